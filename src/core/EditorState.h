@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+// The main window's own editing state: what is on the canvas and what the
+// mouse is doing. Not saved; sits beside ProjectState.
+struct EditorState {
+    int currentPlan = 0;          // plan, page or room on the canvas (0..99)
+    int editedObjectIndex = -1;   // object with pending property-panel edits, -1 none
+    QPoint mouseDownPoint;
+    QPoint mouseUpPoint;
+    bool draggingObject = false;
+    int draggedObjectIndex = -1;
+    int copySource = -1;
+    int pasteCount = 0;
+    QPoint contextMenuPoint;
+    int openPaletteCategory = -1;
+    QImage cleanBackground;       // current plan's background without drawing
+    QImage iconStrip;             // Lumiq key icon strip
+    bool statusBarSelected = false;
+    bool projectKindChosen = true;
+};

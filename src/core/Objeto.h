@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// An ordered list of group addresses (16-bit values in ints). The first entry is
+// the status address the property panel shows; a new object's list is {0}.
+using AddressList = std::vector<int>;
+
+// Kind codes of plan objects and custom-panel elements.
+enum ObjectKind : int {
+    KindNone = 0,
+    KindOnOff = 1,
+    KindDimmer = 2,
+    KindTermostato = 3,
+    KindSonido = 4,
+    KindPersiana = 5,
+    KindConfigurador = 6,
+    KindPulsador = 7,
+    KindCamara = 8,
+    KindColorPicker = 9,
+    KindGrafica = 10,
+    KindLabel = 100,
+    KindButton = 101,
+    KindSlider = 102,
+    KindStepper = 103,
+};
+
+// A plan object: an icon placed on a plan, page or room, or an element of a
+// custom panel. Plain data: the canvas paints it, the windows edit it.
+// Left/Top are pixels of the plan picture, or in a Lumiq project the key's
+// column and row (-1, -1 for the status-bar thermostat at objects[0]).
+class Objeto {
+public:
+    Objeto() = default;
+    virtual ~Objeto() = default;
+
+    // A complete, independent copy of the object with its kind and all fields.
+    virtual std::unique_ptr<Objeto> clone() const { return std::make_unique<Objeto>(*this); }
+
+    // The icon bitmap: the one set explicitly, else loaded from Hint on first use.
+    const QImage& glyph() const;
+    void setGlyph(const QImage& image) { Glyph = image; }
+
+    int Left = 0;
+    int Top = 0;
+    int Width = 40;
+    int Height = 40;
+    QString Hint;  // full path of the icon's bitmap file (IconPath)
+
+    int objectTypeCode = KindNone;
+    int planIndex = 0;
+    int iconNumber = 0;  // stock icons 0..99, imported icons from 1000 on
+    QString objectLabel;
+    QString iconName = QStringLiteral("lighton");
+
+    Objeto(const Objeto&) = default;
+    Objeto& operator=(const Objeto&) = default;
+
+private:
+    mutable QImage Glyph;
+};
+
+// Builds a new object of the given kind code with the kind's defaults; a plain
+// Objeto for 0 and for any unknown code.
+std::unique_ptr<Objeto> createObjectOfKind(int kindCode);

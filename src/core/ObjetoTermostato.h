@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Componente_Termostato.h"
+#include "core/Objeto.h"
+
+// KNX thermostat (kind 3): two rows of buttons, the internal thermostat's
+// buttons, and the controller settings the thermostat editor edits.
+class ObjetoTermostato : public Objeto {
+public:
+    static constexpr int kButtonCount = 10;
+
+    // Entries 6..8 of Buttons_Interno become the cooling, heating and mixed
+    // mode buttons, labelled in the language current at construction.
+    ObjetoTermostato();
+    std::unique_ptr<Objeto> clone() const override { return std::make_unique<ObjetoTermostato>(*this); }
+
+    std::vector<Componente_Termostato> Buttons;          // 0..4 row 1, 5..9 row 2
+    std::vector<Componente_Termostato> Buttons_Interno;  // internal thermostat
+    AddressList DA{0};
+    AddressList DN{0};
+    AddressList DAConsigna{0};
+    AddressList DNConsigna{0};
+    AddressList DAAmbiente{0};
+    AddressList DNAmbiente{0};
+    int DRef = 0;  // reference change address (also stored as TempRef)
+    int DLock = 0;
+    int ControlRow1 = 0;
+    int ControlRow2 = 0;
+    int Placebo = 0;
+    int LockEnabled = 1;
+    int TypeController = 2;
+    int PerController = 0;
+    int LimitEnabled = 0;
+    double TempDesv = 3.0;
+    double TempMin = 15.0;
+    double TempMax = 25.0;
+    int SensorEnabled = 0;
+    int SensorDir = 0;
+    int SensorWeight = 0;
+    int ShowSonda = 0;
+    bool Interno = false;
+    int Kp = 20;
+    int Ki = 10;
+    int T = 1;
+    int Desv = 0;  // calibration address of the internal sensor
+    int Preset = 0;
+    int CalorON = 0;
+    int FrioON = 0;
+    int PWMC = 0;
+    int PWMF = 0;
+};
