@@ -34,3 +34,20 @@ int readShowAdviceOnStartup(const QString& appDir)
     const int value = ini.value(key).toString().trimmed().toInt(&whole, 10);
     return whole ? value : 1;
 }
+
+bool writeShowAdviceOnStartup(const QString& appDir, int value)
+{
+    const QString path = QDir(appDir).filePath(QStringLiteral("config.ini"));
+    QSettings ini(path, QSettings::IniFormat);
+    QString section = findIgnoringCase(ini.childGroups(), QStringLiteral("CtrlValues"));
+    if (section.isEmpty())
+        section = QStringLiteral("CtrlValues");
+    ini.beginGroup(section);
+    QString key = findIgnoringCase(ini.childKeys(), QStringLiteral("show_advice_on_startup"));
+    if (key.isEmpty())
+        key = QStringLiteral("show_advice_on_startup");
+    ini.setValue(key, value);
+    ini.endGroup();
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
