@@ -255,6 +255,9 @@ def logo():
     mask = Image.new("L", grad.size, 0)
     ImageDraw.Draw(mask).rounded_rectangle((0, 0, grad.size[0] - 1, grad.size[1] - 1), radius=20 * SS, fill=255)
     img.paste(grad, _s(int(x0), int(y0)), mask)
+    # a light rim keeps the emblem apart from dark blue grounds
+    d.rounded_rectangle(_s(x0, y0, x0 + size - 1, y0 + size - 1), radius=20 * SS,
+                        outline=(255, 255, 255, 170), width=int(1.5 * SS))
     def house(g):
         g.poly([(8, 46), (50, 10), (92, 46), (92, 92), (8, 92)], fill="F", w=9)
         g.arc(50, 84, 12, 225, 315, w=7)
@@ -272,12 +275,12 @@ def logo():
             break
     base = h / 2 + 6
     d.text(_s(tx, base), "QiVO", font=fb, fill=rgba("#1E9FD0"), anchor="ls")
-    d.text(_s(tx + qw + 8, base), "KNX", font=fl, fill=rgba("#7C8A9C"), anchor="ls")
+    d.text(_s(tx + qw + 8, base), "KNX", font=fl, fill=rgba("#8E9CAE"), anchor="ls")
     tag = "HOME AUTOMATION DESIGNER"
     for ts in range(11, 5, -1):
         ft = font(ts * SS, True)
         if d.textlength(tag, font=ft) / SS <= room:
             break
-    d.text(_s(tx + 1, base + 20), tag, font=ft, fill=rgba("#7C8A9C"), anchor="ls")
+    d.text(_s(tx + 1, base + 20), tag, font=ft, fill=rgba("#8E9CAE"), anchor="ls")
     return reduce(img, (w, h))
 
