@@ -116,6 +116,7 @@ void StartUp::createWindows()
     windows_.remoteDesktopForm = new TRemoteDesktopForm(state, main);
     windows_.selectPlansRoomsForm = new TSelectPlansRoomsForm(state, main);
     windows_.copyMoveForm = new TCopyMoveForm(state, main);
+    main->connectWindows();
 }
 
 int StartUp::exec()

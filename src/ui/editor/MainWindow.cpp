@@ -1,3 +1,6 @@
+// The main window: construction, controls and layout. The project commands,
+// the project kinds and the canvas commands are in MainWindowCommands.cpp,
+// MainWindowKinds.cpp and MainWindowCanvas.cpp.
 #include "ui/editor/MainWindow.h"
 
 #include "core/AppPaths.h"
@@ -5,79 +8,585 @@
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "core/StartupAdvice.h"
+#include "core/editor/PlacementController.h"
+#include "core/editor/PlanBackgroundLoader.h"
+#include "core/editor/PlanNavigator.h"
+#include "core/editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
 #include "ui/app/Windows.h"
 #include "ui/common/GuardedHandler.h"
-#include "ui/editor/AboutWindow.h"
+#include "ui/editor/DialogAsker.h"
+#include "ui/editor/EditorIcons.h"
+#include "ui/editor/IconPalette.h"
+#include "ui/editor/PlanCanvas.h"
+#include "ui/editor/PropertyPanelStub.h"
+#include "ui/editor/SelectPlansRoomsWindow.h"
+#include "ui/editor/SelectProjectWindow.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTimer>
-#include <exception>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kToolIconSize = 22;
+constexpr int kPaletteWidth = 212;
+
+QFrame* separatorLine()
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::VLine);
+    line->setObjectName(QStringLiteral("ToolbarSeparator"));
+    line->setFixedWidth(1);
+    return line;
+}
+
+}  // namespace
 
 TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings& settings,
                      const Windows& windows, QWidget* parent)
-    : QMainWindow(parent), state_(state), editor_(editor), settings_(settings), windows_(windows)
+    : QMainWindow(parent),
+      state_(state),
+      editor_(editor),
+      settings_(settings),
+      windows_(windows),
+      asker_(std::make_unique<DialogAsker>()),
+      panelStub_(std::make_unique<PropertyPanelStub>(editor))
 {
+    panel_ = panelStub_.get();
+    renderer_ = std::make_unique<PlanRenderer>(state_, editor_);
+    const EditorHooks hooks{[this] { commitAndClearPropertyPanel(); }, [this] { showSelectedObjectProperties(); },
+                            {}};
+    placement_ = std::make_unique<PlacementController>(state_, editor_, *renderer_, hooks);
+    navigator_ = std::make_unique<PlanNavigator>(state_, editor_, *renderer_, hooks);
+    backgroundLoader_ = std::make_unique<PlanBackgroundLoader>(state_, editor_, *renderer_);
+
+    // The translation table and the stored language come first, so that the
+    // controls are made in the user's language.
+    buildTranslations();
+    ModuloCarga().cargarIdioma();
+
+    // 1. The window and its controls.
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("."));
     createMenus();
+    createToolbar();
+    createCentralArea();
+    createStatusBar();
+    createObjectPopupMenu();
     createTimers();
+    applyDarkLook();
 
-    buildTranslations();
-    ModuloCarga().cargarIdioma();
+    ScrollBoxPrincipal->viewport()->installEventFilter(this);
+
+    // 2.
+    editor_.mouseDownPoint = editor_.mouseUpPoint = editor_.contextMenuPoint = QPoint(0, 0);
+    markLanguageMenu();
+
+    // 5. Editing state.
+    editor_.currentPlan = 0;
+    editor_.draggingObject = false;
+    state_.selectedObject = -1;
+    editor_.draggedObjectIndex = -1;
+    editor_.copySource = -1;
+    editor_.pasteCount = 0;
+    editor_.openPaletteCategory = -1;
+    editor_.statusBarSelected = false;
+
+    // 6. Every macro and timing slot free.
+    state_.clearMacroTable();
+    state_.clearTimingTable();
+
+    // 7. All palette categories closed.
+    Palette->collapseIconCategories();
+
+    // 8. Default themes.
     ModuloCarga().cargarTemasPorDefecto(state_, resourcePath(QStringLiteral("default_theme_values.xml")));
 
+    // 9. A hundred plans.
+    state_.planImagePaths.resize(ProjectState::kPlanCount);
+    state_.planNames.resize(ProjectState::kPlanCount);
+
+    // 10. Plan 0 and a grid step of 10.
+    ComboBoxPlano->setCurrentIndex(0);
+    ComboBoxGrid->setCurrentIndex(5);
+    state_.gridSize = 10;
+
+    // 11. The grid step is shown only while the grid is on; no plan on the canvas yet.
+    PanelGrid->hide();
+    ImagePrincipal->hide();
+
+    // 12.-13.
+    state_.selectedObject = -1;
+    commitAndClearPropertyPanel();
+    editor_.cleanBackground = QImage();
+
+    // 15. The plan kind until a project says otherwise.
+    applyKindLayout();
+
+    // 16. The Lumiq key icons.
+    renderer_->loadIconStrip();
+
+    // 17.-18. The start-up advice; New follows shortly unless a project was named.
     state_.showAdviceOnStartup = readShowAdviceOnStartup(appDir());
     if (!state_.startupProjectGiven)
         armStartTimer();
+
+    // 19.
     editor_.projectKindChosen = true;
+    updateStatusBar();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::connectWindows()
+{
+    if (windowsConnected_)
+        return;
+    windowsConnected_ = true;
+    if (TFormSelectProject* kinds = windows_.formSelectProject) {
+        connect(kinds, &TFormSelectProject::planKindChosen, this, guarded(this, [this] {
+                    Ulka1Click();
+                    show();
+                }));
+        connect(kinds, &TFormSelectProject::lumiqKindChosen, this, guarded(this, [this] {
+                    Botonera1Click();
+                    show();
+                }));
+        connect(kinds, &TFormSelectProject::doorPhoneKindChosen, this, guarded(this, [this] {
+                    YatuClick();
+                    show();
+                }));
+    }
+    if (TSelectPlansRoomsForm* openMode = windows_.selectPlansRoomsForm) {
+        connect(openMode, &TSelectPlansRoomsForm::modeChosen, this, guarded(this, [this] {
+                    YatuClick();
+                    renderer_->redrawPlan();
+                    refreshCanvas();
+                }));
+    }
+}
+
+void TMainForm::setUserAsker(std::unique_ptr<UserAsker> asker)
+{
+    if (asker)
+        asker_ = std::move(asker);
+}
+
+void TMainForm::setPropertyPanel(PropertyPanelInterface* panel)
+{
+    panel_ = panel ? panel : panelStub_.get();
+}
+
+void TMainForm::installPropertyPanelWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    PanelPropiedades->layout()->addWidget(widget);
+    PanelPropiedades->show();
+}
+
+int TMainForm::currentPlanIndex() const
+{
+    return editor_.currentPlan;
+}
+
+void TMainForm::commitAndClearPropertyPanel()
+{
+    panel_->commitAndClearPropertyPanel();
+}
+
+void TMainForm::showSelectedObjectProperties()
+{
+    panel_->showSelectedObjectProperties();
+}
+
+QAction* TMainForm::addMenuItem(QMenu* menu, const char* name, const QString& text, void (TMainForm::*slot)())
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    if (slot)
+        connect(action, &QAction::triggered, this, guarded(this, [this, slot] { (this->*slot)(); }));
+    return action;
 }
 
 void TMainForm::createMenus()
 {
-    MenuArchivo = menuBar()->addMenu(translate("&Archivo"));
-    MenuArchivo->setObjectName(QStringLiteral("MenuArchivo"));
-    MenuDispositivo = menuBar()->addMenu(translate("Dispositivo"));
-    MenuDispositivo->setObjectName(QStringLiteral("MenuDispositivo"));
-    MenuProyecto = menuBar()->addMenu(translate("Proyecto"));
-    MenuProyecto->setObjectName(QStringLiteral("MenuProyecto"));
-    MenuEntorno = menuBar()->addMenu(translate("Entorno"));
-    MenuEntorno->setObjectName(QStringLiteral("MenuEntorno"));
-    MenuIdioma = menuBar()->addMenu(translate("Idioma"));
-    MenuIdioma->setObjectName(QStringLiteral("MenuIdioma"));
-    MenuAyuda = menuBar()->addMenu(translate("A&yuda"));
-    MenuAyuda->setObjectName(QStringLiteral("MenuAyuda"));
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    const auto addMenu = [this](const char* name, const char* text) {
+        QMenu* menu = MainMenu1->addMenu(translate(QString::fromUtf8(text)));
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    // Commands that report whether they went through are wrapped: the menu
+    // only needs them run.
+    const auto run = [this](bool (TMainForm::*command)()) {
+        return guarded(this, [this, command] { (this->*command)(); });
+    };
 
-    QAction* salir = MenuArchivo->addAction(translate("&Salir"));
-    salir->setObjectName(QStringLiteral("Salir1"));
-    connect(salir, &QAction::triggered, this, guarded(this, [this] { Salir1Click(); }));
+    MenuArchivo = addMenu("Archivo1", "Archivo");
+    QAction* nuevo = addMenuItem(MenuArchivo, "Nuevo1", translate("Nuevo Proyecto"), nullptr);
+    connect(nuevo, &QAction::triggered, this, run(&TMainForm::Nuevo1Click));
+    nuevo->setShortcut(QKeySequence::New);
+    QAction* abrir = addMenuItem(MenuArchivo, "Abrir1", translate("Abrir"), nullptr);
+    connect(abrir, &QAction::triggered, this, run(&TMainForm::Abrir1Click));
+    abrir->setShortcut(QKeySequence::Open);
+    QAction* guardar = addMenuItem(MenuArchivo, "Guardar1", translate("Guardar"), nullptr);
+    connect(guardar, &QAction::triggered, this, run(&TMainForm::Guardar1Click));
+    guardar->setShortcut(QKeySequence::Save);
+    QAction* guardarComo = addMenuItem(MenuArchivo, "GuardarComo1", translate("Guardar Como"), nullptr);
+    connect(guardarComo, &QAction::triggered, this, run(&TMainForm::GuardarComo1Click));
+    guardarComo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    nuevo->setIcon(editorIcon(QStringLiteral("new")));
+    abrir->setIcon(editorIcon(QStringLiteral("open")));
+    guardar->setIcon(editorIcon(QStringLiteral("save")));
+    guardarComo->setIcon(editorIcon(QStringLiteral("saveAs")));
+    MenuArchivo->addSeparator();
+    addMenuItem(MenuArchivo, "Buscaractualizacionespendientes1", translate("Buscar actualizaciones"),
+                &TMainForm::Buscaractualizacionespendientes1Click);
+    MenuArchivo->addSeparator();
+    addMenuItem(MenuArchivo, "Salir1", translate("Salir"), &TMainForm::Salir1Click);
 
-    QAction* about = MenuAyuda->addAction(translate("Acerca de..."));
-    about->setObjectName(QStringLiteral("SobreQIVOKNX1"));
-    connect(about, &QAction::triggered, this, guarded(this, [this] { SobreQIVOKNX1Click(); }));
+    MenuDispositivo = addMenu("Dispositivo1", "Dispositivo");
+    QAction* vorna = addMenuItem(MenuDispositivo, "Ulka1", translate("VORNA/KABRIX"), &TMainForm::Ulka1Click);
+    QAction* botonera = addMenuItem(MenuDispositivo, "Botonera1", translate("Lumiq"), &TMainForm::Botonera1Click);
+    vorna->setCheckable(true);
+    botonera->setCheckable(true);
+    addMenuItem(MenuDispositivo, "Actualizar1", translate("Actualización de firmware"), &TMainForm::Actualizar1Click);
+    MenuDispositivo->addSeparator();
+    addMenuItem(MenuDispositivo, "Escritorio1", translate("Escritorio remoto"), &TMainForm::Escritorio1Click);
+
+    MenuProyecto = addMenu("Proyecto1", "Proyecto");
+    addMenuItem(MenuProyecto, "ExportarInstaldat1", translate("Volcar Proyecto"), &TMainForm::ExportarInstaldat1Click)
+        ->setIcon(editorIcon(QStringLiteral("transfer")));
+    addMenuItem(MenuProyecto, "DirfsicaUlka1", translate("Dir. individual"), &TMainForm::DirfsicaUlka1Click);
+    MenuProyecto->addSeparator();
+    addMenuItem(MenuProyecto, "Fechayhora1", translate("Fecha/Hora"), &TMainForm::Fechayhora1Click);
+    addMenuItem(MenuProyecto, "Alarmastcnicas1", translate("Alarmas técnicas"), &TMainForm::SpeedButtonAlarmasClick);
+    addMenuItem(MenuProyecto, "Intrusin1", translate("Intrusión"), &TMainForm::Intrusin1Click);
+    addMenuItem(MenuProyecto, "Simulacindepresencia1", translate("Simulación de presencia"),
+                &TMainForm::SpeedButtonSimulacionPresenciaClick);
+    MenuProyecto->addSeparator();
+    addMenuItem(MenuProyecto, "Geolocalizacin1", translate("Geolocalización"), &TMainForm::Geolocalizacin1Click);
+    addMenuItem(MenuProyecto, "Macros1", translate("Macros"), &TMainForm::Macros1Click);
+    addMenuItem(MenuProyecto, "Temporizaciones1", translate("Temporizaciones"), &TMainForm::Temporizaciones1Click);
+    MenuProyecto->addSeparator();
+    addMenuItem(MenuProyecto, "Puertaslgicas1", translate("Puertas lógicas"), &TMainForm::Puertaslgicas1Click);
+    addMenuItem(MenuProyecto, "Scripts1", QStringLiteral("Scripts"), &TMainForm::Scripts1Click);
+    addMenuItem(MenuProyecto, "Filtrado1", translate("Filtrado"), &TMainForm::Filtrado1Click);
+    addMenuItem(MenuProyecto, "Polling1", QStringLiteral("Polling"), &TMainForm::Polling1Click);
+
+    MenuEntorno = addMenu("Entorno1", "Entorno");
+    // The two group-address items are the property panel's; it connects them.
+    addMenuItem(MenuEntorno, "ImportarDireccionesGrupo1", translate("Importar Direcciones Grupo"), nullptr);
+    addMenuItem(MenuEntorno, "RestaurarDireccionesGrupo1", translate("Restaurar Direcciones Grupo"), nullptr);
+    addMenuItem(MenuEntorno, "Importaricono1", translate("Importar Icono"), &TMainForm::Importaricono1Click);
+    addMenuItem(MenuEntorno, "Importariconos1", translate("Importar Iconos"), &TMainForm::Importariconos1Click);
+    addMenuItem(MenuEntorno, "Restaurariconos1", translate("Borrar Icono"), &TMainForm::Restaurariconos1Click);
+    addMenuItem(MenuEntorno, "Borrariconos1", translate("Borrar Iconos"), &TMainForm::Borrariconos1Click);
+
+    MenuIdioma = addMenu("Idioma1", "Idioma");
+    addMenuItem(MenuIdioma, "Espaol1", translate("Español"), &TMainForm::Espaol1Click)->setCheckable(true);
+    addMenuItem(MenuIdioma, "Ingls1", translate("Inglés"), &TMainForm::Ingls1Click)->setCheckable(true);
+
+    MenuAyuda = addMenu("Ayuda1", "Ayuda");
+    QAction* help = addMenuItem(MenuAyuda, "AyudaQIVOKNX1", translate("Ayuda QIVO KNX"), &TMainForm::AyudaQIVOKNX1Click);
+    // The product page is a setting; without one the command is off.
+    help->setEnabled(!settings_.productPage.trimmed().isEmpty());
+    addMenuItem(MenuAyuda, "SobreQIVOKNX1", translate("Acerca de..."), &TMainForm::SobreQIVOKNX1Click);
+}
+
+QToolButton* TMainForm::addToolButton(const char* name, const char* icon, const QString& hint,
+                                      void (TMainForm::*slot)())
+{
+    auto* button = new QToolButton(PanelControl);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(editorIcon(QLatin1String(icon)));
+    button->setIconSize(QSize(kToolIconSize, kToolIconSize));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (slot)
+        connect(button, &QToolButton::clicked, this, guarded(this, [this, slot] { (this->*slot)(); }));
+    PanelControl->layout()->addWidget(button);
+    return button;
+}
+
+void TMainForm::createToolbar()
+{
+    PanelControl = new QFrame;
+    PanelControl->setObjectName(QStringLiteral("PanelControl"));
+    auto* bar = new QHBoxLayout(PanelControl);
+    bar->setContentsMargins(8, 4, 8, 4);
+    bar->setSpacing(2);
+    const auto runBool = [this](QToolButton* button, bool (TMainForm::*command)()) {
+        connect(button, &QToolButton::clicked, this, guarded(this, [this, command] { (this->*command)(); }));
+    };
+
+    SpeedButtonNewProject = addToolButton("SpeedButtonNewProject", "new", translate("Nuevo Proyecto"), nullptr);
+    runBool(SpeedButtonNewProject, &TMainForm::Nuevo1Click);
+    SpeedButtonOpenProject = addToolButton("SpeedButtonOpenProject", "open", translate("Abrir"), nullptr);
+    runBool(SpeedButtonOpenProject, &TMainForm::Abrir1Click);
+    SpeedButtonSave = addToolButton("SpeedButtonSave", "save", translate("Guardar"), nullptr);
+    runBool(SpeedButtonSave, &TMainForm::Guardar1Click);
+    SpeedButtonSaveAs = addToolButton("SpeedButtonSaveAs", "saveAs", translate("Guardar Como"), nullptr);
+    runBool(SpeedButtonSaveAs, &TMainForm::GuardarComo1Click);
+    bar->addSpacing(6);
+    bar->addWidget(separatorLine());
+    bar->addSpacing(6);
+
+    SpeedButtonMapOpen = addToolButton("SpeedButtonMapOpen", "mapOpen", translate("Cargar Plano"),
+                                       &TMainForm::SpeedButtonCargarPlanoClick);
+    SpeedButtonMapDelete =
+        addToolButton("SpeedButtonMapDelete", "mapDelete", translate("Borrar Plano"), &TMainForm::Buttonbo);
+    SpeedButtonMapPrevious = addToolButton("SpeedButtonMapPrevious", "previous", translate("Plano anterior"),
+                                           &TMainForm::ButtonPlanoAnteriorClick);
+    ComboBoxPlano = new QComboBox;
+    ComboBoxPlano->setObjectName(QStringLiteral("ComboBoxPlano"));
+    for (int plan = 0; plan < ProjectState::kPlanCount; ++plan)
+        ComboBoxPlano->addItem(QString::number(plan));
+    ComboBoxPlano->setMaxVisibleItems(20);
+    ComboBoxPlano->setMinimumContentsLength(3);
+    ComboBoxPlano->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxPlano->setFocusPolicy(Qt::ClickFocus);
+    // Only the user's choice changes the plan: code that selects an item runs nothing.
+    connect(ComboBoxPlano, &QComboBox::activated, this, guarded(this, [this](int index) { ComboBoxPlanoChange(index); }));
+    bar->addWidget(ComboBoxPlano);
+    SpeedButtonMapNext = addToolButton("SpeedButtonMapNext", "next", translate("Siguiente plano"),
+                                       &TMainForm::ButtonPlanoSiguienteClick);
+    bar->addSpacing(10);
+
+    CheckBoxGrid = new QCheckBox;
+    CheckBoxGrid->setObjectName(QStringLiteral("CheckBoxGrid"));
+    CheckBoxGrid->setIcon(editorIcon(QStringLiteral("grid")));
+    CheckBoxGrid->setIconSize(QSize(kToolIconSize, kToolIconSize));
+    CheckBoxGrid->setFocusPolicy(Qt::NoFocus);
+    connect(CheckBoxGrid, &QCheckBox::clicked, this, guarded(this, [this](bool on) { CheckBoxGridClick(on); }));
+    bar->addWidget(CheckBoxGrid);
+    PanelGrid = new QWidget;
+    PanelGrid->setObjectName(QStringLiteral("PanelGrid"));
+    auto* gridLayout = new QHBoxLayout(PanelGrid);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    ComboBoxGrid = new QComboBox;
+    ComboBoxGrid->setObjectName(QStringLiteral("ComboBoxGrid"));
+    for (int step = 5; step <= 9; ++step)
+        ComboBoxGrid->addItem(QString::number(step));
+    for (int step = 10; step <= 100; step += 10)
+        ComboBoxGrid->addItem(QString::number(step));
+    ComboBoxGrid->setFocusPolicy(Qt::ClickFocus);
+    connect(ComboBoxGrid, &QComboBox::activated, this, guarded(this, [this](int index) { ComboBoxGridChange(index); }));
+    gridLayout->addWidget(ComboBoxGrid);
+    bar->addWidget(PanelGrid);
+    bar->addSpacing(6);
+    bar->addWidget(separatorLine());
+    bar->addSpacing(6);
+
+    SpeedButtonAlarmas = addToolButton("SpeedButtonAlarmas", "alarms", translate("Alarmas técnicas"),
+                                       &TMainForm::SpeedButtonAlarmasClick);
+    SpeedButtonIntrusion =
+        addToolButton("SpeedButtonIntrusion", "intrusion", translate("Intrusión"), &TMainForm::Intrusin1Click);
+    SpeedButtonSimulacionPresencia =
+        addToolButton("SpeedButtonSimulacionPresencia", "presence", translate("Simulación de presencia"),
+                      &TMainForm::SpeedButtonSimulacionPresenciaClick);
+    SpeedButtonSalPanConf = addToolButton("SpeedButtonSalPanConf", "screenSaver",
+                                          translate("Configurar salvapantallas"), &TMainForm::SpeedButton10Click);
+    SpeedButtonPalette = addToolButton("SpeedButtonPalette", "palette", translate("configurar apariencia"),
+                                       &TMainForm::SpeedButtonPaletteClick);
+    // The general-settings panel is the property panel's; it connects this button.
+    SpeedButtonSuperUser =
+        addToolButton("SpeedButtonSuperUser", "generalSettings", translate("ajustes generales"), nullptr);
+    SpeedButtonDefaultAction = addToolButton(
+        "SpeedButtonDefaultAction", "defaultAction",
+        translate("configurar acciones por defecto cuando el dispositivo está en reposo"),
+        &TMainForm::SpeedButtonDefaultActionClick);
+    bar->addStretch(1);
+    SpeedButtonFTP = addToolButton("SpeedButtonFTP", "transfer", translate("Volcar Proyecto"),
+                                   &TMainForm::ExportarInstaldat1Click);
+    SpeedButtonFTP->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButtonFTP->setText(translate("Volcar Proyecto"));
+    SpeedButtonFTP->setProperty("accent", true);
+}
+
+void TMainForm::createCentralArea()
+{
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("CentralArea"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(PanelControl);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->addLayout(row, 1);
+
+    // Left: the icon palette.
+    Palette = new IconPalette(state_, editor_);
+    connect(Palette, &IconPalette::iconClicked, this, guarded(this, [this](PaletteIcon* icon) { startDrag(icon); }));
+    auto* paletteScroll = new QScrollArea;
+    paletteScroll->setObjectName(QStringLiteral("PanelPaleta"));
+    paletteScroll->setWidget(Palette);
+    paletteScroll->setWidgetResizable(true);
+    paletteScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paletteScroll->setFixedWidth(kPaletteWidth);
+    paletteScroll->setFrameShape(QFrame::NoFrame);
+    row->addWidget(paletteScroll);
+
+    // Middle: the canvas, centred in its scroll box, 1:1.
+    Panel2 = new QWidget;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* canvasColumn = new QVBoxLayout(Panel2);
+    canvasColumn->setContentsMargins(0, 0, 0, 0);
+    canvasColumn->setSpacing(0);
+
+    SelectedNodesPanel = new QWidget;
+    SelectedNodesPanel->setObjectName(QStringLiteral("SelectedNodesPanel"));
+    auto* roomHeader = new QHBoxLayout(SelectedNodesPanel);
+    PreviousArrow = new QToolButton;
+    PreviousArrow->setObjectName(QStringLiteral("PreviousArrow"));
+    PreviousArrow->setIcon(editorIcon(QStringLiteral("previous")));
+    PreviousArrow->setAutoRaise(true);
+    connect(PreviousArrow, &QToolButton::clicked, this, guarded(this, [this] { ButtonPlanoAnteriorClick(); }));
+    RoomName = new QLabel;
+    RoomName->setObjectName(QStringLiteral("RoomName"));
+    RoomPosition = new QLabel;
+    RoomPosition->setObjectName(QStringLiteral("RoomPosition"));
+    auto* nextArrow = new QToolButton;
+    nextArrow->setObjectName(QStringLiteral("Image9"));
+    nextArrow->setIcon(editorIcon(QStringLiteral("next")));
+    nextArrow->setAutoRaise(true);
+    connect(nextArrow, &QToolButton::clicked, this, guarded(this, [this] { ButtonPlanoSiguienteClick(); }));
+    roomHeader->addWidget(PreviousArrow);
+    roomHeader->addWidget(RoomPosition);
+    roomHeader->addWidget(RoomName, 1);
+    roomHeader->addWidget(nextArrow);
+    SelectedNodesPanel->hide();
+    canvasColumn->addWidget(SelectedNodesPanel);
+
+    PanelBackground = new QWidget;
+    PanelBackground->setObjectName(QStringLiteral("PanelBackground"));
+    auto* roomPicture = new QHBoxLayout(PanelBackground);
+    RoomPreview = new QLabel;
+    RoomPreview->setObjectName(QStringLiteral("RoomPreview"));
+    RoomPreview->setFixedSize(224, 150);
+    roomPicture->addWidget(RoomPreview);
+    roomPicture->addStretch(1);
+    PanelBackground->hide();
+    canvasColumn->addWidget(PanelBackground);
+
+    Image8 = new QLabel;
+    Image8->setObjectName(QStringLiteral("Image8"));
+    Image8->hide();
+    canvasColumn->addWidget(Image8);
+
+    ScrollBoxPrincipal = new QScrollArea;
+    ScrollBoxPrincipal->setObjectName(QStringLiteral("ScrollBoxPrincipal"));
+    ScrollBoxPrincipal->setAlignment(Qt::AlignCenter);
+    ScrollBoxPrincipal->setWidgetResizable(false);
+    ScrollBoxPrincipal->setFrameShape(QFrame::NoFrame);
+    ImagePrincipal = new PlanCanvas;
+    ScrollBoxPrincipal->setWidget(ImagePrincipal);
+    connect(ImagePrincipal, &PlanCanvas::mousePressed, this,
+            guarded(this, [this](Qt::MouseButton b, QPoint p) { ImagePrincipalMouseDown(b, p); }));
+    connect(ImagePrincipal, &PlanCanvas::mouseMoved, this,
+            guarded(this, [this](QPoint p) { ImagePrincipalMouseMove(p); }));
+    connect(ImagePrincipal, &PlanCanvas::mouseReleased, this,
+            guarded(this, [this](Qt::MouseButton b, QPoint p) { ImagePrincipalMouseUp(b, p); }));
+    connect(ImagePrincipal, &PlanCanvas::contextMenuWanted, this,
+            guarded(this, [this](QPoint global) { showPopupMenu(global); }));
+    canvasColumn->addWidget(ScrollBoxPrincipal, 1);
+
+    // Over an empty plan, an invitation to load its picture.
+    EmptyPlanHint = new QToolButton(ScrollBoxPrincipal->viewport());
+    EmptyPlanHint->setObjectName(QStringLiteral("EmptyPlanHint"));
+    EmptyPlanHint->setIcon(editorIcon(QStringLiteral("mapOpen")));
+    EmptyPlanHint->setIconSize(QSize(48, 48));
+    EmptyPlanHint->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    EmptyPlanHint->setText(translate("Cargar Plano"));
+    EmptyPlanHint->setAutoRaise(true);
+    EmptyPlanHint->setCursor(Qt::PointingHandCursor);
+    EmptyPlanHint->hide();
+    connect(EmptyPlanHint, &QToolButton::clicked, this, guarded(this, [this] { SpeedButtonCargarPlanoClick(); }));
+    row->addWidget(Panel2, 1);
+
+    // Right: the property panel's place.
+    PanelPropiedades = new QWidget;
+    PanelPropiedades->setObjectName(QStringLiteral("PanelPropiedades"));
+    auto* panelLayout = new QVBoxLayout(PanelPropiedades);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    PanelPropiedades->hide();
+    row->addWidget(PanelPropiedades);
+
+    setCentralWidget(central);
+}
+
+void TMainForm::createStatusBar()
+{
+    StatusKind = new QLabel;
+    StatusKind->setObjectName(QStringLiteral("StatusKind"));
+    StatusPosition = new QLabel;
+    StatusPosition->setObjectName(QStringLiteral("StatusPosition"));
+    StatusPosition->setMinimumWidth(110);
+    StatusCanvasSize = new QLabel;
+    StatusCanvasSize->setObjectName(QStringLiteral("StatusCanvasSize"));
+    StatusCanvasSize->setMinimumWidth(90);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(StatusKind);
+    statusBar()->addPermanentWidget(StatusPosition);
+    statusBar()->addPermanentWidget(StatusCanvasSize);
+}
+
+void TMainForm::createObjectPopupMenu()
+{
+    PopupMenuObjeto = new QMenu(this);
+    PopupMenuObjeto->setObjectName(QStringLiteral("PopupMenuObjeto"));
+    addMenuItem(PopupMenuObjeto, "Borrar1", translate("Borrar"), &TMainForm::Borrar1Click);
+    // Copy and paste, and the Lumiq key moves, are connected by their own commands.
+    addMenuItem(PopupMenuObjeto, "Copiar1", translate("Copiar"), nullptr);
+    addMenuItem(PopupMenuObjeto, "Pegar1", translate("Pegar"), nullptr);
+    addMenuItem(PopupMenuObjeto, "CambiarIcono1", translate("Cambiar Icono"),
+                &TMainForm::FormTermostatoCambiarIcono1Click);
+    addMenuItem(PopupMenuObjeto, "TraeralFrente1", translate("Traer al Frente"), &TMainForm::TraeralFrente1Click);
+    addMenuItem(PopupMenuObjeto, "Mo1", translate("Mover Arriba (Ctrl + Up)"), nullptr);
+    addMenuItem(PopupMenuObjeto, "MoverAbajo1", translate("Mover Abajo (Ctrl + Down)"), nullptr);
+    addMenuItem(PopupMenuObjeto, "MoverIzquierda1", translate("Mover Izquierda (Ctrl + Left)"), nullptr);
+    addMenuItem(PopupMenuObjeto, "MoverDerecha1", translate("Mover Derecha (Ctrl + Right)"), nullptr);
+    connect(PopupMenuObjeto, &QMenu::aboutToShow, this, guarded(this, [this] { PopupMenuObjetoPopup(); }));
 }
 
 void TMainForm::createTimers()
 {
-    const auto makeTimer = [this](const char* name, int interval) {
+    const auto makeTimer = [this](const char* name, int interval, bool singleShot) {
         auto* timer = new QTimer(this);
         timer->setObjectName(QLatin1String(name));
         timer->setInterval(interval);
-        timer->setSingleShot(true);
+        timer->setSingleShot(singleShot);
         return timer;
     };
-    TimerStart = makeTimer("TimerStart", 1000);
-    TimerCheckUpdates = makeTimer("TimerCheckUpdates", 5000);
-    TimerPendingUpdates = makeTimer("TimerPendingUpdates", 5000);
-    TimerClock = makeTimer("TimerClock", 10000);
-    TimerClock->setSingleShot(false);
+    TimerStart = makeTimer("TimerStart", 1000, true);
+    TimerCheckUpdates = makeTimer("TimerCheckUpdates", 5000, true);
+    // Ticks until the project-kind dialog is closed, then shows the update finder.
+    TimerPendingUpdates = makeTimer("TimerPendingUpdates", 5000, false);
+    TimerClock = makeTimer("TimerClock", 10000, false);
 
     connect(TimerStart, &QTimer::timeout, this, guarded(this, [this] { TimerStartTimer(); }));
     connect(TimerCheckUpdates, &QTimer::timeout, this, guarded(this, [this] { TimerCheckUpdatesTimer(); }));
+    connect(TimerPendingUpdates, &QTimer::timeout, this, guarded(this, [this] { TimerPendingUpdatesTimer(); }));
+    connect(TimerClock, &QTimer::timeout, this, guarded(this, [this] { TimerClockTimer(); }));
     // Runs from start-up unless the installer switched the automatic check off.
     if (settings_.automaticUpdateCheck)
         TimerCheckUpdates->start();
@@ -89,75 +598,24 @@ void TMainForm::armStartTimer()
         TimerStart->start();
 }
 
-QString TMainForm::openStartupProject()
+void TMainForm::applyDarkLook()
 {
-    const QString path = state_.startupProjectPath;
-    if (path.isEmpty())
-        return QString();
-
-    QString problem;
-    try {
-        QString error;
-        if (ModuloCarga().cargarProyecto(state_, path, &error)) {
-            state_.projectFilePath = path;
-            setWindowTitle(QStringLiteral("QiVO KNX (") + path + QLatin1Char(')'));
-            editor_.currentPlan = 0;
-            editor_.draggingObject = false;
-            editor_.draggedObjectIndex = -1;
-            editor_.copySource = -1;
-            editor_.pasteCount = 0;
-            state_.selectedObject = -1;
-            state_.projectModified = false;
-        } else {
-            problem =
-                !error.isEmpty() ? error : translate("No se ha podido abrir el proyecto \"%1\".").arg(path);
-        }
-    } catch (const std::exception& failure) {
-        problem = translate("No se ha podido abrir el proyecto \"%1\".").arg(path) + QLatin1Char('\n') +
-                  QString::fromLocal8Bit(failure.what());
-    } catch (...) {
-        problem = translate("No se ha podido abrir el proyecto \"%1\".").arg(path);
-    }
-    if (!problem.isEmpty())
-        state_.projectFilePath.clear();  // a later Save must not write over the file it could not read
-    return problem;
-}
-
-void TMainForm::Nuevo1Click()
-{
-    // New project: the project commands fill this in.
-}
-
-void TMainForm::Salir1Click()
-{
-    QCoreApplication::exit(0);
-}
-
-void TMainForm::SobreQIVOKNX1Click()
-{
-    if (!windows_.formAbout)
-        return;
-    windows_.formAbout->show();
-    windows_.formAbout->raise();
-    windows_.formAbout->activateWindow();
-}
-
-void TMainForm::TimerStartTimer()
-{
-    TimerStart->stop();
-    editor_.projectKindChosen = false;
-    Nuevo1Click();
-}
-
-void TMainForm::TimerCheckUpdatesTimer()
-{
-    TimerCheckUpdates->stop();
-    // The update check joins here.
-}
-
-void TMainForm::closeEvent(QCloseEvent* event)
-{
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        emit closed();
+    setStyleSheet(QStringLiteral(
+        "QFrame#PanelControl { background: #24272B; border-bottom: 1px solid #15171A; }"
+        "QFrame#ToolbarSeparator { background: #3A4048; border: none; margin: 4px 0; }"
+        "QToolButton { padding: 4px; border-radius: 4px; }"
+        "QToolButton:hover { background: rgba(255, 255, 255, 20); }"
+        "QToolButton:pressed { background: rgba(255, 255, 255, 36); }"
+        "QCheckBox#CheckBoxGrid { padding: 0 4px; }"
+        "QCheckBox#CheckBoxGrid::indicator { width: 14px; height: 14px; border: 1px solid #80848A;"
+        "  border-radius: 3px; background: #1F2125; }"
+        "QCheckBox#CheckBoxGrid::indicator:checked { background: #FFAA33; border-color: #FFAA33; }"
+        "QToolButton[accent=\"true\"] { background: #3D5A7A; padding: 4px 10px; }"
+        "QToolButton[accent=\"true\"]:hover { background: #4A6F96; }"
+        "QScrollArea#PanelPaleta, QScrollArea#PanelPaleta > QWidget > QWidget { background: #24272B; }"
+        "QScrollArea#PanelPaleta { border-right: 1px solid #15171A; }"
+        "QScrollArea#ScrollBoxPrincipal, QScrollArea#ScrollBoxPrincipal > QWidget { background: #1A1C20; }"
+        "QToolButton#EmptyPlanHint { color: #80848A; padding: 16px; }"
+        "QStatusBar { background: #24272B; border-top: 1px solid #15171A; }"
+        "QStatusBar QLabel { color: #A8ACB2; padding: 0 6px; }"));
 }

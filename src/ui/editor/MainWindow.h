@@ -1,23 +1,62 @@
 #pragma once
 
-#include <QMainWindow>
-#include <QString>
+#include "core/editor/EditOutcome.h"
 
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class IconPalette;
+class PlacementController;
+class PlanBackgroundLoader;
+class PlanCanvas;
+class PlanNavigator;
+class PlanRenderer;
+class PropertyPanelInterface;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QFrame;
+class QLabel;
 class QMenu;
+class QMenuBar;
+class QScrollArea;
 class QTimer;
+class QToolButton;
+class UserAsker;
 struct AppSettings;
 struct EditorState;
+struct PaletteIcon;
 struct ProjectState;
 struct Windows;
 
-// The editor's main window and the application's main form. Closing it ends the
-// message loop; it owns the other 29 windows as its children.
+// Object names of the boxes the main window shows without blocking, so tests find them.
+inline constexpr const char* kProjectNotSavedMessageName = "ProjectNotSavedMessage";  // refusals of a never-saved project
+inline constexpr const char* kEditorMessageName = "EditorMessage";  // refusals of canvas commands
+
+// The editor's main window and the application's main form: the plan canvas in
+// the middle, the icon palette on the left, the property panel on the right, a
+// toolbar, the main menu and four timers. Closing it ends the message loop; it
+// owns the other 29 windows as its children.
+//
+// Controls carry the names the rest of the program and the tests look them up
+// by (ComboBoxPlano, SpeedButtonMapOpen, ImagePrincipal, menu entries Guardar1,
+// Abrir1, ...). Questions and file choices go through a UserAsker, so that a
+// test can answer them.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // `windows` is the registry the start-up fills; it may still be empty here.
     TMainForm(ProjectState& state, EditorState& editor, const AppSettings& settings, const Windows& windows,
               QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Connects the windows the main window drives (project-kind dialogs); the
+    // start-up calls it once all 30 exist.
+    void connectWindows();
 
     // Opens startupProjectPath without dialogs, once all windows exist. Returns
     // why it could not be opened, for the user; empty when it opened or none was
@@ -27,13 +66,89 @@ public:
     // Switches the one-shot start timer on when the start-up advice setting is 1.
     void armStartTimer();
 
-    // Menus of the main menu bar, in their order; the commands of each join them.
+    // Replaces the asker of questions and file names (tests answer through their own).
+    void setUserAsker(std::unique_ptr<UserAsker> asker);
+    UserAsker& userAsker() { return *asker_; }
+
+    // The property panel; the stub until the real panel is installed. Not owned.
+    void setPropertyPanel(PropertyPanelInterface* panel);
+    // Where the property panel's widget goes (right of the canvas); shown once it holds one.
+    QWidget* propertyPanelHost() const { return PanelPropiedades; }
+    void installPropertyPanelWidget(QWidget* widget);
+
+    // The editor core the canvas commands run on (also for the other editor windows).
+    PlanRenderer& renderer() { return *renderer_; }
+    PlacementController& placement() { return *placement_; }
+    PlanNavigator& navigator() { return *navigator_; }
+
+    ProjectState& projectState() { return state_; }
+    EditorState& editorState() { return editor_; }
+    int currentPlanIndex() const;
+
+    // Shows the canvas picture the core painted and applies what a command left
+    // for the window (plan widgets, cursor, message).
+    void applyOutcome(const EditOutcome& outcome);
+    // showCurrentPlan then redrawPlan, shown on the canvas.
+    void showAndRedrawPlan();
+    // Shows EditorState::canvas as it stands.
+    void refreshCanvas();
+
+    // The property panel's entry points (also invoked by the language pass).
+    Q_INVOKABLE void commitAndClearPropertyPanel();
+    Q_INVOKABLE void showSelectedObjectProperties();
+
+    // The icon chooser gives the selected object another icon (mode 0).
+    void applyChosenIcon(int iconNumber, const QString& path);
+
+    // --- controls ---
+    QMenuBar* MainMenu1 = nullptr;
     QMenu* MenuArchivo = nullptr;
     QMenu* MenuDispositivo = nullptr;
     QMenu* MenuProyecto = nullptr;
     QMenu* MenuEntorno = nullptr;
     QMenu* MenuIdioma = nullptr;
     QMenu* MenuAyuda = nullptr;
+    QMenu* PopupMenuObjeto = nullptr;
+
+    QFrame* PanelControl = nullptr;  // the toolbar
+    QToolButton* SpeedButtonNewProject = nullptr;
+    QToolButton* SpeedButtonOpenProject = nullptr;
+    QToolButton* SpeedButtonSave = nullptr;
+    QToolButton* SpeedButtonSaveAs = nullptr;
+    QToolButton* SpeedButtonMapOpen = nullptr;
+    QToolButton* SpeedButtonMapDelete = nullptr;
+    QToolButton* SpeedButtonMapPrevious = nullptr;
+    QToolButton* SpeedButtonMapNext = nullptr;
+    QComboBox* ComboBoxPlano = nullptr;
+    QCheckBox* CheckBoxGrid = nullptr;
+    QWidget* PanelGrid = nullptr;
+    QComboBox* ComboBoxGrid = nullptr;
+    QToolButton* SpeedButtonAlarmas = nullptr;
+    QToolButton* SpeedButtonIntrusion = nullptr;
+    QToolButton* SpeedButtonSimulacionPresencia = nullptr;
+    QToolButton* SpeedButtonSalPanConf = nullptr;
+    QToolButton* SpeedButtonPalette = nullptr;
+    QToolButton* SpeedButtonSuperUser = nullptr;
+    QToolButton* SpeedButtonDefaultAction = nullptr;
+    QToolButton* SpeedButtonFTP = nullptr;
+
+    IconPalette* Palette = nullptr;
+    QWidget* Panel2 = nullptr;                  // the canvas area
+    QScrollArea* ScrollBoxPrincipal = nullptr;
+    PlanCanvas* ImagePrincipal = nullptr;
+    QToolButton* EmptyPlanHint = nullptr;       // over an empty plan: loads a background
+    QLabel* Image8 = nullptr;                   // rooms background
+    QWidget* SelectedNodesPanel = nullptr;      // rooms mode: the room header and tree
+    QWidget* PanelBackground = nullptr;         // rooms mode: the room picture
+    QLabel* RoomPreview = nullptr;
+    QLabel* RoomName = nullptr;
+    QLabel* RoomPosition = nullptr;
+    QToolButton* PreviousArrow = nullptr;
+    QWidget* PanelPropiedades = nullptr;        // hosts the property panel
+
+    QLabel* StatusKind = nullptr;
+    QLabel* StatusPosition = nullptr;
+    QLabel* StatusCanvasSize = nullptr;
 
     // Timers: start (New after start-up), update check, pending updates, Lumiq clock.
     QTimer* TimerStart = nullptr;
@@ -42,11 +157,78 @@ public:
     QTimer* TimerClock = nullptr;
 
 public slots:
-    void Nuevo1Click();             // New project
-    void Salir1Click();             // ends the program at once, without questions
-    void SobreQIVOKNX1Click();      // shows the About window, not modal
-    void TimerStartTimer();         // first tick after start-up: New
-    void TimerCheckUpdatesTimer();  // automatic update check, once
+    // Project commands. Each returns whether it went through (a save question
+    // answered Cancel, a cancelled or failed save stop it).
+    bool Nuevo1Click();
+    bool Abrir1Click();
+    bool Guardar1Click();
+    bool GuardarComo1Click();
+    void Salir1Click();
+
+    // Project kinds.
+    void Ulka1Click();
+    void YatuClick();
+    void Botonera1Click();
+
+    // Language.
+    void Espaol1Click();
+    void Ingls1Click();
+
+    // Dump to the panel.
+    void ExportarInstaldat1Click();
+
+    // Windows opened from the menus and the toolbar.
+    void SpeedButtonAlarmasClick();
+    void Intrusin1Click();
+    void SpeedButtonSimulacionPresenciaClick();
+    void SpeedButton10Click();  // screen saver
+    void DirfsicaUlka1Click();
+    void Fechayhora1Click();
+    void Geolocalizacin1Click();
+    void Macros1Click();
+    void Temporizaciones1Click();
+    void Puertaslgicas1Click();
+    void Scripts1Click();
+    void Filtrado1Click();
+    void Polling1Click();
+    void Actualizar1Click();
+    void Escritorio1Click();
+    void SpeedButtonPaletteClick();
+    void SpeedButtonDefaultActionClick();
+    void SobreQIVOKNX1Click();
+    void AyudaQIVOKNX1Click();
+    void Buscaractualizacionespendientes1Click();
+
+    // Icons and themes of the "Entorno" menu.
+    void Importaricono1Click();
+    void Importariconos1Click();
+    void Restaurariconos1Click();
+    void Borrariconos1Click();
+
+    // Plans and canvas.
+    void SpeedButtonCargarPlanoClick();
+    void Buttonbo();
+    void ButtonPlanoAnteriorClick();
+    void ButtonPlanoSiguienteClick();
+    void ComboBoxPlanoChange(int index);
+    void ComboBoxGridChange(int index);
+    void CheckBoxGridClick(bool checked);
+
+    // Objects on the canvas.
+    void ImagePrincipalMouseDown(Qt::MouseButton button, QPoint point);
+    void ImagePrincipalMouseMove(QPoint point);
+    void ImagePrincipalMouseUp(Qt::MouseButton button, QPoint point);
+    void startDrag(PaletteIcon* icon);
+    void Borrar1Click();
+    void FormTermostatoCambiarIcono1Click();
+    void TraeralFrente1Click();
+    void PopupMenuObjetoPopup();
+
+    // Timers.
+    void TimerStartTimer();
+    void TimerCheckUpdatesTimer();
+    void TimerPendingUpdatesTimer();
+    void TimerClockTimer();
 
 signals:
     // The window has closed: the message loop ends.
@@ -54,13 +236,57 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Construction (MainWindow.cpp).
     void createMenus();
+    void createToolbar();
+    void createCentralArea();
+    void createStatusBar();
     void createTimers();
+    void createObjectPopupMenu();
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& text, void (TMainForm::*slot)());
+    QToolButton* addToolButton(const char* name, const char* icon, const QString& hint, void (TMainForm::*slot)());
+    void applyDarkLook();
+
+    // Project commands (MainWindowCommands.cpp).
+    bool askToSaveChanges();
+    bool saveProjectFile(const QString& path);
+    void setProjectCaption();
+    void afterProjectLoaded(bool fromMenu);
+    void syncGridControls();
+    void chooseLanguage(int language);
+    void markLanguageMenu();
+    bool requireSavedProject(const QString& refusal);
+    void openModal(QDialog* dialog, std::function<void()> afterClose = {});
+    void showWindow(QWidget* window);
+    void showInformation(const QString& text, const char* objectName);
+    void retranslateOwnTexts();
+
+    // Project kinds (MainWindowKinds.cpp).
+    bool confirmKindChange(const QString& question);
+    void emptyProjectForKindChange();
+    void applyKindLayout();
+    void applyEntornoCaptions();
+
+    // Canvas (MainWindowCanvas.cpp).
+    void showPopupMenu(QPoint globalPosition);
+    void applyShownPlan(const ShowPlanResult& shown);
+    void placeEmptyPlanHint();
+    void updateStatusBar();
 
     ProjectState& state_;
     EditorState& editor_;
     const AppSettings& settings_;
     const Windows& windows_;
+
+    std::unique_ptr<UserAsker> asker_;
+    std::unique_ptr<PropertyPanelInterface> panelStub_;
+    PropertyPanelInterface* panel_ = nullptr;
+    std::unique_ptr<PlanRenderer> renderer_;
+    std::unique_ptr<PlacementController> placement_;
+    std::unique_ptr<PlanNavigator> navigator_;
+    std::unique_ptr<PlanBackgroundLoader> backgroundLoader_;
+    bool windowsConnected_ = false;
 };

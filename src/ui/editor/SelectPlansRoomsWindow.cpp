@@ -7,18 +7,25 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QPushButton* makeChoice(const char* name, const QString& text, DeviceKindPicture picture)
+QToolButton* makeChoice(const char* name, const QString& text, DeviceKindPicture picture)
 {
-    auto* button = new QPushButton(QIcon(kindPicture(picture, QSize(150, 110))), text);
+    auto* button = new QToolButton;
     button->setObjectName(QLatin1String(name));
-    button->setIconSize(QSize(150, 110));
-    button->setMinimumHeight(130);
+    button->setText(text);
+    button->setIcon(QIcon(kindPicture(picture, QSize(200, 140))));
+    button->setIconSize(QSize(200, 140));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setCursor(Qt::PointingHandCursor);
+    QFont font = button->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    button->setFont(font);
     return button;
 }
 
@@ -39,6 +46,10 @@ TSelectPlansRoomsForm::TSelectPlansRoomsForm(ProjectState& state, QWidget* paren
     QFont heading = SelectPlanRoomLabel->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.3);
     SelectPlanRoomLabel->setFont(heading);
+    SelectPlanRoomLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid #3A4048; border-radius: 10px; padding: 12px; background: #24272B; }"
+        "QToolButton:hover { border-color: #4A6F96; background: rgba(74, 111, 150, 50); }"));
 
     SelectPlansButton = makeChoice("SelectPlansButton", translate("Planos"), DeviceKindPicture::DoorPhone);
     SelectRoomsButton = makeChoice("SelectRoomsButton", translate("Estancias"), DeviceKindPicture::DoorPhoneRooms);
@@ -55,8 +66,8 @@ TSelectPlansRoomsForm::TSelectPlansRoomsForm(ProjectState& state, QWidget* paren
     layout->addLayout(buttons, 1);
     setMinimumSize(651, 338);
 
-    connect(SelectPlansButton, &QPushButton::clicked, this, &TSelectPlansRoomsForm::SelectPlansButtonClick);
-    connect(SelectRoomsButton, &QPushButton::clicked, this, &TSelectPlansRoomsForm::SelectRoomsButtonClick);
+    connect(SelectPlansButton, &QToolButton::clicked, this, &TSelectPlansRoomsForm::SelectPlansButtonClick);
+    connect(SelectRoomsButton, &QToolButton::clicked, this, &TSelectPlansRoomsForm::SelectRoomsButtonClick);
 }
 
 void TSelectPlansRoomsForm::keyPressEvent(QKeyEvent* event)

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class QLabel;
-class QPushButton;
+class QToolButton;
 struct ProjectState;
 
 // Asks whether a door-phone project opens as plans or as rooms. The choice
@@ -16,8 +16,8 @@ public:
     explicit TSelectPlansRoomsForm(ProjectState& state, QWidget* parent = nullptr);
 
     QLabel* SelectPlanRoomLabel = nullptr;
-    QPushButton* SelectPlansButton = nullptr;
-    QPushButton* SelectRoomsButton = nullptr;
+    QToolButton* SelectPlansButton = nullptr;
+    QToolButton* SelectRoomsButton = nullptr;
 
 public slots:
     void SelectPlansButtonClick();

@@ -68,8 +68,8 @@ TFormSelectProject::TFormSelectProject(ProjectState& state, QWidget* parent) : Q
         button->setMinimumHeight(44);
         button->setCursor(Qt::PointingHandCursor);
     }
-    auto* doorPhoneChoice = new QWidget;
-    auto* choiceLayout = new QVBoxLayout(doorPhoneChoice);
+    doorPhoneChoice_ = new QWidget;
+    auto* choiceLayout = new QVBoxLayout(doorPhoneChoice_);
     choiceLayout->setContentsMargins(24, 0, 24, 0);
     choiceLayout->addStretch();
     choiceLayout->addWidget(SelectPlansProject);
@@ -81,7 +81,7 @@ TFormSelectProject::TFormSelectProject(ProjectState& state, QWidget* parent) : Q
     cards->setSpacing(18);
     cards->addWidget(buildKindCard(Image2, nullptr));
     cards->addWidget(buildKindCard(Image3, nullptr));
-    cards->addWidget(buildKindCard(Image4, doorPhoneChoice));
+    cards->addWidget(buildKindCard(Image4, doorPhoneChoice_));
 
     cb_show_advice = new QCheckBox;
     cb_show_advice->setObjectName(QStringLiteral("cb_show_advice"));
@@ -125,6 +125,7 @@ QWidget* TFormSelectProject::buildKindCard(QToolButton* picture, QWidget* below)
 
 void TFormSelectProject::hideDoorPhoneChoice()
 {
+    doorPhoneChoice_->hide();
     for (QPushButton* button : {SelectPlansProject, SelectRoomsProject}) {
         button->setEnabled(false);
         button->hide();
@@ -162,6 +163,7 @@ void TFormSelectProject::Image3Click()
 void TFormSelectProject::Image4Click()
 {
     Image4->hide();
+    doorPhoneChoice_->show();
     for (QPushButton* button : {SelectPlansProject, SelectRoomsProject}) {
         button->setEnabled(true);
         button->show();

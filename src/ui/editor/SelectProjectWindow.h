@@ -53,4 +53,5 @@ private:
     void chooseDoorPhone(bool rooms);
 
     ProjectState& state_;
+    QWidget* doorPhoneChoice_ = nullptr;  // holds the two door-phone buttons
 };

@@ -1,0 +1,229 @@
+#include "ui/editor/IconPalette.h"
+
+#include "core/AppPaths.h"
+#include "core/EditorState.h"
+#include "core/PictureLoader.h"
+#include "core/ProjectState.h"
+#include "core/StockIcons.h"
+#include "core/editor/ImportedIconList.h"
+#include "core/editor/PlanRenderer.h"
+#include "i18n/Translation.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kHeadingNames[IconPalette::kCategoryCount] = {
+    "LabelEstandar", "LabelInvertidos", "LabelMultimedia", "LabelElectrodomesticos",
+    "LabelEscenas",  "LabelTermostatos", "LabelIconosImportados"};
+const char* const kPanelNames[IconPalette::kCategoryCount] = {
+    "PanelEstandar", "PanelInvertidos", "PanelMultimedia", "PanelElectrodomesticos",
+    "PanelEscenas",  "PanelTermostatos", "PanelIconosImportados"};
+const char* const kCategoryKeys[IconPalette::kCategoryCount] = {
+    "estándar", "invertidos", "multimedia", "electrodomésticos", "escenas", "clima", "iconos importados"};
+
+constexpr int kColumns = 3;
+constexpr int kImportedColumns = 2;
+constexpr int kButtonSize = 52;
+
+// Stands in for a stock bitmap missing from the application folder, so the
+// palette keeps its shape and the icon can still be placed.
+QImage missingIconPicture(const QString& stem)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(QColor(0x3A, 0x40, 0x48));
+    QPainter painter(&image);
+    painter.setPen(QColor(0xDC, 0xDE, 0xE1));
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, stem.left(4));
+    return image;
+}
+
+QIcon iconOf(const QImage& glyph)
+{
+    // Shown as it will appear on the plan: the bitmap's transparent colour left out.
+    return QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(glyph)));
+}
+
+}  // namespace
+
+IconPalette::IconPalette(ProjectState& state, EditorState& editor, QWidget* parent)
+    : QWidget(parent), state_(state), editor_(editor)
+{
+    setObjectName(QStringLiteral("PanelIconos"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(2);
+
+    Label1 = new QLabel(translate("iconos"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont title = Label1->font();
+    title.setBold(true);
+    title.setCapitalization(QFont::AllUppercase);
+    title.setLetterSpacing(QFont::PercentageSpacing, 110);
+    Label1->setFont(title);
+    Label1->setContentsMargins(4, 2, 0, 6);
+    layout->addWidget(Label1);
+
+    for (int k = 0; k < kCategoryCount; ++k) {
+        auto* heading = new QPushButton;
+        heading->setObjectName(QLatin1String(kHeadingNames[k]));
+        heading->setProperty("paletteHeading", true);
+        heading->setFlat(true);
+        heading->setFocusPolicy(Qt::NoFocus);
+        heading->setCursor(Qt::PointingHandCursor);
+        connect(heading, &QPushButton::clicked, this, [this, k] { headingClicked(k); });
+        headings[k] = heading;
+
+        auto* panel = new QWidget;
+        panel->setObjectName(QLatin1String(kPanelNames[k]));
+        panel->hide();
+        panels[k] = panel;
+
+        layout->addWidget(heading);
+        layout->addWidget(panel);
+        if (k < kImportedCategory)
+            buildStockCategory(k);
+    }
+
+    auto* importedBox = new QVBoxLayout(panels[kImportedCategory]);
+    importedBox->setContentsMargins(4, 4, 4, 8);
+    importedEmpty_ = new QLabel(QStringLiteral("—"));
+    importedEmpty_->setAlignment(Qt::AlignCenter);
+    importedEmpty_->setEnabled(false);
+    importedBox->addWidget(importedEmpty_);
+    importedLayout_ = new QGridLayout;
+    importedLayout_->setSpacing(4);
+    importedBox->addLayout(importedLayout_);
+    importedGroup_ = new QButtonGroup(this);
+
+    layout->addStretch(1);
+    setStyleSheet(QStringLiteral(
+        "QPushButton[paletteHeading=\"true\"] { text-align: left; padding: 7px 8px; border: none;"
+        "  border-radius: 4px; font-weight: 600; background: transparent; }"
+        "QPushButton[paletteHeading=\"true\"]:hover { background: rgba(255, 255, 255, 18); }"
+        "QToolButton[paletteIcon=\"true\"] { border: 1px solid transparent; border-radius: 6px; padding: 3px; }"
+        "QToolButton[paletteIcon=\"true\"]:hover { background: rgba(255, 255, 255, 22); }"
+        "QToolButton[paletteIcon=\"true\"]:checked { border-color: #FFAA33; background: rgba(255, 170, 51, 30); }"));
+    collapseIconCategories();
+    rebuildImportedIcons();
+}
+
+QToolButton* IconPalette::makeIconButton(PaletteIcon* icon, const QString& name)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setProperty("paletteIcon", true);
+    button->setProperty("Tag", icon->tag);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setIcon(iconOf(icon->glyph));
+    button->setIconSize(QSize(40, 40));
+    button->setFixedSize(kButtonSize, kButtonSize);
+    button->setToolTip(icon->isImported() ? icon->hint : name);
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QToolButton::clicked, this, [this, icon] { emit iconClicked(icon); });
+    return button;
+}
+
+void IconPalette::buildStockCategory(int category)
+{
+    auto* grid = new QGridLayout(panels[category]);
+    grid->setContentsMargins(4, 4, 4, 8);
+    grid->setSpacing(4);
+    auto* group = new QButtonGroup(this);  // the icon clicked last stays shown pressed
+    for (const StockIcon& stock : StockIcons::inCategory(category)) {
+        const QString stem = QLatin1String(stock.stem);
+        QImage glyph = PictureLoader::load(stockIconPath(stem));
+        if (glyph.isNull())
+            glyph = missingIconPicture(stem);
+        PaletteIcon& icon = stockIcons_.emplace_back();
+        icon.tag = stock.tag;
+        icon.componentName = stem;
+        icon.glyph = glyph;
+        QToolButton* button = makeIconButton(&icon, stem);
+        group->addButton(button);
+        grid->addWidget(button, stock.row, stock.column);
+    }
+    for (int column = 0; column < kColumns; ++column)
+        grid->setColumnStretch(column, 1);
+}
+
+void IconPalette::rebuildImportedIcons()
+{
+    while (QLayoutItem* item = importedLayout_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            importedGroup_->removeButton(qobject_cast<QToolButton*>(widget));
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    importedIcons_.clear();
+    const ImportedIconList list(state_);
+    for (int i = 0; i < list.count(); ++i) {
+        PaletteIcon& icon = importedIcons_.emplace_back(list.paletteIcon(i));
+        if (icon.glyph.isNull())
+            icon.glyph = missingIconPicture(QString::number(icon.tag));
+        QToolButton* button = makeIconButton(&icon, QStringLiteral("ImportedIcon%1").arg(i));
+        importedGroup_->addButton(button);
+        // Off picture left, on picture right: one imported icon per row.
+        importedLayout_->addWidget(button, i / kImportedColumns, i % kImportedColumns);
+    }
+    importedEmpty_->setVisible(importedIcons_.empty());
+}
+
+void IconPalette::setHeadingCaption(int category, bool open)
+{
+    headings[category]->setText((open ? QStringLiteral("- ") : QStringLiteral("+ ")) +
+                                translate(QString::fromUtf8(kCategoryKeys[category])));
+}
+
+void IconPalette::collapseIconCategories()
+{
+    for (int k = 0; k < kCategoryCount; ++k) {
+        panels[k]->hide();
+        setHeadingCaption(k, false);
+    }
+    editor_.openPaletteCategory = -1;
+}
+
+void IconPalette::headingClicked(int category)
+{
+    if (category < 0 || category >= kCategoryCount)
+        return;
+    if (editor_.openPaletteCategory == category) {
+        collapseIconCategories();
+        return;
+    }
+    collapseIconCategories();
+    setHeadingCaption(category, true);
+    panels[category]->show();
+    editor_.openPaletteCategory = category;
+}
+
+void IconPalette::setImportedIconsAvailable(bool available)
+{
+    importedAvailable_ = available;
+    headings[kImportedCategory]->setVisible(available);
+    if (!available) {
+        panels[kImportedCategory]->hide();
+        if (editor_.openPaletteCategory == kImportedCategory)
+            collapseIconCategories();
+    }
+}
+
+void IconPalette::retranslate()
+{
+    Label1->setText(translate("iconos"));
+    for (int k = 0; k < kCategoryCount; ++k)
+        setHeadingCaption(k, k == editor_.openPaletteCategory);
+}

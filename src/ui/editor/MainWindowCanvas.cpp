@@ -1,0 +1,353 @@
+// The canvas side of the main window: plans and pages, the grid, the mouse on
+// the canvas, placing from the palette, the canvas popup and the icons and
+// themes of the "Entorno" menu. The work itself is the editor core's; the
+// window forwards the user's actions and shows what the core painted.
+#include "ui/editor/MainWindow.h"
+
+#include "core/AppPaths.h"
+#include "core/EditorState.h"
+#include "core/PictureLoader.h"
+#include "core/ProjectState.h"
+#include "core/editor/ImportedIconList.h"
+#include "core/editor/LumiqPagePainter.h"
+#include "core/editor/PlacementController.h"
+#include "core/editor/PlanBackgroundLoader.h"
+#include "core/editor/PlanNavigator.h"
+#include "core/editor/PlanPaths.h"
+#include "core/editor/PlanRenderer.h"
+#include "i18n/Translation.h"
+#include "projectfile/ModuloCarga.h"
+#include "ui/app/Windows.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/editor/BorrarIconoWindow.h"
+#include "ui/editor/IconPalette.h"
+#include "ui/editor/ImportarIconoWindow.h"
+#include "ui/editor/PlanCanvas.h"
+#include "ui/editor/SeleccionIconoWindow.h"
+#include "ui/editor/UserAsker.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+const QString kPictureFilter = QStringLiteral("JPEG, BMP, PNG (*.jpg *.jpeg *.bmp *.png)");
+
+QString folderOrHome(const QString& folder)
+{
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Showing what the core painted
+
+void TMainForm::applyOutcome(const EditOutcome& outcome)
+{
+    if (outcome.planShown)
+        applyShownPlan(outcome.shown);
+    if (outcome.planShown || outcome.canvasChanged)
+        refreshCanvas();
+    if (outcome.previousArrowEnabled)
+        PreviousArrow->setEnabled(*outcome.previousArrowEnabled);
+    switch (outcome.cursor) {
+    case CanvasCursor::Unchanged:
+        break;
+    case CanvasCursor::Default:
+        ImagePrincipal->unsetCursor();
+        break;
+    case CanvasCursor::Drag:
+        ImagePrincipal->setCursor(Qt::ClosedHandCursor);
+        break;
+    case CanvasCursor::HandPoint:
+        ImagePrincipal->setCursor(Qt::PointingHandCursor);
+        break;
+    }
+    if (!outcome.message.isEmpty())
+        showMessage(this, QMessageBox::Warning, outcome.message, kEditorMessageName);
+    updateStatusBar();
+}
+
+void TMainForm::applyShownPlan(const ShowPlanResult& shown)
+{
+    {
+        // Selecting the shown plan is no choice of the user: no handler runs.
+        const QSignalBlocker blocker(ComboBoxPlano);
+        ComboBoxPlano->setCurrentIndex(editor_.currentPlan);
+    }
+    const bool rooms = state_.lumiqProject != 1 && state_.yatuProject && state_.roomsMode;
+    SelectedNodesPanel->setVisible(rooms);
+    SelectedNodesPanel->setEnabled(rooms);
+    PanelBackground->setVisible(rooms);
+    if (rooms) {
+        RoomPreview->setVisible(shown.roomPreviewVisible);
+        RoomPreview->setPixmap(QPixmap::fromImage(shown.roomPreview));
+    }
+    RoomName->setText(shown.roomName);
+    RoomPosition->setText(QString::number(shown.roomPosition));
+    ImagePrincipal->setVisible(shown.canvasVisible && !rooms);
+}
+
+void TMainForm::refreshCanvas()
+{
+    ImagePrincipal->setPicture(editor_.canvas);
+    placeEmptyPlanHint();
+}
+
+void TMainForm::showAndRedrawPlan()
+{
+    EditOutcome outcome;
+    outcome.planShown = true;
+    outcome.shown = renderer_->showCurrentPlan();
+    renderer_->redrawPlan();
+    applyOutcome(outcome);
+}
+
+void TMainForm::placeEmptyPlanHint()
+{
+    // A plan without a picture has nothing to place on: offer to load one.
+    const bool empty = editor_.canvas.isNull() && state_.lumiqProject != 1 &&
+                       !(state_.yatuProject && state_.roomsMode);
+    EmptyPlanHint->setVisible(empty);
+    if (!empty)
+        return;
+    EmptyPlanHint->adjustSize();
+    const QSize area = ScrollBoxPrincipal->viewport()->size();
+    EmptyPlanHint->move((area.width() - EmptyPlanHint->width()) / 2, (area.height() - EmptyPlanHint->height()) / 2);
+    EmptyPlanHint->raise();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ScrollBoxPrincipal->viewport() && event->type() == QEvent::Resize)
+        placeEmptyPlanHint();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::updateStatusBar()
+{
+    if (!StatusKind)
+        return;
+    QString kind;
+    if (state_.lumiqProject == 1)
+        kind = QStringLiteral("Lumiq");
+    else if (state_.yatuProject)
+        kind = QStringLiteral("YATU · ") + translate(state_.roomsMode ? "Estancias" : "Planos");
+    else
+        kind = QStringLiteral("VORNA/KABRIX");
+    StatusKind->setText(kind + QStringLiteral("  ·  ") + translate("plano") + QLatin1Char(' ') +
+                        QString::number(editor_.currentPlan));
+    StatusCanvasSize->setText(editor_.canvas.isNull() ? QString()
+                                                      : QStringLiteral("%1 × %2")
+                                                            .arg(editor_.canvas.width())
+                                                            .arg(editor_.canvas.height()));
+}
+
+void TMainForm::retranslateOwnTexts()
+{
+    // Texts of this window that the language pass does not set.
+    EmptyPlanHint->setText(translate("Cargar Plano"));
+    SpeedButtonFTP->setText(translate("Volcar Proyecto"));
+    applyEntornoCaptions();
+    updateStatusBar();
+    placeEmptyPlanHint();
+}
+
+// ---------------------------------------------------------------------------
+// Plans and grid
+
+void TMainForm::SpeedButtonCargarPlanoClick()
+{
+    const bool lumiq = state_.lumiqProject == 1;
+    const QString folder =
+        lumiq ? PlanBackgroundLoader::lumiqDialogFolder() : folderOrHome(PlanPaths::projectFolder(state_));
+    const QString file = asker_->chooseOpenFile(this, folder, kPictureFilter);
+    if (file.isEmpty())
+        return;
+    applyOutcome(backgroundLoader_->loadBackground(file));
+}
+
+void TMainForm::Buttonbo()
+{
+    if (asker_->ask(this, translate("Se borrarán las componentes asociadas a este plano. ¿Desea continuar?"),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    applyOutcome(navigator_->deleteCurrentPlan());
+}
+
+void TMainForm::ButtonPlanoAnteriorClick()
+{
+    applyOutcome(navigator_->previousPlan());
+}
+
+void TMainForm::ButtonPlanoSiguienteClick()
+{
+    applyOutcome(navigator_->nextPlan());
+}
+
+void TMainForm::ComboBoxPlanoChange(int index)
+{
+    if (index < 0)
+        return;
+    applyOutcome(navigator_->showPlan(index));
+}
+
+void TMainForm::ComboBoxGridChange(int index)
+{
+    bool number = false;
+    const int size = ComboBoxGrid->itemText(index).toInt(&number);
+    if (!number || size <= 0)
+        return;
+    applyOutcome(navigator_->setGridSize(size));
+}
+
+void TMainForm::CheckBoxGridClick(bool checked)
+{
+    PanelGrid->setVisible(checked);
+    applyOutcome(navigator_->setGridEnabled(checked));
+}
+
+// ---------------------------------------------------------------------------
+// Objects on the canvas
+
+void TMainForm::ImagePrincipalMouseDown(Qt::MouseButton button, QPoint point)
+{
+    setFocus(Qt::MouseFocusReason);
+    applyOutcome(placement_->mousePress(button, point));
+}
+
+void TMainForm::ImagePrincipalMouseMove(QPoint point)
+{
+    StatusPosition->setText(QStringLiteral("x %1   y %2").arg(point.x()).arg(point.y()));
+    const EditOutcome outcome = placement_->mouseMove(point);
+    if (outcome.done || outcome.canvasChanged || outcome.cursor != CanvasCursor::Unchanged)
+        applyOutcome(outcome);
+}
+
+void TMainForm::ImagePrincipalMouseUp(Qt::MouseButton button, QPoint point)
+{
+    applyOutcome(placement_->mouseRelease(button, point));
+}
+
+void TMainForm::startDrag(PaletteIcon* icon)
+{
+    if (!icon)
+        return;
+    applyOutcome(placement_->placeObject(*icon));
+}
+
+void TMainForm::Borrar1Click()
+{
+    applyOutcome(placement_->deleteSelected());
+}
+
+void TMainForm::FormTermostatoCambiarIcono1Click()
+{
+    if (state_.selectedObject < 0)
+        return;
+    // The chooser shows the object's present icon; one that cannot be read
+    // is reported and the chooser stays closed.
+    QString error;
+    if (PictureLoader::load(placement_->currentIconPath(), &error).isNull()) {
+        showErrorMessage(this, error);
+        return;
+    }
+    openModal(windows_.formSeleccionIcono, [this] { applyOutcome(placement_->iconChooserClosed()); });
+}
+
+void TMainForm::applyChosenIcon(int iconNumber, const QString& path)
+{
+    applyOutcome(placement_->applyChosenIcon(iconNumber, path));
+}
+
+void TMainForm::TraeralFrente1Click()
+{
+    applyOutcome(placement_->bringToFront());
+}
+
+void TMainForm::PopupMenuObjetoPopup()
+{
+    const PopupMenuState items = placement_->popupMenuState();
+    const std::pair<const char*, PopupMenuState::Item> states[] = {
+        {"Borrar1", items.Borrar1},
+        {"Copiar1", items.Copiar1},
+        {"Pegar1", items.Pegar1},
+        {"CambiarIcono1", items.CambiarIcono1},
+        {"TraeralFrente1", items.TraeralFrente1},
+        {"Mo1", items.Mo1},
+        {"MoverAbajo1", items.MoverAbajo1},
+        {"MoverIzquierda1", items.MoverIzquierda1},
+        {"MoverDerecha1", items.MoverDerecha1},
+    };
+    for (const auto& [name, state] : states) {
+        if (auto* action = PopupMenuObjeto->findChild<QAction*>(QLatin1String(name))) {
+            action->setVisible(state.visible);
+            action->setEnabled(state.enabled);
+        }
+    }
+}
+
+void TMainForm::showPopupMenu(QPoint globalPosition)
+{
+    // The press has already updated the selection; the menu does not block.
+    PopupMenuObjeto->popup(globalPosition);
+}
+
+// ---------------------------------------------------------------------------
+// Icons and themes ("Entorno")
+
+void TMainForm::Importaricono1Click()
+{
+    if (state_.lumiqProject == 1) {
+        const QString file = asker_->chooseOpenFile(this, appDir() + QStringLiteral("/Demo Themes"),
+                                                    QStringLiteral("XML (*.xml)"));
+        if (file.isEmpty())
+            return;
+        if (!ModuloCarga().importarTema(state_, file))
+            return;
+        state_.projectModified = true;  // the project's theme changed
+        showAndRedrawPlan();
+        renderer_->loadIconStrip();
+        renderer_->lumiq().drawStatusBarPreview();
+        renderer_->redrawPlan();
+        refreshCanvas();
+        return;
+    }
+    openModal(windows_.formImportarIcono, [this] { Palette->rebuildImportedIcons(); });
+}
+
+void TMainForm::Importariconos1Click()
+{
+    if (state_.lumiqProject == 1) {
+        const QString file = asker_->chooseSaveFile(this, folderOrHome(PlanPaths::projectFolder(state_)),
+                                                    QStringLiteral("XML (*.xml)"), QStringLiteral("xml"),
+                                                    QStringLiteral("MyTheme.xml"));
+        if (!file.isEmpty() && !ModuloCarga().exportarTema(state_, file))
+            showErrorMessage(this, QDir::toNativeSeparators(file));
+        return;
+    }
+    const QString folder = asker_->chooseFolder(this, folderOrHome(PlanPaths::projectFolder(state_)));
+    if (folder.isEmpty())
+        return;
+    ImportedIconList(state_).importFolder(folder);
+    Palette->rebuildImportedIcons();
+}
+
+void TMainForm::Restaurariconos1Click()
+{
+    openModal(windows_.formBorrarIcono, [this] { Palette->rebuildImportedIcons(); });
+}
+
+void TMainForm::Borrariconos1Click()
+{
+    ImportedIconList(state_).removeAll();
+    Palette->rebuildImportedIcons();
+}

@@ -1,0 +1,560 @@
+// The main window's project commands: New, Open, the start-up open, Save, Save
+// as, Salir and closing, the language, the dump, the timers and the commands
+// that open the other windows.
+#include "ui/editor/MainWindow.h"
+
+#include "core/AppPaths.h"
+#include "core/AppSettings.h"
+#include "core/EditorState.h"
+#include "core/ObjetoConfigurador.h"
+#include "core/ProjectState.h"
+#include "core/editor/PlanPaths.h"
+#include "core/editor/PlanRenderer.h"
+#include "core/editor/LumiqPagePainter.h"
+#include "i18n/Translation.h"
+#include "projectfile/ModuloCarga.h"
+#include "ui/app/LanguagePass.h"
+#include "ui/app/UpdateCheck.h"
+#include "ui/app/Windows.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/device/RemoteDesktopWindow.h"
+#include "ui/device/UpdateFinder.h"
+#include "ui/device/UpdateWindow.h"
+#include "ui/editor/AboutWindow.h"
+#include "ui/editor/DirFisicaUlka.h"
+#include "ui/editor/Geolocation.h"
+#include "ui/editor/IconPalette.h"
+#include "ui/editor/PaletteWindow.h"
+#include "ui/editor/PlanCanvas.h"
+#include "ui/editor/PropertyPanelInterface.h"
+#include "ui/editor/SalvapantallasWindow.h"
+#include "ui/editor/SelectPlansRoomsWindow.h"
+#include "ui/editor/SelectProjectWindow.h"
+#include "ui/editor/UserAsker.h"
+#include "ui/functions/AccionDefecto.h"
+#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/FilterWindow.h"
+#include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/SimulacionPresenciaWindow.h"
+#include "ui/functions/TemposWindow.h"
+#include "ui/scripts/MacrosWindow.h"
+#include "ui/scripts/PollingWindow.h"
+#include "ui/scripts/ScriptsWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QUrl>
+#include <exception>
+
+namespace {
+
+const QString kProjectOpenFilter =
+    QStringLiteral("Domvirel KNX (*.dknx);;Old project (*.vemtorknx)");
+const QString kProjectSaveFilter = QStringLiteral("Domvirel KNX (*.dknx);;All files (*)");
+const QString kProjectSuffix = QStringLiteral("dknx");
+
+// Where the project dialogs start: the project's folder, else the user's home.
+QString dialogFolder(const ProjectState& state)
+{
+    const QString folder = PlanPaths::projectFolder(state);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Save question and saving
+
+bool TMainForm::askToSaveChanges()
+{
+    if (!state_.projectModified)
+        return true;
+    const QMessageBox::StandardButton answer =
+        asker_->ask(this, translate("El proyecto ha cambiado. ¿Desea guardar los cambios realizados?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (answer) {
+    case QMessageBox::No:
+        return true;
+    case QMessageBox::Yes:
+        // A cancelled or failed save stops the command: the changes are never dropped.
+        return Guardar1Click();
+    default:
+        return false;
+    }
+}
+
+bool TMainForm::saveProjectFile(const QString& path)
+{
+    // The one place the project is written.
+    QString error;
+    bool written = false;
+    try {
+        written = ModuloCarga().salvarProyecto(state_, path, &error);
+    } catch (const std::exception& failure) {
+        error = QString::fromLocal8Bit(failure.what());
+    }
+    if (!written) {
+        // Nothing was written: the project stays marked modified.
+        showErrorMessage(this, error.isEmpty() ? translate("Error inesperado") : error);
+        return false;
+    }
+    state_.projectFilePath = path;
+    state_.projectModified = false;
+    setProjectCaption();
+    return true;
+}
+
+void TMainForm::setProjectCaption()
+{
+    setWindowTitle(QStringLiteral("QiVO KNX (") + state_.projectFilePath + QLatin1Char(')'));
+}
+
+bool TMainForm::Guardar1Click()
+{
+    panel_->commitPendingEdits();
+    if (state_.projectFilePath.isEmpty())
+        return GuardarComo1Click();
+    return saveProjectFile(state_.projectFilePath);
+}
+
+bool TMainForm::GuardarComo1Click()
+{
+    const QString proposed =
+        state_.projectFilePath.isEmpty() ? QString() : QFileInfo(state_.projectFilePath).fileName();
+    QString path = asker_->chooseSaveFile(this, dialogFolder(state_), kProjectSaveFilter, kProjectSuffix, proposed);
+    if (path.isEmpty())
+        return false;
+    // Open looks for ".dknx": a name typed without an extension gets it.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + kProjectSuffix;
+    if (!saveProjectFile(path))
+        return false;
+    showAndRedrawPlan();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// New, Open and the start-up open
+
+bool TMainForm::Nuevo1Click()
+{
+    if (!askToSaveChanges())
+        return false;
+
+    state_.locationName.clear();
+    state_.latitude = 0.0;
+    state_.longitude = 0.0;
+    state_.clearMacroTable();
+    state_.clearTimingTable();
+    state_.Scripts.clear();
+    state_.screenSaverImages.clear();
+    commitAndClearPropertyPanel();
+    state_.importedGroupAddresses.clear();
+    panel_->fillGroupAddressCombos();
+    state_.importedIcons.clear();
+    Palette->rebuildImportedIcons();
+    state_.technicalAlarms.clear();
+    // Last to first, as custom panels free their elements with them.
+    while (!state_.objects.empty())
+        state_.objects.pop_back();
+    state_.selectedObject = -1;
+    editor_.editedObjectIndex = -1;
+    editor_.draggingObject = false;
+    editor_.draggedObjectIndex = -1;
+    editor_.copySource = -1;
+    editor_.pasteCount = 0;
+    state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
+    state_.planNames.assign(ProjectState::kPlanCount, QString());
+    state_.projectFilePath.clear();
+    setWindowTitle(QStringLiteral("QiVO KNX "));
+    state_.adminCode.clear();
+    state_.swipeUpActions.clear();
+    state_.swipeDownActions.clear();
+    state_.changeThemeAddress = 0;
+    ModuloCarga().cargarTemasPorDefecto(state_, resourcePath(QStringLiteral("default_theme_values.xml")));
+    state_.busFilterLines.clear();
+    // A project made now is written in the current format.
+    state_.currentFormatProject = 1;
+    state_.projectModified = false;
+    editor_.currentPlan = 0;
+    showAndRedrawPlan();
+
+    editor_.projectKindChosen = false;
+    openModal(windows_.formSelectProject);
+    return true;
+}
+
+bool TMainForm::Abrir1Click()
+{
+    if (!askToSaveChanges())
+        return false;
+    const QString file = asker_->chooseOpenFile(this, dialogFolder(state_), kProjectOpenFilter);
+    if (file.isEmpty())
+        return false;
+
+    if (state_.lumiqProject == 1)
+        renderer_->lumiq().drawKeySelection(state_.selectedObject, 0);
+    state_.selectedObject = -1;
+    commitAndClearPropertyPanel();
+
+    QString error;
+    bool opened = false;
+    try {
+        opened = ModuloCarga().cargarProyecto(state_, file, &error);
+    } catch (const std::exception& failure) {
+        error = QString::fromLocal8Bit(failure.what());
+    }
+    if (!opened) {
+        // The project on screen stays as it was, with its own file path.
+        showAndRedrawPlan();
+        showErrorMessage(this, error.isEmpty() ? translate("Error inesperado") : error);
+        return false;
+    }
+    state_.projectFilePath = file;
+    afterProjectLoaded(true);
+    return true;
+}
+
+QString TMainForm::openStartupProject()
+{
+    const QString path = state_.startupProjectPath;
+    if (path.isEmpty())
+        return QString();
+
+    QString problem;
+    try {
+        QString error;
+        if (ModuloCarga().cargarProyecto(state_, path, &error)) {
+            state_.projectFilePath = path;
+            commitAndClearPropertyPanel();
+            afterProjectLoaded(false);
+        } else {
+            problem =
+                !error.isEmpty() ? error : translate("No se ha podido abrir el proyecto \"%1\".").arg(path);
+        }
+    } catch (const std::exception& failure) {
+        problem = translate("No se ha podido abrir el proyecto \"%1\".").arg(path) + QLatin1Char('\n') +
+                  QString::fromLocal8Bit(failure.what());
+    } catch (...) {
+        problem = translate("No se ha podido abrir el proyecto \"%1\".").arg(path);
+    }
+    if (!problem.isEmpty())
+        state_.projectFilePath.clear();  // a later Save must not write over the file it could not read
+    return problem;
+}
+
+void TMainForm::afterProjectLoaded(bool fromMenu)
+{
+    setProjectCaption();
+    state_.selectedObject = -1;
+    editor_.editedObjectIndex = -1;
+    editor_.currentPlan = 0;
+    editor_.draggingObject = false;
+    editor_.draggedObjectIndex = -1;
+    editor_.copySource = -1;
+    editor_.pasteCount = 0;
+    editor_.statusBarSelected = false;
+    showAndRedrawPlan();
+    panel_->fillGroupAddressCombos();
+    Palette->rebuildImportedIcons();
+    syncGridControls();
+
+    // The kind read from the file: the switches ask nothing, as the flags already match.
+    if (state_.lumiqProject == 1) {
+        Botonera1Click();
+        if (state_.statusBarMode != 2)
+            TimerClock->stop();  // only the alternating status bar needs the clock
+    } else if (state_.yatuProject && fromMenu) {
+        SelectedNodesPanel->hide();
+        PanelBackground->hide();
+        ImagePrincipal->hide();
+        openModal(windows_.selectPlansRoomsForm);
+    } else if (state_.yatuProject) {
+        // Without dialogs the door-phone project keeps its kind and rooms flag.
+        YatuClick();
+    } else {
+        Ulka1Click();
+    }
+    state_.projectModified = false;
+    updateStatusBar();
+}
+
+void TMainForm::syncGridControls()
+{
+    {
+        const QSignalBlocker blocker(CheckBoxGrid);
+        CheckBoxGrid->setChecked(state_.gridEnabled);
+    }
+    PanelGrid->setVisible(state_.gridEnabled && CheckBoxGrid->isVisibleTo(this));
+    const int item = ComboBoxGrid->findText(QString::number(state_.gridSize));
+    if (item >= 0) {
+        const QSignalBlocker blocker(ComboBoxGrid);
+        ComboBoxGrid->setCurrentIndex(item);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Salir and closing
+
+void TMainForm::Salir1Click()
+{
+    // Unsaved changes are asked about, as when the window closes.
+    if (!askToSaveChanges())
+        return;
+    QCoreApplication::exit(0);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!askToSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    for (auto& object : state_.objects)
+        if (auto* panel = dynamic_cast<ObjetoConfigurador*>(object.get()))
+            panel->Elements.clear();
+    state_.objects.clear();
+    state_.selectedObject = -1;
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+// ---------------------------------------------------------------------------
+// Language
+
+void TMainForm::Espaol1Click()
+{
+    chooseLanguage(0);
+}
+
+void TMainForm::Ingls1Click()
+{
+    chooseLanguage(1);
+}
+
+void TMainForm::chooseLanguage(int language)
+{
+    setLanguageIndex(language);
+    applyLanguageToWindows(windows_);
+    markLanguageMenu();
+    retranslateOwnTexts();
+    QString error;
+    if (!ModuloCarga().salvarIdioma(&error))
+        showErrorMessage(this, error);
+}
+
+void TMainForm::markLanguageMenu()
+{
+    const bool english = languageIndex() != 0;
+    if (auto* spanish = findChild<QAction*>(QStringLiteral("Espaol1")))
+        spanish->setChecked(!english);
+    if (auto* englishItem = findChild<QAction*>(QStringLiteral("Ingls1")))
+        englishItem->setChecked(english);
+}
+
+// ---------------------------------------------------------------------------
+// Dump and the other windows
+
+void TMainForm::showInformation(const QString& text, const char* objectName)
+{
+    showMessage(this, QMessageBox::Information, text, objectName);
+}
+
+bool TMainForm::requireSavedProject(const QString& refusal)
+{
+    if (!state_.projectFilePath.isEmpty())
+        return true;
+    showInformation(refusal, kProjectNotSavedMessageName);
+    return false;
+}
+
+void TMainForm::openModal(QDialog* dialog, std::function<void()> afterClose)
+{
+    if (!dialog)
+        return;
+    if (afterClose)
+        connect(dialog, &QDialog::finished, this, guarded(this, std::move(afterClose)), Qt::SingleShotConnection);
+    // Modal for the user, but the event loop goes on: nothing waits for the answer.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->open();
+}
+
+void TMainForm::showWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TMainForm::ExportarInstaldat1Click()
+{
+    // Unsaved changes of a project that has a file do not block the dump.
+    if (!requireSavedProject(translate("Debe guardar cambios antes de volcar el projecto")))
+        return;
+    TFormFTP* transfer = windows_.formFTP;
+    if (!transfer)
+        return;
+    if (auto* label = transfer->findChild<QLabel*>(QStringLiteral("SelectDataToTransfer")))
+        label->setText(translate("Datos a transferir"));
+    if (auto* label = transfer->findChild<QLabel*>(QStringLiteral("LabelDeviceIP")))
+        label->setText(translate("Dirección IP"));
+    openModal(transfer);
+}
+
+void TMainForm::SpeedButtonAlarmasClick()
+{
+    if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
+        openModal(windows_.formAlarmas);
+}
+
+void TMainForm::Intrusin1Click()
+{
+    if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
+        openModal(windows_.formIntrusion);
+}
+
+void TMainForm::SpeedButtonSimulacionPresenciaClick()
+{
+    if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
+        openModal(windows_.formSimulacionPresencia);
+}
+
+void TMainForm::SpeedButton10Click()
+{
+    if (requireSavedProject(translate("Debe guardar cambios antes de configurar el salvapantallas")))
+        openModal(windows_.formSalvapantallas);
+}
+
+void TMainForm::DirfsicaUlka1Click()
+{
+    Image8->hide();
+    openModal(windows_.formDirFisicaUlka);
+}
+
+void TMainForm::Fechayhora1Click()
+{
+    openModal(windows_.formFechaHora);
+}
+
+void TMainForm::Geolocalizacin1Click()
+{
+    showWindow(windows_.formGeolocation);
+}
+
+void TMainForm::Macros1Click()
+{
+    openModal(windows_.formMacros);
+}
+
+void TMainForm::Temporizaciones1Click()
+{
+    showWindow(windows_.formTempos);
+}
+
+void TMainForm::Puertaslgicas1Click()
+{
+    showWindow(windows_.formPuertasLogicas);
+}
+
+void TMainForm::Scripts1Click()
+{
+    openModal(windows_.formScripts);
+}
+
+void TMainForm::Filtrado1Click()
+{
+    openModal(windows_.formFiltrado);
+}
+
+void TMainForm::Polling1Click()
+{
+    openModal(windows_.formPolling);
+}
+
+void TMainForm::Actualizar1Click()
+{
+    openModal(windows_.formUpdate);
+}
+
+void TMainForm::Escritorio1Click()
+{
+    openModal(windows_.remoteDesktopForm);
+}
+
+void TMainForm::SpeedButtonPaletteClick()
+{
+    showWindow(windows_.formPalette);
+}
+
+void TMainForm::SpeedButtonDefaultActionClick()
+{
+    openModal(windows_.formDefaultAction);
+}
+
+void TMainForm::SobreQIVOKNX1Click()
+{
+    showWindow(windows_.formAbout);
+}
+
+void TMainForm::AyudaQIVOKNX1Click()
+{
+    // The page is a setting; only web addresses are opened.
+    const QUrl page(settings_.productPage.trimmed());
+    if (!page.isValid() || (page.scheme() != QLatin1String("http") && page.scheme() != QLatin1String("https")))
+        return;
+    QDesktopServices::openUrl(page);
+}
+
+void TMainForm::Buscaractualizacionespendientes1Click()
+{
+    TimerCheckUpdates->stop();
+    startUserUpdateCheck(windows_);
+}
+
+// ---------------------------------------------------------------------------
+// Timers
+
+void TMainForm::TimerStartTimer()
+{
+    TimerStart->stop();
+    editor_.projectKindChosen = false;
+    Nuevo1Click();
+}
+
+void TMainForm::TimerCheckUpdatesTimer()
+{
+    TimerCheckUpdates->stop();
+    startUpdateCheck(windows_);
+}
+
+void TMainForm::TimerPendingUpdatesTimer()
+{
+    // The update finder waits until the project kind has been chosen.
+    if (windows_.formSelectProject && windows_.formSelectProject->isVisible())
+        return;
+    TimerPendingUpdates->stop();
+    showWindow(windows_.formUpdateFinder);
+}
+
+void TMainForm::TimerClockTimer()
+{
+    if (state_.lumiqProject != 1)
+        return;
+    renderer_->lumiq().drawStatusBarPreview();
+    refreshCanvas();
+}

@@ -1,0 +1,184 @@
+// The three project kinds: plan project (Vorna, Ulka, Kabrix), door-phone
+// project (Yatu) by plans or by rooms, and Lumiq project; what each kind
+// offers in the main window.
+#include "ui/editor/MainWindow.h"
+
+#include "core/EditorState.h"
+#include "core/ObjetoTermostato.h"
+#include "core/ProjectState.h"
+#include "core/editor/PlanRenderer.h"
+#include "i18n/Translation.h"
+#include "ui/editor/IconPalette.h"
+#include "ui/editor/PlanCanvas.h"
+#include "ui/editor/UserAsker.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+enum class KindLayout { Plan, Rooms, Lumiq };
+
+KindLayout layoutOf(const ProjectState& state)
+{
+    if (state.lumiqProject == 1)
+        return KindLayout::Lumiq;
+    if (state.yatuProject && state.roomsMode)
+        return KindLayout::Rooms;
+    return KindLayout::Plan;
+}
+
+void setActionVisible(QObject* window, const char* name, bool visible)
+{
+    if (auto* action = window->findChild<QAction*>(QLatin1String(name)))
+        action->setVisible(visible);
+}
+
+}  // namespace
+
+bool TMainForm::confirmKindChange(const QString& question)
+{
+    const bool yes = asker_->ask(this, translate(question), QMessageBox::Yes | QMessageBox::Cancel) ==
+                     QMessageBox::Yes;
+    if (!yes)
+        applyKindLayout();  // the menu's check marks go back to the kind in force
+    return yes;
+}
+
+void TMainForm::emptyProjectForKindChange()
+{
+    commitAndClearPropertyPanel();
+    while (!state_.objects.empty())
+        state_.objects.pop_back();
+    state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
+    state_.selectedObject = -1;
+    editor_.editedObjectIndex = -1;
+    editor_.draggedObjectIndex = -1;
+    editor_.draggingObject = false;
+    editor_.copySource = -1;
+    editor_.pasteCount = 0;
+    editor_.statusBarSelected = false;
+    state_.projectModified = true;  // the emptied project differs from its file
+}
+
+void TMainForm::Ulka1Click()
+{
+    if (editor_.projectKindChosen && state_.lumiqProject != 0) {
+        if (!confirmKindChange(QStringLiteral("¿Desea cambiar el tipo de proyecto a VORNA/KABRIX/YATU?")))
+            return;
+        emptyProjectForKindChange();
+    }
+    if (editor_.projectKindChosen && state_.yatuProject)
+        state_.projectModified = true;  // the door-phone project becomes a plan project
+    editor_.projectKindChosen = true;
+    state_.lumiqProject = 0;
+    state_.yatuProject = false;
+    TimerClock->stop();
+    Image8->hide();
+    applyKindLayout();
+    showAndRedrawPlan();
+}
+
+void TMainForm::YatuClick()
+{
+    if (editor_.projectKindChosen && !state_.yatuProject)
+        state_.projectModified = true;
+    editor_.projectKindChosen = true;
+    state_.lumiqProject = 0;
+    state_.yatuProject = true;
+    TimerClock->stop();
+    if (state_.roomsMode) {
+        Image8->show();
+        ImagePrincipal->hide();
+    } else {
+        Image8->hide();
+    }
+    applyKindLayout();
+    showAndRedrawPlan();
+}
+
+void TMainForm::Botonera1Click()
+{
+    if (editor_.projectKindChosen && state_.lumiqProject != 1) {
+        if (!confirmKindChange(QStringLiteral("¿Desea cambiar el tipo de proyecto a Lumiq?")))
+            return;
+        emptyProjectForKindChange();
+        // Object 0 of a Lumiq project is the status-bar thermostat.
+        auto thermostat = std::make_unique<ObjetoTermostato>();
+        thermostat->Interno = true;
+        thermostat->Left = -1;
+        thermostat->Top = -1;
+        state_.objects.push_back(std::move(thermostat));
+    }
+    Image8->hide();
+    SelectedNodesPanel->hide();
+    PanelBackground->hide();
+    state_.roomsMode = false;
+    state_.yatuProject = false;
+    editor_.projectKindChosen = true;
+    state_.lumiqProject = 1;
+    TimerClock->start();
+    applyKindLayout();
+
+    state_.currentTheme = 0;
+    if (!state_.themes.empty())
+        state_.planImagePaths[0] = state_.themes[0].background;
+    // A Lumiq project has four pages.
+    if (editor_.currentPlan > 3)
+        editor_.currentPlan = 0;
+    applyOutcome([this] {
+        EditOutcome outcome;
+        outcome.planShown = true;
+        outcome.shown = renderer_->showCurrentPlan();
+        return outcome;
+    }());
+    renderer_->loadIconStrip();
+    refreshCanvas();
+}
+
+void TMainForm::applyKindLayout()
+{
+    const KindLayout kind = layoutOf(state_);
+    const bool plan = kind == KindLayout::Plan;
+    const bool rooms = kind == KindLayout::Rooms;
+    const bool lumiq = kind == KindLayout::Lumiq;
+
+    for (QToolButton* button : {SpeedButtonMapOpen, SpeedButtonMapDelete, SpeedButtonMapNext, SpeedButtonMapPrevious})
+        button->setVisible(!rooms);
+    ComboBoxPlano->setVisible(!rooms);
+    ComboBoxPlano->setEnabled(plan);
+    CheckBoxGrid->setVisible(plan);
+    PanelGrid->setVisible(plan && state_.gridEnabled);
+    for (QToolButton* button : {SpeedButtonAlarmas, SpeedButtonIntrusion, SpeedButtonSimulacionPresencia})
+        button->setVisible(plan);
+    SpeedButtonSalPanConf->setVisible(!lumiq);
+    for (QToolButton* button : {SpeedButtonSuperUser, SpeedButtonDefaultAction, SpeedButtonPalette})
+        button->setVisible(lumiq);
+    Palette->setImportedIconsAvailable(!lumiq);
+
+    if (auto* vorna = findChild<QAction*>(QStringLiteral("Ulka1")))
+        vorna->setChecked(!lumiq);
+    if (auto* botonera = findChild<QAction*>(QStringLiteral("Botonera1")))
+        botonera->setChecked(lumiq);
+    for (const char* item : {"Intrusin1", "Simulacindepresencia1", "Geolocalizacin1", "Temporizaciones1"})
+        setActionVisible(this, item, !lumiq);
+    for (const char* item : {"Restaurariconos1", "Borrariconos1"})
+        setActionVisible(this, item, !lumiq);
+    applyEntornoCaptions();
+    updateStatusBar();
+}
+
+void TMainForm::applyEntornoCaptions()
+{
+    // The same two items import icons in plan projects and import or export a
+    // colour theme in Lumiq projects.
+    const bool lumiq = state_.lumiqProject == 1;
+    if (auto* item = findChild<QAction*>(QStringLiteral("Importaricono1")))
+        item->setText(translate(lumiq ? "Importar tema de apariencia" : "Importar Icono"));
+    if (auto* item = findChild<QAction*>(QStringLiteral("Importariconos1")))
+        item->setText(translate(lumiq ? "Exportar tema de apariencia" : "Importar Iconos"));
+}

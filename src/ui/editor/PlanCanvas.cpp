@@ -1,0 +1,47 @@
+#include "ui/editor/PlanCanvas.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ImagePrincipal"));
+    setMouseTracking(true);  // moves report the pointer for the Lumiq status-bar cursor
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(0, 0);
+}
+
+void PlanCanvas::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    setFixedSize(picture_.size());
+    update();
+}
+
+void PlanCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // 1:1: one canvas pixel is one pixel of the plan picture.
+    painter.drawImage(event->rect(), picture_, event->rect());
+}
+
+void PlanCanvas::mousePressEvent(QMouseEvent* event)
+{
+    emit mousePressed(event->button(), event->position().toPoint());
+}
+
+void PlanCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved(event->position().toPoint());
+}
+
+void PlanCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit mouseReleased(event->button(), event->position().toPoint());
+}
+
+void PlanCanvas::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit contextMenuWanted(event->globalPos());
+}
