@@ -1,0 +1,216 @@
+#pragma once
+
+// A running program for main-window tests: the 30 windows made by the real
+// start-up in a private application folder, with the questions and file
+// choices answered by a script. Controls are reached by their names.
+#include "ScriptedAsker.h"
+
+#include "core/AppPaths.h"
+#include "core/EditorState.h"
+#include "core/Objeto.h"
+#include "core/ProjectState.h"
+#include "i18n/Translation.h"
+#include "projectfile/ModuloCarga.h"
+#include "ui/app/StartUp.h"
+#include "ui/app/Windows.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/editor/MainWindow.h"
+#include "ui/editor/SelectProjectWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appFolder.isValid());
+        ASSERT_TRUE(work.isValid());
+        previousAppDir = appDir();
+        setAppDir(appFolder.path());
+        // No update check and no start timer: the tests drive every command.
+        writeAppFile("settings.ini", "automaticUpdateCheck=false\n");
+        writeAppFile("config.ini", "[CtrlValues]\nshow_advice_on_startup=0\n");
+        startUp = std::make_unique<StartUp>(QStringList{});
+        startUp->start();
+        main = startUp->windows().mainForm;
+        auto scripted = std::make_unique<ScriptedAsker>();
+        asker = scripted.get();
+        main->setUserAsker(std::move(scripted));
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(widget))
+                widget->close();
+        startUp.reset();
+        setLanguageIndex(0);
+        setAppDir(previousAppDir);
+    }
+
+    ProjectState& state() { return startUp->state(); }
+    EditorState& editor() { return startUp->editor(); }
+    const Windows& windows() { return startUp->windows(); }
+
+    template <class T = QWidget>
+    T* control(const char* name)
+    {
+        T* found = main->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QAction* menuItem(const char* name) { return control<QAction>(name); }
+
+    // The box shown without blocking under `name`, or null.
+    QMessageBox* messageBox(const char* name) { return main->findChild<QMessageBox*>(QLatin1String(name)); }
+
+    QString writeAppFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = appFolder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // A plan picture in the work folder: a light floor with a dark border.
+    QString writePicture(const QString& name, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(0xF0, 0xF0, 0xF0));
+        const QString path = work.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    // New, then the project-kind dialog's choice: "lumiq", "plan", "plans" or "rooms".
+    void chooseKind(const QString& kind)
+    {
+        ASSERT_TRUE(main->Nuevo1Click());
+        TFormSelectProject* dialog = windows().formSelectProject;
+        ASSERT_TRUE(dialog->isVisible());
+        const auto click = [dialog](const char* name) {
+            auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_TRUE(button->isVisible()) << name;
+            button->click();
+        };
+        if (kind == QLatin1String("lumiq")) {
+            click("Image2");
+        } else if (kind == QLatin1String("plan")) {
+            click("Image3");
+        } else {
+            click("Image4");
+            click(kind == QLatin1String("rooms") ? "SelectRoomsProject" : "SelectPlansProject");
+        }
+        EXPECT_FALSE(dialog->isVisible());
+    }
+
+    // Loads `path` as the current plan's picture through the toolbar.
+    void loadPlanPicture(const QString& path)
+    {
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonMapOpen")->click();
+    }
+
+    // Clicks the palette icon `stem` (opening its category when needed).
+    void placeIcon(const char* stem)
+    {
+        auto* icon = control<QToolButton>(stem);
+        ASSERT_NE(icon, nullptr);
+        icon->click();
+    }
+
+    // Mouse events straight to the canvas, in canvas pixels.
+    void mouse(QEvent::Type type, Qt::MouseButton button, QPoint point)
+    {
+        QWidget* canvas = control<QWidget>("ImagePrincipal");
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(point), canvas->mapToGlobal(QPointF(point)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    }
+    void press(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonPress, button, point);
+    }
+    void move(QPoint point) { mouse(QEvent::MouseMove, Qt::NoButton, point); }
+    void release(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonRelease, button, point);
+    }
+    void click(QPoint point)
+    {
+        press(point);
+        release(point);
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        press(from);
+        move(to);
+        release(to);
+    }
+
+    // A modified project with one object, never saved.
+    void makeModifiedProject()
+    {
+        auto object = std::make_unique<Objeto>();
+        object->Left = 100;
+        object->Top = 100;
+        state().objects.push_back(std::move(object));
+        state().projectModified = true;
+    }
+
+    // A file path that cannot be written (its folder is a regular file).
+    QString unwritablePath()
+    {
+        QFile blocker(work.filePath("not-a-folder"));
+        EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+        return work.filePath("not-a-folder/project.dknx");
+    }
+
+    // Whether this build writes project files (the project-file module may
+    // still be a placeholder).
+    static bool projectFilesAvailable()
+    {
+        QTemporaryDir folder;
+        ProjectState probe;
+        QString error;
+        return ModuloCarga().salvarProyecto(probe, folder.filePath("probe.dknx"), &error);
+    }
+
+    // Runs the message loop while `action` runs from inside it; a guard ends a
+    // loop that would otherwise never end with the code 99.
+    int runLoop(const std::function<void()>& action, int fallbackExit = 99, int fallbackAfterMs = 300)
+    {
+        // Timers of this call only: none may fire in a later loop.
+        QTimer start;
+        start.setSingleShot(true);
+        QObject::connect(&start, &QTimer::timeout, main, action);
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [fallbackExit] { QCoreApplication::exit(fallbackExit); });
+        start.start(0);
+        fallback.start(fallbackAfterMs);
+        return QApplication::exec();
+    }
+
+    QTemporaryDir appFolder;
+    QTemporaryDir work;
+    QString previousAppDir;
+    std::unique_ptr<StartUp> startUp;
+    TMainForm* main = nullptr;
+    ScriptedAsker* asker = nullptr;
+};

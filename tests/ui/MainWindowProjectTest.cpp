@@ -1,0 +1,537 @@
+// The main window's project commands, project kinds, save questions, dump and
+// window openers, driven through the window's controls.
+#include "MainWindowFixture.h"
+
+#include "core/ObjetoTermostato.h"
+#include "core/StartupAdvice.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/device/RemoteDesktopWindow.h"
+#include "ui/device/UpdateWindow.h"
+#include "ui/editor/DirFisicaUlka.h"
+#include "ui/editor/Geolocation.h"
+#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/FilterWindow.h"
+#include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/SimulacionPresenciaWindow.h"
+#include "ui/functions/TemposWindow.h"
+#include "ui/scripts/MacrosWindow.h"
+#include "ui/scripts/PollingWindow.h"
+#include "ui/scripts/ScriptsWindow.h"
+#include "ui/device/UpdateFinder.h"
+#include "ui/editor/SalvapantallasWindow.h"
+#include "ui/editor/SelectPlansRoomsWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("El proyecto ha cambiado. ¿Desea guardar los cambios realizados?");
+
+bool allBytes(const auto& table, std::uint8_t value)
+{
+    return std::all_of(table.begin(), table.end(), [value](auto b) { return b == value; });
+}
+
+using MainWindowProjectTest = MainWindowFixture;
+
+TEST_F(MainWindowProjectTest, NewResetsTheProjectAndAsksForTheKind)
+{
+    ProjectState& s = state();
+    makeModifiedProject();
+    s.projectModified = false;
+    s.planImagePaths[3] = QStringLiteral("plan3.png");
+    s.planNames[2] = QStringLiteral("Cocina");
+    s.projectFilePath = work.filePath("old.dknx");
+    s.macroTable[0] = 0;
+    s.timingTable[0] = 0;
+    s.logicGateTable[5] = 7;
+    s.presenceSimulationAddresses = {5};
+    s.currentFormatProject = 0;
+    s.Scripts.resize(1);
+    s.importedGroupAddresses = {{QStringLiteral("Luz"), 0x0901}};
+    s.technicalAlarms = {{QStringLiteral("Agua"), 0x0902}};
+    s.adminCode = QStringLiteral("1234");
+    s.changeThemeAddress = 9;
+    s.busFilterLines = {QStringLiteral("1/1/1")};
+    s.locationName = QStringLiteral("Madrid");
+    s.selectedObject = 0;
+
+    control<QToolButton>("SpeedButtonNewProject")->click();
+
+    EXPECT_TRUE(asker->questions.empty()) << "an unchanged project is not asked about";
+    EXPECT_TRUE(s.objects.empty());
+    EXPECT_EQ(s.selectedObject, -1);
+    EXPECT_EQ(s.planImagePaths, std::vector<QString>(100));
+    EXPECT_EQ(s.planNames, std::vector<QString>(100));
+    EXPECT_TRUE(s.projectFilePath.isEmpty());
+    EXPECT_EQ(main->windowTitle(), "QiVO KNX ");
+    EXPECT_TRUE(allBytes(s.macroTable, 0xFF));
+    EXPECT_TRUE(allBytes(s.timingTable, 0xFF));
+    EXPECT_EQ(s.logicGateTable[5], 7) << "New keeps the logic gates";
+    EXPECT_EQ(s.presenceSimulationAddresses, std::vector<int>{5}) << "and the presence simulation";
+    EXPECT_EQ(s.currentFormatProject, 1) << "a new project is of the current format";
+    EXPECT_TRUE(s.Scripts.empty());
+    EXPECT_TRUE(s.importedGroupAddresses.empty());
+    EXPECT_TRUE(s.technicalAlarms.empty());
+    EXPECT_TRUE(s.adminCode.isEmpty());
+    EXPECT_EQ(s.changeThemeAddress, 0);
+    EXPECT_TRUE(s.busFilterLines.isEmpty());
+    EXPECT_TRUE(s.locationName.isEmpty());
+    EXPECT_FALSE(s.projectModified);
+    EXPECT_EQ(editor().currentPlan, 0);
+
+    EXPECT_FALSE(editor().projectKindChosen);
+    TFormSelectProject* dialog = windows().formSelectProject;
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isModal());
+    control<QToolButton>("Image3");  // the dialog is a child of the main window
+    dialog->findChild<QAbstractButton*>("Image3")->click();
+    EXPECT_TRUE(editor().projectKindChosen);
+    EXPECT_FALSE(s.projectModified) << "choosing the kind of a new project changes nothing to save";
+}
+
+// How a command that asks the save question is driven and how to tell whether
+// it went on after the answer.
+enum class Command { New, Open, Close, Salir };
+enum class Answer { Cancel, No, YesSaveAsCancelled, YesSaveFails };
+
+struct SaveCase {
+    Command command;
+    Answer answer;
+    bool goesOn;
+};
+
+std::string caseName(const ::testing::TestParamInfo<SaveCase>& info)
+{
+    static const char* const commands[] = {"New", "Open", "Close", "Salir"};
+    static const char* const answers[] = {"Cancel", "No", "YesSaveAsCancelled", "YesSaveFails"};
+    return std::string(commands[int(info.param.command)]) + "_" + answers[int(info.param.answer)];
+}
+
+class SaveQuestionTest : public MainWindowFixture, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveQuestionTest, OnlyNoOrASuccessfulSaveLetsTheCommandGoOn)
+{
+    const SaveCase c = GetParam();
+    makeModifiedProject();
+    const QString openMarker = work.filePath("chosen-to-open.dknx");
+    switch (c.answer) {
+    case Answer::Cancel:
+        asker->answers = {QMessageBox::Cancel};
+        break;
+    case Answer::No:
+        asker->answers = {QMessageBox::No};
+        break;
+    case Answer::YesSaveAsCancelled:
+        asker->answers = {QMessageBox::Yes};
+        asker->files = {QString()};  // the Save as dialog is cancelled
+        break;
+    case Answer::YesSaveFails:
+        asker->answers = {QMessageBox::Yes};
+        state().projectFilePath = unwritablePath();
+        break;
+    }
+    if (c.command == Command::Open)
+        asker->files.push_back(openMarker);
+
+    bool wentOn = false;
+    switch (c.command) {
+    case Command::New:
+        main->findChild<QAction*>("Nuevo1")->trigger();
+        wentOn = state().objects.empty() && windows().formSelectProject->isVisible();
+        break;
+    case Command::Open:
+        main->findChild<QAction*>("Abrir1")->trigger();
+        wentOn = asker->files.empty();  // the open dialog took its answer
+        break;
+    case Command::Close:
+        wentOn = main->close();
+        EXPECT_EQ(main->isVisible(), !wentOn);
+        break;
+    case Command::Salir:
+        wentOn = runLoop([this] { main->findChild<QAction*>("Salir1")->trigger(); }) == 0;
+        break;
+    }
+
+    ASSERT_EQ(asker->questions.size(), 1u);
+    EXPECT_EQ(asker->questions[0].text, kSaveQuestion);
+    EXPECT_EQ(asker->questions[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(wentOn, c.goesOn);
+    if (!c.goesOn) {
+        // The changes are never dropped.
+        EXPECT_TRUE(state().projectModified);
+        EXPECT_EQ(state().objects.size(), 1u);
+    }
+    if (c.answer == Answer::YesSaveFails) {
+        EXPECT_NE(messageBox(kErrorMessageBoxName), nullptr) << "a failed save is reported";
+        EXPECT_FALSE(messageBox(kErrorMessageBoxName)->isModal());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllCommands, SaveQuestionTest,
+    ::testing::Values(SaveCase{Command::New, Answer::Cancel, false}, SaveCase{Command::New, Answer::No, true},
+                      SaveCase{Command::New, Answer::YesSaveAsCancelled, false},
+                      SaveCase{Command::New, Answer::YesSaveFails, false},
+                      SaveCase{Command::Open, Answer::Cancel, false}, SaveCase{Command::Open, Answer::No, true},
+                      SaveCase{Command::Open, Answer::YesSaveAsCancelled, false},
+                      SaveCase{Command::Open, Answer::YesSaveFails, false},
+                      SaveCase{Command::Close, Answer::Cancel, false}, SaveCase{Command::Close, Answer::No, true},
+                      SaveCase{Command::Close, Answer::YesSaveAsCancelled, false},
+                      SaveCase{Command::Close, Answer::YesSaveFails, false},
+                      SaveCase{Command::Salir, Answer::Cancel, false}, SaveCase{Command::Salir, Answer::No, true},
+                      SaveCase{Command::Salir, Answer::YesSaveAsCancelled, false},
+                      SaveCase{Command::Salir, Answer::YesSaveFails, false}),
+    caseName);
+
+TEST_F(MainWindowProjectTest, SaveOfANeverSavedProjectIsSaveAsProposingDknx)
+{
+    makeModifiedProject();
+    asker->files = {QString()};
+    control<QToolButton>("SpeedButtonSave")->click();
+    EXPECT_EQ(asker->saveSuffixes, QStringList{"dknx"});
+    EXPECT_TRUE(state().projectModified) << "a cancelled Save as saves nothing";
+    EXPECT_TRUE(state().projectFilePath.isEmpty());
+    EXPECT_EQ(main->windowTitle(), ".");
+}
+
+TEST_F(MainWindowProjectTest, FailedSaveKeepsTheProjectModifiedAndItsCaption)
+{
+    makeModifiedProject();
+    const QString path = unwritablePath();
+    state().projectFilePath = path;
+    const QString caption = main->windowTitle();
+    main->findChild<QAction*>("Guardar1")->trigger();
+    EXPECT_TRUE(state().projectModified);
+    EXPECT_EQ(state().projectFilePath, path);
+    EXPECT_EQ(main->windowTitle(), caption);
+    QMessageBox* error = messageBox(kErrorMessageBoxName);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isVisible());
+}
+
+TEST_F(MainWindowProjectTest, ClosingAnUnchangedProjectAsksNothing)
+{
+    makeModifiedProject();
+    state().projectModified = false;
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(asker->questions.empty());
+    EXPECT_TRUE(state().objects.empty());
+}
+
+// --- project kinds ---
+
+struct KindCase {
+    const char* choice;
+    int lumiq;
+    bool yatu;
+    bool rooms;
+};
+
+class ProjectKindTest : public MainWindowFixture, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(ProjectKindTest, TheKindDecidesTheToolsOnOffer)
+{
+    const KindCase k = GetParam();
+    chooseKind(QLatin1String(k.choice));
+    EXPECT_EQ(state().lumiqProject, k.lumiq);
+    EXPECT_EQ(state().yatuProject, k.yatu);
+    EXPECT_EQ(state().roomsMode, k.rooms);
+    EXPECT_TRUE(editor().projectKindChosen);
+    EXPECT_FALSE(state().projectModified);
+
+    const bool lumiq = k.lumiq == 1;
+    const bool plan = !lumiq && !k.rooms;
+    const auto shown = [this](const char* name) { return control<QWidget>(name)->isVisible(); };
+    for (const char* name : {"SpeedButtonMapOpen", "SpeedButtonMapDelete", "SpeedButtonMapNext",
+                             "SpeedButtonMapPrevious", "ComboBoxPlano"})
+        EXPECT_EQ(shown(name), !k.rooms) << name;
+    EXPECT_EQ(control<QComboBox>("ComboBoxPlano")->isEnabled(), plan);
+    EXPECT_EQ(shown("CheckBoxGrid"), plan);
+    for (const char* name : {"SpeedButtonAlarmas", "SpeedButtonIntrusion", "SpeedButtonSimulacionPresencia"})
+        EXPECT_EQ(shown(name), plan) << name;
+    EXPECT_EQ(shown("SpeedButtonSalPanConf"), !lumiq);
+    for (const char* name : {"SpeedButtonSuperUser", "SpeedButtonDefaultAction", "SpeedButtonPalette"})
+        EXPECT_EQ(shown(name), lumiq) << name;
+    EXPECT_EQ(shown("LabelIconosImportados"), !lumiq);
+    EXPECT_EQ(shown("Image8"), k.rooms);
+    EXPECT_EQ(menuItem("Ulka1")->isChecked(), !lumiq);
+    EXPECT_EQ(menuItem("Botonera1")->isChecked(), lumiq);
+    for (const char* name : {"Intrusin1", "Simulacindepresencia1", "Geolocalizacin1", "Temporizaciones1",
+                             "Restaurariconos1", "Borrariconos1"})
+        EXPECT_EQ(menuItem(name)->isVisible(), !lumiq) << name;
+    EXPECT_EQ(menuItem("Importaricono1")->text(),
+              translate(lumiq ? "Importar tema de apariencia" : "Importar Icono"));
+    EXPECT_EQ(menuItem("Importariconos1")->text(),
+              translate(lumiq ? "Exportar tema de apariencia" : "Importar Iconos"));
+    EXPECT_EQ(main->TimerClock->isActive(), lumiq);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, ProjectKindTest,
+                         ::testing::Values(KindCase{"plan", 0, false, false}, KindCase{"lumiq", 1, false, false},
+                                           KindCase{"plans", 0, true, false}, KindCase{"rooms", 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.choice); });
+
+TEST_F(MainWindowProjectTest, BotoneraOnAPlanProjectAsksThenStartsAnEmptyLumiqProject)
+{
+    chooseKind("plan");
+    makeModifiedProject();
+    state().projectModified = false;
+    state().planImagePaths[5] = QStringLiteral("plan5.png");
+    state().planNames[5] = QStringLiteral("Salón");
+    state().themes[0].background = QStringLiteral("fondo.jpg");
+    state().currentTheme = 2;
+
+    asker->answers = {QMessageBox::Cancel};
+    menuItem("Botonera1")->trigger();
+    ASSERT_EQ(asker->questions.size(), 1u);
+    EXPECT_EQ(asker->questions[0].text, QStringLiteral("¿Desea cambiar el tipo de proyecto a Lumiq?"));
+    EXPECT_EQ(asker->questions[0].buttons, QMessageBox::Yes | QMessageBox::Cancel);
+    EXPECT_EQ(state().lumiqProject, 0) << "Cancel changes nothing";
+    EXPECT_EQ(state().objects.size(), 1u);
+    EXPECT_TRUE(menuItem("Ulka1")->isChecked());
+    EXPECT_FALSE(menuItem("Botonera1")->isChecked());
+
+    asker->answers = {QMessageBox::Yes};
+    menuItem("Botonera1")->trigger();
+    EXPECT_EQ(state().lumiqProject, 1);
+    ASSERT_EQ(state().objects.size(), 1u);
+    auto* thermostat = dynamic_cast<ObjetoTermostato*>(state().objects[0].get());
+    ASSERT_NE(thermostat, nullptr) << "object 0 is the status-bar thermostat";
+    EXPECT_TRUE(thermostat->Interno);
+    EXPECT_EQ(QPoint(thermostat->Left, thermostat->Top), QPoint(-1, -1));
+    std::vector<QString> paths(100);
+    paths[0] = QStringLiteral("fondo.jpg");
+    EXPECT_EQ(state().planImagePaths, paths);
+    EXPECT_EQ(state().planNames[5], "Salón");
+    EXPECT_EQ(state().currentTheme, 0);
+    EXPECT_TRUE(main->TimerClock->isActive());
+    EXPECT_TRUE(state().projectModified) << "the emptied project differs from its file";
+
+    // Again on a Lumiq project: no question, objects kept.
+    asker->questions.clear();
+    menuItem("Botonera1")->trigger();
+    EXPECT_TRUE(asker->questions.empty());
+    EXPECT_EQ(state().objects.size(), 1u);
+}
+
+TEST_F(MainWindowProjectTest, VornaOnALumiqProjectAsksThenEmptiesItKeepingThePlanNames)
+{
+    chooseKind("lumiq");
+    state().objects.push_back(std::make_unique<ObjetoTermostato>());
+    state().objects.push_back(std::make_unique<Objeto>());
+    state().planNames[1] = QStringLiteral("Página 2");
+    state().planImagePaths[1] = QStringLiteral("p.jpg");
+
+    asker->answers = {QMessageBox::Yes};
+    menuItem("Ulka1")->trigger();
+    ASSERT_EQ(asker->questions.size(), 1u);
+    EXPECT_EQ(asker->questions[0].text, QStringLiteral("¿Desea cambiar el tipo de proyecto a VORNA/KABRIX/YATU?"));
+    EXPECT_EQ(state().lumiqProject, 0);
+    EXPECT_TRUE(state().objects.empty()) << "the status-bar thermostat goes too";
+    EXPECT_EQ(state().planImagePaths, std::vector<QString>(100));
+    EXPECT_EQ(state().planNames[1], "Página 2");
+    EXPECT_FALSE(main->TimerClock->isActive());
+}
+
+TEST_F(MainWindowProjectTest, VornaOnADoorPhoneRoomsProjectKeepsItsObjectsWithoutAQuestion)
+{
+    chooseKind("rooms");
+    makeModifiedProject();
+    state().projectModified = false;
+    menuItem("Ulka1")->trigger();
+    EXPECT_TRUE(asker->questions.empty());
+    EXPECT_EQ(state().objects.size(), 1u);
+    EXPECT_FALSE(state().yatuProject);
+    EXPECT_FALSE(control<QWidget>("Image8")->isVisible());
+    EXPECT_TRUE(state().projectModified) << "the project's kind changed";
+}
+
+TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
+{
+    ASSERT_TRUE(main->Nuevo1Click());
+    TFormSelectProject* dialog = windows().formSelectProject;
+    EXPECT_FALSE(dialog->SelectPlansProject->isVisible());
+    EXPECT_FALSE(dialog->SelectRoomsProject->isEnabled());
+    dialog->Image4->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->Image4->isVisible());
+    EXPECT_TRUE(dialog->SelectPlansProject->isVisible());
+    EXPECT_TRUE(dialog->SelectRoomsProject->isEnabled());
+    EXPECT_FALSE(editor().projectKindChosen);
+    dialog->SelectPlansProject->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(state().yatuProject);
+    EXPECT_FALSE(state().roomsMode);
+    // The next time the dialog opens as at first.
+    ASSERT_TRUE(main->Nuevo1Click());
+    EXPECT_TRUE(dialog->Image4->isVisible());
+    EXPECT_FALSE(dialog->SelectPlansProject->isVisible());
+}
+
+TEST_F(MainWindowProjectTest, ClosingTheKindDialogStoresTheStartupAdvice)
+{
+    ASSERT_TRUE(main->Nuevo1Click());
+    TFormSelectProject* dialog = windows().formSelectProject;
+    EXPECT_TRUE(dialog->cb_show_advice->isChecked()) << "config.ini holds 0";
+    dialog->Image3->click();
+    EXPECT_EQ(readShowAdviceOnStartup(appDir()), 0);
+
+    ASSERT_TRUE(main->Nuevo1Click());
+    dialog->cb_show_advice->setChecked(false);
+    dialog->Image2->click();
+    EXPECT_EQ(state().showAdviceOnStartup, 1);
+    EXPECT_EQ(readShowAdviceOnStartup(appDir()), 1);
+
+    ASSERT_TRUE(main->Nuevo1Click());
+    EXPECT_FALSE(dialog->cb_show_advice->isChecked());
+    dialog->cb_show_advice->setChecked(true);
+    dialog->Image3->click();
+    EXPECT_EQ(state().showAdviceOnStartup, 0);
+    // The next start opens no dialog.
+    StartUp next({});
+    next.start();
+    EXPECT_FALSE(next.windows().mainForm->TimerStart->isActive());
+}
+
+TEST_F(MainWindowProjectTest, OpenModeDialogSwitchesToTheDoorPhoneKind)
+{
+    chooseKind("plan");
+    state().yatuProject = true;
+    TSelectPlansRoomsForm* dialog = windows().selectPlansRoomsForm;
+    dialog->open();
+    dialog->findChild<QAbstractButton*>("SelectRoomsButton")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(state().yatuProject);
+    EXPECT_TRUE(state().roomsMode);
+    EXPECT_TRUE(control<QWidget>("Image8")->isVisible());
+    EXPECT_FALSE(control<QWidget>("ImagePrincipal")->isVisible());
+}
+
+// --- dump and the other windows ---
+
+TEST_F(MainWindowProjectTest, DumpIsRefusedUntilTheProjectHasAFile)
+{
+    makeModifiedProject();
+    control<QToolButton>("SpeedButtonFTP")->click();
+    QMessageBox* refusal = messageBox(kProjectNotSavedMessageName);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de volcar el projecto"));
+    EXPECT_FALSE(refusal->isModal());
+    EXPECT_FALSE(windows().formFTP->isVisible());
+    refusal->close();
+
+    // Saved but changed since: the transfer window opens.
+    state().projectFilePath = work.filePath("saved.dknx");
+    menuItem("ExportarInstaldat1")->trigger();
+    EXPECT_TRUE(windows().formFTP->isVisible());
+    EXPECT_TRUE(windows().formFTP->isModal());
+}
+
+struct OpenerCase {
+    const char* item;
+    std::function<QWidget*(const Windows&)> window;
+    bool needsSavedProject;
+    bool modal;
+};
+
+TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
+{
+    const OpenerCase cases[] = {
+        {"Alarmastcnicas1", [](const Windows& w) -> QWidget* { return w.formAlarmas; }, true, true},
+        {"Intrusin1", [](const Windows& w) -> QWidget* { return w.formIntrusion; }, true, true},
+        {"Simulacindepresencia1", [](const Windows& w) -> QWidget* { return w.formSimulacionPresencia; },
+         true, true},
+        {"DirfsicaUlka1", [](const Windows& w) -> QWidget* { return w.formDirFisicaUlka; }, false, true},
+        {"Fechayhora1", [](const Windows& w) -> QWidget* { return w.formFechaHora; }, false, true},
+        {"Geolocalizacin1", [](const Windows& w) -> QWidget* { return w.formGeolocation; }, false, false},
+        {"Macros1", [](const Windows& w) -> QWidget* { return w.formMacros; }, false, true},
+        {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.formTempos; }, false, false},
+        {"Puertaslgicas1", [](const Windows& w) -> QWidget* { return w.formPuertasLogicas; }, false, false},
+        {"Scripts1", [](const Windows& w) -> QWidget* { return w.formScripts; }, false, true},
+        {"Filtrado1", [](const Windows& w) -> QWidget* { return w.formFiltrado; }, false, true},
+        {"Polling1", [](const Windows& w) -> QWidget* { return w.formPolling; }, false, true},
+        {"Actualizar1", [](const Windows& w) -> QWidget* { return w.formUpdate; }, false, true},
+        {"Escritorio1", [](const Windows& w) -> QWidget* { return w.remoteDesktopForm; }, false, true},
+    };
+    for (const OpenerCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        QWidget* window = c.window(windows());
+        ASSERT_NE(window, nullptr);
+        state().projectFilePath.clear();
+        menuItem(c.item)->trigger();
+        EXPECT_EQ(window->isVisible(), !c.needsSavedProject);
+        if (c.needsSavedProject) {
+            QMessageBox* refusal = messageBox(kProjectNotSavedMessageName);
+            ASSERT_NE(refusal, nullptr);
+            EXPECT_EQ(refusal->text(), translate("Guarde el proyecto para hacer cambios en este apartado"));
+            delete refusal;
+            state().projectFilePath = work.filePath("saved.dknx");
+            menuItem(c.item)->trigger();
+            EXPECT_TRUE(window->isVisible());
+        }
+        EXPECT_EQ(window->isModal(), c.modal);
+        window->close();
+    }
+}
+
+TEST_F(MainWindowProjectTest, ScreenSaverNeedsASavedProject)
+{
+    control<QToolButton>("SpeedButtonSalPanConf")->click();
+    QMessageBox* refusal = messageBox(kProjectNotSavedMessageName);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de configurar el salvapantallas"));
+    EXPECT_FALSE(windows().formSalvapantallas->isVisible());
+}
+
+// --- language and timers ---
+
+TEST_F(MainWindowProjectTest, LanguageItemsSwitchAndMarkTheMenu)
+{
+    menuItem("Ingls1")->trigger();
+    EXPECT_EQ(languageIndex(), 1);
+    EXPECT_TRUE(menuItem("Ingls1")->isChecked());
+    EXPECT_FALSE(menuItem("Espaol1")->isChecked());
+    menuItem("Espaol1")->trigger();
+    EXPECT_EQ(languageIndex(), 0);
+    EXPECT_TRUE(menuItem("Espaol1")->isChecked());
+    EXPECT_FALSE(menuItem("Ingls1")->isChecked());
+}
+
+TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
+{
+    ASSERT_TRUE(main->Nuevo1Click());
+    main->TimerPendingUpdates->start();
+    main->TimerPendingUpdatesTimer();
+    EXPECT_FALSE(windows().formUpdateFinder->isVisible());
+    EXPECT_TRUE(main->TimerPendingUpdates->isActive());
+
+    windows().formSelectProject->Image3->click();
+    main->TimerPendingUpdatesTimer();
+    EXPECT_TRUE(windows().formUpdateFinder->isVisible());
+    EXPECT_FALSE(windows().formUpdateFinder->isModal());
+    EXPECT_FALSE(main->TimerPendingUpdates->isActive());
+}
+
+TEST_F(MainWindowProjectTest, UserUpdateCheckReplacesTheAutomaticOne)
+{
+    main->TimerCheckUpdates->start();
+    menuItem("Buscaractualizacionespendientes1")->trigger();
+    EXPECT_FALSE(main->TimerCheckUpdates->isActive());
+    EXPECT_TRUE(windows().formUpdateFinder->isVisible());
+}
+
+TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)
+{
+    main->TimerStartTimer();
+    EXPECT_FALSE(main->TimerStart->isActive());
+    EXPECT_FALSE(editor().projectKindChosen);
+    EXPECT_TRUE(windows().formSelectProject->isVisible());
+}
+
+}  // namespace
