@@ -146,6 +146,11 @@ void FtpClient::EasyDeleter::operator()(void* easy) const
     curl_easy_cleanup(easy);
 }
 
+void FtpClient::MultiDeleter::operator()(void* multi) const
+{
+    curl_multi_cleanup(multi);  // sends QUIT on live connections and closes them
+}
+
 FtpClient::FtpClient() : m_errorBuffer(qsizetype(ErrorBufferSize), '\0')
 {
     initialiseCurlOnce();
@@ -195,7 +200,8 @@ FtpResult FtpClient::connectToServer()
 
 void FtpClient::disconnect()
 {
-    m_easy.reset();  // sends QUIT on a live connection, then closes it
+    m_multi.reset();
+    m_easy.reset();
     m_connected = false;
 }
 
@@ -343,9 +349,11 @@ FtpResult FtpClient::perform(Request& request)
     request.cancel = m_cancel;
     if (m_cancel && m_cancel->load())
         return FtpResult(FtpResult::Kind::Cancelled, translate(QStringLiteral("Transferencia detenida")));
+    if (!m_multi)
+        m_multi.reset(curl_multi_init());
     if (!m_easy)
         m_easy.reset(curl_easy_init());
-    if (!m_easy)
+    if (!m_multi || !m_easy)
         return FtpResult(FtpResult::Kind::Connection, QStringLiteral("libcurl could not start"));
 
     const QByteArray url = "ftp://" + FtpPaths::urlHost(m_host).toUtf8() + ':'
@@ -355,12 +363,52 @@ FtpResult FtpClient::perform(Request& request)
     curl_easy_setopt(m_easy.get(), CURLOPT_QUOTE, commands.get());
 
     m_errorBuffer.fill('\0');
-    const CURLcode code = curl_easy_perform(m_easy.get());
+    const int code = transfer(request);
     curl_easy_setopt(m_easy.get(), CURLOPT_QUOTE, nullptr);  // the list dies here
     const FtpResult result = resultOf(code, request);
     // A reply, good or bad, shows a logged-in session.
     m_connected = !result.endsSession() && result.kind() != FtpResult::Kind::InvalidInput;
     return result;
+}
+
+// Drives the operation through the multi interface rather than
+// curl_easy_perform, whose fixed one-second poll stalls passive data
+// connections now and then; this loop looks again every PollIntervalMs and
+// stops at once when the cancel flag is set.
+int FtpClient::transfer(Request& request)
+{
+    CURLM* multi = m_multi.get();
+    CURL* easy = m_easy.get();
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode code = CURLE_OK;
+    bool done = false;
+    while (!done) {
+        if (request.cancel && request.cancel->load()) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+                code = message->data.result;
+                done = true;
+            }
+        }
+        if (!done && curl_multi_poll(multi, nullptr, 0, PollIntervalMs, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    // Taking the handle out keeps a finished connection for the next
+    // operation and closes one that was cut short.
+    curl_multi_remove_handle(multi, easy);
+    return code;
 }
 
 void FtpClient::applyOptions(Request& request, const QByteArray& url)

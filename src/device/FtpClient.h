@@ -30,6 +30,8 @@ public:
     static constexpr quint16 DefaultPort = 21;
     static constexpr int DefaultConnectTimeoutMs = 5000;
     static constexpr int DefaultReplyTimeoutMs = 30000;
+    // Longest wait between two looks at the cancel flag and the transfer.
+    static constexpr int PollIntervalMs = 10;
 
     FtpClient();
     ~FtpClient();  // closes the connection
@@ -82,15 +84,21 @@ private:
     struct EasyDeleter {
         void operator()(void* easy) const;
     };
+    struct MultiDeleter {
+        void operator()(void* multi) const;
+    };
 
     FtpResult checkSettings() const;
     FtpResult checkRemotePath(const QString& remotePath) const;
     FtpResult runCommands(const QStringList& commands);
     FtpResult perform(Request& request);
+    int transfer(Request& request);
     void applyOptions(Request& request, const QByteArray& url);
     FtpResult resultOf(int code, const Request& request);
     QString scrub(QString text) const;
 
+    // The multi handle keeps the open connection between operations.
+    std::unique_ptr<void, MultiDeleter> m_multi;
     std::unique_ptr<void, EasyDeleter> m_easy;
     QString m_host;
     quint16 m_port = DefaultPort;

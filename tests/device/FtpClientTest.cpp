@@ -15,10 +15,9 @@ namespace {
 
 QByteArray randomBytes(qsizetype size)
 {
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(QRandomGenerator::global()->bounded(256));
-    return bytes;
+    QList<quint32> words((size + 3) / 4);
+    QRandomGenerator::global()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.constData()), size);
 }
 
 QByteArray readAll(const QString& path)
@@ -217,8 +216,11 @@ TEST_F(FtpClientTest, ServerDownAndSilentServerFailAsConnectionErrors)
 
 TEST_F(FtpClientTest, RefusedAndCutUploadsAreTellingApart)
 {
-    startServer({.refuseLogin = false, .refusedUploads = {"Gates.dat"}, .cutUpload = "cut.bin",
-                 .cutAfter = 100000});
+    FtpServerOptions options;
+    options.refusedUploads = {"Gates.dat"};
+    options.cutUpload = "cut.bin";
+    options.cutAfter = 100000;
+    startServer(options);
     const QString small = localFile("s", "data");
     const FtpResult refused = client.upload(small, "/Domvirel/Gates.dat");
     EXPECT_EQ(refused.kind(), FtpResult::Kind::Refused);

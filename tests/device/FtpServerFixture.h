@@ -12,6 +12,7 @@ struct FtpServerOptions {
     QStringList refusedUploads;     // uploads of these file names are refused (550)
     QString cutUpload;              // the session is dropped while this file arrives...
     qint64 cutAfter = 65536;        // ...once this many bytes have come
+    qint64 readLimit = 0;           // uploads arrive at most this many bytes a second (0: no limit)
 };
 
 // Runs tests/peers/ftp_server.py on 127.0.0.1 at a free port, serving a fresh

@@ -16,6 +16,8 @@ Faults on request:
   --cut-upload NAME       while NAME is being uploaded, both connections are
   --cut-after BYTES       dropped once BYTES bytes have arrived
 
+  --read-limit BYTES      uploads arrive at no more than BYTES per second
+
   --log FILE              every command received is appended to FILE, one
                           line each ("PASS" without its argument)
 
@@ -32,7 +34,7 @@ import sys
 import threading
 
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -52,8 +54,9 @@ def drop(sock):
         pass
 
 
-class CuttingDTPHandler(DTPHandler):
-    """Drops the session in the middle of receiving a chosen file."""
+class PanelDTPHandler(ThrottledDTPHandler):
+    """Data connection that may receive slowly, or drop the session in the
+    middle of receiving a chosen file."""
 
     cut_name = None
     cut_after = 0
@@ -120,6 +123,7 @@ def main():
     parser.add_argument("--cut-upload")
     parser.add_argument("--cut-after", type=int, default=65536)
     parser.add_argument("--log")
+    parser.add_argument("--read-limit", type=int, default=0)
     args = parser.parse_args()
 
     root = os.path.realpath(args.root)
@@ -140,10 +144,10 @@ def main():
     handler.passive_ports = None
     if args.log:
         handler.command_log = open(args.log, "a", encoding="utf-8")
-    if args.cut_upload:
-        CuttingDTPHandler.cut_name = args.cut_upload
-        CuttingDTPHandler.cut_after = args.cut_after
-        handler.dtp_handler = CuttingDTPHandler
+    PanelDTPHandler.cut_name = args.cut_upload
+    PanelDTPHandler.cut_after = args.cut_after
+    PanelDTPHandler.read_limit = args.read_limit
+    handler.dtp_handler = PanelDTPHandler
 
     import logging
     logging.basicConfig(level=logging.CRITICAL)
