@@ -130,8 +130,11 @@ FtpUploadResult FtpUploadJob::runSteps()
 {
     m_progress = FtpUploadProgress();
     m_progress.fileCount = int(m_request.items.size());
-    if (const QString problem = checkRequest(m_request); !problem.isEmpty())
-        return failure(problem);
+    if (const QString problem = checkRequest(m_request); !problem.isEmpty()) {
+        FtpUploadResult refused = failure(problem);
+        refused.notAttempted = m_progress.fileCount;
+        return refused;
+    }
     for (const UploadItem& item : m_request.items)
         m_progress.bytesTotal += QFileInfo(item.localPath).size();
 
@@ -148,6 +151,8 @@ FtpUploadResult FtpUploadJob::runSteps()
         result = makeFolders(client);
     if (result.ok())
         result = uploadFiles(client);
+    else
+        result.notAttempted = m_progress.fileCount;
     client.disconnect();
     return result;
 }

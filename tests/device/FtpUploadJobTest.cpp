@@ -157,6 +157,7 @@ TEST_F(FtpUploadJobTest, WholePackageArrivesInOrderAfterTheCleanUp)
     const QStringList commands = server.commands();
     EXPECT_EQ(server.countCommands("USER"), 1);
     EXPECT_EQ(server.countCommands("DELE"), 501);
+    EXPECT_EQ(commands.back(), "QUIT");  // the session is closed properly at the end
     QStringList order;
     for (const QString& line : commands) {
         if (line.startsWith("DELE") && (order.isEmpty() || order.back() != "DELE"))
@@ -199,6 +200,7 @@ TEST_F(FtpUploadJobTest, RefusedLoginEndsEverything)
     EXPECT_FALSE(result.message.contains(server.password()));
     EXPECT_EQ(recording.statuses.back(), result.message);
     EXPECT_EQ(server.commands(), (QStringList{"USER root", "PASS"}));
+    EXPECT_EQ(result.notAttempted, 1);
     EXPECT_TRUE(QFileInfo::exists(server.localPath("/Domvirel/Gates.dat")));
     EXPECT_TRUE(recording.startedFiles.isEmpty());
 }

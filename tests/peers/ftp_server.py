@@ -9,15 +9,13 @@ relative to its login folder lands in the wrong place and a test can see it.
 The password is read from the environment variable FTP_PEER_PASSWORD, so it
 never shows in a process list.
 
-Faults on request:
+Faults and aids on request:
   --refuse-login          every login is refused (530)
   --refuse-upload NAME    an upload of a file named NAME is refused (550);
                           may be given more than once
   --cut-upload NAME       while NAME is being uploaded, both connections are
   --cut-after BYTES       dropped once BYTES bytes have arrived
-
   --read-limit BYTES      uploads arrive at no more than BYTES per second
-
   --log FILE              every command received is appended to FILE, one
                           line each ("PASS" without its argument)
 
@@ -26,6 +24,7 @@ SIGTERM.
 """
 
 import argparse
+import logging
 import os
 import signal
 import socket
@@ -80,6 +79,9 @@ class PanelDTPHandler(ThrottledDTPHandler):
 
 
 class PanelHandler(FTPHandler):
+    """Control connection: logs in to the home folder, logs the commands,
+    refuses the chosen uploads."""
+
     home = "/"
     refused_uploads = set()
     command_log = None
@@ -141,7 +143,6 @@ def main():
     handler.auth_failed_timeout = 0.05
     handler.banner = "Panel FTP ready."
     handler.permit_foreign_addresses = False
-    handler.passive_ports = None
     if args.log:
         handler.command_log = open(args.log, "a", encoding="utf-8")
     PanelDTPHandler.cut_name = args.cut_upload
@@ -149,7 +150,6 @@ def main():
     PanelDTPHandler.read_limit = args.read_limit
     handler.dtp_handler = PanelDTPHandler
 
-    import logging
     logging.basicConfig(level=logging.CRITICAL)
 
     server = FTPServer(("127.0.0.1", 0), handler)
