@@ -74,6 +74,18 @@ TEST_F(FtpClientTest, UploadGoesToTheAbsolutePathNotBelowTheLoginFolder)
     EXPECT_EQ(readAll(server.localPath("/Domvirel/Instal.dat")), QByteArray("abc"));
 }
 
+TEST_F(FtpClientTest, DataConnectionGoesToTheControlConnectionsHost)
+{
+    // A reply naming an address that leads nowhere (TEST-NET-1).
+    FtpServerOptions options;
+    options.passiveAddress = "192.0.2.1";
+    startServer(options);
+    client.setConnectTimeoutMs(2000);
+    const FtpResult result = client.upload(localFile("f", "data"), "/Domvirel/f");
+    ASSERT_TRUE(result.ok()) << result.message().toStdString();
+    EXPECT_EQ(readAll(server.localPath("/Domvirel/f")), QByteArray("data"));
+}
+
 TEST_F(FtpClientTest, OneLoginServesEveryOperation)
 {
     ASSERT_TRUE(server.putRemoteFile("/Domvirel/Gates.dat", "x"));

@@ -48,6 +48,8 @@ bool FtpServerFixture::start(const FtpServerOptions& options)
         arguments << QStringLiteral("--refuse-login");
     for (const QString& name : options.refusedUploads)
         arguments << QStringLiteral("--refuse-upload") << name;
+    if (!options.passiveAddress.isEmpty())
+        arguments << QStringLiteral("--passive-address") << options.passiveAddress;
     if (options.readLimit > 0)
         arguments << QStringLiteral("--read-limit") << QString::number(options.readLimit);
     if (!options.cutUpload.isEmpty()) {

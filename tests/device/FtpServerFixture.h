@@ -13,6 +13,7 @@ struct FtpServerOptions {
     QString cutUpload;              // the session is dropped while this file arrives...
     qint64 cutAfter = 65536;        // ...once this many bytes have come
     qint64 readLimit = 0;           // uploads arrive at most this many bytes a second (0: no limit)
+    QString passiveAddress;         // the address passive replies name, when not the server's
 };
 
 // Runs tests/peers/ftp_server.py on 127.0.0.1 at a free port, serving a fresh

@@ -16,6 +16,8 @@ Faults and aids on request:
   --cut-upload NAME       while NAME is being uploaded, both connections are
   --cut-after BYTES       dropped once BYTES bytes have arrived
   --read-limit BYTES      uploads arrive at no more than BYTES per second
+  --passive-address ADDR  passive replies name ADDR instead of 127.0.0.1, as
+                          a panel behind address translation may
   --log FILE              every command received is appended to FILE, one
                           line each ("PASS" without its argument)
 
@@ -126,6 +128,7 @@ def main():
     parser.add_argument("--cut-after", type=int, default=65536)
     parser.add_argument("--log")
     parser.add_argument("--read-limit", type=int, default=0)
+    parser.add_argument("--passive-address")
     args = parser.parse_args()
 
     root = os.path.realpath(args.root)
@@ -143,6 +146,8 @@ def main():
     handler.auth_failed_timeout = 0.05
     handler.banner = "Panel FTP ready."
     handler.permit_foreign_addresses = False
+    if args.passive_address:
+        handler.masquerade_address = args.passive_address
     if args.log:
         handler.command_log = open(args.log, "a", encoding="utf-8")
     PanelDTPHandler.cut_name = args.cut_upload
