@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -444,6 +446,31 @@ TEST_F(LanguagePass, WindowsStillBeingBuiltAreSkippedAndReported)
     EXPECT_TRUE(missingOnTransfer.contains(QStringLiteral("LabelConfiguracion")));
     EXPECT_TRUE(missingOnTransfer.contains(QStringLiteral("Label_info_cloud_upload")));
     EXPECT_FALSE(missingOnTransfer.contains(QStringLiteral("LabeledEditUser")));
+}
+
+TEST_F(LanguagePass, ControlsOfAWindowOwnedByTheMainWindowStayItsOwn)
+{
+    // The program's windows are children of the main window; a name the main
+    // window lacks must not be taken from one of them.
+    delete main->label("Label1");
+    auto* polling = new QDialog(main.get());
+    polling->setObjectName(QStringLiteral("PollingWindow"));
+    auto* unit = new QLabel(polling);
+    unit->setObjectName(QStringLiteral("Label1"));
+    windows << polling;
+    // A dialog the pass does not visit at all keeps its texts.
+    auto* about = new QDialog(main.get());
+    auto* aboutName = new QLabel(QStringLiteral("QiVO KNX"), about);
+    aboutName->setObjectName(QStringLiteral("LabelNombre"));
+
+    const LanguageApplyReport report = apply(1);
+    EXPECT_EQ(unit->text(), "minutes");
+    EXPECT_EQ(aboutName->text(), "QiVO KNX");
+    const bool mainLabelMissing =
+        std::any_of(report.missingControls.begin(), report.missingControls.end(), [](const auto& missing) {
+            return missing.window == QLatin1String("MainForm") && missing.control == QLatin1String("Label1");
+        });
+    EXPECT_TRUE(mainLabelMissing);
 }
 
 TEST_F(LanguagePass, WindowIsRecognisedByItsClassName)

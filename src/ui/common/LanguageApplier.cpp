@@ -14,10 +14,12 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPixmap>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -90,6 +92,51 @@ QObject* findMenuEntry(const QWidget* menu, const QString& name)
     return nullptr;
 }
 
+// Whether the search for a window's controls stays out of `child`: the other
+// windows of the program are often children of the main window (and so are
+// dialogs outside the pass), and their controls are never the main window's.
+// Popup menus are windows too, but they belong to the window that owns them.
+bool isOtherWindow(const QObject* child, const QSet<const QObject*>& otherWindows)
+{
+    if (otherWindows.contains(child))
+        return true;
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    return widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget);
+}
+
+// The first object named `name` under `root` that `accepts`, looking at an
+// object's own children before their descendants.
+QObject* findUnder(const QObject* root, const QString& name, const QSet<const QObject*>& otherWindows,
+                   const std::function<bool(const QObject*)>& accepts)
+{
+    const QObjectList& children = root->children();
+    for (QObject* child : children)
+        if (!isOtherWindow(child, otherWindows) && child->objectName() == name && accepts(child))
+            return child;
+    for (QObject* child : children) {
+        if (isOtherWindow(child, otherWindows))
+            continue;
+        if (QObject* found = findUnder(child, name, otherWindows, accepts))
+            return found;
+    }
+    return nullptr;
+}
+
+void collectUnder(const QObject* root, const QSet<const QObject*>& otherWindows, QList<QObject*>& into)
+{
+    for (QObject* child : root->children()) {
+        if (isOtherWindow(child, otherWindows))
+            continue;
+        into << child;
+        collectUnder(child, otherWindows, into);
+    }
+}
+
+bool anyObject(const QObject*)
+{
+    return true;
+}
+
 // One run of the pass.
 class LanguagePass {
 public:
@@ -101,10 +148,12 @@ public:
     LanguageApplyReport run()
     {
         for (const LanguageWindow& window : languageWindows()) {
-            if (QWidget* widget = applier_.windowFor(window))
+            if (QWidget* widget = applier_.windowFor(window)) {
                 windows_.insert(window.id, widget);
-            else
+                allWindows_.insert(widget);
+            } else {
                 report_.missingWindows << window.id;
+            }
         }
         for (const LanguageAction& action : languagePlan()) {
             QWidget* window = windows_.value(action.window);
@@ -122,9 +171,19 @@ private:
         report_.missingControls.push_back({action.window, control});
     }
 
+    // The control `name` of `window`, or null.
+    QObject* lookUp(const QObject* window, const QString& name,
+                    const std::function<bool(const QObject*)>& accepts = anyObject) const
+    {
+        QSet<const QObject*> otherWindows = allWindows_;
+        otherWindows.remove(window);
+        return findUnder(window, name, otherWindows, accepts);
+    }
+
+    // As lookUp, noting a control the window does not have.
     QObject* find(QWidget* window, const LanguageAction& action, const QString& name)
     {
-        QObject* object = window->findChild<QObject*>(name);
+        QObject* object = lookUp(window, name);
         if (!object)
             missing(action, name);
         return object;
@@ -180,12 +239,17 @@ private:
             edit->setProperty("labelText", text);
             return;
         }
-        if (auto* own = edit->findChild<QLabel*>(QStringLiteral("EditLabel"))) {
+        if (auto* own = qobject_cast<QLabel*>(lookUp(edit, QStringLiteral("EditLabel"), isLabel))) {
             own->setText(text);
             return;
         }
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->buddy() == edit) {
+        QSet<const QObject*> otherWindows = allWindows_;
+        otherWindows.remove(window);
+        QList<QObject*> objects;
+        collectUnder(window, otherWindows, objects);
+        for (QObject* object : objects) {
+            auto* label = qobject_cast<QLabel*>(object);
+            if (label && label->buddy() == edit) {
                 label->setText(text);
                 return;
             }
@@ -196,10 +260,10 @@ private:
     void setMenuItem(QWidget* window, const LanguageAction& action)
     {
         const QString name = action.menu + QLatin1Char('/') + action.control;
-        auto* menu = window->findChild<QWidget*>(action.menu);
+        auto* menu = qobject_cast<QWidget*>(lookUp(window, action.menu, isWidget));
         QObject* entry = menu ? findMenuEntry(menu, action.control) : nullptr;
         if (!entry && menu)
-            entry = menu->findChild<QObject*>(action.control);
+            entry = lookUp(menu, action.control);
         if (!entry) {
             missing(action, name);
             return;
@@ -210,7 +274,7 @@ private:
 
     void rebuildList(QWidget* window, const LanguageAction& action)
     {
-        auto* combo = window->findChild<QComboBox*>(action.control);
+        auto* combo = qobject_cast<QComboBox*>(lookUp(window, action.control, isComboBox));
         if (!combo) {
             missing(action, action.control);
             return;
@@ -285,9 +349,14 @@ private:
         }
     }
 
+    static bool isLabel(const QObject* object) { return qobject_cast<const QLabel*>(object); }
+    static bool isWidget(const QObject* object) { return object->isWidgetType(); }
+    static bool isComboBox(const QObject* object) { return qobject_cast<const QComboBox*>(object); }
+
     const LanguageApplier& applier_;
     LanguageContext context_;
     QHash<QString, QWidget*> windows_;
+    QSet<const QObject*> allWindows_;
     LanguageApplyReport report_;
 };
 
