@@ -14,22 +14,22 @@ QString LanguageText::in(int language) const
 QStringList LanguageAction::controls() const
 {
     switch (target) {
-    case LanguageTarget::WindowTitle:
-        return {QStringLiteral("(title)")};
-    case LanguageTarget::MenuItem:
-        return {menu + QLatin1Char('/') + control};
-    case LanguageTarget::Routine:
-        return {control + QStringLiteral("()")};
-    case LanguageTarget::ChosenWording: {
-        QStringList names{control};
-        for (const auto* set : {&whenMatched, &otherwise})
-            for (const LanguageAssignment& assignment : *set)
-                if (!names.contains(assignment.control))
-                    names << assignment.control;
-        return names;
-    }
-    default:
-        return {control};
+        case LanguageTarget::WindowTitle:
+            return {QStringLiteral("(title)")};
+        case LanguageTarget::MenuItem:
+            return {menu + QLatin1Char('/') + control};
+        case LanguageTarget::Routine:
+            return {control + QStringLiteral("()")};
+        case LanguageTarget::ChosenWording: {
+            QStringList names{control};
+            for (const auto* set : {&whenMatched, &otherwise})
+                for (const LanguageAssignment& assignment : *set)
+                    if (!names.contains(assignment.control))
+                        names << assignment.control;
+            return names;
+        }
+        default:
+            return {control};
     }
 }
 
@@ -306,7 +306,8 @@ void writeSecondStretch(PlanWriter& w)
     w.hint("SpeedButtonIntrusion", "Intrusión");
     w.hint("SpeedButtonPalette", "configurar apariencia");
     w.hint("SpeedButtonSuperUser", "ajustes generales");
-    w.hint("SpeedButtonDefaultAction", "configurar acciones por defecto cuando el dispositivo está en reposo");
+    w.hint("SpeedButtonDefaultAction",
+           "configurar acciones por defecto cuando el dispositivo está en reposo");
 
     w.step(6, "FormSelectProject");
     w.text("LabelTypeProject", "Seleccione el tipo de poyecto");
@@ -385,16 +386,18 @@ void writeSecondStretch(PlanWriter& w)
 
     // The push-button panel's mode shows only in its labels' texts, in either language.
     w.step(17, "MainForm");
-    w.chosenWording("LabelPulsar", "Pulsar",
-                    {assign("LabelPulsar", "Pulsar"), assign("LabelInfoPulsar", "Valor al pulsar"),
-                     assign("LabelInfoSoltar", "Valor al soltar")},
-                    {assign("LabelPulsar", "Pulsación Corta"), assign("LabelInfoPulsar", "Valor pulsación corta"),
-                     assign("LabelInfoSoltar", "Valor pulsación larga")});
-    w.chosenWording("LabelSoltar", "Soltar",
-                    {assign("LabelSoltar", "Soltar"), assign("LabelInfoPulsar", "Valor al pulsar"),
-                     assign("LabelInfoSoltar", "Valor al soltar")},
-                    {assign("LabelSoltar", "Pulsación Larga"), assign("LabelInfoPulsar", "Valor pulsación corta"),
-                     assign("LabelInfoSoltar", "Valor pulsación larga")});
+    w.chosenWording(
+        "LabelPulsar", "Pulsar",
+        {assign("LabelPulsar", "Pulsar"), assign("LabelInfoPulsar", "Valor al pulsar"),
+         assign("LabelInfoSoltar", "Valor al soltar")},
+        {assign("LabelPulsar", "Pulsación Corta"), assign("LabelInfoPulsar", "Valor pulsación corta"),
+         assign("LabelInfoSoltar", "Valor pulsación larga")});
+    w.chosenWording(
+        "LabelSoltar", "Soltar",
+        {assign("LabelSoltar", "Soltar"), assign("LabelInfoPulsar", "Valor al pulsar"),
+         assign("LabelInfoSoltar", "Valor al soltar")},
+        {assign("LabelSoltar", "Pulsación Larga"), assign("LabelInfoPulsar", "Valor pulsación corta"),
+         assign("LabelInfoSoltar", "Valor pulsación larga")});
 }
 
 void writeThirdStretch(PlanWriter& w)
@@ -406,9 +409,10 @@ void writeThirdStretch(PlanWriter& w)
     w.list("ComboBoxTipoDato", dataTypeItems(true));
 
     w.step(20, "MainForm");
-    w.list("ComboBoxTipoGrafica",
-           keys({"Potencia eléctrica (kW)", "Energía eléctrica (kWh)", "Temperatura (ºC)", "Velocidad (km/h)"}),
-           ListSelection::None, true);
+    w.list(
+        "ComboBoxTipoGrafica",
+        keys({"Potencia eléctrica (kW)", "Energía eléctrica (kWh)", "Temperatura (ºC)", "Velocidad (km/h)"}),
+        ListSelection::None, true);
 
     w.step(21, "FormFTP");
     w.text("LabelConfiguracion", "información");
@@ -511,15 +515,18 @@ void writeThirdStretch(PlanWriter& w)
     w.step(35, "RemoteDesktopForm");
     w.title(key("Escritorio remoto"));
     w.text("lbl_title", "Escritorio remoto");
-    w.text("Label1", LanguageText{QString(), QStringLiteral("Ip a la que conectar"), QStringLiteral(":"), true});
+    w.text("Label1",
+           LanguageText{QString(), QStringLiteral("Ip a la que conectar"), QStringLiteral(":"), true});
     w.text("btn_connect", "Conectar");
     w.text("btn_disconnect", "Desconectar");
 
     w.step(36, "FormFTP");
-    w.text("Label_info_cloud_upload",
-           "El proyecto se puede subir a la nube desde la propia pantalla, ya sea Vorna o Lumiq-K. En caso de "
-           "disponer de un Kabrix-K, se tiene que usar la herramienta de \"Escritorio remoto\". Disponible en la "
-           "pestaña \"Dispositivo\".");
+    w.text(
+        "Label_info_cloud_upload",
+        "El proyecto se puede subir a la nube desde la propia pantalla, ya sea Vorna o Lumiq-K. En caso de "
+        "disponer de un Kabrix-K, se tiene que usar la herramienta de \"Escritorio remoto\". Disponible en "
+        "la "
+        "pestaña \"Dispositivo\".");
 }
 
 }  // namespace

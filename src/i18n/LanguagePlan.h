@@ -47,12 +47,12 @@ struct LanguageAssignment {
 };
 
 struct LanguageAction {
-    int step = 0;       // the pass's steps run in increasing order
-    QString window;     // LanguageWindow::id
+    int step = 0;    // the pass's steps run in increasing order
+    QString window;  // LanguageWindow::id
     LanguageTarget target = LanguageTarget::Text;
-    QString control;    // objectName; for MenuItem the item, for Routine the routine's name
-    QString menu;       // MenuItem: objectName of the menu bar or popup menu holding the item
-    LanguageText text;  // WindowTitle, Text, EditLabel, Hint, MenuItem; the stem for Picture
+    QString control;         // objectName; for MenuItem the item, for Routine the routine's name
+    QString menu;            // MenuItem: objectName of the menu bar or popup menu holding the item
+    LanguageText text;       // WindowTitle, Text, EditLabel, Hint, MenuItem; the stem for Picture
     LanguageText lumiqText;  // MenuItem: the text in a Lumiq project, when not empty
 
     // List: the items in position order (windows read a choice by its position).
@@ -83,9 +83,9 @@ struct LanguageWindow {
 
 // What the pass reads besides the table.
 struct LanguageContext {
-    int language = 0;           // 0 Spanish, 1 English
-    bool lumiqProject = false;  // two "Entorno" menu entries depend on it
-    int currentPlanIndex = 0;   // selected again in the plan list
+    int language = 0;             // 0 Spanish, 1 English
+    bool lumiqProject = false;    // two "Entorno" menu entries depend on it
+    int currentPlanIndex = 0;     // selected again in the plan list
     bool objectSelected = false;  // the property panel is shown again for it
 };
 
@@ -108,6 +108,6 @@ int objectKindAtListPosition(int position);
 int listPositionOfObjectKind(int kind);
 
 // Sizes of the rebuilt lists whose positions carry meaning.
-constexpr int kPlanListSize = 100;         // "0" to "99": item i is plan i
-constexpr int kDataTypeListSize = 6;       // position = data-type code 0 (DPT 1) to 5 (DPT 9)
-constexpr int kDeviceDataTypeListSize = 7; // the six data types, then the pause (position 6)
+constexpr int kPlanListSize = 100;          // "0" to "99": item i is plan i
+constexpr int kDataTypeListSize = 6;        // position = data-type code 0 (DPT 1) to 5 (DPT 9)
+constexpr int kDeviceDataTypeListSize = 7;  // the six data types, then the pause (position 6)

@@ -3,6 +3,7 @@
 #include "projectfile/ModuloCarga.h"
 
 #include "core/AppPaths.h"
+#include "core/Global.h"
 #include "i18n/Translation.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -71,10 +73,10 @@ void ModuloCarga::cargarIdioma()
     if (!language)
         return;
 
-    bool isNumber = false;
-    const int value = QString::fromUtf8(language.child_value()).trimmed().toInt(&isNumber);
-    if (!isNumber)
+    // Blanks around the number are the XML layout's, not part of the value.
+    const std::optional<int> value = strictToInt(QString::fromUtf8(language.child_value()).trimmed());
+    if (!value)
         return;
     // The table serves two languages: every value other than 0 means English.
-    setLanguageIndex(value == 0 ? 0 : 1);
+    setLanguageIndex(*value == 0 ? 0 : 1);
 }

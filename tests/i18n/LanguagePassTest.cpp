@@ -195,8 +195,8 @@ TEST_F(LanguagePass, ObjectKindListKeepsItsOrderInBothLanguages)
     const QStringList expected[] = {
         utf8List({"Botón", "Regulador/Dimmer", "Persiana", "Termostato", "Controlador de Sonido",
                   "Panel Personalizado", "Escena", "Cámara IP", "Color Picker", "Gráfica"}),
-        utf8List({"Button", "Dimmer", "Shutter/Blind", "Thermostat", "Sound Controller", "Custom Panel", "Scene",
-                  "IP Camera", "Color Picker", "Chart"}),
+        utf8List({"Button", "Dimmer", "Shutter/Blind", "Thermostat", "Sound Controller", "Custom Panel",
+                  "Scene", "IP Camera", "Color Picker", "Chart"}),
     };
     for (int language : {1, 0}) {
         apply(language);
@@ -267,7 +267,8 @@ TEST_F(LanguagePass, ButtonAndChartListsInBothLanguages)
         {"ComboBoxSeleccionObjetos", utf8List({"Pulsar", "Soltar", "Pulsar/Soltar"}),
          utf8List({"Press", "Release", "Press/Release"})},
         {"ComboBoxTipoGrafica",
-         utf8List({"Potencia eléctrica (kW)", "Energía eléctrica (kWh)", "Temperatura (ºC)", "Velocidad (km/h)"}),
+         utf8List(
+             {"Potencia eléctrica (kW)", "Energía eléctrica (kWh)", "Temperatura (ºC)", "Velocidad (km/h)"}),
          utf8List({"Electric power (kW)", "Electric energy (kWh)", "Temperature (ºF)", "Speed (km/h)"})},
     };
     for (int run = 0; run < 2; ++run) {  // a second run does not append a second set

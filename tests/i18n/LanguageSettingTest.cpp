@@ -72,8 +72,9 @@ TEST_F(LanguageSetting, StoredChoiceComesBack)
 
 TEST_F(LanguageSetting, SavingReplacesEverythingTheFileHeld)
 {
-    writeSetting("<?xml version=\"1.0\"?><Configuration><Language>0</Language><Theme>3</Theme>"
-                 "</Configuration><!-- old -->");
+    writeSetting(
+        "<?xml version=\"1.0\"?><Configuration><Language>0</Language><Theme>3</Theme>"
+        "</Configuration><!-- old -->");
     setLanguageIndex(1);
     ASSERT_TRUE(ModuloCarga().salvarIdioma(nullptr));
 

@@ -45,8 +45,8 @@ TEST_F(TranslationTable, FirstOfTwoEqualKeysWins)
         int later;
         int first;
     };
-    const Pair pairs[] = {{108, 104}, {160, 152}, {210, 85},  {234, 233}, {297, 204}, {298, 203},
-                          {365, 253}, {378, 376}, {396, 26},  {407, 211}, {476, 69}};
+    const Pair pairs[] = {{108, 104}, {160, 152}, {210, 85}, {234, 233}, {297, 204}, {298, 203},
+                          {365, 253}, {378, 376}, {396, 26}, {407, 211}, {476, 69}};
     const std::vector<TranslationRow>& rows = translationRows();
     for (const Pair& pair : pairs) {
         const TranslationRow& later = rows[std::size_t(pair.later - 1)];
@@ -146,7 +146,8 @@ TEST_F(TranslationTable, KnownTextsOutsideTheTableStillShowInEnglish)
     };
     const Case cases[] = {
         {"Debe cargar ambos iconos", "You must load both icons"},
-        {"¿Desea cambiar el tipo de proyecto a Yatu?", "Would you like to change the type of project to Yatu?"},
+        {"¿Desea cambiar el tipo de proyecto a Yatu?",
+         "Would you like to change the type of project to Yatu?"},
         {"No se ha podido detectar el tipo de dispositivo", "Could not detect the type of the device"},
     };
     for (const Case& c : cases) {

@@ -192,38 +192,40 @@ private:
     void perform(const LanguageAction& action, QWidget* window)
     {
         switch (action.target) {
-        case LanguageTarget::WindowTitle:
-            window->setWindowTitle(textOf(action.text));
-            break;
-        case LanguageTarget::Text:
-            setText(window, action, action.control, action.text);
-            break;
-        case LanguageTarget::EditLabel:
-            setEditLabel(window, action);
-            break;
-        case LanguageTarget::Hint:
-            if (QObject* object = find(window, action, action.control); object && !setHint(object, textOf(action.text)))
-                missing(action, action.control);
-            break;
-        case LanguageTarget::MenuItem:
-            setMenuItem(window, action);
-            break;
-        case LanguageTarget::List:
-            rebuildList(window, action);
-            break;
-        case LanguageTarget::Picture:
-            loadPicture(window, action);
-            break;
-        case LanguageTarget::ChosenWording:
-            chooseWording(window, action);
-            break;
-        case LanguageTarget::Routine:
-            runRoutine(window, action);
-            break;
+            case LanguageTarget::WindowTitle:
+                window->setWindowTitle(textOf(action.text));
+                break;
+            case LanguageTarget::Text:
+                setText(window, action, action.control, action.text);
+                break;
+            case LanguageTarget::EditLabel:
+                setEditLabel(window, action);
+                break;
+            case LanguageTarget::Hint:
+                if (QObject* object = find(window, action, action.control);
+                    object && !setHint(object, textOf(action.text)))
+                    missing(action, action.control);
+                break;
+            case LanguageTarget::MenuItem:
+                setMenuItem(window, action);
+                break;
+            case LanguageTarget::List:
+                rebuildList(window, action);
+                break;
+            case LanguageTarget::Picture:
+                loadPicture(window, action);
+                break;
+            case LanguageTarget::ChosenWording:
+                chooseWording(window, action);
+                break;
+            case LanguageTarget::Routine:
+                runRoutine(window, action);
+                break;
         }
     }
 
-    void setText(QWidget* window, const LanguageAction& action, const QString& control, const LanguageText& text)
+    void setText(QWidget* window, const LanguageAction& action, const QString& control,
+                 const LanguageText& text)
     {
         if (QObject* object = find(window, action, control); object && !setControlText(object, textOf(text)))
             missing(action, control);
@@ -301,7 +303,8 @@ private:
         QObject* object = find(window, action, action.control);
         if (!object)
             return;
-        const QString path = appDir() + QStringLiteral("/Resources/") + textOf(action.text) + QStringLiteral(".bmp");
+        const QString path =
+            appDir() + QStringLiteral("/Resources/") + textOf(action.text) + QStringLiteral(".bmp");
         QPixmap picture;
         if (!picture.load(path)) {
             report_.unreadablePictures << path;

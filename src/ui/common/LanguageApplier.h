@@ -18,10 +18,10 @@ struct LanguageApplyReport {
         QString window;   // LanguageWindow::id
         QString control;  // as LanguageAction::controls() names it
     };
-    QStringList missingWindows;                  // windows of the pass not among those given
+    QStringList missingWindows;                   // windows of the pass not among those given
     std::vector<MissingControl> missingControls;  // controls a given window does not have
-    QStringList unreadablePictures;              // picture files that could not be loaded
-    QStringList failedRoutines;                  // window routines that raised
+    QStringList unreadablePictures;               // picture files that could not be loaded
+    QStringList failedRoutines;                   // window routines that raised
 
     bool complete() const
     {
