@@ -7,26 +7,17 @@
 #include "core/ObjetoPulsador.h"
 #include "core/ObjetoSonido.h"
 #include "core/ObjetoTermostato.h"
+#include "core/DateTimeValue.h"
 #include "core/ProjectState.h"
+#include "core/tables/TimingTable.h"
 #include "device/ObjectDescription.h"
 #include "i18n/Translation.h"
 
-#include <QDate>
 #include <QtEndian>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
-
-constexpr qint64 kMsPerDay = 86'400'000;
-
-// Field offsets of the stored timing record.
-constexpr int kTimingMacroIndex = 4;
-constexpr int kTimingEnabled = 6;
-constexpr int kTimingFirstEvent = 8;
-constexpr int kTimingEventSize = 16;
-constexpr int kEventDate = 8;
 
 // Field offsets of the packed record the panel reads.
 constexpr int kPackedFirstEvent = 4;
@@ -36,20 +27,6 @@ template <typename T>
 void put(QByteArray& bytes, int offset, T value)
 {
     qToLittleEndian(value, bytes.data() + offset);
-}
-
-template <typename T>
-T get(const std::uint8_t* bytes)
-{
-    return qFromLittleEndian<T>(bytes);
-}
-
-double getDouble(const std::uint8_t* bytes)
-{
-    const quint64 bits = qFromLittleEndian<quint64>(bytes);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
 void appendInt32(QByteArray& bytes, qint32 value)
@@ -98,22 +75,13 @@ QByteArray BinaryTableFiles::gates(const ProjectState& state)
 BinaryTableFiles::PackedDate BinaryTableFiles::packDate(double days)
 {
     PackedDate packed;
-    if (!std::isfinite(days) || std::fabs(days) > 3'000'000.0)
-        return packed;  // far beyond the years 1 to 9999
-    const double whole = std::trunc(days);
-    qint64 ms = std::llround(std::fabs(days - whole) * double(kMsPerDay));
-    qint64 dayOffset = qint64(whole);
-    if (ms >= kMsPerDay) {  // a fraction that rounds up to midnight belongs to the next day
-        ms -= kMsPerDay;
-        dayOffset += days < 0 ? -1 : 1;
-    }
-    packed.timeOfDayMs = quint32(ms / 1000 * 1000);  // the panel counts whole seconds
-    const QDate date = QDate(1899, 12, 30).addDays(dayOffset);
-    if (date.isValid() && date.year() >= 1 && date.year() <= 9999) {
-        packed.year = date.year();
-        packed.month = date.month();
-        packed.day = date.day();
-    }
+    const DateTimeValue value = DateTimeValue::fromDays(days);
+    if (!value.isValid())
+        return packed;  // not a number, or beyond the years 1 to 9999
+    packed.year = value.date().year();
+    packed.month = value.date().month();
+    packed.day = value.date().day();
+    packed.timeOfDayMs = quint32(value.time().msecsSinceStartOfDay() / 1000 * 1000);  // whole seconds
     return packed;
 }
 
@@ -121,18 +89,17 @@ QByteArray BinaryTableFiles::temposHidden(const ProjectState& state)
 {
     QByteArray out(ProjectState::kTimingRecords * kPackedTimingRecordSize, '\0');
     for (int r = 0; r < ProjectState::kTimingRecords; ++r) {
-        const std::uint8_t* source = state.timingTable.data() + r * ProjectState::kTimingRecordSize;
+        const ConstTiming timing = timingRecord(state.timingTable, r);
         const int base = r * kPackedTimingRecordSize;
-        put<qint16>(out, base, get<qint16>(source + kTimingMacroIndex));
-        out[base + 2] = char(source[kTimingEnabled]);
+        put<qint16>(out, base, timing.macro());
+        out[base + 2] = char(timing.enabledByte());
         for (int e = 0; e < kTimingEvents; ++e) {
-            const std::uint8_t* event = source + kTimingFirstEvent + e * kTimingEventSize;
+            const ConstTimingEvent event = timing.event(e);
             const int at = base + kPackedFirstEvent + e * kPackedEventSize;
-            const qint32 kind = get<qint32>(event);
-            put<qint32>(out, at, kind);
-            if (kind == -1)
+            put<qint32>(out, at, event.kind());
+            if (event.kind() == -1)
                 continue;  // an empty event keeps its date fields at zero
-            const PackedDate date = packDate(getDouble(event + kEventDate));
+            const PackedDate date = packDate(event.when());
             put<quint16>(out, at + 4, quint16(date.year));
             out[at + 6] = char(date.month);
             out[at + 7] = char(date.day);

@@ -1,18 +1,11 @@
 #include "device/DefaultActionFile.h"
 
 #include "core/ProjectState.h"
+#include "core/tables/MacroTable.h"
 #include "device/PanelTextFile.h"
 #include "device/Windows1252.h"
 
 namespace {
-
-constexpr int kMacroNameOffset = 1;
-constexpr int kMacroNameSize = 32;
-constexpr int kMacroFirstStep = 33;
-constexpr int kMacroStepSize = 5;
-constexpr int kMacroSteps = 64;
-constexpr unsigned char kFree = 0xFF;
-constexpr unsigned char kEmptyStep = 0xFF;
 
 void commandLines(PanelTextFile& file, const QStringList& lines)
 {
@@ -20,27 +13,14 @@ void commandLines(PanelTextFile& file, const QStringList& lines)
         file.line(Windows1252::encode(PanelTextFile::singleLine(line)));
 }
 
-// The macro's name: its bytes up to the first NUL, at most the field's 32.
-QByteArray macroName(const unsigned char* record)
-{
-    const char* name = reinterpret_cast<const char*>(record + kMacroNameOffset);
-    qsizetype length = 0;
-    while (length < kMacroNameSize && name[length] != '\0')
-        ++length;
-    QByteArray bytes(name, length);
-    bytes.replace('\r', ' ');
-    bytes.replace('\n', ' ');
-    return bytes;
-}
-
 }  // namespace
 
-QByteArray DefaultActionFile::stepLine(const unsigned char* step)
+QByteArray DefaultActionFile::stepLine(const ConstMacroStep& step)
 {
-    const int address = step[0] * 256 + step[1];
-    const int type = step[2];
-    const int high = step[3];
-    const int low = step[4];
+    const int address = step.address();
+    const int type = step.type();
+    const int high = step.value() >> 8;
+    const int low = step.value() & 0xFF;
     int code = 0, x = 0, y = 0;
     switch (type) {
     case 0:  // DPT 1: value first
@@ -75,16 +55,18 @@ QByteArray DefaultActionFile::build(const ProjectState& state)
     if (state.lumiqProject != 1)
         return file.bytes();
     for (int r = 0; r < ProjectState::kMacroRecords; ++r) {
-        const unsigned char* record = state.macroTable.data() + r * ProjectState::kMacroRecordSize;
-        if (record[0] == kFree)
+        const ConstMacroEntry macro = macroRecord(state.macroTable, r);
+        if (macro.isFree())
             break;  // used records come first
+        QByteArray name = macro.nameBytes();
+        name.replace('\r', ' ');
+        name.replace('\n', ' ');
         file.line("---MACRO");
-        file.line(macroName(record));
-        for (int s = 0; s < kMaxStepsInFile && s < kMacroSteps; ++s) {
-            const unsigned char* step = record + kMacroFirstStep + s * kMacroStepSize;
-            if (step[2] == kEmptyStep)
+        file.line(name);
+        for (int s = 0; s < kMaxStepsInFile && s < ConstMacroEntry::kSteps; ++s) {
+            if (macro.step(s).isEmpty())
                 break;
-            file.line(stepLine(step));
+            file.line(stepLine(macro.step(s)));
         }
     }
     return file.bytes();

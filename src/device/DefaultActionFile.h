@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tables/MacroStep.h"
+
 #include <QByteArray>
 
 struct ProjectState;
@@ -12,6 +14,6 @@ public:
 
     static QByteArray build(const ProjectState& state);
 
-    // One macro step (five stored bytes) as the panel's command line, without line end.
-    static QByteArray stepLine(const unsigned char* step);
+    // One macro step as the panel's command line, without line end.
+    static QByteArray stepLine(const ConstMacroStep& step);
 };
