@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct TransferPackage {
     std::vector<TransferUpload> uploadList;
     QString ftpUser;
     QString ftpPassword;
+
+    // The local paths of the upload list, in order.
+    QStringList localPaths() const;
 };
 
 // Turns the saved project into the panel's runtime files in the folder
