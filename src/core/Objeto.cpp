@@ -1,5 +1,7 @@
 #include "core/Objeto.h"
 
+#include "core/PictureLoader.h"
+
 #include "core/ObjetoButton.h"
 #include "core/ObjetoCamara.h"
 #include "core/ObjetoColorPicker.h"
@@ -18,7 +20,7 @@
 const QImage& Objeto::glyph() const
 {
     if (Glyph.isNull() && !Hint.isEmpty())
-        Glyph = QImage(Hint);
+        Glyph = PictureLoader::load(Hint);
     return Glyph;
 }
 

@@ -1,6 +1,7 @@
 #include "core/ObjetoTermostato.h"
 
 #include "core/AppPaths.h"
+#include "core/PictureLoader.h"
 #include "i18n/Translation.h"
 
 namespace {
@@ -30,6 +31,6 @@ ObjetoTermostato::ObjetoTermostato()
         b.Label = translate(QString::fromUtf8(mode.label));
         b.IconName = QString::fromLatin1(mode.iconName);
         b.Icon = mode.icon;
-        b.button = QImage(stockIconPath(b.IconName));
+        b.button = PictureLoader::load(stockIconPath(b.IconName));
     }
 }

@@ -1,0 +1,98 @@
+#include "core/PictureLoader.h"
+
+#include <FreeImage.h>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+struct BitmapDeleter {
+    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+
+struct MemoryDeleter {
+    void operator()(FIMEMORY* memory) const { FreeImage_CloseMemory(memory); }
+};
+
+void setError(QString* errorMessage, const QString& text)
+{
+    if (errorMessage)
+        *errorMessage = text;
+}
+
+bool isSupported(FREE_IMAGE_FORMAT format)
+{
+    return format == FIF_JPEG || format == FIF_BMP || format == FIF_PNG;
+}
+
+// FreeImage keeps 32-bit pixels as BGRA rows from the bottom up; QImage's
+// ARGB32 is the same byte order on little-endian machines, rows from the top.
+QImage toQImage(FIBITMAP* source)
+{
+    Bitmap converted(FreeImage_ConvertTo32Bits(source));
+    if (!converted)
+        return {};
+    const int width = int(FreeImage_GetWidth(converted.get()));
+    const int height = int(FreeImage_GetHeight(converted.get()));
+    const bool hasAlpha = FreeImage_IsTransparent(source);
+    QImage image(width, height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        const BYTE* row = FreeImage_GetScanLine(converted.get(), height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const BYTE* p = row + x * 4;
+            const int alpha = hasAlpha ? p[FI_RGBA_ALPHA] : 255;
+            out[x] = qRgba(p[FI_RGBA_RED], p[FI_RGBA_GREEN], p[FI_RGBA_BLUE], alpha);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessage)
+{
+    if (data.isEmpty()) {
+        setError(errorMessage, QStringLiteral("The picture is empty."));
+        return {};
+    }
+    std::unique_ptr<FIMEMORY, MemoryDeleter> memory(
+        FreeImage_OpenMemory(reinterpret_cast<BYTE*>(const_cast<char*>(data.constData())), DWORD(data.size())));
+    if (!memory) {
+        setError(errorMessage, QStringLiteral("The picture could not be read."));
+        return {};
+    }
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
+    if (!isSupported(format)) {
+        setError(errorMessage, QStringLiteral("The file is not a JPEG, BMP or PNG picture."));
+        return {};
+    }
+    Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), format == FIF_JPEG ? JPEG_ACCURATE : 0));
+    if (!bitmap) {
+        setError(errorMessage, QStringLiteral("The picture is damaged and could not be decoded."));
+        return {};
+    }
+    QImage image = toQImage(bitmap.get());
+    if (image.isNull())
+        setError(errorMessage, QStringLiteral("The picture is too large to be loaded."));
+    return image;
+}
+
+QImage PictureLoader::load(const QString& path, QString* errorMessage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(errorMessage, QStringLiteral("The picture \"%1\" could not be opened: %2")
+                                   .arg(path, file.errorString()));
+        return {};
+    }
+    QString reason;
+    QImage image = loadFromMemory(file.readAll(), &reason);
+    if (image.isNull())
+        setError(errorMessage, QStringLiteral("The picture \"%1\" could not be loaded. %2").arg(path, reason));
+    return image;
+}
