@@ -6,33 +6,28 @@
 
 namespace {
 
-// One byte for every UTF-16 code unit. Built once with the platform's converter;
-// the converter marks what it cannot map with 0x1A, which we turn into '?' so a
-// real U+001A is the only code unit that gives 0x1A.
+// One byte for every UTF-16 code unit, built once with the platform's converter.
+// The converter marks what it cannot map with 0x1A and drops the default-ignorable
+// characters; both become '?'. Nothing from U+2200 on is in the code page (its
+// highest character is U+2122), so only the units below are asked.
 const std::array<char, 65536>& encodingTable()
 {
     static const std::array<char, 65536> table = [] {
         std::array<char, 65536> result;
         result.fill('?');
-        QString all;
-        all.reserve(65536);
-        for (int unit = 0; unit < 65536; ++unit) {
-            const QChar ch(static_cast<char16_t>(unit));
-            all.append(ch.isSurrogate() ? QChar(u' ') : ch);
-        }
         QStringEncoder encoder("windows-1252");
-        const QByteArray bytes = encoder.encode(all);
-        if (!encoder.isValid() || encoder.hasError() || bytes.size() != all.size()) {
+        if (!encoder.isValid()) {
             // Without the converter keep what is certain: ASCII and Latin-1.
             for (int unit = 0; unit < 256; ++unit)
                 result[unit] = (unit >= 0x80 && unit < 0xA0) ? '?' : static_cast<char>(unit);
             return result;
         }
-        for (int unit = 0; unit < 65536; ++unit) {
-            const char byte = bytes[unit];
-            const bool unmapped = byte == 0x1A && unit != 0x1A;
-            const bool surrogate = QChar(static_cast<char16_t>(unit)).isSurrogate();
-            result[unit] = (unmapped || surrogate) ? '?' : byte;
+        constexpr int kBeyondCodePage = 0x2200;
+        for (int unit = 0; unit < kBeyondCodePage; ++unit) {
+            const QChar ch(static_cast<char16_t>(unit));
+            const QByteArray bytes = encoder.encode(QStringView(&ch, 1));
+            if (bytes.size() == 1 && (bytes[0] != 0x1A || unit == 0x1A))
+                result[unit] = bytes[0];
         }
         return result;
     }();

@@ -14,6 +14,8 @@ namespace {
 
 enum class NameKind { Variable, Output, Other };
 
+constexpr int kLargestExactFloatInteger = 1 << 24;
+
 QString quoted(const std::string& text)
 {
     return QStringLiteral("\"") + fromScriptBytes(text) + QStringLiteral("\"");
@@ -194,7 +196,9 @@ private:
         }
         const std::string& dpt = node.dpt->name;
         if (dpt == "dpt1") {
-            constant(value, 0, INT32_MAX);  // any value: zero is off, anything else on
+            // Zero is off, anything else on; the bound is where the 32-bit float that
+            // carries constants stops holding every integer.
+            constant(value, 0, kLargestExactFloatInteger);
         } else if (dpt == "dpt5") {
             constant(value, 0, 255);
         } else if (dpt == "dpt7") {
