@@ -69,16 +69,16 @@ QString SyntaxAnalysis::lexemeText() const
     return fromScriptBytes(lexer.lexeme);
 }
 
-bool SyntaxAnalysis::enter(const char* limitMessage)
+bool SyntaxAnalysis::enter(int& level, const char* limitMessage)
 {
     if (aborted)
         return false;
-    if (nesting >= kMaxNesting) {
+    if (level >= kMaxNesting) {
         error(lineMessage(lexer.line, limitMessage));
         aborted = true;
         return false;
     }
-    ++nesting;
+    ++level;
     return true;
 }
 
@@ -143,7 +143,7 @@ std::unique_ptr<Sentencia> SyntaxAnalysis::parseStatement()
         break;
     }
     case IF: {
-        const NestingGuard guard(enter(kIfsTooDeep) ? &nesting : nullptr);
+        const NestingGuard guard(enter(ifNesting, kIfsTooDeep) ? &ifNesting : nullptr);
         if (!guard)
             return nullptr;
         node = parseIf();
@@ -269,7 +269,7 @@ std::unique_ptr<Expresion> SyntaxAnalysis::combine(std::unique_ptr<Expresion> le
 // (to the left, so that 8 - 4 - 2 is 2 and a - b + c is (a - b) + c).
 std::unique_ptr<Expresion> SyntaxAnalysis::parseExpression()
 {
-    const NestingGuard guard(enter(kExpressionTooDeep) ? &nesting : nullptr);
+    const NestingGuard guard(enter(expressionNesting, kExpressionTooDeep) ? &expressionNesting : nullptr);
     if (!guard)
         return nullptr;
     auto left = parseTerm();
@@ -312,7 +312,7 @@ std::unique_ptr<Expresion> SyntaxAnalysis::parseTerm()
 // product: factor, or factor "*" product.
 std::unique_ptr<Expresion> SyntaxAnalysis::parseProduct()
 {
-    const NestingGuard guard(enter(kExpressionTooDeep) ? &nesting : nullptr);
+    const NestingGuard guard(enter(expressionNesting, kExpressionTooDeep) ? &expressionNesting : nullptr);
     if (!guard)
         return nullptr;
     auto left = parseFactor();

@@ -15,8 +15,8 @@
 // statement with an error; diagnostics are English lines "Error line(N): ...".
 class SyntaxAnalysis {
 public:
-    // Deepest nesting of expressions or ifs the parser accepts; deeper input is a
-    // diagnostic instead of a stack overflow.
+    // Deepest nesting of expressions, and of ifs, that the parser accepts; deeper
+    // input is a diagnostic instead of a stack overflow in the parser or the walks.
     static constexpr int kMaxNesting = 1000;
 
     // Prepares to parse `source` (windows-1252 bytes); success lines go to `log`.
@@ -62,9 +62,10 @@ private:
     void error(const QString& text);
     void errorAt(int line, const QString& text);
     QString lexemeText() const;
-    bool enter(const char* limitMessage);
+    bool enter(int& level, const char* limitMessage);
 
     CompileLog log;
-    int nesting = 0;
+    int expressionNesting = 0;
+    int ifNesting = 0;
     bool aborted = false;  // the nesting limit was hit: every rule gives up at once
 };
