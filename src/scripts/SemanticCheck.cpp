@@ -216,11 +216,6 @@ private:
     bool failed_ = false;
 };
 
-bool contains(const std::vector<std::string>& list, const std::string& name)
-{
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
 }  // namespace
 
 bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStringList& errors)
@@ -228,8 +223,10 @@ bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStrin
     bool ok = true;
     const auto& reserved = parsed.lexer.reservedNames;
 
+    const std::unordered_set<std::string> defined(parsed.labels.begin(), parsed.labels.end());
+    const std::unordered_set<std::string> reservedSet(reserved.begin(), reserved.end());
     for (const auto& [name, line] : parsed.usedIdentifiers) {
-        if (!contains(parsed.labels, name) && !contains(reserved, name)) {
+        if (!defined.count(name) && !reservedSet.count(name)) {
             errors.append(lineError(line, QStringLiteral("unrecognized variable ") + quoted(name)));
             ok = false;
         }
@@ -254,7 +251,6 @@ bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStrin
         }
     }
 
-    const std::unordered_set<std::string> defined(parsed.labels.begin(), parsed.labels.end());
     for (const std::string& target : parsed.gotoTargets) {
         if (!defined.count(target)) {
             errors.append(QStringLiteral("semantic: label ") + quoted(target) + QStringLiteral(" doesn't exist"));
