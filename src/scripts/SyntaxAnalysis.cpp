@@ -17,8 +17,6 @@ constexpr const char* kExpectedSemicolon = "Expected \";\" after expression";
 constexpr const char* kExpressionTooDeep = "Expression too long or too deeply nested\n";
 constexpr const char* kIfsTooDeep = "Too many nested ifs\n";
 
-}  // namespace
-
 // Gives the nesting level back on every way out of a rule that entered one.
 class NestingGuard {
 public:
@@ -35,6 +33,8 @@ public:
 private:
     int* counter_;
 };
+
+}  // namespace
 
 SyntaxAnalysis::SyntaxAnalysis(std::string source, CompileLog sink) : log(std::move(sink))
 {
