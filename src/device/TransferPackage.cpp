@@ -232,7 +232,8 @@ bool Builder::queueScripts()
     keepResponsive();
     QStringList paths;
     QString message;
-    if (!ScriptTransfer::buildScriptTransferFiles(m_state, m_transferFolder, paths, &message))
+    if (!ScriptTransfer::buildScriptTransferFiles(m_state, m_transferFolder, paths, &message,
+                                                  &m_package.warnings))
         return fail(message);
     for (const QString& path : paths)
         if (!queue(path))

@@ -27,6 +27,7 @@ struct TransferPackageOptions {
 struct TransferPackage {
     bool ok = false;
     QString errorMessage;
+    QStringList warnings;  // shown to the user although the package went ahead (scripts left out)
     QString transferFolder;
     std::vector<TransferUpload> uploadList;
     QString ftpUser;

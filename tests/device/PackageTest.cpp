@@ -274,16 +274,17 @@ TEST_F(Package, FailuresAreNeverReportedAsSuccess)
 }
 
 // Until the compiled scripts can be made, a project with scripts is not sent without them.
-TEST_F(Package, ScriptsAreNeverLeftOutSilently)
+TEST_F(Package, CompiledScriptsAreQueuedAndBadOnesNamed)
 {
-    state.Scripts.push_back({0, 1, "Escalera", "x = 1"});
+    state.Scripts.push_back({0, 1, "Escalera", "var1 = 5;"});
+    state.Scripts.push_back({0, 0, "Garaje", "var1 = "});
     const TransferPackage package = build();
-    if (package.ok) {
-        EXPECT_TRUE(fileNames(package).contains("script_90.data"));
-    } else {
-        EXPECT_TRUE(package.errorMessage.contains("Escalera")) << package.errorMessage.toStdString();
-        EXPECT_TRUE(package.uploadList.empty());
-    }
+    ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+    EXPECT_TRUE(fileNames(package).contains("script_90.data"));
+    EXPECT_FALSE(fileNames(package).contains("script_01.data"));
+    ASSERT_EQ(package.warnings.size(), 1);
+    EXPECT_TRUE(package.warnings.front().contains("Garaje")) << package.warnings.front().toStdString();
+    EXPECT_FALSE(package.warnings.front().contains("Escalera"));
 }
 
 // The skin program missing, failing or hanging is said clearly, and no sheet is queued.
