@@ -24,6 +24,7 @@ struct NamedAddress {
 struct ImportedIcon {
     QString path;     // relative to the project folder (pair import) or a bare file name (folder import)
     QImage picture;   // the loaded picture, shown in the main window's imported-icon palette
+    QString hint = {};  // full path of the picture file as loaded this run; empty: resolve `path`
 };
 
 // The program-wide project state: everything the project file stores and the
