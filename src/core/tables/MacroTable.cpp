@@ -1,0 +1,86 @@
+#include "core/tables/MacroTable.h"
+
+#include <QtGlobal>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+std::uint8_t* recordBytes(MacroTableBytes& table, int index)
+{
+    return table.data() + static_cast<std::size_t>(index) * MacroEntry::kSize;
+}
+
+// Lowers by one the macro index of every used timing that names a macro above `removed`.
+void renumberTimingsAbove(TimingTableBytes& timings, int removed)
+{
+    for (int i = 0; i < kTimingRecords; ++i) {
+        const Timing timing = timingRecord(timings, i);
+        if (timing.isFree())
+            break;
+        if (timing.macro() > removed)
+            timing.setMacro(timing.macro() - 1);
+    }
+}
+
+}  // namespace
+
+MacroEntry macroRecord(MacroTableBytes& table, int index)
+{
+    Q_ASSERT(index >= 0 && index < kMacroRecords);
+    return MacroEntry(recordBytes(table, index));
+}
+
+ConstMacroEntry macroRecord(const MacroTableBytes& table, int index)
+{
+    Q_ASSERT(index >= 0 && index < kMacroRecords);
+    return ConstMacroEntry(table.data() + static_cast<std::size_t>(index) * MacroEntry::kSize);
+}
+
+int countMacros(const MacroTableBytes& table)
+{
+    int n = 0;
+    while (n < kMacroRecords && !macroRecord(table, n).isFree())
+        ++n;
+    return n;
+}
+
+int addMacro(MacroTableBytes& table, const QString& name)
+{
+    const int index = countMacros(table);
+    if (index >= kMaxMacros)
+        return -1;
+    const MacroEntry entry = macroRecord(table, index);
+    entry.fill(0xFF);
+    entry.setState(0);
+    entry.setName(name);
+    return index;
+}
+
+void markMacroDeleted(MacroTableBytes& table, int index)
+{
+    if (index < 0 || index >= kMacroRecords)
+        return;
+    const MacroEntry entry = macroRecord(table, index);
+    entry.fill(0xFF);
+    entry.setState(1);
+    entry.setName(QString::fromLatin1(MacroEntry::kDeletedMarker));
+}
+
+MacroPurgeResult purgeDeletedMacros(MacroTableBytes& macros, TimingTableBytes& timings)
+{
+    MacroPurgeResult result;
+    // From the top down, so each removal only moves records already examined.
+    for (int i = kMacroRecords - 1; i >= 0; --i) {
+        const ConstMacroEntry entry = macroRecord(std::as_const(macros), i);
+        if (entry.isFree() || !entry.isDeleted())
+            continue;
+        result.timingsRemoved += deleteTimingsOfMacro(timings, i);
+        renumberTimingsAbove(timings, i);
+        const std::size_t later = static_cast<std::size_t>(kMacroRecords - 1 - i) * MacroEntry::kSize;
+        std::memmove(recordBytes(macros, i), recordBytes(macros, i) + MacroEntry::kSize, later);
+        macroRecord(macros, kMacroRecords - 1).fill(0xFF);
+        ++result.macrosRemoved;
+    }
+    return result;
+}
