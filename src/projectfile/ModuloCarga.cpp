@@ -242,7 +242,7 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
     context.fromArchive = fromArchive;
     context.archiveFolder = unpacked ? QDir::cleanPath(unpacked->path()) : QString();
     context.projectFolder = QFileInfo(path).absolutePath();
-    context.now = QDateTime::currentDateTime();
+    context.now = DateTimeValue::now();
     ProjectXmlReader(fresh, context).read(project);
     fresh.projectFilePath = path;
     fresh.projectModified = false;

@@ -3,83 +3,15 @@
 #include "core/Global.h"
 #include "projectfile/ProjectXml.h"
 
+#include "core/tables/LogicGateTable.h"
+#include "core/tables/TimingTable.h"
+
 #include <QByteArray>
-#include <bit>
 #include <cstring>
 
 namespace {
 
 using X = ProjectXml;
-
-// Logic-gate record layout (186 bytes): type, input-count index, five operands
-// of 36 bytes (inputs 1 to 4, then the enable operand), output filter, output
-// type, output address (16 bits, little-endian).
-constexpr int kGateRecords = ProjectState::kLogicGateRecords;
-constexpr int kGateSize = ProjectState::kLogicGateRecordSize;
-constexpr int kOperandOffset = 2;
-constexpr int kOperandSize = 36;
-constexpr int kOperandCount = 5;
-constexpr int kEnableOperand = 4;
-constexpr int kOutputFilter = 182;
-constexpr int kOutputType = 183;
-constexpr int kOutputAddress = 184;
-// Within an operand: type, an unused byte, address (16 bits LE), 32 bytes of text.
-constexpr int kOperandAddress = 2;
-constexpr int kOperandText = 4;
-
-constexpr int kTimingRecords = ProjectState::kTimingRecords;
-constexpr int kTimingSize = ProjectState::kTimingRecordSize;
-constexpr int kTimingEvents = 256;
-constexpr int kTimingEventsOffset = 8;
-constexpr int kTimingEventSize = 16;
-constexpr int kTimingEventDate = 8;
-
-using GateTable = ProjectState::LogicGateTableBytes;
-
-int read16(const GateTable& table, size_t at)
-{
-    return table[at] | (table[at + 1] << 8);
-}
-
-void write16(GateTable& table, size_t at, int value)
-{
-    table[at] = std::uint8_t(value & 0xFF);
-    table[at + 1] = std::uint8_t((value >> 8) & 0xFF);
-}
-
-size_t operandAt(int record, int operand)
-{
-    return size_t(record) * kGateSize + kOperandOffset + size_t(operand) * kOperandSize;
-}
-
-QString operandText(const GateTable& table, size_t operand)
-{
-    const char* text = reinterpret_cast<const char*>(table.data() + operand + kOperandText);
-    return QString::fromUtf8(text, qstrnlen(text, ProjectTablesXml::kGateTextBytes));
-}
-
-void setOperandText(GateTable& table, size_t operand, const QString& text)
-{
-    const QByteArray bytes = ProjectTablesXml::gateText(text);
-    std::uint8_t* field = table.data() + operand + kOperandText;
-    std::memset(field, 0, ProjectTablesXml::kGateTextBytes);
-    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
-}
-
-void resetGates(GateTable& table)
-{
-    table.fill(0);
-    for (int r = 0; r < kGateRecords; ++r) {
-        const size_t base = size_t(r) * kGateSize;
-        table[base + 1] = 2;  // three inputs
-        for (int k = 0; k < kOperandCount; ++k) {
-            const size_t operand = operandAt(r, k);
-            table[operand] = 1;  // DPT 5
-            setOperandText(table, operand, QStringLiteral("0"));
-        }
-        table[base + kOutputType] = 1;
-    }
-}
 
 bool readByte(pugi::xml_node parent, const char* name, std::uint8_t& out)
 {
@@ -90,46 +22,69 @@ bool readByte(pugi::xml_node parent, const char* name, std::uint8_t& out)
     return true;
 }
 
-bool readAddress(pugi::xml_node parent, const char* name, GateTable& table, size_t at)
+// The state every gate gets before a file is read: three inputs, every operand
+// DPT 5 at no address with the text "0", output DPT 5.
+void resetGates(ProjectState::LogicGateTableBytes& table)
 {
-    int value = 0;
-    if (!X::readInt(parent, name, value))
-        return false;
-    write16(table, at, value & 0xFFFF);
-    return true;
+    for (int r = 0; r < kLogicGates; ++r) {
+        const LogicGate gate = logicGate(table, r);
+        gate.fill(0);
+        gate.setNInputs(2);
+        for (int k = 0; k <= LogicGate::kInputs; ++k) {
+            const GateOperand operand = k < LogicGate::kInputs ? gate.input(k) : gate.enable();
+            operand.setSize(GateDataType::Dpt5);
+            operand.setValue(QStringLiteral("0"));
+        }
+        gate.setOutputSize(GateDataType::Dpt5);
+    }
 }
 
 // One operand's values, each stored as soon as it is read; false at the first failure.
-bool readOperand(pugi::xml_node element, GateTable& table, size_t operand, bool withText)
+bool readOperand(pugi::xml_node element, const GateOperand& operand, bool withText)
 {
-    if (!element || !readByte(element, "Size", table[operand]) ||
-        !readAddress(element, "Address", table, operand + kOperandAddress))
+    std::uint8_t size = 0;
+    int address = 0;
+    if (!element || !readByte(element, "Size", size))
         return false;
+    operand.setSize(size);
+    if (!X::readInt(element, "Address", address))
+        return false;
+    operand.setAddress(address);
     if (!withText)
         return true;
     const std::optional<QString> value = X::childText(element, "Value");
     if (!value)
         return false;
-    setOperandText(table, operand, *value);
+    operand.setValue(*value);  // cut to 31 bytes at a character boundary
     return true;
 }
 
 // False when the rest of the section must not be read.
-bool readGate(pugi::xml_node gate, GateTable& table, int r)
+bool readGate(pugi::xml_node element, const LogicGate& gate)
 {
-    const size_t base = size_t(r) * kGateSize;
-    if (!readByte(gate, "Type", table[base]) || !readByte(gate, "NInputs", table[base + 1]))
+    std::uint8_t value = 0;
+    if (!readByte(element, "Type", value))
         return false;
-    readOperand(gate.child("I1"), table, operandAt(r, 0), true);
-    if (!readOperand(gate.child("I2"), table, operandAt(r, 1), true))
+    gate.setType(value);
+    if (!readByte(element, "NInputs", value))
         return false;
-    readOperand(gate.child("I3"), table, operandAt(r, 2), true);
-    readOperand(gate.child("I4"), table, operandAt(r, 3), true);
-    readOperand(gate.child("Enable"), table, operandAt(r, kEnableOperand), false);
-    const pugi::xml_node output = gate.child("O");
-    if (output && readByte(output, "Filter", table[base + kOutputFilter]) &&
-        readByte(output, "Size", table[base + kOutputType]))
-        readAddress(output, "Address", table, base + kOutputAddress);
+    gate.setNInputs(value);
+    readOperand(element.child("I1"), gate.input(0), true);
+    if (!readOperand(element.child("I2"), gate.input(1), true))
+        return false;
+    readOperand(element.child("I3"), gate.input(2), true);
+    readOperand(element.child("I4"), gate.input(3), true);
+    readOperand(element.child("Enable"), gate.enable(), false);
+    const pugi::xml_node output = element.child("O");
+    int address = 0;
+    if (output && readByte(output, "Filter", value)) {
+        gate.setFilter(value);
+        if (readByte(output, "Size", value)) {
+            gate.setOutputSize(value);
+            if (X::readInt(output, "Address", address))
+                gate.setOutputAddress(address);
+        }
+    }
     return true;
 }
 
@@ -177,27 +132,7 @@ void readBlock(pugi::xml_node section, std::uint8_t* data, size_t size)
     std::memcpy(data, bytes->constData(), size);
 }
 
-double oleDate(const QDateTime& moment)
-{
-    const qint64 days = QDate(1899, 12, 30).daysTo(moment.date());
-    return double(days) + double(moment.time().msecsSinceStartOfDay()) / 86400000.0;
-}
-
 }  // namespace
-
-QByteArray ProjectTablesXml::gateText(const QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    const int room = kGateTextBytes - 1;
-    if (bytes.size() <= room)
-        return bytes;
-    // Cut before the byte that would split a character (continuation bytes are 10xxxxxx).
-    int cut = room;
-    while (cut > 0 && (std::uint8_t(bytes[cut]) & 0xC0) == 0x80)
-        --cut;
-    bytes.truncate(cut);
-    return bytes;
-}
 
 void ProjectTablesXml::writeDefaultActions(pugi::xml_node project, const QStringList& up,
                                            const QStringList& down)
@@ -264,28 +199,27 @@ void ProjectTablesXml::readScripts(pugi::xml_node section, std::vector<MyScript>
 
 void ProjectTablesXml::writeLogicGates(pugi::xml_node project, const ProjectState::LogicGateTableBytes& table)
 {
+    static const char* const kInputNames[] = {"I1", "I2", "I3", "I4"};
     pugi::xml_node section = project.append_child("LogicGates");
-    for (int r = 0; r < kGateRecords; ++r) {
-        const size_t base = size_t(r) * kGateSize;
-        pugi::xml_node gate = section.append_child("Gate");
-        X::appendInt(gate, "Type", table[base]);
-        X::appendInt(gate, "NInputs", table[base + 1]);
-        static const char* const kInputs[] = {"I1", "I2", "I3", "I4"};
-        for (int k = 0; k < 4; ++k) {
-            const size_t operand = operandAt(r, k);
-            pugi::xml_node input = gate.append_child(kInputs[k]);
-            X::appendInt(input, "Size", table[operand]);
-            X::appendInt(input, "Address", read16(table, operand + kOperandAddress));
-            X::appendText(input, "Value", operandText(table, operand));
+    for (int r = 0; r < kLogicGates; ++r) {
+        const ConstLogicGate gate = logicGate(table, r);
+        pugi::xml_node element = section.append_child("Gate");
+        X::appendInt(element, "Type", gate.type());
+        X::appendInt(element, "NInputs", gate.nInputs());
+        for (int k = 0; k < LogicGate::kInputs; ++k) {
+            const ConstGateOperand operand = gate.input(k);
+            pugi::xml_node input = element.append_child(kInputNames[k]);
+            X::appendInt(input, "Size", operand.size());
+            X::appendInt(input, "Address", operand.address());
+            X::appendText(input, "Value", operand.value());
         }
-        const size_t enable = operandAt(r, kEnableOperand);
-        pugi::xml_node enableNode = gate.append_child("Enable");
-        X::appendInt(enableNode, "Size", table[enable]);
-        X::appendInt(enableNode, "Address", read16(table, enable + kOperandAddress));
-        pugi::xml_node output = gate.append_child("O");
-        X::appendInt(output, "Filter", table[base + kOutputFilter]);
-        X::appendInt(output, "Size", table[base + kOutputType]);
-        X::appendInt(output, "Address", read16(table, base + kOutputAddress));
+        pugi::xml_node enable = element.append_child("Enable");  // its text is not stored
+        X::appendInt(enable, "Size", gate.enable().size());
+        X::appendInt(enable, "Address", gate.enable().address());
+        pugi::xml_node output = element.append_child("O");
+        X::appendInt(output, "Filter", gate.filter());
+        X::appendInt(output, "Size", gate.outputSize());
+        X::appendInt(output, "Address", gate.outputAddress());
     }
 }
 
@@ -294,8 +228,8 @@ void ProjectTablesXml::readLogicGates(pugi::xml_node section, ProjectState::Logi
     resetGates(table);
     int r = 0;
     // The table holds 100 gates; further children are ignored.
-    for (pugi::xml_node gate : X::elementChildren(section)) {
-        if (r >= kGateRecords || !readGate(gate, table, r))
+    for (pugi::xml_node element : X::elementChildren(section)) {
+        if (r >= kLogicGates || !readGate(element, logicGate(table, r)))
             return;
         ++r;
     }
@@ -318,16 +252,14 @@ void ProjectTablesXml::writeTimings(pugi::xml_node project, const ProjectState::
 }
 
 void ProjectTablesXml::readTimings(pugi::xml_node section, ProjectState::TimingTableBytes& table,
-                                   const QDateTime& now)
+                                   const DateTimeValue& now)
 {
     table.fill(0xFF);
-    const double date = oleDate(now);
-    static_assert(sizeof(double) == 8 && std::endian::native == std::endian::little,
-                  "the table stores little-endian IEEE 754 doubles");
-    for (int r = 0; r < kTimingRecords; ++r)
-        for (int e = 0; e < kTimingEvents; ++e)
-            std::memcpy(table.data() + size_t(r) * kTimingSize + kTimingEventsOffset +
-                            size_t(e) * kTimingEventSize + kTimingEventDate,
-                        &date, sizeof date);
+    const double when = now.toDays();
+    for (int r = 0; r < kTimingRecords; ++r) {
+        const Timing timing = timingRecord(table, r);
+        for (int e = 0; e < Timing::kEvents; ++e)
+            timing.event(e).setWhen(when);
+    }
     readBlock(section, table.data(), table.size());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDateTime>
 #include <QStringList>
 #include <pugixml.hpp>
 #include <vector>
 
+#include "core/DateTimeValue.h"
 #include "core/MyScript.h"
 #include "core/ProjectState.h"
 
@@ -12,8 +12,6 @@
 // logic gates (value by value) and the macro and timing tables (Base64 blocks).
 class ProjectTablesXml {
 public:
-    static constexpr int kGateTextBytes = 32;  // 31 bytes of text and the terminating zero
-
     static void writeDefaultActions(pugi::xml_node project, const QStringList& up, const QStringList& down);
     // Empties both lists, then reads the lines of each direction on its own.
     static void readDefaultActions(pugi::xml_node section, QStringList& up, QStringList& down);
@@ -33,8 +31,5 @@ public:
     static void writeTimings(pugi::xml_node project, const ProjectState::TimingTableBytes& table);
     // Every record free with its event dates set to `now`, then the stored block when whole.
     static void readTimings(pugi::xml_node section, ProjectState::TimingTableBytes& table,
-                            const QDateTime& now);
-
-    // A gate operand's text as stored: UTF-8 cut to 31 bytes at a character boundary.
-    static QByteArray gateText(const QString& text);
+                            const DateTimeValue& now);
 };

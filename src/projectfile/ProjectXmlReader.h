@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DateTimeValue.h"
 #include "core/ProjectState.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <pugixml.hpp>
@@ -19,7 +19,7 @@ public:
         bool fromArchive = false;  // the file was a zip archive
         QString archiveFolder;     // where it was unpacked (plan pictures "Plano<n>...")
         QString projectFolder;     // folder of the project file: relative paths start here
-        QDateTime now;             // date of opening, given to every free timing event
+        DateTimeValue now;         // moment of opening, given to every free timing event
     };
 
     ProjectXmlReader(ProjectState& state, Context context);
