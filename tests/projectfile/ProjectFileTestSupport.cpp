@@ -132,8 +132,17 @@ QByteArray withoutVolatileValues(const QByteArray& xml)
 {
     QString text = QString::fromUtf8(xml);
     text.replace(QRegularExpression(QStringLiteral("CreationDate=\"[^\"]*\"")), QStringLiteral("CreationDate=\"\""));
-    text.replace(QRegularExpression(QStringLiteral("<Name>[^<]*</Name>")), QStringLiteral("<Name />"));
-    text.replace(QRegularExpression(QStringLiteral("<Map>[^<]+</Map>")), QStringLiteral("<Map>picture</Map>"));
+    // The project's own Name is the first one; scripts have names too.
+    text.replace(QRegularExpression(QStringLiteral("<Name>[^<]*</Name>")).match(text).capturedStart(),
+                 QRegularExpression(QStringLiteral("<Name>[^<]*</Name>")).match(text).capturedLength(),
+                 QStringLiteral("<Name />"));
+    const qsizetype mapsBegin = text.indexOf(QLatin1String("<Maps>"));
+    const qsizetype mapsEnd = text.indexOf(QLatin1String("</Maps>"));
+    if (mapsBegin >= 0 && mapsEnd > mapsBegin) {
+        QString maps = text.mid(mapsBegin, mapsEnd - mapsBegin);
+        maps.replace(QRegularExpression(QStringLiteral("<Map>[^<]+</Map>")), QStringLiteral("<Map>picture</Map>"));
+        text.replace(mapsBegin, mapsEnd - mapsBegin, maps);
+    }
     return text.toUtf8();
 }
 
