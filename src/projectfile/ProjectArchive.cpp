@@ -7,6 +7,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace {
 
@@ -19,6 +20,16 @@ void setError(QString* errorMessage, const QString& text)
 {
     if (errorMessage)
         *errorMessage = text;
+}
+
+// "512 MiB", "4 GiB": a bound as users read it.
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= (qint64(1) << 30) && bytes % (qint64(1) << 30) == 0)
+        return QStringLiteral("%1 GiB").arg(bytes >> 30);
+    if (bytes >= (qint64(1) << 20))
+        return QStringLiteral("%1 MiB").arg(bytes >> 20);
+    return QStringLiteral("%1 bytes").arg(bytes);
 }
 
 QString zipErrorText(int code)
@@ -80,7 +91,8 @@ bool isSymbolicLink(zip_t* archive, zip_uint64_t index)
 
 // Copies one entry into `destination`, counting the bytes really inflated.
 bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const QString& destination,
-                 qint64 limit, qint64& totalWritten, QString* errorMessage)
+                 const zip_stat_t& stat, qint64 limit, qint64 totalLimit, qint64& totalWritten,
+                 QString* errorMessage)
 {
     QFile out(destination);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -98,6 +110,7 @@ bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const 
     }
     QByteArray buffer(int(kChunk), Qt::Uninitialized);
     qint64 written = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
     for (;;) {
         const zip_int64_t got = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (got < 0) {
@@ -109,11 +122,16 @@ bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const 
             break;
         written += got;
         totalWritten += got;
-        if (written > limit || totalWritten > ProjectArchive::kMaxArchiveBytes) {
-            setError(errorMessage, QStringLiteral("The entry \"%1\" is larger than the %2 MiB a project "
-                                                  "file may hold.")
-                                       .arg(name)
-                                       .arg((written > limit ? limit : ProjectArchive::kMaxArchiveBytes) >> 20));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(got));
+        if (written > limit) {
+            setError(errorMessage, QStringLiteral("The entry \"%1\" is larger than the %2 a project file may "
+                                                  "hold.")
+                                       .arg(name, sizeText(limit)));
+            return false;
+        }
+        if (totalWritten > totalLimit) {
+            setError(errorMessage, QStringLiteral("The archive holds more than the %1 a project file may hold.")
+                                       .arg(sizeText(totalLimit)));
             return false;
         }
         if (out.write(buffer.constData(), got) != got) {
@@ -121,6 +139,11 @@ bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const 
                                        .arg(QDir::toNativeSeparators(destination), out.errorString()));
             return false;
         }
+    }
+    // libzip stops at the declared size; a checksum that differs means the sizes lied.
+    if ((stat.valid & ZIP_STAT_CRC) && crc != stat.crc) {
+        setError(errorMessage, QStringLiteral("The entry \"%1\" is damaged: its checksum does not match.").arg(name));
+        return false;
     }
     if (!out.flush()) {
         setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
@@ -137,10 +160,8 @@ bool checkDeclaredSize(const zip_stat_t& stat, const QString& name, qint64 limit
         return true;  // the streamed byte count still bounds it
     const qint64 size = qint64(qMin<zip_uint64_t>(stat.size, zip_uint64_t(INT64_MAX)));
     if (size > limit) {
-        setError(errorMessage, QStringLiteral("The entry \"%1\" is larger than the %2 MiB a project file "
-                                              "may hold.")
-                                   .arg(name)
-                                   .arg(limit >> 20));
+        setError(errorMessage, QStringLiteral("The entry \"%1\" is larger than the %2 a project file may hold.")
+                                   .arg(name, sizeText(limit)));
         return false;
     }
     if ((stat.valid & ZIP_STAT_COMP_SIZE) && size > kRatioFloor &&
@@ -185,10 +206,16 @@ bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
 
 bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* errorMessage)
 {
+    return extract(archivePath, folder, errorMessage, Limits());
+}
+
+bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* errorMessage,
+                             const Limits& limits)
+{
     const QFileInfo info(archivePath);
-    if (info.size() > kMaxArchiveBytes) {
-        setError(errorMessage, QStringLiteral("The file is larger than the %1 GiB a project file may have.")
-                                   .arg(kMaxArchiveBytes >> 30));
+    if (info.size() > limits.totalBytes) {
+        setError(errorMessage, QStringLiteral("The file is larger than the %1 a project file may have.")
+                                   .arg(sizeText(limits.totalBytes)));
         return false;
     }
     int code = 0;
@@ -219,11 +246,11 @@ bool ProjectArchive::extract(const QString& archivePath, const QString& folder, 
             return false;
         }
         const bool isProject = name == QLatin1String(kProjectEntry);
-        const qint64 limit = isProject ? kMaxXmlBytes : kMaxPictureBytes;
+        const qint64 limit = isProject ? limits.xmlBytes : limits.pictureBytes;
         if (!checkDeclaredSize(stat, name, limit, errorMessage))
             return false;
-        if (!unpackEntry(archive.get(), index, name, folder + QLatin1Char('/') + name, limit, totalWritten,
-                         errorMessage))
+        if (!unpackEntry(archive.get(), index, name, folder + QLatin1Char('/') + name, stat, limit, limits.totalBytes,
+                         totalWritten, errorMessage))
             return false;
         projectFound = projectFound || isProject;
     }

@@ -24,6 +24,13 @@ public:
     // declared sizes are a lie or a bomb.
     static constexpr qint64 kMaxCompressionRatio = 1100;
 
+    // The bounds of extract(); tests lower them.
+    struct Limits {
+        qint64 pictureBytes = kMaxPictureBytes;
+        qint64 xmlBytes = kMaxXmlBytes;
+        qint64 totalBytes = kMaxArchiveBytes;
+    };
+
     struct Entry {
         QString name;        // entry name in the archive
         QString sourcePath;  // file whose content it gets
@@ -37,6 +44,8 @@ public:
     // False with a message when the archive cannot be read, lacks the project XML
     // or goes past a size bound; the folder may then hold partial files.
     static bool extract(const QString& archivePath, const QString& folder, QString* errorMessage);
+    static bool extract(const QString& archivePath, const QString& folder, QString* errorMessage,
+                        const Limits& limits);
 
     // "proyecto.dknx", or "Plano<n>" (n 0..99, no leading zeros) with an optional
     // extension of a dot followed by letters and digits.
