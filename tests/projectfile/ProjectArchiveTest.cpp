@@ -161,17 +161,16 @@ TEST(ProjectArchiveBounds, TheBytesReallyInflatedAreCountedNotTheDeclaredSize)
 
 TEST_F(OpenedProject, OnlyTheNamesOfTheFormatAreUnpacked)
 {
-    const QString outside = QDir::tempPath() + QStringLiteral("/qivo-test-abs-") +
-                            QString::number(::getpid()) + QStringLiteral(".txt");
-    const QString scratchParent = QFileInfo(ScratchFolder::path()).absolutePath();
-    const QStringList scratchParentBefore = QDir(scratchParent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // Names unique to this run, so that other programs' files in /tmp do not matter.
+    const QByteArray evil = "evil-" + QByteArray::number(::getpid()) + ".txt";
+    const QString outside = QDir::tempPath() + QStringLiteral("/qivo-test-abs-") + QString::fromLatin1(evil);
     const QByteArray picture = pictureBytes("JPG");
     const QString path = dir.filePath(QStringLiteral("evil.dknx"));
     writeZip(path, {
-                       {"../evil.txt", "x"},
-                       {"../../evil.txt", "x"},
+                       {"../" + evil, "x"},
+                       {"../../" + evil, "x"},
                        {outside.toUtf8(), "x"},
-                       {"..\\evil.txt", "x"},
+                       {"..\\" + evil, "x"},
                        {"sub/Plano0.jpg", "x"},
                        {"proyecto.dknx", kSmallProject},
                        {"Plano0.jpg", picture},
@@ -194,8 +193,10 @@ TEST_F(OpenedProject, OnlyTheNamesOfTheFormatAreUnpacked)
     EXPECT_TRUE(state.planImagePaths[2].isEmpty());
     EXPECT_TRUE(state.planImagePaths[3].isEmpty());  // the link was not unpacked
     EXPECT_FALSE(QFileInfo::exists(outside));
-    EXPECT_EQ(QDir(scratchParent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), scratchParentBefore);
-    EXPECT_EQ(filesBelow(ScratchFolder::path()).filter(QStringLiteral("evil")), QStringList());
+    const QString scratch = ScratchFolder::path();
+    for (const QString& folder : {scratch, QFileInfo(scratch).absolutePath(), dir.path(), QDir::currentPath()})
+        EXPECT_FALSE(QFileInfo::exists(folder + QLatin1Char('/') + QString::fromLatin1(evil))) << folder.toStdString();
+    EXPECT_EQ(filesBelow(scratch).filter(QString::fromLatin1(evil)), QStringList());
     ASSERT_EQ(state.objects.size(), 1u);
     EXPECT_EQ(state.objects[0]->objectLabel, QStringLiteral("nuevo"));
 }
