@@ -288,6 +288,10 @@ QByteArray ProjectXml::serialize(const pugi::xml_document& document)
     QByteArray out;
     ByteArrayWriter writer(out);
     document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    // A raw carriage return in a text would come back as a line feed (XML
+    // normalises line ends); written as a character reference it survives.
+    // pugixml writes raw CRs only inside texts: its own line ends are LFs.
+    out.replace("\r", "&#13;");
     return out;
 }
 

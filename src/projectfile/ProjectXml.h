@@ -57,7 +57,8 @@ public:
     // Child elements in document order, whatever their names.
     static std::vector<pugi::xml_node> elementChildren(pugi::xml_node parent);
 
-    // Serialises the document as UTF-8 with the declaration, indented.
+    // Serialises the document as UTF-8 with the declaration, indented; carriage
+    // returns in texts are written as character references, so they survive.
     static QByteArray serialize(const pugi::xml_document& document);
 
     // Parses UTF-8 (or BOM-marked) XML; false with pugixml's description on failure.

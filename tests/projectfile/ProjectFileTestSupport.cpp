@@ -200,7 +200,7 @@ void addObjects(ProjectState& state)
     onOff.ValorRelease = -7;
     onOff.TiempoDeteccion = 1500;
 
-    auto& dimmer = add<ObjetoDimmer>(state, 1, 100, 200, QStringLiteral("Dimmer"));
+    auto& dimmer = add<ObjetoDimmer>(state, 1, 100, 200, QStringLiteral("   "));  // blanks only
     dimmer.DA = 10;
     dimmer.DN = addresses({11});
     dimmer.DANivel = 12;
@@ -414,7 +414,7 @@ void fillFullProject(ProjectState& state, const QString& pictureDir)
     }
     state.swipeUpActions = {QStringLiteral("1/1/1:33:1:0"), QString(), QStringLiteral("1/1/2:35:12:34")};
     state.swipeDownActions = {};
-    state.Scripts = {{257, 1, QStringLiteral("Encender ñ"), QStringLiteral("if (a > 1) {\n  send(1/1/1, 1);\n}")},
+    state.Scripts = {{257, 1, QStringLiteral("Encender ñ"), QStringLiteral("if (a > 1) {\r\n  send(1/1/1, 1);\r\n}\tx")},
                      {0, 0, QStringLiteral("Vacío"), QString()}};
     state.busFilterLines = {QStringLiteral("1/1/1"), QStringLiteral("1/1/2")};
     state.initialPolling = false;

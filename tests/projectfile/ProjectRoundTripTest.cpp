@@ -82,7 +82,8 @@ TEST_F(ProjectRoundTrip, ReopenedProjectHoldsTheSameValues)
     EXPECT_EQ(reopened.macroTable, original.macroTable);
     EXPECT_EQ(reopened.timingTable, original.timingTable);
     ASSERT_EQ(reopened.Scripts.size(), 2u);
-    EXPECT_EQ(reopened.Scripts[0].Code, original.Scripts[0].Code);
+    EXPECT_EQ(reopened.Scripts[0].Code, original.Scripts[0].Code);  // CR LF and tabs kept
+    EXPECT_EQ(reopened.objects[2]->objectLabel, QStringLiteral("   "));
     ASSERT_EQ(reopened.importedIcons.size(), 2u);
     EXPECT_FALSE(reopened.importedIcons[1].picture.isNull());
 

@@ -135,7 +135,7 @@ TEST(ProjectXmlForm, BusFilterLinesEndWithCarriageReturnAndLineFeed)
     const QString path = dir.filePath(QStringLiteral("filter.dknx"));
     QString error;
     ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
-    EXPECT_TRUE(archiveEntry(path, QStringLiteral("proyecto.dknx")).contains("<Filter>1/1/1\r\n1/1/2\r\n</Filter>"));
+    EXPECT_TRUE(archiveEntry(path, QStringLiteral("proyecto.dknx")).contains("<Filter>1/1/1&#13;\n1/1/2&#13;\n</Filter>"));
     ProjectState opened;
     ASSERT_TRUE(ModuloCarga().cargarProyecto(opened, path, &error)) << error.toStdString();
     EXPECT_EQ(opened.busFilterLines, (QStringList{"1/1/1", "1/1/2"}));
