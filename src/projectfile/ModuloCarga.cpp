@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <pugixml.hpp>
+#include <algorithm>
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "projectfile/ProjectTablesXml.h"
 
 #include "core/Global.h"
-#include "projectfile/ProjectXml.h"
-
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/TimingTable.h"
+#include "projectfile/ProjectXml.h"
 
 #include <QByteArray>
 #include <cstring>

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -123,7 +124,7 @@ QString ProjectXmlReader::planPicturePath(int plan, const QString& storedPath) c
 
 void ProjectXmlReader::readPlans(pugi::xml_node project)
 {
-    const auto count = [this](size_t size) { return std::min<size_t>(size, ProjectState::kPlanCount); };
+    const auto count = [](size_t size) { return std::min<size_t>(size, ProjectState::kPlanCount); };
     std::fill(state_.planNames.begin(), state_.planNames.end(), QString());
     const std::vector<pugi::xml_node> maps = X::elementChildren(project.child("Maps"));
     for (size_t i = 0; i < count(maps.size()) && i < state_.planImagePaths.size(); ++i) {
