@@ -1,0 +1,129 @@
+#include "ui/app/StartUp.h"
+
+#include "core/AppPaths.h"
+#include "core/ProjectState.h"
+#include "core/ScratchFolder.h"
+#include "core/StartupCommandLine.h"
+#include "ui/app/DarkStyle.h"
+#include "ui/app/LanguagePass.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/device/RemoteDesktopWindow.h"
+#include "ui/device/UpdateFinder.h"
+#include "ui/device/UpdateWindow.h"
+#include "ui/editor/AboutWindow.h"
+#include "ui/editor/BorrarIconoWindow.h"
+#include "ui/editor/CopyMoveRoomNodesWindow.h"
+#include "ui/editor/DirFisicaUlka.h"
+#include "ui/editor/Geolocation.h"
+#include "ui/editor/ImportarIconoWindow.h"
+#include "ui/editor/MainWindow.h"
+#include "ui/editor/PaletteWindow.h"
+#include "ui/editor/SalvapantallasWindow.h"
+#include "ui/editor/SeleccionIconoWindow.h"
+#include "ui/editor/SelectPlansRoomsWindow.h"
+#include "ui/editor/SelectProjectWindow.h"
+#include "ui/functions/AccionDefecto.h"
+#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/FilterWindow.h"
+#include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/ListWindow.h"
+#include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/SimulacionPresenciaWindow.h"
+#include "ui/functions/TemposWindow.h"
+#include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/scripts/MacrosWindow.h"
+#include "ui/scripts/PollingWindow.h"
+#include "ui/scripts/ScriptsWindow.h"
+
+#include <QApplication>
+#include <utility>
+
+StartUp::StartUp(QStringList arguments)
+    : arguments_(std::move(arguments)), state_(std::make_unique<ProjectState>())
+{
+}
+
+StartUp::~StartUp()
+{
+    // The windows first (the main window frees the other 29), then the state.
+    windows_ = Windows();
+    mainForm_.reset();
+}
+
+void StartUp::start()
+{
+    startupProblem_ = takeStartupProject(*state_, arguments_);
+    settings_ = AppSettings::load(appDir());
+    // The scratch folder is private to this run; nothing in the application
+    // folder is cleared, as another running instance may be using it.
+    ScratchFolder::path();
+    applyDarkStyle();
+    createWindows();
+
+    const QString openProblem = windows_.mainForm->openStartupProject();
+    if (!openProblem.isEmpty()) {
+        // Go on as if no project had been named.
+        startupProblem_ = openProblem;
+        state_->startupProjectGiven = false;
+        state_->startupProjectPath.clear();
+        windows_.mainForm->armStartTimer();
+    }
+
+    applyLanguageToWindows(windows_, *state_, editor_);
+    windows_.mainForm->showMaximized();
+    if (!startupProblem_.isEmpty())
+        showMessage(windows_.mainForm, QMessageBox::Warning, startupProblem_, kStartupProjectMessageName);
+}
+
+void StartUp::createWindows()
+{
+    ProjectState& state = *state_;
+    auto* main = new TMainForm(state, editor_, settings_, windows_);
+    mainForm_.reset(main);
+    windows_.mainForm = main;
+    // The end of the run is the main window's closing (or Salir).
+    QObject::connect(main, &TMainForm::closed, main, [] { QCoreApplication::exit(0); });
+
+    windows_.formFTP = new TFormFTP(state, main);
+    windows_.formSalvapantallas = new TFormSalvapantallas(state, main);
+    windows_.formSeleccionIcono = new TFormSeleccionIcono(state, main);
+    windows_.formConfiguradorLibre = new TFormConfiguradorLibre(state, main);
+    windows_.formImportarIcono = new TFormImportarIcono(state, main);
+    windows_.formAlarmas = new TFormAlarmas(state, main);
+    windows_.formIntrusion = new TFormIntrusion(state, main);
+    windows_.formSimulacionPresencia = new TFormSimulacionPresencia(state, main);
+    windows_.formBorrarIcono = new TFormBorrarIcono(state, main);
+    windows_.formDirFisicaUlka = new TFormDirFisicaUlka(state, main);
+    windows_.formAbout = new TFormAbout(main);
+    windows_.formFechaHora = new TFormFechaHora(state, main);
+    windows_.formMacros = new TFormMacros(state, main);
+    windows_.formUpdate = new TFormUpdate(state, main);
+    windows_.formTermostatoKNX = new TFormTermostatoKNX(state, main);
+    windows_.formDefaultAction = new TFormDefaultAction(state, main);
+    windows_.formPalette = new TFormPalette(state, main);
+    windows_.formScripts = new TFormScripts(state, main);
+    windows_.formFiltrado = new TFormFiltrado(state, main);
+    windows_.formUpdateFinder = new TFormUpdateFinder(state, main);
+    windows_.formSelectProject = new TFormSelectProject(state, main);
+    windows_.formPuertasLogicas = new TFormPuertasLogicas(state, main);
+    windows_.formTempos = new TFormTempos(state, main);
+    windows_.formGeolocation = new TFormGeolocation(state, main);
+    windows_.formList = new TFormList(state, main);
+    windows_.formPolling = new TFormPolling(state, main);
+    windows_.remoteDesktopForm = new TRemoteDesktopForm(state, main);
+    windows_.selectPlansRoomsForm = new TSelectPlansRoomsForm(state, main);
+    windows_.copyMoveForm = new TCopyMoveForm(state, main);
+}
+
+int StartUp::exec()
+{
+    try {
+        QApplication::exec();
+    } catch (...) {
+        // Whatever escapes the message loop ends the run quietly.
+    }
+    return 0;
+}

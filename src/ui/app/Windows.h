@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+class QWidget;
+class TMainForm;
+class TFormFTP;
+class TFormSalvapantallas;
+class TFormSeleccionIcono;
+class TFormConfiguradorLibre;
+class TFormImportarIcono;
+class TFormAlarmas;
+class TFormIntrusion;
+class TFormSimulacionPresencia;
+class TFormBorrarIcono;
+class TFormDirFisicaUlka;
+class TFormAbout;
+class TFormFechaHora;
+class TFormMacros;
+class TFormUpdate;
+class TFormTermostatoKNX;
+class TFormDefaultAction;
+class TFormPalette;
+class TFormScripts;
+class TFormFiltrado;
+class TFormUpdateFinder;
+class TFormSelectProject;
+class TFormPuertasLogicas;
+class TFormTempos;
+class TFormGeolocation;
+class TFormList;
+class TFormPolling;
+class TRemoteDesktopForm;
+class TSelectPlansRoomsForm;
+class TCopyMoveForm;
+
+// The program's 30 windows, one instance each, in the order they are created
+// (the main window first). The start-up fills it once; the main window owns the
+// other 29 as its children, so every pointer stays valid for the whole run.
+// Windows reach each other through it.
+struct Windows {
+    static constexpr int kCount = 30;
+
+    TMainForm* mainForm = nullptr;
+    TFormFTP* formFTP = nullptr;
+    TFormSalvapantallas* formSalvapantallas = nullptr;
+    TFormSeleccionIcono* formSeleccionIcono = nullptr;
+    TFormConfiguradorLibre* formConfiguradorLibre = nullptr;
+    TFormImportarIcono* formImportarIcono = nullptr;
+    TFormAlarmas* formAlarmas = nullptr;
+    TFormIntrusion* formIntrusion = nullptr;
+    TFormSimulacionPresencia* formSimulacionPresencia = nullptr;
+    TFormBorrarIcono* formBorrarIcono = nullptr;
+    TFormDirFisicaUlka* formDirFisicaUlka = nullptr;
+    TFormAbout* formAbout = nullptr;
+    TFormFechaHora* formFechaHora = nullptr;
+    TFormMacros* formMacros = nullptr;
+    TFormUpdate* formUpdate = nullptr;
+    TFormTermostatoKNX* formTermostatoKNX = nullptr;
+    TFormDefaultAction* formDefaultAction = nullptr;
+    TFormPalette* formPalette = nullptr;
+    TFormScripts* formScripts = nullptr;
+    TFormFiltrado* formFiltrado = nullptr;
+    TFormUpdateFinder* formUpdateFinder = nullptr;
+    TFormSelectProject* formSelectProject = nullptr;
+    TFormPuertasLogicas* formPuertasLogicas = nullptr;
+    TFormTempos* formTempos = nullptr;
+    TFormGeolocation* formGeolocation = nullptr;
+    TFormList* formList = nullptr;
+    TFormPolling* formPolling = nullptr;
+    TRemoteDesktopForm* remoteDesktopForm = nullptr;
+    TSelectPlansRoomsForm* selectPlansRoomsForm = nullptr;
+    TCopyMoveForm* copyMoveForm = nullptr;
+
+    // All 30 in creation order (null where not created yet).
+    std::vector<QWidget*> inOrder() const;
+};

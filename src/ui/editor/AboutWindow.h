@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// The About window: the product logo and the version on the maker's blue, in a
+// fixed 414 x 216 box that stays on top and opens centred over the main window.
+// It has no actions and is not translated.
+class TFormAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormAbout(QWidget* parent = nullptr);
+
+    static constexpr int kBackgroundColor = 7811584;  // 0x00BBGGRR, a dark blue
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* s_ = nullptr;            // the logo picture
+    QLabel* LabelNombre_ = nullptr;  // the version text
+};
