@@ -26,7 +26,7 @@
 #include "projectfile/ProjectXml.h"
 #include "projectfile/ProjectXmlReader.h"
 #include "projectfile/ProjectXmlWriter.h"
-#include "projectfile/ScratchFolder.h"
+#include "core/ScratchFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

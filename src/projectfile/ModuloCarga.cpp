@@ -6,7 +6,7 @@
 #include "projectfile/ProjectXml.h"
 #include "projectfile/ProjectXmlReader.h"
 #include "projectfile/ProjectXmlWriter.h"
-#include "projectfile/ScratchFolder.h"
+#include "core/ScratchFolder.h"
 #include "projectfile/ThemeXml.h"
 
 #include <QDateTime>
@@ -171,10 +171,19 @@ void seedKeptValues(const ProjectState& from, ProjectState& to)
     to.themes = from.themes;
 }
 
-// Removes the folder a previous open unpacked into, once nothing refers to it.
+// True when `candidate` names a folder strictly inside the scratch folder.
+bool insideScratchFolder(const QString& candidate)
+{
+    const QString root = ScratchFolder::path();
+    return !root.isEmpty() && !candidate.isEmpty() &&
+           QDir::cleanPath(QFileInfo(candidate).absoluteFilePath()).startsWith(root + QLatin1Char('/'));
+}
+
+// Removes the folder a previous open unpacked into, once nothing refers to it;
+// only ever a folder inside the scratch folder.
 void removeOldArchiveFolder(const QString& previous, const QString& current)
 {
-    if (previous.isEmpty() || previous == current || !ScratchFolder::contains(previous))
+    if (previous.isEmpty() || previous == current || !insideScratchFolder(previous))
         return;
     QDir(previous).removeRecursively();
 }

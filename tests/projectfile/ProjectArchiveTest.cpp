@@ -8,7 +8,7 @@
 #include "projectfile/ModuloCarga.h"
 #include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectSaver.h"
-#include "projectfile/ScratchFolder.h"
+#include "core/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,7 +212,7 @@ TEST_F(OpenedProject, ASuccessfulOpenReplacesTheProjectAndItsUnpackedFolder)
     EXPECT_FALSE(state.projectModified);
     EXPECT_EQ(state.objects.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(previousFolder));
-    EXPECT_TRUE(ScratchFolder::contains(state.archiveFolder));
+    EXPECT_TRUE(state.archiveFolder.startsWith(ScratchFolder::path() + QLatin1Char('/')));
     EXPECT_TRUE(state.invariantsHold());
 }
 
