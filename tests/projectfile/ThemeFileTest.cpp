@@ -3,9 +3,11 @@
 
 #include "ProjectFileTestSupport.h"
 
+#include "core/AppPaths.h"
 #include "core/ProjectState.h"
 #include "projectfile/ModuloCarga.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,23 @@ TEST(ThemeFiles, DefaultThemesStopAtTheFirstMissingTheme)
     ModuloCarga().cargarTemasPorDefecto(untouched, writeFile(dir.path(), QStringLiteral("t.xml"), "<Theme/>"));
     for (const Theme& theme : untouched.themes)
         EXPECT_EQ(theme, Theme());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ThemeFiles, TheShippedDefaultThemesLoad)
+{
+    const QString path = resourcePath(QStringLiteral("default_theme_values.xml"));
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "no default themes file in " << path.toStdString();
+    ProjectState state;
+    ModuloCarga().cargarTemasPorDefecto(state, path);
+    for (const Theme& theme : state.themes) {
+        EXPECT_NE(theme, Theme());
+        EXPECT_FALSE(theme.skin_iconos.isEmpty());
+    }
 }
 
 }  // namespace
