@@ -44,11 +44,4 @@ QString panelPictureName(const QString& imageBG)
     return baseNamePart(imageBG) + QStringLiteral("_conf") + extensionPart(imageBG);
 }
 
-QString remotePath(const QString& fileName)
-{
-    if (fileName.contains(QStringLiteral("_conf")))
-        return QStringLiteral("/Domvirel/Paneles/") + fileName;
-    return QStringLiteral("/Domvirel/") + fileName;
-}
-
 }  // namespace DevicePaths

@@ -24,8 +24,4 @@ QString baseNamePart(const QString& storedPath);
 // (fondos\salon.png gives salon_conf.png; no background gives "_conf").
 QString panelPictureName(const QString& imageBG);
 
-// Where the panel keeps an uploaded file: "/Domvirel/<name>", or
-// "/Domvirel/Paneles/<name>" for the custom-panel pictures ("_conf" names).
-QString remotePath(const QString& fileName);
-
 }  // namespace DevicePaths

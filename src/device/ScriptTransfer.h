@@ -11,8 +11,10 @@ struct ProjectState;
 class ScriptTransfer {
 public:
     // Compiles every script in list order and appends each compiled file's
-    // absolute path to `paths`. False, naming the scripts, when any script
-    // cannot be compiled or written: the panel would otherwise run without it.
+    // absolute path to `paths`. Scripts with errors, too large, or beyond the
+    // panel's file numbers are left out and named in `warnings` (one message
+    // each, for the user), as the script window's users expect. False only when
+    // the compiled files cannot be written.
     static bool buildScriptTransferFiles(const ProjectState& state, const QString& transferFolder,
-                                         QStringList& paths, QString* errorMessage);
+                                         QStringList& paths, QString* errorMessage, QStringList* warnings);
 };

@@ -5,6 +5,7 @@
 #include "device/DevicePaths.h"
 #include "device/ImportedIconStrip.h"
 #include "device/ModuloFTP.h"
+#include "device/PanelUploadPlan.h"
 #include "device/PictureConversion.h"
 #include "device/PlanPositions.h"
 #include "device/ScriptTransfer.h"
@@ -177,7 +178,7 @@ bool Builder::convertPictures()
 
 bool Builder::queue(const QString& localPath)
 {
-    const TransferUpload upload{localPath, DevicePaths::remotePath(QFileInfo(localPath).fileName())};
+    const TransferUpload upload{localPath, PanelUploadPlan::remotePathFor(localPath)};
     for (const TransferUpload& queued : m_package.uploadList)
         if (queued.localPath == localPath)
             return true;
@@ -231,7 +232,8 @@ bool Builder::queueScripts()
     keepResponsive();
     QStringList paths;
     QString message;
-    if (!ScriptTransfer::buildScriptTransferFiles(m_state, m_transferFolder, paths, &message))
+    if (!ScriptTransfer::buildScriptTransferFiles(m_state, m_transferFolder, paths, &message,
+                                                  &m_package.warnings))
         return fail(message);
     for (const QString& path : paths)
         if (!queue(path))
@@ -306,6 +308,14 @@ TransferPackage Builder::build()
 }
 
 }  // namespace
+
+QStringList TransferPackage::localPaths() const
+{
+    QStringList paths;
+    for (const TransferUpload& upload : uploadList)
+        paths.append(upload.localPath);
+    return paths;
+}
 
 TransferPackage buildTransferPackage(const ProjectState& state, const TransferPackageOptions& options)
 {

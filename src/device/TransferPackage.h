@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -26,10 +27,14 @@ struct TransferPackageOptions {
 struct TransferPackage {
     bool ok = false;
     QString errorMessage;
+    QStringList warnings;  // shown to the user although the package went ahead (scripts left out)
     QString transferFolder;
     std::vector<TransferUpload> uploadList;
     QString ftpUser;
     QString ftpPassword;
+
+    // The local paths of the upload list, in order.
+    QStringList localPaths() const;
 };
 
 // Turns the saved project into the panel's runtime files in the folder

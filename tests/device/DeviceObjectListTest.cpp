@@ -368,7 +368,9 @@ TEST_F(DeviceObjectList, LumiqFirstObjectIsCheckedBeforeUseAsThermostat)
 
 // The panel's scale factors are single-precision, so some products fall just
 // below a whole number.
-TEST(DevicePlanPositions, ScaleFactorsAreSinglePrecision)
+class DevicePlanPositions : public SpanishLocale {};
+
+TEST_F(DevicePlanPositions, ScaleFactorsAreSinglePrecision)
 {
     struct Case {
         QSize picture;
@@ -453,7 +455,9 @@ TEST_F(DeviceObjectList, UpdateMarker)
 
 // A URL whose scheme is not seven characters long still gets the credentials
 // right after "://"; without credentials the address is left alone.
-TEST(DeviceBackgroundReference, CredentialsFollowTheScheme)
+class DeviceBackgroundReference : public SpanishLocale {};
+
+TEST_F(DeviceBackgroundReference, CredentialsFollowTheScheme)
 {
     struct Case {
         const char* url;

@@ -193,7 +193,9 @@ TEST_F(DeviceSettingsFiles, UnwritableFileIsReported)
     EXPECT_TRUE(error.contains("Gates.dat")) << error.toStdString();
 }
 
-TEST(DeviceWindows1252, UnmappableCharactersBecomeQuestionMarks)
+class DeviceWindows1252 : public SpanishLocale {};
+
+TEST_F(DeviceWindows1252, UnmappableCharactersBecomeQuestionMarks)
 {
     EXPECT_EQ(Windows1252::encode(QString::fromUtf8("añ€→😀x")), QByteArray("a\xf1\x80??x"));
     EXPECT_EQ(Windows1252::encode(QString::fromUtf8("Œ‰ÿ")), QByteArray("\x8c\x89\xff"));
