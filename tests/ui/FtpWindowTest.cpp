@@ -8,6 +8,7 @@
 #include "device/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
+#include "projectfile/ModuloCarga.h"
 #include "ui/common/LanguageApplier.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,11 @@ protected:
         TransferOperations operations;
         operations.buildPackage = [this](const ProjectState&, const TransferOperations::KeepResponsive&) {
             ++builds;
-            return TransferPackageFiles{true, {}, files};
+            TransferPackageFiles package;
+            package.ok = true;
+            package.localPaths = files;
+            package.warnings = packageWarnings;
+            return package;
         };
         operations.saveProject = [this](ProjectState& saved, QString*) {
             ++saves;
@@ -134,6 +139,7 @@ protected:
     ProjectState state;
     std::unique_ptr<TFormFTP> window;
     QStringList files;
+    QStringList packageWarnings;
     int builds = 0;
     int saves = 0;
     bool macroRecordFreeAtSave = false;
@@ -198,6 +204,43 @@ TEST_F(FtpWindowTest, BuiltPackageGoesUpWholeAndTheProjectIsSaved)
     EXPECT_FALSE(control<QProgressBar>("ProgressBar")->isVisible());
     EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
     EXPECT_EQ(control<QPushButton>("ButtonCancelar")->text(), translate("salir"));
+}
+
+TEST_F(FtpWindowTest, CompleteUploadSavesTheProjectToItsFile)
+{
+    TransferOperations operations = preparedPackage();
+    operations.saveProject = TransferOperations::standard().saveProject;
+    window->setOperations(operations);
+    files = {packageFile("Instal.dat", "1\r\n")};
+
+    struct Case {
+        const char* what;
+        QString projectFile;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"saved in place", project.filePath("casa.dknx"), true},
+        {"folder gone", project.filePath("gone/casa.dknx"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.projectFilePath = c.projectFile;
+        state.projectModified = true;
+        ASSERT_TRUE(transfer()) << status().toStdString();
+        EXPECT_EQ(status(), translate("éxito"));
+        EXPECT_EQ(QFileInfo::exists(c.projectFile), c.saved);
+        EXPECT_EQ(state.projectModified, !c.saved);
+        QMessageBox* error = window->findChild<QMessageBox*>("ErrorMessageBox");
+        EXPECT_EQ(error != nullptr, !c.saved);
+        delete error;
+    }
+
+    // The file holds the address the transfer used.
+    ProjectState reopened;
+    QString message;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(reopened, project.filePath("casa.dknx"), &message))
+        << message.toStdString();
+    EXPECT_EQ(reopened.deviceIp, "127.0.0.1");
 }
 
 TEST_F(FtpWindowTest, RefusedLoginShowsTheReplyAndTouchesNothing)
@@ -338,7 +381,9 @@ TEST_F(FtpWindowTest, PackageThatCannotBeBuiltIsReportedAndNothingConnects)
 {
     TransferOperations operations = preparedPackage();
     operations.buildPackage = [](const ProjectState&, const TransferOperations::KeepResponsive&) {
-        return TransferPackageFiles{false, QStringLiteral("No se encuentra el archivo \"planta.png\""), {}};
+        TransferPackageFiles refused;
+        refused.errorMessage = QStringLiteral("No se encuentra el archivo \"planta.png\"");
+        return refused;
     };
     window->setOperations(operations);
 
@@ -346,6 +391,17 @@ TEST_F(FtpWindowTest, PackageThatCannotBeBuiltIsReportedAndNothingConnects)
     EXPECT_EQ(status(), "No se encuentra el archivo \"planta.png\"");
     EXPECT_TRUE(server.commands().isEmpty());
     EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+}
+
+TEST_F(FtpWindowTest, WhatThePackageLeftOutIsShownAndTheTransferGoesOn)
+{
+    files = {packageFile("Instal.dat", "1\r\n")};
+    packageWarnings = {QStringLiteral("Script \"Garaje\": error")};
+    EXPECT_TRUE(transfer()) << status().toStdString();
+    auto* box = window->findChild<QMessageBox*>("TransferWarningsMessage");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("Garaje"));
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(FtpWindowTest, LanguagePassFindsEveryControlItNames)

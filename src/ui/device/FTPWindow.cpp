@@ -26,6 +26,8 @@ namespace {
 
 // Object name of the box that refuses a project that was never saved.
 constexpr const char* kNeverSavedMessageName = "NeverSavedMessage";
+// Object name of the box with what the package left out.
+constexpr const char* kWarningsMessageName = "TransferWarningsMessage";
 
 constexpr int kStartDelayMs = 500;
 
@@ -288,6 +290,9 @@ void TFormFTP::ButtonAceptarClick()
         return;
     }
     uploadList_ = package.localPaths;
+    if (!package.warnings.isEmpty())
+        showMessage(this, QMessageBox::Warning, package.warnings.join(QLatin1Char('\n')),
+                    kWarningsMessageName);
 
     showStatus(translate(QStringLiteral("conectando")));
     ProgressBar_->setValue(0);

@@ -3,7 +3,7 @@
 #include "core/ProjectState.h"
 #include "device/TransferPackage.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectSaver.h"
 
 TransferOperations TransferOperations::standard()
 {
@@ -21,21 +21,21 @@ TransferPackageFiles buildTransferFiles(const ProjectState& state,
     TransferPackageFiles files;
     files.ok = package.ok;
     files.errorMessage = package.errorMessage;
-    for (const TransferUpload& upload : package.uploadList)
-        files.localPaths << upload.localPath;
+    files.warnings = package.warnings;
+    files.localPaths = package.localPaths();
     return files;
 }
 
 bool saveProjectAfterTransfer(ProjectState& state, QString* errorMessage)
 {
-    if (state.projectFilePath.isEmpty()) {
-        if (errorMessage)
-            *errorMessage = translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto"));
-        return false;
+    const ProjectSaver::Result saved = ProjectSaver(state).save();
+    if (saved.outcome == ProjectSaver::Outcome::Saved)
+        return true;
+    if (errorMessage) {
+        // A transfer needs a saved project, so a missing file name is an error here.
+        *errorMessage = saved.outcome == ProjectSaver::Outcome::NeedsPath
+                            ? translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto"))
+                            : saved.errorMessage;
     }
-    // Saving in place, as the main window's Save does for a project that has a file.
-    if (!ModuloCarga().salvarProyecto(state, state.projectFilePath, errorMessage))
-        return false;  // the project stays marked modified
-    state.projectModified = false;
-    return true;
+    return false;
 }

@@ -10,6 +10,7 @@ struct ProjectState;
 struct TransferPackageFiles {
     bool ok = false;
     QString errorMessage;    // for the status line when !ok
+    QStringList warnings;    // shown although the package went ahead (scripts left out)
     QStringList localPaths;  // absolute paths in the project's "Transfer" folder (and the project file)
 };
 
@@ -38,5 +39,6 @@ struct TransferOperations {
 TransferPackageFiles buildTransferFiles(const ProjectState& state,
                                         const TransferOperations::KeepResponsive& keepResponsive);
 
-// The headless save of the project to its own file.
+// The headless save of the project to its own file (ProjectSaver), without the
+// property panel's commit, which only the main window can make.
 bool saveProjectAfterTransfer(ProjectState& state, QString* errorMessage);
