@@ -12,6 +12,7 @@
 #include "ui/common/LanguageApplier.h"
 
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
 
@@ -391,6 +393,38 @@ TEST_F(FtpWindowTest, PackageThatCannotBeBuiltIsReportedAndNothingConnects)
     EXPECT_EQ(status(), "No se encuentra el archivo \"planta.png\"");
     EXPECT_TRUE(server.commands().isEmpty());
     EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+}
+
+TEST_F(FtpWindowTest, ClosedOrFailedWhileBuildingSendsNothingAndStaysUsable)
+{
+    files = {packageFile("Instal.dat", "1\r\n")};
+    TransferOperations operations = preparedPackage();
+    const auto prepared = operations.buildPackage;
+
+    // The user closes the window while the builder lets the events through.
+    operations.buildPackage = [&](const ProjectState& s, const TransferOperations::KeepResponsive& keep) {
+        window->close();
+        keep();
+        return prepared(s, keep);
+    };
+    window->setOperations(operations);
+    EXPECT_FALSE(transfer());
+    EXPECT_FALSE(window->isVisible());
+
+    // A builder that throws: reported, and the window is ready for the next try.
+    operations.buildPackage = [](const ProjectState&,
+                                 const TransferOperations::KeepResponsive&) -> TransferPackageFiles {
+        throw std::runtime_error("disk full");
+    };
+    window->setOperations(operations);
+    ASSERT_TRUE(window->showForTransfer());
+    control<QPushButton>("ButtonAceptar")->click();
+    EXPECT_FALSE(window->isTransferring());
+    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+    ASSERT_NE(window->findChild<QMessageBox*>("ErrorMessageBox"), nullptr);
+
+    EXPECT_TRUE(server.commands().isEmpty());
+    EXPECT_EQ(saves, 0);
 }
 
 TEST_F(FtpWindowTest, WhatThePackageLeftOutIsShownAndTheTransferGoesOn)

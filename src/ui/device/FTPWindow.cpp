@@ -273,12 +273,20 @@ void TFormFTP::ButtonAceptarClick()
     keepResponsive();
 
     TransferPackageFiles package;
-    if (!stopRequested_)
-        package = operations_.buildPackage(state_, [this] { keepResponsive(); });
+    try {
+        if (!stopRequested_)
+            package = operations_.buildPackage(state_, [this] { keepResponsive(); });
+    } catch (...) {
+        // Reported by the guarded handler; the window must not stay busy.
+        phase_ = Phase::Idle;
+        stopTransfer();
+        throw;
+    }
     if (stopRequested_) {
         // Stopped or closed while the package was being built: nothing is sent.
         phase_ = Phase::Idle;
         stopTransfer();
+        emit transferFinished(false);
         return;
     }
     if (!package.ok) {
