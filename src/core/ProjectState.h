@@ -48,6 +48,15 @@ struct ProjectState {
     ProjectState();
     ProjectState(const ProjectState&) = delete;
     ProjectState& operator=(const ProjectState&) = delete;
+    // Moving is what replaceProjectDataFrom() is built on; copying stays forbidden.
+    ProjectState(ProjectState&&) = default;
+    ProjectState& operator=(ProjectState&&) = default;
+
+    // Takes over every project value of `fresh` (a project file just read into a
+    // new state), keeping what belongs to this run rather than to a project (the
+    // start-up arguments and the start-up advice setting). The object keeps its
+    // identity, so windows holding a reference to it stay valid.
+    void replaceProjectDataFrom(ProjectState&& fresh);
 
     // --- scalars ---
     bool startupProjectGiven = false;
@@ -99,6 +108,10 @@ struct ProjectState {
     QStringList busFilterLines;        // bus filter, one group-address text per line
     bool initialPolling = true;        // "Enable initial polling"
     QString pollingMinutes = QStringLiteral("1");  // minutes between pollings, as typed
+
+    // Folder inside the private scratch folder where the last opened project
+    // archive was unpacked (its plan pictures live there); empty otherwise.
+    QString archiveFolder;
 
     // --- lists ---
     std::vector<std::unique_ptr<Objeto>> objects;  // every plan object, in drawing order

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <array>
+#include <map>
+#include <vector>
+
 // The Spanish-to-English table of every text the editor shows. Built once at
 // start-up and read-only afterwards, so any thread may look texts up.
 
@@ -17,3 +21,32 @@ QString translateTo(const QString& spanish, int language);
 // Current language: 0 Spanish, 1 English.
 int languageIndex();
 void setLanguageIndex(int language);
+
+// --- additions ---
+
+// One row of the table's source, in insertion order (duplicated keys included).
+struct TranslationRow {
+    int entry = 0;    // 1-based insertion number
+    QString spanish;  // the key
+    QString english;
+};
+
+// An entry's value: element 0 the Spanish text (equal to the key), element 1 the English.
+using TranslationValue = std::array<QString, 2>;
+
+// Key to value. Keys compare code unit by code unit: case, accents, blanks and
+// line breaks all count.
+using TranslationTable = std::map<QString, TranslationValue>;
+
+// The table: empty until buildTranslations(), never changed afterwards.
+const TranslationTable& translations();
+
+// Every row in insertion order, the ones whose key came earlier included.
+const std::vector<TranslationRow>& translationRows();
+
+// True when `spanish` is a key of the table (texts the fallback knows do not count).
+bool hasTranslation(const QString& spanish);
+
+// True once the language came from the stored setting or from a language command:
+// the language menu shows its mark only then.
+bool languageChosen();

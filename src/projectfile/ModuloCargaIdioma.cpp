@@ -1,10 +1,82 @@
+// The language setting: "Config.xml" in the application folder, a Configuration
+// root holding one Language element (0 Spanish, 1 English).
 #include "projectfile/ModuloCarga.h"
 
-// Placeholders until the language setting file is built.
+#include "core/AppPaths.h"
+#include "core/Global.h"
+#include "i18n/Translation.h"
 
-bool ModuloCarga::salvarIdioma(QString*)
+#include <QFile>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+QString languageSettingPath()
 {
+    return appDir() + QStringLiteral("/Config.xml");
+}
+
+// The message the language commands show when the setting cannot be stored.
+QString saveFailure(const QString& reason)
+{
+    return QStringLiteral("Error in: ModuloCarga::salvarIdioma @ Line: 140\n\n") + reason;
+}
+
+}  // namespace
+
+bool ModuloCarga::salvarIdioma(QString* errorMessage)
+{
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    document.append_child("Configuration").append_child("Language").text().set(languageIndex());
+
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    const std::string bytes = text.str();
+
+    // Written beside the old file and renamed over it only when complete.
+    QSaveFile file(languageSettingPath());
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorMessage)
+            *errorMessage = saveFailure(file.errorString());
+        return false;
+    }
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
+        if (errorMessage)
+            *errorMessage = saveFailure(file.errorString());
+        file.cancelWriting();
+        return false;
+    }
     return true;
 }
 
-void ModuloCarga::cargarIdioma() {}
+void ModuloCarga::cargarIdioma()
+{
+    // Any fault (no file, not XML, no element, not a number) leaves the language as it is.
+    QFile file(languageSettingPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+
+    pugi::xml_document document;
+    if (!document.load_buffer(bytes.constData(), std::size_t(bytes.size())))
+        return;
+    const pugi::xml_node language = document.child("Configuration").child("Language");
+    if (!language)
+        return;
+
+    // Blanks around the number are the XML layout's, not part of the value.
+    const std::optional<int> value = strictToInt(QString::fromUtf8(language.child_value()).trimmed());
+    if (!value)
+        return;
+    // The table serves two languages: every value other than 0 means English.
+    setLanguageIndex(*value == 0 ? 0 : 1);
+}

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+struct StockIcon;
+
 // A palette control as the placement sees it: a stock icon button or an
 // imported icon picture. The window keeps one per palette control and passes it
 // to PlacementController::placeObject, which may fill in `hint`.
@@ -15,4 +17,9 @@ struct PaletteIcon {
     int height = 40;
 
     bool isImported() const { return tag >= 1000; }
+
+    // The palette button of a stock icon: its number and name, and its bitmap
+    // read from the stock icon folder (null when the file is missing). The hint
+    // stays empty until the first placement fills it in.
+    static PaletteIcon fromStock(const StockIcon& stock);
 };

@@ -72,7 +72,7 @@ void StartUp::start()
         windows_.mainForm->armStartTimer();
     }
 
-    applyLanguageToWindows(windows_);
+    applyLanguageToWindows(windows_, *state_, editor_);
     windows_.mainForm->showMaximized();
     if (!startupProblem_.isEmpty())
         showMessage(windows_.mainForm, QMessageBox::Warning, startupProblem_, kStartupProjectMessageName);
