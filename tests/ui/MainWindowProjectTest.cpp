@@ -24,6 +24,7 @@
 #include "ui/editor/SelectPlansRoomsWindow.h"
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QPushButton>
 #include <algorithm>
@@ -495,6 +496,10 @@ TEST_F(MainWindowProjectTest, LanguageItemsSwitchAndMarkTheMenu)
 {
     menuItem("Ingls1")->trigger();
     EXPECT_EQ(languageIndex(), 1);
+    EXPECT_EQ(control<QMenu>("Archivo1")->title(), translate("Archivo"));
+    EXPECT_EQ(menuItem("Guardar1")->text(), translate("Guardar"));
+    EXPECT_EQ(control<QToolButton>("SpeedButtonMapOpen")->toolTip(), translate("Cargar Plano"));
+    EXPECT_TRUE(QFile::exists(appFolder.filePath("Config.xml"))) << "the choice is stored";
     EXPECT_TRUE(menuItem("Ingls1")->isChecked());
     EXPECT_FALSE(menuItem("Espaol1")->isChecked());
     menuItem("Espaol1")->trigger();

@@ -162,7 +162,9 @@ void IconPalette::rebuildImportedIcons()
     while (QLayoutItem* item = importedLayout_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             importedGroup_->removeButton(qobject_cast<QToolButton*>(widget));
+            // Gone at once for everyone who looks it up; freed once its events are done.
             widget->hide();
+            widget->setObjectName(QString());
             widget->deleteLater();
         }
         delete item;

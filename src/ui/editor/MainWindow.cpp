@@ -14,8 +14,10 @@
 #include "core/editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectSaver.h"
 #include "ui/app/Windows.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/device/FTPWindow.h"
 #include "ui/editor/DialogAsker.h"
 #include "ui/editor/EditorIcons.h"
 #include "ui/editor/IconPalette.h"
@@ -168,6 +170,22 @@ void TMainForm::connectWindows()
                     YatuClick();
                     show();
                 }));
+    }
+    if (TFormFTP* transfer = windows_.formFTP) {
+        // After a complete upload the project is saved as Save does it.
+        TransferOperations operations = transfer->operations();
+        operations.saveProject = [this](ProjectState&, QString* errorMessage) {
+            const ProjectSaver::Result result =
+                ProjectSaver(state_, [this] { panel_->commitPendingEdits(); }).save();
+            if (result.outcome == ProjectSaver::Outcome::Saved) {
+                setProjectCaption();
+                return true;
+            }
+            if (errorMessage)
+                *errorMessage = result.errorMessage;
+            return false;
+        };
+        transfer->setOperations(operations);
     }
     if (TSelectPlansRoomsForm* openMode = windows_.selectPlansRoomsForm) {
         connect(openMode, &TSelectPlansRoomsForm::modeChosen, this, guarded(this, [this] {

@@ -34,7 +34,7 @@ struct ProjectState;
 struct Windows;
 
 // Object names of the boxes the main window shows without blocking, so tests find them.
-inline constexpr const char* kProjectNotSavedMessageName = "ProjectNotSavedMessage";  // refusals of a never-saved project
+inline constexpr const char* kProjectNotSavedMessageName = "NeverSavedMessage";  // refusals of a never-saved project
 inline constexpr const char* kEditorMessageName = "EditorMessage";  // refusals of canvas commands
 
 // The editor's main window and the application's main form: the plan canvas in

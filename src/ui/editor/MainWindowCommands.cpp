@@ -13,6 +13,7 @@
 #include "core/editor/LumiqPagePainter.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectSaver.h"
 #include "ui/app/LanguagePass.h"
 #include "ui/app/UpdateCheck.h"
 #include "ui/app/Windows.h"
@@ -97,21 +98,21 @@ bool TMainForm::askToSaveChanges()
 
 bool TMainForm::saveProjectFile(const QString& path)
 {
-    // The one place the project is written.
-    QString error;
-    bool written = false;
+    // The one place the main window writes the project: pending property-panel
+    // edits go in first, and the modified flag is cleared only when the file
+    // was written.
+    ProjectSaver saver(state_, [this] { panel_->commitPendingEdits(); });
+    ProjectSaver::Result result;
     try {
-        written = ModuloCarga().salvarProyecto(state_, path, &error);
+        result = saver.saveAs(path);
     } catch (const std::exception& failure) {
-        error = QString::fromLocal8Bit(failure.what());
+        result.outcome = ProjectSaver::Outcome::Failed;
+        result.errorMessage = QString::fromLocal8Bit(failure.what());
     }
-    if (!written) {
-        // Nothing was written: the project stays marked modified.
-        showErrorMessage(this, error.isEmpty() ? translate("Error inesperado") : error);
+    if (result.outcome != ProjectSaver::Outcome::Saved) {
+        showErrorMessage(this, result.errorMessage.isEmpty() ? translate("Error inesperado") : result.errorMessage);
         return false;
     }
-    state_.projectFilePath = path;
-    state_.projectModified = false;
     setProjectCaption();
     return true;
 }
@@ -123,9 +124,10 @@ void TMainForm::setProjectCaption()
 
 bool TMainForm::Guardar1Click()
 {
-    panel_->commitPendingEdits();
-    if (state_.projectFilePath.isEmpty())
+    if (state_.projectFilePath.isEmpty()) {
+        panel_->commitPendingEdits();
         return GuardarComo1Click();
+    }
     return saveProjectFile(state_.projectFilePath);
 }
 
@@ -348,7 +350,7 @@ void TMainForm::Ingls1Click()
 void TMainForm::chooseLanguage(int language)
 {
     setLanguageIndex(language);
-    applyLanguageToWindows(windows_);
+    applyLanguageToWindows(windows_, state_, editor_);
     markLanguageMenu();
     retranslateOwnTexts();
     QString error;
@@ -403,17 +405,10 @@ void TMainForm::showWindow(QWidget* window)
 
 void TMainForm::ExportarInstaldat1Click()
 {
-    // Unsaved changes of a project that has a file do not block the dump.
-    if (!requireSavedProject(translate("Debe guardar cambios antes de volcar el projecto")))
-        return;
-    TFormFTP* transfer = windows_.formFTP;
-    if (!transfer)
-        return;
-    if (auto* label = transfer->findChild<QLabel*>(QStringLiteral("SelectDataToTransfer")))
-        label->setText(translate("Datos a transferir"));
-    if (auto* label = transfer->findChild<QLabel*>(QStringLiteral("LabelDeviceIP")))
-        label->setText(translate("Dirección IP"));
-    openModal(transfer);
+    // The transfer window refuses a never-saved project itself; unsaved changes
+    // of a project that has a file do not block the dump.
+    if (TFormFTP* transfer = windows_.formFTP)
+        transfer->showForTransfer();
 }
 
 void TMainForm::SpeedButtonAlarmasClick()

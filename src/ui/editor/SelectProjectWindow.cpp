@@ -47,7 +47,10 @@ TFormSelectProject::TFormSelectProject(ProjectState& state, QWidget* parent) : Q
     setStyleSheet(QStringLiteral(
         "QToolButton { border: 1px solid transparent; border-radius: 10px; padding: 10px; }"
         "QToolButton:hover { border-color: #4A6F96; background: rgba(74, 111, 150, 40); }"
-        "QToolButton:pressed { background: rgba(74, 111, 150, 80); }"));
+        "QToolButton:pressed { background: rgba(74, 111, 150, 80); }"
+        "QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #80848A; border-radius: 3px;"
+        "  background: #1F2125; }"
+        "QCheckBox::indicator:checked { background: #FFAA33; border-color: #FFAA33; }"));
 
     LabelTypeProject = new QLabel(translate("Seleccione el tipo de poyecto"));
     LabelTypeProject->setObjectName(QStringLiteral("LabelTypeProject"));

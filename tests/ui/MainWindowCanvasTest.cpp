@@ -1,0 +1,480 @@
+// The canvas of the main window: plan pictures, placing from the palette,
+// dragging with and without the grid, deleting, bringing to front, Lumiq pages
+// and the project file round trip, all through the window's controls.
+#include "MainWindowFixture.h"
+
+#include "core/ObjetoTermostato.h"
+#include "core/editor/PlanRenderer.h"
+#include "ui/editor/PlanCanvas.h"
+#include "ui/editor/SelectPlansRoomsWindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+const QColor kSelection(255, 170, 51);  // the editor's selection colour 0x33AAFF
+const QColor kFloor(0xF0, 0xF0, 0xF0);
+
+class MainWindowCanvasTest : public MainWindowFixture {
+protected:
+    // A plan project with an 800 x 480 picture on plan 0 and the standard icons open.
+    void startPlanProject()
+    {
+        chooseKind("plan");
+        loadPlanPicture(writePicture("plan.png", QSize(800, 480)));
+        control<QPushButton>("LabelEstandar")->click();
+    }
+
+    PlanCanvas* canvas() { return control<PlanCanvas>("ImagePrincipal"); }
+    QPoint position(int index) const
+    {
+        const Objeto& o = *startUp->state().objects.at(size_t(index));
+        return {o.Left, o.Top};
+    }
+    QPoint centreOf(int index) const { return position(index) + QPoint(20, 20); }
+    // Whether anything but the bare floor shows in `area` of the canvas.
+    bool paintedIn(const QRect& area)
+    {
+        const QImage& picture = canvas()->picture();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (picture.pixelColor(x, y) != kFloor)
+                    return true;
+        return false;
+    }
+    QAction* popupItem(const char* name)
+    {
+        return control<QMenu>("PopupMenuObjeto")->findChild<QAction*>(QLatin1String(name));
+    }
+};
+
+TEST_F(MainWindowCanvasTest, PlanPictureShowsOneToOneAndMarksTheProject)
+{
+    chooseKind("plan");
+    EXPECT_TRUE(control<QWidget>("EmptyPlanHint")->isVisible()) << "an empty plan invites to load a picture";
+    EXPECT_FALSE(state().projectModified);
+
+    loadPlanPicture(writePicture("plan.png", QSize(800, 480)));
+    EXPECT_EQ(canvas()->size(), QSize(800, 480));
+    EXPECT_EQ(canvas()->picture().size(), QSize(800, 480));
+    EXPECT_TRUE(canvas()->isVisible());
+    EXPECT_FALSE(control<QWidget>("EmptyPlanHint")->isVisible());
+    EXPECT_FALSE(state().planImagePaths[0].isEmpty());
+    EXPECT_TRUE(state().projectModified);
+
+    // A cancelled picture dialog changes nothing.
+    state().projectModified = false;
+    control<QToolButton>("SpeedButtonMapOpen")->click();
+    EXPECT_FALSE(state().projectModified);
+}
+
+TEST_F(MainWindowCanvasTest, PlacingPutsTheIconInTheMiddleOfThePlan)
+{
+    startPlanProject();
+    state().projectModified = false;
+    placeIcon("camera");
+    ASSERT_EQ(state().objects.size(), 1u);
+    const Objeto& object = *state().objects[0];
+    EXPECT_EQ(object.iconNumber, 14);
+    EXPECT_EQ(object.planIndex, 0);
+    EXPECT_EQ(position(0), QPoint(380, 220));
+    EXPECT_EQ(QSize(object.Width, object.Height), QSize(40, 40));
+    EXPECT_TRUE(object.Hint.endsWith("Iconos bmp/camera.bmp")) << object.Hint.toStdString();
+    EXPECT_TRUE(state().projectModified) << "a placed object is a change to save";
+    EXPECT_TRUE(paintedIn(QRect(380, 220, 40, 40))) << "the icon is on the canvas";
+    EXPECT_FALSE(paintedIn(QRect(300, 220, 40, 40)));
+}
+
+TEST_F(MainWindowCanvasTest, DraggingClampsToTheCanvasAndSnapsToTheGrid)
+{
+    startPlanProject();
+    placeIcon("lighton");
+    state().projectModified = false;
+
+    // Grid off: the object's centre follows the pointer, kept inside the picture.
+    drag(centreOf(0), QPoint(5, 5));
+    EXPECT_EQ(position(0), QPoint(0, 0));
+    EXPECT_TRUE(state().projectModified);
+    drag(centreOf(0), QPoint(799, 479));
+    EXPECT_EQ(position(0), QPoint(760, 440));
+    drag(centreOf(0), QPoint(333, 217));
+    EXPECT_EQ(position(0), QPoint(313, 197));
+
+    // Grid on (step 10), which is no change to the project.
+    state().projectModified = false;
+    control<QCheckBox>("CheckBoxGrid")->click();
+    EXPECT_TRUE(state().gridEnabled);
+    EXPECT_TRUE(control<QWidget>("PanelGrid")->isVisible());
+    EXPECT_FALSE(state().projectModified);
+    drag(centreOf(0), QPoint(57, 57));
+    EXPECT_EQ(position(0), QPoint(30, 30));
+    drag(centreOf(0), QPoint(799, 479));
+    EXPECT_EQ(position(0), QPoint(760, 440));
+
+    // Step 100: positions snap down to hundreds.
+    auto* step = control<QComboBox>("ComboBoxGrid");
+    const int hundred = step->findText("100");
+    ASSERT_GE(hundred, 0);
+    step->setCurrentIndex(hundred);
+    emit step->activated(hundred);
+    EXPECT_EQ(state().gridSize, 100);
+    drag(centreOf(0), QPoint(299, 275));
+    EXPECT_EQ(position(0), QPoint(200, 200));
+
+    // Grid off again: free positions.
+    control<QCheckBox>("CheckBoxGrid")->click();
+    EXPECT_FALSE(state().gridEnabled);
+    EXPECT_FALSE(control<QWidget>("PanelGrid")->isVisible());
+    drag(centreOf(0), QPoint(299, 275));
+    EXPECT_EQ(position(0), QPoint(279, 255));
+}
+
+TEST_F(MainWindowCanvasTest, ClickSelectsAndFramesTheObject)
+{
+    startPlanProject();
+    placeIcon("lighton");
+    state().projectModified = false;
+    click(QPoint(381, 221));
+    EXPECT_EQ(state().selectedObject, 0);
+    EXPECT_EQ(canvas()->picture().pixelColor(380, 240), kSelection) << "the selection frame";
+    // A press on the object's border pixel misses it.
+    click(QPoint(380, 240));
+    EXPECT_EQ(state().selectedObject, -1);
+}
+
+TEST_F(MainWindowCanvasTest, BringToFrontAndDeleteFromThePopup)
+{
+    startPlanProject();
+    placeIcon("lighton");
+    drag(centreOf(0), QPoint(300, 240));  // A at (280, 220)
+    placeIcon("tv_on");                   // B at (380, 220)
+    drag(centreOf(1), QPoint(320, 240));  // B at (300, 220), over A's right half
+    ASSERT_EQ(state().objects.size(), 2u);
+    const int aIcon = state().objects[0]->iconNumber;
+
+    // Where they overlap the later one is hit.
+    press(QPoint(310, 240), Qt::RightButton);
+    release(QPoint(310, 240), Qt::RightButton);
+    EXPECT_EQ(state().selectedObject, 1);
+
+    // Select A where only A lies and bring it to the front.
+    press(QPoint(285, 240), Qt::RightButton);
+    release(QPoint(285, 240), Qt::RightButton);
+    ASSERT_EQ(state().selectedObject, 0);
+    main->PopupMenuObjetoPopup();
+    EXPECT_TRUE(popupItem("TraeralFrente1")->isVisible());
+    EXPECT_TRUE(popupItem("Borrar1")->isEnabled());
+    EXPECT_FALSE(popupItem("Mo1")->isVisible()) << "key moves are for Lumiq pages";
+    popupItem("TraeralFrente1")->trigger();
+    EXPECT_EQ(state().objects[1]->iconNumber, aIcon);
+    EXPECT_EQ(state().selectedObject, 1) << "the selection follows the object";
+    click(QPoint(310, 240));
+    EXPECT_EQ(state().selectedObject, 1) << "now A is hit first";
+
+    state().projectModified = false;
+    popupItem("Borrar1")->trigger();
+    ASSERT_EQ(state().objects.size(), 1u);
+    EXPECT_NE(state().objects[0]->iconNumber, aIcon);
+    EXPECT_EQ(state().selectedObject, -1);
+    EXPECT_TRUE(state().projectModified) << "deleting is a change to save";
+
+    // With nothing selected the popup offers nothing to act on.
+    main->PopupMenuObjetoPopup();
+    EXPECT_FALSE(popupItem("Borrar1")->isEnabled());
+}
+
+TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)
+{
+    startPlanProject();
+    state().projectModified = false;
+    control<QToolButton>("SpeedButtonMapNext")->click();
+    EXPECT_EQ(editor().currentPlan, 1);
+    EXPECT_EQ(control<QComboBox>("ComboBoxPlano")->currentIndex(), 1);
+    EXPECT_TRUE(control<QWidget>("EmptyPlanHint")->isVisible()) << "plan 1 has no picture";
+    auto* plans = control<QComboBox>("ComboBoxPlano");
+    plans->setCurrentIndex(7);
+    emit plans->activated(7);
+    EXPECT_EQ(editor().currentPlan, 7);
+    control<QToolButton>("SpeedButtonMapPrevious")->click();
+    EXPECT_EQ(editor().currentPlan, 6);
+    plans->setCurrentIndex(0);
+    emit plans->activated(0);
+    EXPECT_EQ(canvas()->size(), QSize(800, 480));
+    control<QToolButton>("SpeedButtonMapPrevious")->click();
+    EXPECT_EQ(editor().currentPlan, 0);
+    control<QCheckBox>("CheckBoxGrid")->click();
+    control<QCheckBox>("CheckBoxGrid")->click();
+    EXPECT_FALSE(state().projectModified);
+}
+
+TEST_F(MainWindowCanvasTest, DeletingAPlanAsksFirst)
+{
+    startPlanProject();
+    placeIcon("lighton");
+    state().projectModified = false;
+
+    asker->answers = {QMessageBox::No};
+    control<QToolButton>("SpeedButtonMapDelete")->click();
+    ASSERT_EQ(asker->questions.size(), 1u);
+    EXPECT_EQ(asker->questions[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(state().objects.size(), 1u);
+    EXPECT_FALSE(state().projectModified);
+
+    asker->answers = {QMessageBox::Yes};
+    control<QToolButton>("SpeedButtonMapDelete")->click();
+    EXPECT_TRUE(state().objects.empty());
+    EXPECT_TRUE(state().planImagePaths[0].isEmpty());
+    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(control<QWidget>("EmptyPlanHint")->isVisible());
+}
+
+TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
+{
+    chooseKind("lumiq");
+    EXPECT_EQ(canvas()->size(), QSize(272, 480));
+    control<QPushButton>("LabelEstandar")->click();
+    EXPECT_FALSE(control<QWidget>("LabelIconosImportados")->isVisible());
+
+    placeIcon("lighton");
+    ASSERT_EQ(state().objects.size(), 2u) << "the first key brings the status-bar thermostat";
+    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
+    EXPECT_EQ(position(1), QPoint(0, 0)) << "column 0, row 0";
+    EXPECT_TRUE(state().projectModified);
+    for (int i = 0; i < 8; ++i)
+        placeIcon("tv_on");
+    EXPECT_EQ(state().objects.size(), 9u) << "a page holds eight keys";
+    EXPECT_EQ(position(5), QPoint(0, 2)) << "the fifth key";
+
+    // A key is selected by its hit box; its marker is drawn at the page's edge.
+    click(QPoint(71, 45));
+    EXPECT_EQ(state().selectedObject, 1);
+    EXPECT_EQ(canvas()->picture().pixelColor(5, 60), kSelection);
+    click(QPoint(199, 150));
+    EXPECT_EQ(state().selectedObject, 4);
+    EXPECT_EQ(canvas()->picture().pixelColor(266, 165), kSelection);
+    EXPECT_NE(canvas()->picture().pixelColor(5, 60), kSelection) << "the old marker is gone";
+
+    // The status bar stands for object 0, which cannot be deleted.
+    click(QPoint(130, 450));
+    EXPECT_EQ(state().selectedObject, 0);
+    EXPECT_TRUE(editor().statusBarSelected);
+    main->PopupMenuObjetoPopup();
+    EXPECT_FALSE(popupItem("Copiar1")->isVisible());
+    EXPECT_TRUE(popupItem("Mo1")->isVisible());
+    main->Borrar1Click();
+    ASSERT_EQ(state().objects.size(), 9u);
+    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
+
+    // Deleting a key closes the gap.
+    click(QPoint(71, 150));  // column 0, row 1
+    ASSERT_EQ(state().selectedObject, 3);
+    main->PopupMenuObjetoPopup();
+    popupItem("Borrar1")->trigger();
+    EXPECT_EQ(state().objects.size(), 8u);
+    EXPECT_EQ(position(3), QPoint(0, 1)) << "the next key moved back one cell";
+
+    // The next page has room again.
+    control<QToolButton>("SpeedButtonMapNext")->click();
+    EXPECT_EQ(editor().currentPlan, 1);
+    placeIcon("lighton");
+    EXPECT_EQ(state().objects.back()->planIndex, 1);
+    EXPECT_EQ(position(int(state().objects.size()) - 1), QPoint(0, 0));
+
+    // The clock timer alternates the status bar's preview.
+    const int toggle = editor().statusBarToggle;
+    main->TimerClockTimer();
+    EXPECT_NE(editor().statusBarToggle, toggle);
+}
+
+TEST_F(MainWindowCanvasTest, ImportedIconsJoinThePaletteAndArePlaced)
+{
+    startPlanProject();
+    QDir(work.path()).mkdir("icons");
+    for (const char* name : {"fan_off.bmp", "fan_on.bmp", "notes.txt"}) {
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(work.filePath(QStringLiteral("icons/") + QLatin1String(name)), "BMP");
+    }
+    asker->files = {work.filePath("icons")};
+    menuItem("Importariconos1")->trigger();
+    ASSERT_EQ(state().importedIcons.size(), 2u);
+
+    control<QPushButton>("LabelIconosImportados")->click();
+    EXPECT_TRUE(control<QWidget>("PanelIconosImportados")->isVisible());
+    EXPECT_FALSE(control<QWidget>("PanelEstandar")->isVisible()) << "one category open at a time";
+    auto* on = control<QToolButton>("ImportedIcon1");
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(on->property("Tag").toInt(), 1001);
+    on->click();
+    ASSERT_EQ(state().objects.size(), 1u);
+    EXPECT_EQ(state().objects[0]->iconNumber, 1001);
+
+    menuItem("Borrariconos1")->trigger();
+    EXPECT_TRUE(state().importedIcons.empty());
+    EXPECT_EQ(main->findChild<QToolButton*>("ImportedIcon0"), nullptr);
+    EXPECT_EQ(state().objects.size(), 1u) << "placed objects keep their icons";
+}
+
+TEST_F(MainWindowCanvasTest, PaletteHeadingsOpenOneCategoryAtATime)
+{
+    chooseKind("plan");
+    auto* standard = control<QPushButton>("LabelEstandar");
+    auto* scenes = control<QPushButton>("LabelEscenas");
+    EXPECT_EQ(standard->text(), "+ " + translate("estándar"));
+    standard->click();
+    EXPECT_EQ(standard->text(), "- " + translate("estándar"));
+    EXPECT_EQ(editor().openPaletteCategory, 0);
+    scenes->click();
+    EXPECT_EQ(editor().openPaletteCategory, 4);
+    EXPECT_FALSE(control<QWidget>("PanelEstandar")->isVisible());
+    EXPECT_TRUE(control<QWidget>("PanelEscenas")->isVisible());
+    EXPECT_EQ(standard->text(), "+ " + translate("estándar"));
+    scenes->click();
+    EXPECT_EQ(editor().openPaletteCategory, -1);
+    EXPECT_FALSE(control<QWidget>("PanelEscenas")->isVisible());
+    // The 98 stock icons, each named after its bitmap with its number as Tag.
+    EXPECT_EQ(control<QToolButton>("scene_9")->property("Tag").toInt(), 74);
+    EXPECT_EQ(control<QToolButton>("protection_off")->property("Tag").toInt(), 94);
+}
+
+// --- the project file ---
+
+class MainWindowFileTest : public MainWindowCanvasTest {
+protected:
+    void SetUp() override
+    {
+        if (!projectFilesAvailable())
+            GTEST_SKIP() << "this build cannot write project files yet (the project-file module is a placeholder)";
+        MainWindowCanvasTest::SetUp();
+    }
+};
+
+TEST_F(MainWindowFileTest, SavedObjectsComeBackWhenTheFileIsOpened)
+{
+    startPlanProject();
+    placeIcon("camera");
+    drag(centreOf(0), QPoint(120, 100));
+    placeIcon("lighton");
+    state().objects[1]->objectLabel = QStringLiteral("Salón");
+    const QString typed = work.filePath("house");  // no extension typed
+
+    asker->files = {typed};
+    control<QToolButton>("SpeedButtonSaveAs")->click();
+    const QString saved = typed + ".dknx";
+    EXPECT_EQ(state().projectFilePath, saved);
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_FALSE(state().projectModified);
+    EXPECT_EQ(main->windowTitle(), "QiVO KNX (" + saved + ")");
+
+    // New asks nothing about a saved project; then Open brings it back.
+    chooseKind("lumiq");
+    EXPECT_TRUE(asker->questions.empty());
+    asker->files = {saved};
+    menuItem("Abrir1")->trigger();
+    EXPECT_TRUE(asker->questions.empty());
+    ASSERT_EQ(state().objects.size(), 2u);
+    EXPECT_EQ(state().lumiqProject, 0);
+    EXPECT_EQ(state().objects[0]->iconNumber, 14);
+    EXPECT_EQ(position(0), QPoint(100, 80));
+    EXPECT_EQ(state().objects[1]->iconNumber, 0);
+    EXPECT_EQ(state().objects[1]->objectLabel, "Salón");
+    EXPECT_EQ(position(1), QPoint(380, 220));
+    EXPECT_EQ(canvas()->size(), QSize(800, 480));
+    EXPECT_EQ(state().selectedObject, -1);
+    EXPECT_FALSE(state().projectModified);
+    EXPECT_EQ(main->windowTitle(), "QiVO KNX (" + saved + ")");
+    EXPECT_TRUE(menuItem("Ulka1")->isChecked());
+
+    // A modified saved project: Yes saves in place and Open goes on.
+    drag(centreOf(0), QPoint(500, 300));
+    ASSERT_TRUE(state().projectModified);
+    asker->answers = {QMessageBox::Yes};
+    asker->files = {saved};
+    menuItem("Abrir1")->trigger();
+    EXPECT_EQ(asker->questions.size(), 1u);
+    EXPECT_EQ(position(0), QPoint(480, 280)) << "the change was saved before the file was opened again";
+    EXPECT_FALSE(state().projectModified);
+}
+
+TEST_F(MainWindowFileTest, OpenSetsTheGridControlsFromTheFile)
+{
+    startPlanProject();
+    auto* step = control<QComboBox>("ComboBoxGrid");
+    for (const auto& [size, shown] : {std::pair{30, QStringLiteral("30")}, std::pair{25, QStringLiteral("30")}}) {
+        state().gridSize = size;
+        state().gridEnabled = true;
+        const QString path = work.filePath(QStringLiteral("grid%1.dknx").arg(size));
+        asker->files = {path};
+        ASSERT_TRUE(main->GuardarComo1Click());
+        state().gridSize = 10;
+        state().gridEnabled = false;
+        asker->files = {path};
+        ASSERT_TRUE(main->Abrir1Click());
+        EXPECT_EQ(state().gridSize, size);
+        EXPECT_TRUE(control<QCheckBox>("CheckBoxGrid")->isChecked());
+        EXPECT_TRUE(control<QWidget>("PanelGrid")->isVisible());
+        EXPECT_EQ(step->currentText(), shown) << "a step the list lacks keeps the list as it was";
+    }
+}
+
+TEST_F(MainWindowFileTest, OpeningADoorPhoneProjectAsksForPlansOrRooms)
+{
+    chooseKind("plans");
+    loadPlanPicture(writePicture("room.png", QSize(800, 480)));
+    asker->files = {work.filePath("door.dknx")};
+    ASSERT_TRUE(main->GuardarComo1Click());
+
+    chooseKind("plan");
+    asker->files = {work.filePath("door.dknx")};
+    menuItem("Abrir1")->trigger();
+    TSelectPlansRoomsForm* dialog = windows().selectPlansRoomsForm;
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(canvas()->isVisible());
+    dialog->findChild<QAbstractButton*>("SelectPlansButton")->click();
+    EXPECT_TRUE(state().yatuProject);
+    EXPECT_FALSE(state().roomsMode);
+    EXPECT_TRUE(canvas()->isVisible());
+    EXPECT_FALSE(state().projectModified);
+}
+
+TEST_F(MainWindowFileTest, AProjectThatCannotBeOpenedLeavesTheOneOnScreen)
+{
+    startPlanProject();
+    placeIcon("camera");
+    state().projectModified = false;
+    state().projectFilePath = work.filePath("current.dknx");
+    QFile broken(work.filePath("broken.dknx"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("PK\x03\x04 not a zip");
+    broken.close();
+
+    asker->files = {broken.fileName()};
+    menuItem("Abrir1")->trigger();
+    EXPECT_NE(messageBox(kErrorMessageBoxName), nullptr);
+    EXPECT_EQ(state().objects.size(), 1u);
+    EXPECT_EQ(state().projectFilePath, work.filePath("current.dknx"));
+}
+
+TEST_F(MainWindowFileTest, TheStartupProjectOpensWithoutDialogs)
+{
+    startPlanProject();
+    placeIcon("camera");
+    asker->files = {work.filePath("start.dknx")};
+    ASSERT_TRUE(main->GuardarComo1Click());
+
+    StartUp second({work.filePath("start.dknx")});
+    second.start();
+    TMainForm* form = second.windows().mainForm;
+    EXPECT_TRUE(second.startupProblem().isEmpty());
+    EXPECT_EQ(form->windowTitle(), "QiVO KNX (" + work.filePath("start.dknx") + ")");
+    ASSERT_EQ(second.state().objects.size(), 1u);
+    EXPECT_FALSE(second.state().projectModified);
+    EXPECT_FALSE(form->TimerStart->isActive());
+    EXPECT_EQ(form->findChild<PlanCanvas*>("ImagePrincipal")->size(), QSize(800, 480));
+}
+
+}  // namespace
