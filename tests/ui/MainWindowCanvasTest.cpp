@@ -477,4 +477,21 @@ TEST_F(MainWindowFileTest, TheStartupProjectOpensWithoutDialogs)
     EXPECT_EQ(form->findChild<PlanCanvas*>("ImagePrincipal")->size(), QSize(800, 480));
 }
 
+TEST_F(MainWindowFileTest, ADoorPhoneProjectNamedAtStartupKeepsItsKind)
+{
+    // Opening without dialogs used to turn it into a plan project, losing its
+    // kind at the next save.
+    chooseKind("rooms");
+    asker->files = {work.filePath("rooms.dknx")};
+    ASSERT_TRUE(main->GuardarComo1Click());
+
+    StartUp second({work.filePath("rooms.dknx")});
+    second.start();
+    EXPECT_TRUE(second.startupProblem().isEmpty());
+    EXPECT_TRUE(second.state().yatuProject);
+    EXPECT_TRUE(second.state().roomsMode);
+    EXPECT_FALSE(second.state().projectModified);
+    EXPECT_FALSE(second.windows().selectPlansRoomsForm->isVisible());
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/editor/DialogAsker.h"
 
+#include "i18n/Translation.h"
+
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +12,11 @@ QMessageBox::StandardButton DialogAsker::ask(QWidget* parent, const QString& tex
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("QiVO KNX"), text, buttons, parent);
     box.setObjectName(QStringLiteral("QuestionMessageBox"));
+    // The answers in the program's language where its table has them.
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(translate("Sí"));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(translate("No"));
     return QMessageBox::StandardButton(box.exec());
 }
 

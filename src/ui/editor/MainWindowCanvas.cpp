@@ -331,7 +331,7 @@ void TMainForm::Importariconos1Click()
                                                     QStringLiteral("XML (*.xml)"), QStringLiteral("xml"),
                                                     QStringLiteral("MyTheme.xml"));
         if (!file.isEmpty() && !ModuloCarga().exportarTema(state_, file))
-            showErrorMessage(this, QDir::toNativeSeparators(file));
+            showErrorMessage(this, translate("Error inesperado") + QLatin1Char('\n') + QDir::toNativeSeparators(file));
         return;
     }
     const QString folder = asker_->chooseFolder(this, folderOrHome(PlanPaths::projectFolder(state_)));

@@ -390,7 +390,6 @@ void TMainForm::openModal(QDialog* dialog, std::function<void()> afterClose)
     if (afterClose)
         connect(dialog, &QDialog::finished, this, guarded(this, std::move(afterClose)), Qt::SingleShotConnection);
     // Modal for the user, but the event loop goes on: nothing waits for the answer.
-    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->open();
 }
 
