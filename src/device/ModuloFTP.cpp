@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
+#include "core/Windows1252.h"
 #include "device/BinaryTableFiles.h"
 #include "device/DefaultActionFile.h"
 #include "device/DevicePaths.h"
@@ -10,7 +11,6 @@
 #include "device/PanelTextFile.h"
 #include "device/PlanPositions.h"
 #include "device/ThemesJson.h"
-#include "device/Windows1252.h"
 #include "i18n/Translation.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "scripts/SyntaxAnalysis.h"
 
-#include "scripts/CodePage.h"
+#include "core/Windows1252.h"
 #include "scripts/SemanticCheck.h"
 #include "scripts/TokenCode.h"
 
@@ -66,7 +66,7 @@ void SyntaxAnalysis::errorAt(int line, const QString& text)
 
 QString SyntaxAnalysis::lexemeText() const
 {
-    return fromScriptBytes(lexer.lexeme);
+    return Windows1252::decode(lexer.lexeme);
 }
 
 bool SyntaxAnalysis::enter(int& level, const char* limitMessage)
