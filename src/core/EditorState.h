@@ -20,4 +20,8 @@ struct EditorState {
     QImage iconStrip;             // Lumiq key icon strip
     bool statusBarSelected = false;
     bool projectKindChosen = true;
+    QImage canvas;                // the canvas's current picture (what the window shows 1:1)
+    bool canvasVisible = false;   // the canvas is shown (placement needs it outside door-phone projects)
+    int statusBarToggle = 0;      // Lumiq status bar in mode 2: 0 clock next, 1 thermostat next
+    bool statusBarThermostat = false;  // thermostat editor: edit the status-bar thermostat
 };

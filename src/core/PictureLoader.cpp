@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -84,6 +85,18 @@ QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessa
 
 QImage PictureLoader::load(const QString& path, QString* errorMessage)
 {
+    // Paths come from project files: a device or a pipe would block or never
+    // end, and an absurd size would exhaust memory before the decoder says no.
+    constexpr qint64 kMaxPictureBytes = qint64(512) << 20;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        setError(errorMessage, QStringLiteral("\"%1\" is not a picture file.").arg(path));
+        return {};
+    }
+    if (info.size() > kMaxPictureBytes) {
+        setError(errorMessage, QStringLiteral("The picture \"%1\" is larger than 512 MiB.").arg(path));
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(errorMessage, QStringLiteral("The picture \"%1\" could not be opened: %2")

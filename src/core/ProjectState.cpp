@@ -22,3 +22,12 @@ bool ProjectState::invariantsHold() const
     return selectionValid && planImagePaths.size() == kPlanCount && planNames.size() == kPlanCount &&
            themes.size() == 3 && currentTheme >= 0 && currentTheme <= 2;
 }
+
+void ProjectState::replaceProjectDataFrom(ProjectState&& fresh)
+{
+    fresh.startupProjectGiven = startupProjectGiven;
+    fresh.startupProjectZipped = startupProjectZipped;
+    fresh.startupProjectPath = startupProjectPath;
+    fresh.showAdviceOnStartup = showAdviceOnStartup;
+    *this = std::move(fresh);
+}

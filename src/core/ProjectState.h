@@ -24,6 +24,7 @@ struct NamedAddress {
 struct ImportedIcon {
     QString path;     // relative to the project folder (pair import) or a bare file name (folder import)
     QImage picture;   // the loaded picture, shown in the main window's imported-icon palette
+    QString hint = {};  // full path of the picture file as loaded this run; empty: resolve `path`
 };
 
 // The program-wide project state: everything the project file stores and the
@@ -47,6 +48,15 @@ struct ProjectState {
     ProjectState();
     ProjectState(const ProjectState&) = delete;
     ProjectState& operator=(const ProjectState&) = delete;
+    // Moving is what replaceProjectDataFrom() is built on; copying stays forbidden.
+    ProjectState(ProjectState&&) = default;
+    ProjectState& operator=(ProjectState&&) = default;
+
+    // Takes over every project value of `fresh` (a project file just read into a
+    // new state), keeping what belongs to this run rather than to a project (the
+    // start-up arguments and the start-up advice setting). The object keeps its
+    // identity, so windows holding a reference to it stay valid.
+    void replaceProjectDataFrom(ProjectState&& fresh);
 
     // --- scalars ---
     bool startupProjectGiven = false;
@@ -98,6 +108,10 @@ struct ProjectState {
     QStringList busFilterLines;        // bus filter, one group-address text per line
     bool initialPolling = true;        // "Enable initial polling"
     QString pollingMinutes = QStringLiteral("1");  // minutes between pollings, as typed
+
+    // Folder inside the private scratch folder where the last opened project
+    // archive was unpacked (its plan pictures live there); empty otherwise.
+    QString archiveFolder;
 
     // --- lists ---
     std::vector<std::unique_ptr<Objeto>> objects;  // every plan object, in drawing order

@@ -1,38 +1,304 @@
 #include "projectfile/ModuloCarga.h"
 
 #include "core/ProjectState.h"
+#include "projectfile/EtsImport.h"
+#include "projectfile/ProjectArchive.h"
+#include "projectfile/ProjectXml.h"
+#include "projectfile/ProjectXmlReader.h"
+#include "projectfile/ProjectXmlWriter.h"
+#include "core/ScratchFolder.h"
+#include "projectfile/ThemeXml.h"
 
-// Placeholders until the project file is built: nothing is read or written,
-// and every operation says so.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <pugixml.hpp>
+#include <algorithm>
 
-bool ModuloCarga::salvarProyecto(ProjectState&, const QString&, QString* errorMessage)
+namespace {
+
+// The save error report keeps the form users and support know.
+const QString kSaveErrorPrefix = QStringLiteral("Error in: ModuloCarga::salvarProyecto @ Line: 789\n\n");
+constexpr qint64 kMaxThemeFileBytes = qint64(16) << 20;
+
+void setError(QString* errorMessage, const QString& text)
 {
     if (errorMessage)
-        *errorMessage = QStringLiteral("Saving projects is not available in this build.");
-    return false;
+        *errorMessage = text;
 }
 
-bool ModuloCarga::cargarProyecto(ProjectState&, const QString& path, QString* errorMessage)
+QString native(const QString& path)
 {
-    if (errorMessage)
-        *errorMessage = QStringLiteral("The project \"%1\" cannot be opened: opening projects is not "
-                                       "available in this build.").arg(path);
-    return false;
+    return QDir::toNativeSeparators(path);
 }
 
-void ModuloCarga::cargarTemasPorDefecto(ProjectState&, const QString&) {}
-
-bool ModuloCarga::exportarTema(const ProjectState&, const QString&)
+// Reads a whole file of at most `limit` bytes.
+bool readFile(const QString& path, qint64 limit, QByteArray& data, QString* errorMessage)
 {
-    return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(errorMessage, file.errorString());
+        return false;
+    }
+    if (file.size() > limit) {
+        setError(errorMessage, QStringLiteral("the file is larger than %1 MiB").arg(limit >> 20));
+        return false;
+    }
+    data = file.read(limit + 1);
+    if (data.size() > limit) {
+        setError(errorMessage, QStringLiteral("the file is larger than %1 MiB").arg(limit >> 20));
+        return false;
+    }
+    return true;
 }
 
-bool ModuloCarga::importarTema(ProjectState&, const QString&)
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorMessage)
 {
-    return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
+                                   .arg(native(path), file.errorString()));
+        return false;
+    }
+    return true;
 }
 
-int ModuloCarga::importarDireccionesGrupo(ProjectState&, const QString&)
+bool loadXml(const QString& path, qint64 limit, pugi::xml_document& document)
 {
-    return 0;
+    QByteArray data;
+    return readFile(path, limit, data, nullptr) && ProjectXml::parse(data, document, nullptr);
+}
+
+// Where relative plan picture paths start: the folder of the project as it was
+// last saved or opened, else the folder of the file being written.
+QString pictureFolder(const ProjectState& state, const QString& target)
+{
+    const QString project = state.projectFilePath.isEmpty() ? target : state.projectFilePath;
+    return QFileInfo(project).absolutePath();
+}
+
+bool collectPlanPictures(const ProjectState& state, const QString& target,
+                         std::vector<ProjectArchive::Entry>& entries, QString* errorMessage)
+{
+    const QDir folder(pictureFolder(state, target));
+    const size_t count = std::min<size_t>(state.planImagePaths.size(), ProjectState::kPlanCount);
+    for (size_t n = 0; n < count; ++n) {
+        const QString& stored = state.planImagePaths[n];
+        if (stored.isEmpty())
+            continue;
+        const QString source = folder.absoluteFilePath(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        const QFileInfo info(source);
+        if (!info.isFile() || !info.isReadable()) {
+            setError(errorMessage, QStringLiteral("The picture of plan %1, \"%2\", does not exist or cannot "
+                                                  "be read.")
+                                       .arg(n + 1)
+                                       .arg(native(source)));
+            return false;
+        }
+        if (info.size() > ProjectArchive::kMaxPictureBytes) {
+            setError(errorMessage, QStringLiteral("The picture of plan %1, \"%2\", is larger than %3 MiB.")
+                                       .arg(n + 1)
+                                       .arg(native(source))
+                                       .arg(ProjectArchive::kMaxPictureBytes >> 20));
+            return false;
+        }
+        entries.push_back({ProjectArchive::pictureEntryName(int(n), stored), source});
+    }
+    return true;
+}
+
+bool saveProject(const ProjectState& state, const QString& path, QString* errorMessage)
+{
+    if (path.isEmpty()) {
+        setError(errorMessage, QStringLiteral("No file name was given."));
+        return false;
+    }
+    const QFileInfo target(path);
+    if (target.exists() && (target.isDir() || !target.isWritable())) {
+        setError(errorMessage, QStringLiteral("The file \"%1\" is read-only or not a file.").arg(native(path)));
+        return false;
+    }
+    const QString scratch = ScratchFolder::path();
+    if (scratch.isEmpty()) {
+        setError(errorMessage, QStringLiteral("The scratch folder cannot be created."));
+        return false;
+    }
+    std::vector<ProjectArchive::Entry> pictures;
+    if (!collectPlanPictures(state, path, pictures, errorMessage))
+        return false;
+
+    pugi::xml_document document;
+    ProjectXmlWriter(state, path, QDate::currentDate()).write(document);
+    const QString staged = scratch + QStringLiteral("/") + QLatin1String(ProjectArchive::kProjectEntry);
+    if (!writeFileAtomically(staged, ProjectXml::serialize(document), errorMessage))
+        return false;
+    return ProjectArchive::write(path, staged, pictures, errorMessage);
+}
+
+// A fresh state starts with what opening a file keeps from the project open
+// before: the values a file may leave unset. Open itself empties the location,
+// the coordinates, the selection, the bus filter and the administrator code,
+// and every list and table is rebuilt from the file.
+void seedKeptValues(const ProjectState& from, ProjectState& to)
+{
+    to.projectFormatVersion = from.projectFormatVersion;
+    to.deviceIp = from.deviceIp;
+    to.lumiqProject = from.lumiqProject;
+    to.yatuProject = from.yatuProject;
+    to.roomsMode = from.roomsMode;
+    to.statusBarMode = from.statusBarMode;
+    to.enableChronos = from.enableChronos;
+    to.intrusionSettings = from.intrusionSettings;
+    to.gridSize = from.gridSize;
+    to.gridEnabled = from.gridEnabled;
+    to.screenSaverEnabled = from.screenSaverEnabled;
+    to.deviceIndividualAddress = from.deviceIndividualAddress;
+    to.currentTheme = from.currentTheme;
+    to.debugObjectCount = from.debugObjectCount;
+    to.changeThemeAddress = from.changeThemeAddress;
+    to.standbyAddress = from.standbyAddress;
+    to.timeActuationAddress = from.timeActuationAddress;
+    to.dateActuationAddress = from.dateActuationAddress;
+    to.timeNotificationAddress = from.timeNotificationAddress;
+    to.dateNotificationAddress = from.dateNotificationAddress;
+    to.swipeUpActions = from.swipeUpActions;
+    to.swipeDownActions = from.swipeDownActions;
+    to.initialPolling = from.initialPolling;
+    to.pollingMinutes = from.pollingMinutes;
+    to.themes = from.themes;
+}
+
+// True when `candidate` names a folder strictly inside the scratch folder.
+bool insideScratchFolder(const QString& candidate)
+{
+    const QString root = ScratchFolder::path();
+    return !root.isEmpty() && !candidate.isEmpty() &&
+           QDir::cleanPath(QFileInfo(candidate).absoluteFilePath()).startsWith(root + QLatin1Char('/'));
+}
+
+// Removes the folder a previous open unpacked into, once nothing refers to it;
+// only ever a folder inside the scratch folder.
+void removeOldArchiveFolder(const QString& previous, const QString& current)
+{
+    if (previous.isEmpty() || previous == current || !insideScratchFolder(previous))
+        return;
+    QDir(previous).removeRecursively();
+}
+
+}  // namespace
+
+bool ModuloCarga::salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage)
+{
+    QString reason;
+    if (!saveProject(state, path, &reason)) {
+        setError(errorMessage, kSaveErrorPrefix + reason);
+        return false;
+    }
+    state.projectFilePath = path;
+    return true;
+}
+
+bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage)
+{
+    const auto fail = [&](const QString& reason) {
+        setError(errorMessage, QStringLiteral("The project \"%1\" cannot be opened: %2").arg(native(path), reason));
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    if (file.size() > ProjectArchive::kMaxArchiveBytes)
+        return fail(QStringLiteral("the file is larger than %1 GiB.").arg(ProjectArchive::kMaxArchiveBytes >> 30));
+    const QByteArray head = file.read(2);
+    file.close();
+    if (head.size() < 2)
+        return fail(QStringLiteral("the file is too short to be a project."));
+
+    // A zip archive ("PK") is unpacked into a folder of its own inside the
+    // scratch folder, kept only when the open succeeds.
+    const bool fromArchive = head == "PK";
+    std::unique_ptr<QTemporaryDir> unpacked;
+    QString xmlPath = path;
+    if (fromArchive) {
+        const QString scratch = ScratchFolder::path();
+        if (scratch.isEmpty())
+            return fail(QStringLiteral("the scratch folder cannot be created."));
+        unpacked = std::make_unique<QTemporaryDir>(scratch + QStringLiteral("/open-XXXXXX"));
+        if (!unpacked->isValid())
+            return fail(unpacked->errorString());
+        QString reason;
+        if (!ProjectArchive::extract(path, unpacked->path(), &reason))
+            return fail(reason);
+        xmlPath = unpacked->path() + QStringLiteral("/") + QLatin1String(ProjectArchive::kProjectEntry);
+    }
+
+    QByteArray xml;
+    QString reason;
+    if (!readFile(xmlPath, ProjectArchive::kMaxXmlBytes, xml, &reason))
+        return fail(reason);
+    pugi::xml_document document;
+    if (!ProjectXml::parse(xml, document, &reason))
+        return fail(QStringLiteral("the file is not a readable project: %1").arg(reason));
+    const pugi::xml_node project = document.child("Project");
+    if (!project)
+        return fail(QStringLiteral("the file holds no project (no \"Project\" element)."));
+
+    ProjectState fresh;
+    seedKeptValues(state, fresh);
+    ProjectXmlReader::Context context;
+    context.fromArchive = fromArchive;
+    context.archiveFolder = unpacked ? QDir::cleanPath(unpacked->path()) : QString();
+    context.projectFolder = QFileInfo(path).absolutePath();
+    context.now = DateTimeValue::now();
+    ProjectXmlReader(fresh, context).read(project);
+    fresh.projectFilePath = path;
+    fresh.projectModified = false;
+    fresh.archiveFolder = context.archiveFolder;
+
+    const QString previousArchiveFolder = state.archiveFolder;
+    state.replaceProjectDataFrom(std::move(fresh));
+    if (unpacked)
+        unpacked->setAutoRemove(false);  // the plan pictures of the open project live there
+    removeOldArchiveFolder(previousArchiveFolder, state.archiveFolder);
+    return true;
+}
+
+void ModuloCarga::cargarTemasPorDefecto(ProjectState& state, const QString& path)
+{
+    pugi::xml_document document;
+    if (!loadXml(path, kMaxThemeFileBytes, document))
+        return;
+    ThemeXml::readThemes(document.child("Themes"), state.themes);
+}
+
+bool ModuloCarga::exportarTema(const ProjectState& state, const QString& path)
+{
+    if (state.currentTheme < 0 || size_t(state.currentTheme) >= state.themes.size())
+        return false;
+    pugi::xml_document document;
+    ProjectXml::addDeclaration(document);
+    ThemeXml::writeTheme(document.append_child("Theme"), state.themes[size_t(state.currentTheme)], false);
+    return writeFileAtomically(path, ProjectXml::serialize(document), nullptr);
+}
+
+bool ModuloCarga::importarTema(ProjectState& state, const QString& path)
+{
+    if (state.currentTheme < 0 || size_t(state.currentTheme) >= state.themes.size())
+        return false;
+    pugi::xml_document document;
+    if (!loadXml(path, kMaxThemeFileBytes, document))
+        return false;
+    const pugi::xml_node theme = document.child("Theme");
+    if (!theme)
+        return false;
+    ThemeXml::readTheme(theme, state.themes[size_t(state.currentTheme)], false);
+    return true;
+}
+
+int ModuloCarga::importarDireccionesGrupo(ProjectState& state, const QString& path)
+{
+    return EtsImport::importFile(path, state.importedGroupAddresses);
 }

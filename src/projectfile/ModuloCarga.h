@@ -11,9 +11,24 @@ struct ProjectState;
 class ModuloCarga {
 public:
     // Writes the whole project to `path` (zip of "proyecto.dknx" and the plan pictures).
+    // The XML is staged in the private scratch folder; the archive is written beside
+    // `path` and renamed over it only when complete. On success `projectFilePath`
+    // becomes `path`; on failure nothing on disk and nothing in the state changes.
+    // `projectModified` is the caller's (see ProjectSaver).
     bool salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage);
 
     // Reads a zipped or plain-XML project from `path` into `state`.
+    // The file is read into a fresh state seeded with what an open keeps (the
+    // values a file may leave unset: kind flags, grid, addresses, themes, ...),
+    // which then replaces the project in `state`; `projectFilePath` becomes `path`
+    // and `projectModified` is cleared. A file that cannot be loaded (unreadable,
+    // not a zip or XML, root other than "Project", past a size bound) changes
+    // nothing and gives a message.
+    // After a successful open the windows redraw and refresh from the state: the
+    // selection and pending edits are gone, the grid controls, the project kind
+    // (menu marks from lumiqProject), the address fields, the transfer window's
+    // address (deviceIp), the imported-icon palette, and the Lumiq status-bar
+    // timer, which runs exactly when statusBarMode is 2 in a Lumiq project.
     bool cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage);
 
     // Reads Theme0..Theme2 of the default themes file into state.themes; errors are ignored.
@@ -26,6 +41,7 @@ public:
     bool importarTema(ProjectState& state, const QString& path);
 
     // Appends the group-address names of an ETS export; 1 success, 0 failure.
+    // The caller marks the project modified.
     int importarDireccionesGrupo(ProjectState& state, const QString& path);
 
     // Writes the current language to appDir()/Config.xml.

@@ -54,6 +54,8 @@ TEST(PictureLoader, ReportsMissingAndDamagedFiles)
     QString error;
     EXPECT_TRUE(PictureLoader::load(dir.filePath("absent.jpg"), &error).isNull());
     EXPECT_TRUE(error.contains("absent.jpg"));
+    EXPECT_TRUE(PictureLoader::load("/dev/zero", &error).isNull());  // a device, never read
+    EXPECT_TRUE(PictureLoader::load(dir.path(), &error).isNull());   // a folder
 
     const QString text = dir.filePath("notes.bmp");
     QFile file(text);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QImage;
+class QPainter;
+
+// Small drawing steps shared by the plan canvas and the Lumiq page, with the
+// pixel rules the editor relies on.
+class CanvasDrawing {
+public:
+    // Pixel size of a font of `points` points on a 96-dpi screen.
+    static int pixelsForPoints(int points);
+    // A font of the canvas: DejaVu Sans at `points` points.
+    static QFont canvasFont(int points, bool bold = false);
+
+    // The outline of `figure` (right and bottom edges excluded) drawn with a pen
+    // of `penWidth` pixels centred on it, as a rectangle of that pen is stroked.
+    static void drawFrame(QPainter& painter, const QRect& figure, const QColor& colour, int penWidth);
+
+    // Text with its top-left corner at (x, y); `background` filled behind the text
+    // cell when it is valid (an invalid colour draws it transparently).
+    static void drawTextAt(QPainter& painter, int x, int y, const QString& text, const QColor& colour,
+                           const QColor& background = QColor());
+
+    // Copies `area` of `source` onto the same place of `target`; parts outside either are left alone.
+    static void copyArea(QImage& target, const QImage& source, const QRect& area);
+
+    // The canvas picture format every painter works on: opaque 32-bit.
+    static QImage asCanvasFormat(const QImage& image);
+};

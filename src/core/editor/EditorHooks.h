@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+// Calls from the editor core back into the windows, made at the exact points of
+// a command where the property panel or the room tree must follow. Any of them
+// may be left empty (tests, or a window that has no such part yet).
+struct EditorHooks {
+    std::function<void()> commitAndClearPropertyPanel;   // commit pending edits, clear the panel
+    std::function<void()> showSelectedObjectProperties;  // show selectedObject in the panel
+    std::function<void()> rebuildRoomTree;               // rooms mode: refill the room tree
+
+    void commitAndClear() const { if (commitAndClearPropertyPanel) commitAndClearPropertyPanel(); }
+    void showProperties() const { if (showSelectedObjectProperties) showSelectedObjectProperties(); }
+    void rebuildTree() const { if (rebuildRoomTree) rebuildRoomTree(); }
+};

@@ -1,0 +1,409 @@
+#include "device/ObjectRecordWriter.h"
+
+#include "core/Global.h"
+#include "core/ObjetoButton.h"
+#include "core/ObjetoCamara.h"
+#include "core/ObjetoColorPicker.h"
+#include "core/ObjetoConfigurador.h"
+#include "core/ObjetoDimmer.h"
+#include "core/ObjetoGrafica.h"
+#include "core/ObjetoLabel.h"
+#include "core/ObjetoOnOff.h"
+#include "core/ObjetoPersiana.h"
+#include "core/ObjetoPulsador.h"
+#include "core/ObjetoSlider.h"
+#include "core/ObjetoSonido.h"
+#include "core/ObjetoStepper.h"
+#include "core/ObjetoTermostato.h"
+#include "core/ProjectState.h"
+#include "device/DevicePaths.h"
+#include "device/ObjectDescription.h"
+#include "device/PanelTextFile.h"
+#include "device/PlanPositions.h"
+#include "device/Windows1252.h"
+#include "i18n/Translation.h"
+
+#include <QUrl>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Kind code of a custom-panel button that works as a push button.
+constexpr int kPushButtonKind = 104;
+
+// The first status address of a list; every list the object model makes has
+// one, but a list read from elsewhere might be empty.
+int first(const AddressList& list)
+{
+    return list.empty() ? 0 : list.front();
+}
+
+// A temperature in the panel's steps of 0.2 degrees, truncated toward zero;
+// 0 for a value that is not a number.
+qint64 temperatureSteps(double degrees)
+{
+    const double steps = std::trunc(degrees * 5.0);
+    if (!std::isfinite(steps))
+        return 0;
+    constexpr double lowest = double(std::numeric_limits<int>::min());
+    constexpr double highest = double(std::numeric_limits<int>::max());
+    return qint64(std::clamp(steps, lowest, highest));
+}
+
+}  // namespace
+
+ObjectRecordWriter::ObjectRecordWriter(const ProjectState& state, PlanPositions& positions)
+    : m_state(state), m_positions(positions)
+{
+}
+
+QByteArray ObjectRecordWriter::labelLine(const QString& label)
+{
+    if (label == QLatin1String("0"))
+        return {};
+    return PanelTextFile::singleLine(label).toUtf8();
+}
+
+QByteArray ObjectRecordWriter::ansiLine(const QString& text)
+{
+    if (text == QLatin1String("0"))
+        return {};
+    return Windows1252::encode(PanelTextFile::singleLine(text));
+}
+
+QByteArray ObjectRecordWriter::backgroundReference(const ObjetoConfigurador& panel)
+{
+    if (!panel.isURL)
+        return ansiLine(DevicePaths::panelPictureName(panel.ImageBG));
+    QString address = panel.ImageBG;
+    if (!panel.UserConf.isEmpty() || !panel.PassConf.isEmpty()) {
+        // Credentials go right after the scheme, whatever its length; encoded,
+        // so that an "@", ":" or "/" in them cannot change the host or the path.
+        const QString credentials = QString::fromLatin1(QUrl::toPercentEncoding(panel.UserConf)) +
+                                    QLatin1Char(':') +
+                                    QString::fromLatin1(QUrl::toPercentEncoding(panel.PassConf)) +
+                                    QLatin1Char('@');
+        const qsizetype scheme = address.indexOf(QStringLiteral("://"));
+        address.insert(scheme < 0 ? 0 : scheme + 3, credentials);
+    }
+    return ansiLine(address);
+}
+
+void ObjectRecordWriter::record(PanelTextFile& file, const Head& head, const QByteArray& value, int slot, int kind)
+{
+    file.number(head.plan);
+    file.line(head.label);
+    file.number(head.x);
+    file.number(head.y);
+    file.line(value);
+    file.number(slot);
+    file.number(kind);
+    file.number(head.icon);
+}
+
+void ObjectRecordWriter::record(PanelTextFile& file, const Head& head, qint64 value, int slot, int kind)
+{
+    record(file, head, PanelTextFile::decimal(value), slot, kind);
+}
+
+int ObjectRecordWriter::dataType(int code) const
+{
+    return mapDataTypeOnExport(code, m_state.currentFormatProject);
+}
+
+bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QString* errorMessage)
+{
+    const Objeto& object = *m_state.objects.at(std::size_t(index));
+    const int kind = object.objectTypeCode;
+    if (kind < KindOnOff || kind > KindGrafica)
+        return true;  // no kind chosen yet: the panel has nothing to show
+    const std::optional<QPoint> position = m_positions.position(object, errorMessage);
+    if (!position)
+        return false;
+    const Head head{object.planIndex, labelLine(object.objectLabel), position->x(), position->y(), object.iconNumber};
+
+    // The kind code and the class agree for every object the program makes; a
+    // mismatch is reported rather than reading the wrong fields or leaving it out.
+    bool written = true;
+    auto write = [&](auto* typed, auto writer) {
+        if (typed)
+            (this->*writer)(file, *typed, head);
+        else
+            written = false;
+    };
+    switch (kind) {
+    case KindOnOff:
+        write(dynamic_cast<const ObjetoOnOff*>(&object), &ObjectRecordWriter::writeOnOffRecords);
+        break;
+    case KindDimmer:
+        write(dynamic_cast<const ObjetoDimmer*>(&object), &ObjectRecordWriter::writeDimmerRecords);
+        break;
+    case KindTermostato:
+        write(dynamic_cast<const ObjetoTermostato*>(&object), &ObjectRecordWriter::writeTermostatoRecords);
+        break;
+    case KindSonido:
+        write(dynamic_cast<const ObjetoSonido*>(&object), &ObjectRecordWriter::writeSonidoRecords);
+        break;
+    case KindPersiana:
+        write(dynamic_cast<const ObjetoPersiana*>(&object), &ObjectRecordWriter::writePersianaRecords);
+        break;
+    case KindConfigurador:
+        write(dynamic_cast<const ObjetoConfigurador*>(&object), &ObjectRecordWriter::writeConfiguradorRecords);
+        if (written)
+            ++panelCounter;
+        break;
+    case KindPulsador:
+        write(dynamic_cast<const ObjetoPulsador*>(&object), &ObjectRecordWriter::writePulsadorRecords);
+        break;
+    case KindCamara:
+        write(dynamic_cast<const ObjetoCamara*>(&object), &ObjectRecordWriter::writeCamaraRecords);
+        break;
+    case KindColorPicker:
+        write(dynamic_cast<const ObjetoColorPicker*>(&object), &ObjectRecordWriter::writeColorPickerRecords);
+        break;
+    default:
+        write(dynamic_cast<const ObjetoGrafica*>(&object), &ObjectRecordWriter::writeGraficaRecords);
+        break;
+    }
+    if (!written && errorMessage)
+        *errorMessage = ObjectDescription::describe(object) + QStringLiteral(": ") +
+                        translate(QStringLiteral("tipo de objeto no válido"));
+    return written;
+}
+
+void ObjectRecordWriter::writeOnOffRecords(PanelTextFile& file, const ObjetoOnOff& o, const Head& head) const
+{
+    const qint64 values[] = {o.DA,         o.DAPress,    o.DARelease,   first(o.DN),
+                             o.Clase,      dataType(o.TipoDatoPress), dataType(o.TipoDatoRelease),
+                             o.ValorPress, o.ValorRelease, o.TipoObjetos, o.TiempoDeteccion};
+    int slot = 0;
+    for (const qint64 value : values)
+        record(file, head, value, slot++, KindOnOff);
+}
+
+void ObjectRecordWriter::writeDimmerRecords(PanelTextFile& file, const ObjetoDimmer& o, const Head& head) const
+{
+    record(file, head, o.DA, 0, KindDimmer);
+    record(file, head, first(o.DN), 1, KindDimmer);
+    record(file, head, o.DANivel, 2, KindDimmer);
+    record(file, head, first(o.DNNivel), 3, KindDimmer);
+}
+
+void ObjectRecordWriter::writeSonidoRecords(PanelTextFile& file, const ObjetoSonido& o, const Head& head) const
+{
+    record(file, head, o.DA, 0, KindSonido);
+    record(file, head, first(o.DN), 1, KindSonido);
+    record(file, head, o.DAVolumen, 2, KindSonido);
+    record(file, head, first(o.DNVolumen), 3, KindSonido);
+    record(file, head, o.DACanal, 4, KindSonido);
+    record(file, head, first(o.DNCanal), 5, KindSonido);
+}
+
+void ObjectRecordWriter::writePersianaRecords(PanelTextFile& file, const ObjetoPersiana& o, const Head& head) const
+{
+    record(file, head, o.DA, 0, KindPersiana);
+    record(file, head, first(o.DN), 1, KindPersiana);
+    record(file, head, o.DANivel, 2, KindPersiana);
+    record(file, head, first(o.DNNivel), 3, KindPersiana);
+    if (o.TPersiana == 1) {  // venetian blind: the slats too
+        record(file, head, o.DALama, 4, KindPersiana);
+        record(file, head, first(o.DNLama), 5, KindPersiana);
+    }
+}
+
+void ObjectRecordWriter::writePulsadorRecords(PanelTextFile& file, const ObjetoPulsador& o, const Head& head) const
+{
+    record(file, head, o.DA, 0, KindPulsador);
+    record(file, head, first(o.DN), 1, KindPulsador);
+    record(file, head, dataType(o.TipoDato), 2, KindPulsador);
+    record(file, head, o.ValorDato, 3, KindPulsador);
+    record(file, head, o.SaveScene ? 1 : 0, 4, KindPulsador);
+    record(file, head, o.TimeScene, 5, KindPulsador);
+}
+
+void ObjectRecordWriter::writeCamaraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const
+{
+    record(file, head, 0, 0, KindCamara);
+    Head addressHead = head;
+    addressHead.label = ansiLine(o.URL);
+    record(file, addressHead, 0, 1, KindCamara);
+}
+
+void ObjectRecordWriter::writeColorPickerRecords(PanelTextFile& file, const ObjetoColorPicker& o,
+                                                 const Head& head) const
+{
+    record(file, head, o.DAR, 0, KindColorPicker);
+    record(file, head, first(o.DNR), 1, KindColorPicker);
+    record(file, head, o.DAG, 2, KindColorPicker);
+    record(file, head, first(o.DNG), 3, KindColorPicker);
+    record(file, head, o.DAB, 4, KindColorPicker);
+    record(file, head, first(o.DNB), 5, KindColorPicker);
+    record(file, head, o.DAO, 6, KindColorPicker);
+    record(file, head, first(o.DNO), 7, KindColorPicker);
+}
+
+void ObjectRecordWriter::writeGraficaRecords(PanelTextFile& file, const ObjetoGrafica& o, const Head& head) const
+{
+    record(file, head, o.DN, 0, KindGrafica);
+    record(file, head, o.Tipo_grafica, 1, KindGrafica);
+}
+
+void ObjectRecordWriter::writeConfiguradorRecords(PanelTextFile& file, const ObjetoConfigurador& o,
+                                                  const Head& head) const
+{
+    Head backgroundHead = head;
+    backgroundHead.label = backgroundReference(o);
+    record(file, backgroundHead, 0, 0, KindConfigurador);
+    record(file, head, 0, 1, KindConfigurador);
+    record(file, head, qint64(o.Elements.size()), 2, KindConfigurador);
+    record(file, head, o.isURL ? 1 : 0, 3, KindConfigurador);
+
+    for (const std::unique_ptr<Objeto>& element : o.Elements) {
+        switch (element->objectTypeCode) {
+        case KindLabel:
+            if (auto* e = dynamic_cast<const ObjetoLabel*>(element.get()))
+                writeLabelRecords(file, *e);
+            break;
+        case KindButton:
+            if (auto* e = dynamic_cast<const ObjetoButton*>(element.get()))
+                writeButtonRecords(file, *e);
+            break;
+        case KindSlider:
+            if (auto* e = dynamic_cast<const ObjetoSlider*>(element.get()))
+                writeSliderRecords(file, *e);
+            break;
+        case KindStepper:
+            if (auto* e = dynamic_cast<const ObjetoStepper*>(element.get()))
+                writeStepperRecords(file, *e);
+            break;
+        default:
+            break;  // counted in slot 2 all the same
+        }
+    }
+}
+
+ObjectRecordWriter::Head ObjectRecordWriter::elementHead(const Objeto& element) const
+{
+    return Head{panelCounter, labelLine(element.objectLabel), element.Left, element.Top, element.iconNumber};
+}
+
+void ObjectRecordWriter::writeLabelRecords(PanelTextFile& file, const ObjetoLabel& e) const
+{
+    const Head head = elementHead(e);
+    record(file, head, first(e.DN), 1, KindLabel);
+    record(file, head, PanelTextFile::fixedSix(double(e.Mult)), 2, KindLabel);
+    record(file, head, PanelTextFile::fixedSix(double(e.Desv)), 3, KindLabel);
+}
+
+void ObjectRecordWriter::writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const
+{
+    const Head head = elementHead(e);
+    if (e.EsPulsador) {
+        record(file, head, e.DA, 0, kPushButtonKind);
+        record(file, head, dataType(e.TipoDato), 2, kPushButtonKind);
+        record(file, head, e.ValorDato, 3, kPushButtonKind);
+    } else {
+        record(file, head, e.DA, 0, KindButton);
+        record(file, head, first(e.DN), 1, KindButton);
+    }
+}
+
+void ObjectRecordWriter::writeSliderRecords(PanelTextFile& file, const ObjetoSlider& e) const
+{
+    const Head head = elementHead(e);
+    record(file, head, e.DA, 0, KindSlider);
+    record(file, head, first(e.DN), 1, KindSlider);
+    record(file, head, e.TipoSlider, 2, KindSlider);
+}
+
+void ObjectRecordWriter::writeStepperRecords(PanelTextFile& file, const ObjetoStepper& e) const
+{
+    const Head head = elementHead(e);
+    record(file, head, e.DA, 0, KindStepper);
+    record(file, head, first(e.DN), 1, KindStepper);
+}
+
+const ObjetoTermostato& ObjectRecordWriter::thermostatSource(const ObjetoTermostato& own) const
+{
+    // In a Lumiq project an internal thermostat shows the panel's own one,
+    // which stands first in the list, but only if that entry really is a thermostat.
+    if (own.Interno && m_state.lumiqProject == 1 && !m_state.objects.empty() &&
+        m_state.objects.front()->objectTypeCode == KindTermostato) {
+        if (auto* panelThermostat = dynamic_cast<const ObjetoTermostato*>(m_state.objects.front().get()))
+            return *panelThermostat;
+    }
+    return own;
+}
+
+void ObjectRecordWriter::writeTermostatoRecords(PanelTextFile& file, const ObjetoTermostato& own,
+                                                const Head& head) const
+{
+    const ObjetoTermostato& s = thermostatSource(own);
+    struct Fixed {
+        int slot;
+        qint64 value;
+    };
+    const Fixed fixed[] = {
+        {0, first(s.DA)},
+        {1, first(s.DN)},
+        {2, first(s.DAConsigna)},
+        {3, first(s.DNConsigna)},
+        {6, first(s.DAAmbiente)},
+        {4, first(s.DNAmbiente)},
+        {7, m_state.statusBarMode},
+        {8, m_state.enableChronos},
+        {5, own.Interno ? 1 : 0},
+        {113, own.Interno ? 0 : own.ControlRow1},
+        {114, own.Interno ? 0 : own.ControlRow2},
+        {116, s.PerController},
+        {115, s.TypeController},
+        {108, s.LimitEnabled},
+        {109, temperatureSteps(s.TempDesv)},
+        {112, s.DRef},
+        {110, temperatureSteps(s.TempMin)},
+        {111, temperatureSteps(s.TempMax)},
+        {117, s.LockEnabled},
+        {118, s.DLock},
+        {119, s.Placebo},
+        {100, s.CalorON},
+        {101, s.FrioON},
+        {102, s.PWMC},
+        {103, s.PWMF},
+        {104, s.Kp},
+        {105, s.Ki},
+        {106, s.Desv},
+        {107, s.T},
+        {200, s.SensorEnabled},
+        {201, s.SensorDir},
+        {202, s.SensorWeight},
+        {203, s.ShowSonda},
+    };
+    for (const Fixed& f : fixed)
+        record(file, head, f.value, f.slot, KindTermostato);
+
+    // The button rows carry each button's own icon.
+    Head buttonHead = head;
+    if (!own.Interno) {
+        for (std::size_t m = 0; m < own.Buttons.size(); ++m) {
+            const Componente_Termostato& button = own.Buttons[m];
+            if (!button.Exist)
+                continue;
+            buttonHead.icon = button.Icon;
+            record(file, buttonHead, button.DA, 10 + int(m), KindTermostato);
+            record(file, buttonHead, button.DN, 20 + int(m), KindTermostato);
+            record(file, buttonHead, button.Value, 30 + int(m), KindTermostato);
+        }
+        return;
+    }
+    for (std::size_t m = 0; m < own.Buttons_Interno.size(); ++m) {
+        const Componente_Termostato& button = own.Buttons_Interno[m];
+        if (!button.Exist)
+            continue;
+        const bool sourceHasIt = m < s.Buttons_Interno.size();
+        buttonHead.icon = button.Icon;
+        record(file, buttonHead, sourceHasIt ? s.Buttons_Interno[m].DA : 0, 10 + int(m), KindTermostato);
+        record(file, buttonHead, sourceHasIt ? s.Buttons_Interno[m].DN : 0, 20 + int(m), KindTermostato);
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct ProjectState;
+class Objeto;
+class ObjetoOnOff;
+class ObjetoDimmer;
+class ObjetoTermostato;
+class ObjetoSonido;
+class ObjetoPersiana;
+class ObjetoConfigurador;
+class ObjetoPulsador;
+class ObjetoCamara;
+class ObjetoColorPicker;
+class ObjetoGrafica;
+class ObjetoLabel;
+class ObjetoButton;
+class ObjetoSlider;
+class ObjetoStepper;
+class PanelTextFile;
+class PlanPositions;
+
+// The records of the object list files ("Instal.dat", "InstalRooms.dat").
+// A record is eight lines: plan, label, x, y, value, slot, kind, icon. Every
+// plan object writes one record per value it carries, all with the same plan,
+// label, position and icon; a custom panel's elements follow the panel.
+class ObjectRecordWriter {
+public:
+    // What every record of one object repeats.
+    struct Head {
+        int plan = 0;
+        QByteArray label;
+        int x = 0;
+        int y = 0;
+        int icon = 0;
+    };
+
+    ObjectRecordWriter(const ProjectState& state, PlanPositions& positions);
+
+    // Starts a new file: the custom panels are numbered from 0 again.
+    void startFile() { panelCounter = 0; }
+
+    // Writes the records of objects[index] by its kind; kinds without records
+    // write nothing. False with a message (and nothing written) when the
+    // object's position cannot be found.
+    bool writeObjectRecords(PanelTextFile& file, int index, QString* errorMessage);
+
+    // Custom panels whose records are complete in the current file; the
+    // elements of a panel carry it as their plan line.
+    int panelCounter = 0;
+
+    void writeOnOffRecords(PanelTextFile& file, const ObjetoOnOff& o, const Head& head) const;
+    void writeDimmerRecords(PanelTextFile& file, const ObjetoDimmer& o, const Head& head) const;
+    void writeTermostatoRecords(PanelTextFile& file, const ObjetoTermostato& o, const Head& head) const;
+    void writeSonidoRecords(PanelTextFile& file, const ObjetoSonido& o, const Head& head) const;
+    void writePersianaRecords(PanelTextFile& file, const ObjetoPersiana& o, const Head& head) const;
+    void writeConfiguradorRecords(PanelTextFile& file, const ObjetoConfigurador& o, const Head& head) const;
+    void writePulsadorRecords(PanelTextFile& file, const ObjetoPulsador& o, const Head& head) const;
+    void writeCamaraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const;
+    void writeColorPickerRecords(PanelTextFile& file, const ObjetoColorPicker& o, const Head& head) const;
+    void writeGraficaRecords(PanelTextFile& file, const ObjetoGrafica& o, const Head& head) const;
+    void writeLabelRecords(PanelTextFile& file, const ObjetoLabel& e) const;
+    void writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const;
+    void writeSliderRecords(PanelTextFile& file, const ObjetoSlider& e) const;
+    void writeStepperRecords(PanelTextFile& file, const ObjetoStepper& e) const;
+
+    // The label line: empty for the label "0", else UTF-8 on one line.
+    static QByteArray labelLine(const QString& label);
+    // A stored 8-bit text (address, path): empty for "0", else windows-1252 on one line.
+    static QByteArray ansiLine(const QString& text);
+    // The custom panel's background reference: its picture's name on the
+    // panel, or its web address with the credentials after the scheme.
+    static QByteArray backgroundReference(const ObjetoConfigurador& panel);
+
+private:
+    static void record(PanelTextFile& file, const Head& head, const QByteArray& value, int slot, int kind);
+    static void record(PanelTextFile& file, const Head& head, qint64 value, int slot, int kind);
+    Head elementHead(const Objeto& element) const;
+    int dataType(int code) const;
+    const ObjetoTermostato& thermostatSource(const ObjetoTermostato& own) const;
+
+    const ProjectState& m_state;
+    PlanPositions& m_positions;
+};

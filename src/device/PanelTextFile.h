@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The bytes of one device file, built in memory and written in one go.
+// Text lines end with CR LF whatever the platform; numbers are plain C-locale
+// decimals. Saving replaces the file only once everything was written.
+class PanelTextFile {
+public:
+    // Appends the text and CR LF.
+    void line(QByteArrayView text = {});
+    // Appends one line holding the signed decimal number ("%i").
+    void number(qint64 value);
+    // Appends bytes without a line end.
+    void append(QByteArrayView bytes) { m_bytes.append(bytes); }
+
+    const QByteArray& bytes() const { return m_bytes; }
+
+    // Writes the bytes to path; false with a message naming the file otherwise.
+    bool save(const QString& path, QString* errorMessage) const { return saveBytes(path, m_bytes, errorMessage); }
+    static bool saveBytes(const QString& path, const QByteArray& bytes, QString* errorMessage);
+
+    // "%i": signed decimal without padding.
+    static QByteArray decimal(qint64 value);
+    // "%f": fixed point with six decimals and a point; 0.000000 for NaN and infinities.
+    static QByteArray fixedSix(double value);
+    // Line breaks inside a text would split a record: each CR and LF becomes a blank.
+    static QString singleLine(QString text);
+
+private:
+    QByteArray m_bytes;
+};

@@ -1,0 +1,70 @@
+#include "device/PlanPositions.h"
+
+#include "core/PictureLoader.h"
+#include "core/ProjectState.h"
+#include "device/DevicePaths.h"
+#include "device/ObjectDescription.h"
+#include "i18n/Translation.h"
+
+#include <cmath>
+
+PlanPositions::PlanPositions(const ProjectState& state)
+    : m_state(state), m_projectFolder(DevicePaths::projectFolder(state.projectFilePath))
+{
+}
+
+void PlanPositions::remember(const QString& resolvedPath, QSize size)
+{
+    m_sizes.insert(resolvedPath, size);
+}
+
+QPoint PlanPositions::scale(int left, int top, QSize pictureSize)
+{
+    // The panel's factors are single-precision: 800 / 1920 lies just below 5 / 12,
+    // so Left 12 gives 4, not 5. The product itself is exact in a double.
+    const float sx = float(double(kPanelWidth) / double(pictureSize.width()));
+    const float sy = float(double(kPanelHeight) / double(pictureSize.height()));
+    return QPoint(int(std::trunc(double(left) * double(sx))), int(std::trunc(double(top) * double(sy))));
+}
+
+std::optional<QPoint> PlanPositions::position(const Objeto& object, QString* errorMessage)
+{
+    if (m_state.lumiqProject == 1)
+        return QPoint(object.Left, object.Top);
+    const int plan = object.planIndex;
+    if (plan < 0 || plan >= int(m_state.planImagePaths.size())) {
+        if (errorMessage)
+            *errorMessage = ObjectDescription::describe(object) + QStringLiteral(": ") +
+                            translate(QStringLiteral("el plano no existe"));
+        return std::nullopt;
+    }
+    QString reason;
+    const std::optional<QSize> size = pictureSize(m_state.planImagePaths[std::size_t(plan)], &reason);
+    if (!size) {
+        if (errorMessage)
+            *errorMessage = ObjectDescription::describe(object) + QStringLiteral(": ") + reason;
+        return std::nullopt;
+    }
+    return scale(object.Left, object.Top, *size);
+}
+
+std::optional<QSize> PlanPositions::pictureSize(const QString& storedPath, QString* errorMessage)
+{
+    if (storedPath.isEmpty()) {
+        *errorMessage = translate(QStringLiteral("el plano no tiene imagen de fondo"));
+        return std::nullopt;
+    }
+    const QString path = DevicePaths::resolve(m_projectFolder, storedPath);
+    const auto known = m_sizes.constFind(path);
+    if (known != m_sizes.constEnd())
+        return known.value();
+    QString reason;
+    const QImage picture = PictureLoader::load(path, &reason);
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
+        *errorMessage = translate(QStringLiteral("no se puede leer la imagen del plano")) + QStringLiteral(" \"") +
+                        storedPath + QStringLiteral("\". ") + reason;
+        return std::nullopt;
+    }
+    m_sizes.insert(path, picture.size());
+    return picture.size();
+}

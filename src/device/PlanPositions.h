@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+struct ProjectState;
+class Objeto;
+
+// Where a plan object stands on the panel's 800 × 480 plan picture. The panel
+// shows every plan picture stretched to that size, so positions on the
+// picture as designed are scaled by 800 / width and 480 / height. A Lumiq page
+// is laid out in keys, not pixels: its positions go unscaled and read no picture.
+class PlanPositions {
+public:
+    static constexpr int kPanelWidth = 800;
+    static constexpr int kPanelHeight = 480;
+
+    explicit PlanPositions(const ProjectState& state);
+
+    // The size of a picture already decoded elsewhere (path as resolve() gives it).
+    void remember(const QString& resolvedPath, QSize size);
+
+    // x and y of the object on the panel, or none with a message naming the
+    // object and its plan picture when the picture cannot be read.
+    std::optional<QPoint> position(const Objeto& object, QString* errorMessage);
+
+    // Left × (800 / width, rounded to a float), truncated toward zero; likewise y.
+    static QPoint scale(int left, int top, QSize pictureSize);
+
+private:
+    std::optional<QSize> pictureSize(const QString& storedPath, QString* errorMessage);
+
+    const ProjectState& m_state;
+    QString m_projectFolder;
+    QHash<QString, QSize> m_sizes;
+};

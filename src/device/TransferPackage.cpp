@@ -1,0 +1,323 @@
+#include "device/TransferPackage.h"
+
+#include "core/ObjetoConfigurador.h"
+#include "core/ProjectState.h"
+#include "device/DevicePaths.h"
+#include "device/ImportedIconStrip.h"
+#include "device/ModuloFTP.h"
+#include "device/PanelUploadPlan.h"
+#include "device/PictureConversion.h"
+#include "device/PlanPositions.h"
+#include "device/ScriptTransfer.h"
+#include "device/SkinProgram.h"
+#include "i18n/Translation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+
+namespace {
+
+constexpr QSize kPlanSize(PlanPositions::kPanelWidth, PlanPositions::kPanelHeight);
+constexpr QSize kThumbnailSize(92, 60);
+constexpr QSize kPanelPictureLimit(480, 270);
+constexpr int kMaxPictureMessages = 10;
+
+using Fit = PictureConversion::Fit;
+
+// Builds one package; every step answers false once the package is spoilt.
+class Builder {
+public:
+    Builder(const ProjectState& state, const TransferPackageOptions& options)
+        : m_state(state), m_options(options), m_files(state)
+    {
+    }
+
+    TransferPackage build();
+
+private:
+    bool prepareFolder();
+    void planPictureJobs();
+    bool convertPictures();
+    bool writeFile(const QString& name, bool (ModuloFTP::*writer)(const QString&, QString*));
+    bool queue(const QString& localPath);
+    bool queueProjectFile();
+    bool queueImportedIconStrip();
+    bool queuePictures(const std::vector<QString>& fileNames);
+    bool queueScripts();
+    bool queueSkinSheets();
+    bool fail(const QString& message);
+    QString inTransfer(const QString& name) const { return m_transferFolder + QLatin1Char('/') + name; }
+    void keepResponsive() const
+    {
+        if (m_options.keepResponsive)
+            m_options.keepResponsive();
+    }
+
+    const ProjectState& m_state;
+    const TransferPackageOptions& m_options;
+    ModuloFTP m_files;
+    QString m_projectFolder;
+    QString m_transferFolder;
+    TransferPackage m_package;
+
+    std::vector<PictureConversion::Job> m_jobs;
+    std::vector<QString> m_planPictures;       // Plano<i>.jpg then imgroom<i+1>.jpg, slot by slot
+    std::vector<QString> m_thumbnails;         // Plano<i>S.jpg
+    std::vector<QString> m_panelPictures;      // <name>_conf<ext>, once each
+    std::vector<QString> m_screenSaver;        // SalPan<i>.jpg
+    std::vector<QString> m_themeBackgrounds;   // Plano<i+3>.jpg
+};
+
+bool Builder::fail(const QString& message)
+{
+    m_package.ok = false;
+    m_package.errorMessage = message;
+    m_package.uploadList.clear();
+    return false;
+}
+
+bool Builder::prepareFolder()
+{
+    if (m_state.projectFilePath.isEmpty())
+        return fail(translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto")));
+    m_projectFolder = DevicePaths::projectFolder(m_state.projectFilePath);
+    m_transferFolder = m_projectFolder + QStringLiteral("/Transfer");
+    m_package.transferFolder = m_transferFolder;
+    if (!QDir().mkpath(m_transferFolder))
+        return fail(translate(QStringLiteral("No se puede crear la carpeta")) + QStringLiteral(" \"") +
+                    m_transferFolder + QLatin1Char('"'));
+    return true;
+}
+
+void Builder::planPictureJobs()
+{
+    const bool lumiq = m_state.lumiqProject == 1;
+    auto addJob = [&](const QString& stored, std::vector<PictureConversion::Target> targets) {
+        m_jobs.push_back({stored, DevicePaths::resolve(m_projectFolder, stored), std::move(targets)});
+    };
+
+    if (!lumiq) {
+        for (int i = 0; i < int(m_state.planImagePaths.size()); ++i) {
+            const QString& stored = m_state.planImagePaths[std::size_t(i)];
+            if (stored.isEmpty())
+                continue;
+            QStringList planNames{inTransfer(QStringLiteral("Plano%1.jpg").arg(i))};
+            if (m_state.yatuProject)  // a door-phone room shows the same picture
+                planNames.append(inTransfer(QStringLiteral("imgroom%1.jpg").arg(i + 1)));
+            const QString thumbnail = inTransfer(QStringLiteral("Plano%1S.jpg").arg(i));
+            m_planPictures.insert(m_planPictures.end(), planNames.begin(), planNames.end());
+            m_thumbnails.push_back(thumbnail);
+            addJob(stored, {{planNames, Fit::Stretch, kPlanSize}, {{thumbnail}, Fit::Stretch, kThumbnailSize}});
+        }
+
+        // Panels whose pictures share a file name share one picture: the later panel's.
+        std::map<QString, QString> panelSources;
+        for (const std::unique_ptr<Objeto>& object : m_state.objects) {
+            auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get());
+            if (!panel || panel->isURL)
+                continue;
+            const QString name = inTransfer(DevicePaths::panelPictureName(panel->ImageBG));
+            if (!panelSources.count(name))
+                m_panelPictures.push_back(name);
+            panelSources[name] = panel->ImageBG;
+        }
+        for (const QString& name : m_panelPictures)
+            addJob(panelSources[name], {{{name}, Fit::Limit, kPanelPictureLimit}});
+
+        if (m_state.screenSaverEnabled) {
+            for (int i = 0; i < int(m_state.screenSaverImages.size()); ++i) {
+                const QString& stored = m_state.screenSaverImages[std::size_t(i)];
+                if (stored.isEmpty())
+                    continue;
+                const QString name = inTransfer(QStringLiteral("SalPan%1.jpg").arg(i));
+                m_screenSaver.push_back(name);
+                addJob(stored, {{{name}, Fit::Stretch, kPlanSize}});
+            }
+        }
+        return;
+    }
+
+    for (int i = 0; i < int(m_state.themes.size()); ++i) {
+        const QString& stored = m_state.themes[std::size_t(i)].background;
+        if (stored.isEmpty())
+            continue;
+        const QString name = inTransfer(QStringLiteral("Plano%1.jpg").arg(i + 3));
+        m_themeBackgrounds.push_back(name);
+        addJob(stored, {{{name}, Fit::Keep, QSize()}});
+    }
+}
+
+bool Builder::convertPictures()
+{
+    // A custom panel without a background has no picture to send.
+    for (const std::unique_ptr<Objeto>& object : m_state.objects) {
+        auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get());
+        if (m_state.lumiqProject != 1 && panel && !panel->isURL && panel->ImageBG.isEmpty())
+            return fail(translate(QStringLiteral("El panel personalizado")) + QStringLiteral(" \"") +
+                        panel->objectLabel + QStringLiteral("\" ") +
+                        translate(QStringLiteral("no tiene imagen de fondo")));
+    }
+
+    const std::vector<PictureConversion::Result> results =
+        PictureConversion::run(m_jobs, m_options.pictureThreads, m_options.keepResponsive);
+    QStringList problems;
+    for (std::size_t j = 0; j < results.size(); ++j) {
+        if (!results[j].ok) {
+            if (problems.size() < kMaxPictureMessages)
+                problems.append(results[j].errorMessage);
+            continue;
+        }
+        m_files.rememberPlanPictureSize(m_jobs[j].sourcePath, results[j].sourceSize);
+    }
+    if (!problems.isEmpty())
+        return fail(problems.join(QLatin1Char('\n')));
+    return true;
+}
+
+bool Builder::queue(const QString& localPath)
+{
+    const TransferUpload upload{localPath, PanelUploadPlan::remotePathFor(localPath)};
+    for (const TransferUpload& queued : m_package.uploadList)
+        if (queued.localPath == localPath)
+            return true;
+    if (!QFileInfo(localPath).isFile())
+        return fail(translate(QStringLiteral("No se encuentra el archivo")) + QStringLiteral(" \"") + localPath +
+                    QLatin1Char('"'));
+    m_package.uploadList.push_back(upload);
+    return true;
+}
+
+bool Builder::writeFile(const QString& name, bool (ModuloFTP::*writer)(const QString&, QString*))
+{
+    keepResponsive();
+    QString message;
+    const QString path = inTransfer(name);
+    if (!(m_files.*writer)(path, &message))
+        return fail(message);
+    return queue(path);
+}
+
+bool Builder::queueProjectFile()
+{
+    return queue(QFileInfo(m_state.projectFilePath).absoluteFilePath());
+}
+
+bool Builder::queueImportedIconStrip()
+{
+    QString message;
+    const QString path = inTransfer(QStringLiteral("imported_icons.jpg"));
+    switch (exportImportedIconStrip(m_state, path, &message)) {
+    case IconStripOutcome::Written:
+        return queue(path);
+    case IconStripOutcome::NoIcons:
+        return true;
+    case IconStripOutcome::Failed:
+        break;
+    }
+    return fail(message);
+}
+
+bool Builder::queuePictures(const std::vector<QString>& fileNames)
+{
+    for (const QString& fileName : fileNames)
+        if (!queue(fileName))
+            return false;
+    return true;
+}
+
+bool Builder::queueScripts()
+{
+    keepResponsive();
+    QStringList paths;
+    QString message;
+    if (!ScriptTransfer::buildScriptTransferFiles(m_state, m_transferFolder, paths, &message,
+                                                  &m_package.warnings))
+        return fail(message);
+    for (const QString& path : paths)
+        if (!queue(path))
+            return false;
+    return true;
+}
+
+bool Builder::queueSkinSheets()
+{
+    for (int i = 0; i < int(m_state.themes.size()); ++i) {
+        const Theme& theme = m_state.themes[std::size_t(i)];
+        const int n = i + 3;
+        const int stroke = theme.colors.size() > 19 ? theme.colors[19] : 0;
+        const int fill = theme.colors.size() > 20 ? theme.colors[20] : 0;
+        QString message;
+        if (!SkinProgram::render(n, m_transferFolder, stroke, fill, m_options.skinTimeoutMs, m_options.keepResponsive,
+                                 &message))
+            return fail(message);
+        for (const QString& sheet : SkinProgram::sheetNames(n))
+            if (!queue(inTransfer(sheet)))
+                return false;
+    }
+    return true;
+}
+
+TransferPackage Builder::build()
+{
+    m_package.ftpUser = m_options.ftpUser;
+    m_package.ftpPassword = m_options.ftpPassword;
+    if (!prepareFolder())
+        return m_package;
+    planPictureJobs();
+    if (!convertPictures())
+        return m_package;
+
+    const bool plan = m_state.lumiqProject != 1;
+    const bool lumiq = !plan;
+    const bool rooms = m_state.roomsMode;
+    const bool ok =
+        writeFile(QStringLiteral("Instal.dat"), &ModuloFTP::writeInstalDat) &&
+        (!rooms || queueProjectFile()) &&
+        (!rooms || writeFile(QStringLiteral("InstalRooms.dat"), &ModuloFTP::writeInstalRoomsDat)) &&
+        (!rooms || writeFile(QStringLiteral("ForceRooms.dat"), &ModuloFTP::writeForceRooms)) &&
+        writeFile(QStringLiteral("date_time.dat"), &ModuloFTP::writeDateTime) &&
+        writeFile(QStringLiteral("version_update"), &ModuloFTP::writeVersionUpdate) &&
+        writeFile(QStringLiteral("multiple_associations"), &ModuloFTP::writeMultipleAssociations) &&
+        writeFile(QStringLiteral("Alarmas.dat"), &ModuloFTP::writeAlarmas) &&
+        (!plan || queueImportedIconStrip()) &&
+        queuePictures(m_planPictures) &&
+        queuePictures(m_thumbnails) &&
+        (!plan || writeFile(QStringLiteral("PlanosConfigurador.dat"), &ModuloFTP::writePlanosConfigurador)) &&
+        queuePictures(m_panelPictures) &&
+        queuePictures(m_screenSaver) &&
+        (!plan || writeFile(QStringLiteral("SimulacionPresencia.dat"), &ModuloFTP::writeSimulacionPresencia)) &&
+        (!plan || writeFile(QStringLiteral("IntrusionKNX.dat"), &ModuloFTP::writeIntrusionKNX)) &&
+        queueScripts() &&
+        writeFile(QStringLiteral("scenes_hidden.data"), &ModuloFTP::writeScenesHidden) &&
+        writeFile(QStringLiteral("tempos_hidden.data"), &ModuloFTP::writeTemposHidden) &&
+        writeFile(QStringLiteral("Gates.dat"), &ModuloFTP::writeGates) &&
+        queuePictures(m_themeBackgrounds) &&
+        (!lumiq || writeFile(QStringLiteral("themes_custom.json"), &ModuloFTP::writeThemesJson)) &&
+        (!lumiq || queueSkinSheets()) &&
+        (!lumiq || writeFile(QStringLiteral("super_user.dat"), &ModuloFTP::writeSuperUser)) &&
+        (!lumiq || writeFile(QStringLiteral("change_theme_address.dat"), &ModuloFTP::writeChangeThemeAddress)) &&
+        (!lumiq || writeFile(QStringLiteral("dir_standby.dat"), &ModuloFTP::writeDirStandby)) &&
+        (!lumiq || writeFile(QStringLiteral("accion_defecto.dat"), &ModuloFTP::writeAccionDefecto)) &&
+        writeFile(QStringLiteral("filtrado.dat"), &ModuloFTP::writeFiltrado) &&
+        writeFile(QStringLiteral("TimerPolling.txt"), &ModuloFTP::writeTimerPolling) &&
+        writeFile(QStringLiteral("actualizado"), &ModuloFTP::writeInstalDat);  // the update marker, last
+    m_package.ok = ok;
+    return m_package;
+}
+
+}  // namespace
+
+QStringList TransferPackage::localPaths() const
+{
+    QStringList paths;
+    for (const TransferUpload& upload : uploadList)
+        paths.append(upload.localPath);
+    return paths;
+}
+
+TransferPackage buildTransferPackage(const ProjectState& state, const TransferPackageOptions& options)
+{
+    return Builder(state, options).build();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Componente_Termostato.h"
+#include "core/Objeto.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+#include <vector>
+
+class ObjetoConfigurador;
+class ObjetoTermostato;
+
+// Reads the "Objects" section back into plan objects, each record on its own:
+// a child that is missing or does not convert leaves its field at the kind's
+// default, a record without a known kind code adds nothing, and one missing
+// thermostat button or panel element drops only itself.
+class ObjectRecordReader {
+public:
+    // `currentFormatProject` as read from the file: older files get their
+    // data-type codes converted.
+    explicit ObjectRecordReader(int currentFormatProject);
+
+    // Appends the objects of `project`'s "Objects" section to `objects`.
+    void readObjects(pugi::xml_node project, std::vector<std::unique_ptr<Objeto>>& objects);
+
+    // The file name part of an icon name from a file: it only ever names a file
+    // inside "Iconos bmp".
+    static QString iconBaseName(const QString& iconName);
+
+    // A stored icon path into some installation's "Iconos bmp" folder points into ours.
+    static QString rerootIconPath(const QString& storedPath);
+
+private:
+    std::unique_ptr<Objeto> readObject(pugi::xml_node record);
+    void readCommon(pugi::xml_node record, Objeto& object);
+    void readKindChildren(pugi::xml_node record, Objeto& object);
+    void readThermostat(pugi::xml_node record, ObjetoTermostato& thermostat);
+    std::vector<Componente_Termostato> readThermostatButtons(pugi::xml_node list);
+    void readPanel(pugi::xml_node record, ObjetoConfigurador& panel);
+    std::unique_ptr<Objeto> readPanelElement(pugi::xml_node record);
+    bool readDataType(pugi::xml_node parent, const char* name, int& out) const;
+    QImage stockGlyph(const QString& iconName);
+
+    int currentFormatProject_;
+    QHash<QString, QImage> glyphCache_;  // icons shared by many records load once
+};

@@ -1,0 +1,287 @@
+#include "projectfile/ProjectArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <memory>
+#include <sys/stat.h>
+#include <zip.h>
+#include <zlib.h>
+
+namespace {
+
+constexpr zip_uint32_t kCompressionLevel = 6;  // zlib's default: the speed of the zip tool
+constexpr qint64 kChunk = qint64(1) << 20;
+// Small entries may show any ratio (a short text of one repeated letter).
+constexpr qint64 kRatioFloor = qint64(1) << 20;
+
+void setError(QString* errorMessage, const QString& text)
+{
+    if (errorMessage)
+        *errorMessage = text;
+}
+
+// "512 MiB", "4 GiB": a bound as users read it.
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= (qint64(1) << 30) && bytes % (qint64(1) << 30) == 0)
+        return QStringLiteral("%1 GiB").arg(bytes >> 30);
+    if (bytes >= (qint64(1) << 20))
+        return QStringLiteral("%1 MiB").arg(bytes >> 20);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString zipErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ArchiveHandle = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using EntryHandle = std::unique_ptr<zip_file_t, EntryCloser>;
+
+// Adds one file entry read from `sourcePath` when the archive is closed.
+bool addFile(zip_t* archive, const QString& name, const QString& sourcePath, QString* errorMessage)
+{
+    const QFileInfo info(sourcePath);
+    if (!info.isFile() || !info.isReadable()) {
+        setError(errorMessage, QStringLiteral("The file \"%1\" does not exist or cannot be read.")
+                                   .arg(QDir::toNativeSeparators(sourcePath)));
+        return false;
+    }
+    const QByteArray encodedSource = QFile::encodeName(sourcePath);
+    zip_source_t* source = zip_source_file(archive, encodedSource.constData(), 0, -1);
+    if (!source) {
+        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be read: %2")
+                                   .arg(QDir::toNativeSeparators(sourcePath),
+                                        QString::fromLocal8Bit(zip_strerror(archive))));
+        return false;
+    }
+    const QByteArray encodedName = name.toUtf8();
+    const zip_int64_t index = zip_file_add(archive, encodedName.constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        setError(errorMessage, QStringLiteral("The entry \"%1\" cannot be added: %2")
+                                   .arg(name, QString::fromLocal8Bit(zip_strerror(archive))));
+        return false;
+    }
+    zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kCompressionLevel);
+    return true;
+}
+
+bool isSymbolicLink(zip_t* archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// Copies one entry into `destination`, counting the bytes really inflated.
+bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const QString& destination,
+                 const zip_stat_t& stat, qint64 limit, qint64 totalLimit, qint64& totalWritten,
+                 QString* errorMessage)
+{
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (out.exists())
+            return true;  // a second entry of a name already unpacked: the first one counts
+        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be created: %2")
+                                   .arg(QDir::toNativeSeparators(destination), out.errorString()));
+        return false;
+    }
+    EntryHandle entry(zip_fopen_index(archive, index, 0));
+    if (!entry) {
+        setError(errorMessage, QStringLiteral("The entry \"%1\" cannot be read: %2")
+                                   .arg(name, QString::fromLocal8Bit(zip_strerror(archive))));
+        return false;
+    }
+    QByteArray buffer(int(kChunk), Qt::Uninitialized);
+    qint64 written = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        if (got < 0) {
+            setError(errorMessage, QStringLiteral("The entry \"%1\" is damaged: %2")
+                                       .arg(name, QString::fromLocal8Bit(zip_file_strerror(entry.get()))));
+            return false;
+        }
+        if (got == 0)
+            break;
+        written += got;
+        totalWritten += got;
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(got));
+        if (written > limit) {
+            setError(errorMessage, QStringLiteral("The entry \"%1\" is larger than the %2 a project file may "
+                                                  "hold.")
+                                       .arg(name, sizeText(limit)));
+            return false;
+        }
+        if (totalWritten > totalLimit) {
+            setError(errorMessage, QStringLiteral("The archive holds more than the %1 a project file may hold.")
+                                       .arg(sizeText(totalLimit)));
+            return false;
+        }
+        if (out.write(buffer.constData(), got) != got) {
+            setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
+                                       .arg(QDir::toNativeSeparators(destination), out.errorString()));
+            return false;
+        }
+    }
+    // libzip stops at the declared size; a checksum that differs means the sizes lied.
+    if ((stat.valid & ZIP_STAT_CRC) && crc != stat.crc) {
+        setError(errorMessage, QStringLiteral("The entry \"%1\" is damaged: its checksum does not match.").arg(name));
+        return false;
+    }
+    if (!out.flush()) {
+        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
+                                   .arg(QDir::toNativeSeparators(destination), out.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// Refuses an entry whose declared sizes already break a bound.
+bool checkDeclaredSize(const zip_stat_t& stat, const QString& name, qint64 limit, QString* errorMessage)
+{
+    if (!(stat.valid & ZIP_STAT_SIZE))
+        return true;  // the streamed byte count still bounds it
+    const qint64 size = qint64(qMin<zip_uint64_t>(stat.size, zip_uint64_t(INT64_MAX)));
+    if (size > limit) {
+        setError(errorMessage, QStringLiteral("The entry \"%1\" is larger than the %2 a project file may hold.")
+                                   .arg(name, sizeText(limit)));
+        return false;
+    }
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) && size > kRatioFloor &&
+        size / qMax<qint64>(1, qint64(stat.comp_size)) > ProjectArchive::kMaxCompressionRatio) {
+        setError(errorMessage, QStringLiteral("The entry \"%1\" claims a compression ratio above %2:1; "
+                                              "the archive is refused.")
+                                   .arg(name)
+                                   .arg(ProjectArchive::kMaxCompressionRatio));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
+                           const std::vector<Entry>& pictures, QString* errorMessage)
+{
+    int code = 0;
+    const QByteArray encodedTarget = QFile::encodeName(target);
+    // ZIP_TRUNCATE leaves the old file alone until zip_close() renames the new one over it.
+    ArchiveHandle archive(zip_open(encodedTarget.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive) {
+        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be created: %2")
+                                   .arg(QDir::toNativeSeparators(target), zipErrorText(code)));
+        return false;
+    }
+    if (!addFile(archive.get(), QString::fromLatin1(kProjectEntry), stagedXmlPath, errorMessage))
+        return false;
+    for (const Entry& picture : pictures)
+        if (!addFile(archive.get(), picture.name, picture.sourcePath, errorMessage))
+            return false;
+    if (zip_close(archive.get()) != 0) {
+        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
+                                   .arg(QDir::toNativeSeparators(target),
+                                        QString::fromLocal8Bit(zip_strerror(archive.get()))));
+        return false;  // the handle's deleter discards the half-written temporary file
+    }
+    archive.release();  // closed: nothing left to discard
+    return true;
+}
+
+bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* errorMessage)
+{
+    return extract(archivePath, folder, errorMessage, Limits());
+}
+
+bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* errorMessage,
+                             const Limits& limits)
+{
+    const QFileInfo info(archivePath);
+    if (info.size() > limits.totalBytes) {
+        setError(errorMessage, QStringLiteral("The file is larger than the %1 a project file may have.")
+                                   .arg(sizeText(limits.totalBytes)));
+        return false;
+    }
+    int code = 0;
+    const QByteArray encodedPath = QFile::encodeName(archivePath);
+    ArchiveHandle archive(zip_open(encodedPath.constData(), ZIP_RDONLY, &code));
+    if (!archive) {
+        setError(errorMessage, QStringLiteral("The file is not a readable project archive: %1")
+                                   .arg(zipErrorText(code)));
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    bool projectFound = false;
+    qint64 totalWritten = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = zip_uint64_t(i);
+        // Raw bytes: the allowed names are plain ASCII, anything else is skipped.
+        const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_RAW);
+        if (!rawName)
+            continue;
+        const QString name = QString::fromLatin1(rawName);
+        if (!isAllowedEntryName(name) || isSymbolicLink(archive.get(), index))
+            continue;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0) {
+            setError(errorMessage, QStringLiteral("The entry \"%1\" cannot be read: %2")
+                                       .arg(name, QString::fromLocal8Bit(zip_strerror(archive.get()))));
+            return false;
+        }
+        const bool isProject = name == QLatin1String(kProjectEntry);
+        const qint64 limit = isProject ? limits.xmlBytes : limits.pictureBytes;
+        if (!checkDeclaredSize(stat, name, limit, errorMessage))
+            return false;
+        if (!unpackEntry(archive.get(), index, name, folder + QLatin1Char('/') + name, stat, limit, limits.totalBytes,
+                         totalWritten, errorMessage))
+            return false;
+        projectFound = projectFound || isProject;
+    }
+    if (!projectFound) {
+        setError(errorMessage, QStringLiteral("The archive holds no project (\"%1\").")
+                                   .arg(QString::fromLatin1(kProjectEntry)));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectArchive::isAllowedEntryName(const QString& name)
+{
+    static const QRegularExpression allowed(
+        QStringLiteral("\\A(?:proyecto\\.dknx|Plano(?:0|[1-9][0-9]?)(?:\\.[A-Za-z0-9]+)?)\\z"));
+    return allowed.match(name).hasMatch();
+}
+
+QString ProjectArchive::pictureExtension(const QString& path)
+{
+    const qsizetype slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString fileName = path.mid(slash + 1);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QString();
+    static const QRegularExpression plain(QStringLiteral("\\A\\.[A-Za-z0-9]+\\z"));
+    const QString extension = fileName.mid(dot);
+    return plain.match(extension).hasMatch() ? extension : QString();
+}
+
+QString ProjectArchive::pictureEntryName(int plan, const QString& path)
+{
+    return QStringLiteral("Plano") + QString::number(plan) + pictureExtension(path);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+// The zip container of a project file: "proyecto.dknx" (the project XML) first,
+// then "Plano<n><extension>" for every plan with a picture, all deflated.
+//
+// Writing never loses the previous file: libzip writes a temporary file beside
+// the target and renames it over the target only once everything was written;
+// on any failure the target stays as it was.
+//
+// Reading treats the archive as untrusted: only the names the format allows are
+// unpacked, each into a file made fresh inside the given folder (never through
+// "..", absolute paths, backslashes or links), with bounded sizes.
+class ProjectArchive {
+public:
+    static constexpr const char* kProjectEntry = "proyecto.dknx";
+    static constexpr qint64 kMaxPictureBytes = qint64(512) << 20;   // one plan picture
+    static constexpr qint64 kMaxXmlBytes = qint64(512) << 20;       // the project XML
+    static constexpr qint64 kMaxArchiveBytes = qint64(4) << 30;     // the file and its content
+    // Deflate cannot shrink data by much more than 1032:1; beyond this an entry's
+    // declared sizes are a lie or a bomb.
+    static constexpr qint64 kMaxCompressionRatio = 1100;
+
+    // The bounds of extract(); tests lower them.
+    struct Limits {
+        qint64 pictureBytes = kMaxPictureBytes;
+        qint64 xmlBytes = kMaxXmlBytes;
+        qint64 totalBytes = kMaxArchiveBytes;
+    };
+
+    struct Entry {
+        QString name;        // entry name in the archive
+        QString sourcePath;  // file whose content it gets
+    };
+
+    // Writes `target`: the staged XML as "proyecto.dknx", then the pictures in order.
+    static bool write(const QString& target, const QString& stagedXmlPath,
+                      const std::vector<Entry>& pictures, QString* errorMessage);
+
+    // Unpacks the allowed entries of `archivePath` into `folder` (existing, empty).
+    // False with a message when the archive cannot be read, lacks the project XML
+    // or goes past a size bound; the folder may then hold partial files.
+    static bool extract(const QString& archivePath, const QString& folder, QString* errorMessage);
+    static bool extract(const QString& archivePath, const QString& folder, QString* errorMessage,
+                        const Limits& limits);
+
+    // "proyecto.dknx", or "Plano<n>" (n 0..99, no leading zeros) with an optional
+    // extension of a dot followed by letters and digits.
+    static bool isAllowedEntryName(const QString& name);
+
+    // The extension of the picture file a plan path names: from the last "." of its
+    // file name (both "/" and "\" separate folders), dot included, case kept; the
+    // empty text when the name has no dot or the extension is not letters and digits.
+    static QString pictureExtension(const QString& path);
+
+    // "Plano" + plan + pictureExtension(path).
+    static QString pictureEntryName(int plan, const QString& path);
+};

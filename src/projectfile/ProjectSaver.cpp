@@ -1,0 +1,34 @@
+#include "projectfile/ProjectSaver.h"
+
+#include "core/ProjectState.h"
+#include "projectfile/ModuloCarga.h"
+
+ProjectSaver::ProjectSaver(ProjectState& state, std::function<void()> commitPendingEdits)
+    : state_(state), commitPendingEdits_(std::move(commitPendingEdits))
+{
+}
+
+ProjectSaver::Result ProjectSaver::save()
+{
+    if (state_.projectFilePath.isEmpty()) {
+        // Commit now as well: the Save As dialog that follows must not lose the edit.
+        if (commitPendingEdits_)
+            commitPendingEdits_();
+        return Result{Outcome::NeedsPath, QString()};
+    }
+    return saveAs(state_.projectFilePath);
+}
+
+ProjectSaver::Result ProjectSaver::saveAs(const QString& path)
+{
+    if (commitPendingEdits_)
+        commitPendingEdits_();
+    Result result;
+    if (!ModuloCarga().salvarProyecto(state_, path, &result.errorMessage)) {
+        result.outcome = Outcome::Failed;  // the project stays marked modified
+        return result;
+    }
+    state_.projectModified = false;
+    result.outcome = Outcome::Saved;
+    return result;
+}

@@ -1,0 +1,202 @@
+#include "scripts/Expresion.h"
+
+#include "scripts/CodePage.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace tree {
+
+QString indent(int depth)
+{
+    return QString(std::max(depth, 0), QLatin1Char('\t'));
+}
+
+QString valueText(float value)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return text;
+}
+
+std::string constantText(float value)
+{
+    char buffer[400];  // a float's fixed form has at most 39 integer digits
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace tree
+
+namespace {
+
+void printNamed(const char* head, const std::string& name, int depth, const CompileLog& log)
+{
+    if (!log)
+        return;
+    const QString pad = tree::indent(depth);
+    log(pad + QLatin1String(head) + QStringLiteral("\r\n"));
+    log(pad + QStringLiteral("\t- ") + fromScriptBytes(name) + QStringLiteral("\r\n"));
+}
+
+void printConstant(const char* head, float value, int depth, const CompileLog& log)
+{
+    if (!log)
+        return;
+    const QString pad = tree::indent(depth);
+    log(pad + QLatin1String(head) + QStringLiteral("\r\n"));
+    log(pad + QStringLiteral("\t- ") + tree::valueText(value) + QStringLiteral("\r\n"));
+}
+
+// The literal's decimal value as a 32-bit integer; a literal beyond that range
+// keeps its size (saturated far outside every field) so the operand check refuses it.
+float integerLiteralValue(const std::string& text)
+{
+    std::int64_t value = 0;
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = std::min<std::int64_t>(value * 10 + (c - '0'), kCap);
+    }
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return static_cast<float>(value);
+    return static_cast<float>(static_cast<std::int32_t>(value));
+}
+
+float realLiteralValue(const std::string& text)
+{
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+float fold(float left, const std::string& op, float right)
+{
+    if (op == "+")
+        return left + right;
+    if (op == "-")
+        return left - right;
+    if (op == "*")
+        return left * right;
+    // Division: a zero divisor folds to 0 (the fold is only shown in the listing).
+    return right == 0.0f ? 0.0f : left / right;
+}
+
+}  // namespace
+
+Ident::Ident(std::string n) : name(std::move(n))
+{
+    value = 1.0f;
+}
+
+void Ident::print(int depth, const CompileLog& log) const
+{
+    printNamed("+ IDENT", name, depth, log);
+}
+
+void Ident::generate(std::string& code) const
+{
+    code += name;
+    code += '\n';
+}
+
+Dpt::Dpt(std::string n) : name(std::move(n)) {}
+
+void Dpt::print(int depth, const CompileLog& log) const
+{
+    printNamed("+ DPT", name, depth, log);
+}
+
+void Dpt::generate(std::string& code) const
+{
+    code += name;
+    code += '\n';
+}
+
+DirGrupo::DirGrupo(std::string n) : name(std::move(n)) {}
+
+void DirGrupo::print(int depth, const CompileLog& log) const
+{
+    printNamed("+ DIR_GRUPO", name, depth, log);
+}
+
+void DirGrupo::generate(std::string& code) const
+{
+    code += name;
+    code += '\n';
+}
+
+Aritmetica::Aritmetica(std::unique_ptr<Expresion> l, std::string o, std::unique_ptr<Expresion> r)
+    : left(std::move(l)), op(std::move(o)), right(std::move(r))
+{
+    value = fold(left->value, op, right->value);
+    height = 1 + std::max(left->height, right->height);
+}
+
+void Aritmetica::print(int depth, const CompileLog& log) const
+{
+    if (log)
+        log(tree::indent(depth) + QStringLiteral("+ ARITMETICA (") + tree::valueText(value) + QStringLiteral(")\r\n"));
+    left->print(depth + 1, log);
+    if (log)
+        log(tree::indent(depth) + QStringLiteral("\t+ op(") + fromScriptBytes(op) + QStringLiteral(")\r\n"));
+    right->print(depth + 1, log);
+}
+
+void Aritmetica::generate(std::string& code) const
+{
+    if (op == "+")
+        code += "ADD\n";
+    else if (op == "-")
+        code += "SUB\n";
+    else if (op == "*")
+        code += "MULT\n";
+    else
+        code += "DIV\n";
+    left->generate(code);
+    right->generate(code);
+}
+
+CteInt::CteInt(std::string t) : text(std::move(t))
+{
+    value = integerLiteralValue(text);
+}
+
+void CteInt::print(int depth, const CompileLog& log) const
+{
+    printConstant("+ CTE_INT", value, depth, log);
+}
+
+void CteInt::generate(std::string& code) const
+{
+    code += tree::constantText(value);
+    code += '\n';
+}
+
+CteReal::CteReal(std::string t) : text(std::move(t))
+{
+    value = realLiteralValue(text);
+}
+
+void CteReal::print(int depth, const CompileLog& log) const
+{
+    printConstant("+ CTE_REAL", value, depth, log);
+}
+
+void CteReal::generate(std::string& code) const
+{
+    code += tree::constantText(value);
+    code += '\n';
+}

@@ -1,0 +1,157 @@
+#include "scripts/ScriptCompiler.h"
+
+#include "i18n/Translation.h"
+#include "scripts/CodeGenerator.h"
+#include "scripts/CodePage.h"
+#include "scripts/SyntaxAnalysis.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <deque>
+
+namespace {
+
+// File numbers for ordinary scripts: their list position, while that stays below
+// the start-up numbers; scripts further down take, in list order, the numbers
+// left free by start-up scripts standing in the first 90 positions. -1: none left.
+std::vector<int> ordinaryNumbers(const std::vector<MyScript>& scripts)
+{
+    std::deque<int> free;
+    for (std::size_t i = 0; i < scripts.size() && i < ScriptCompiler::kOrdinaryNumbers; ++i) {
+        if (scripts[i].Start != 0)
+            free.push_back(static_cast<int>(i));
+    }
+    std::vector<int> numbers(scripts.size(), -1);
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        if (scripts[i].Start != 0)
+            continue;
+        if (i < static_cast<std::size_t>(ScriptCompiler::kOrdinaryNumbers)) {
+            numbers[i] = static_cast<int>(i);
+        } else if (!free.empty()) {
+            numbers[i] = free.front();
+            free.pop_front();
+        }
+    }
+    return numbers;
+}
+
+QString nameList(const QStringList& names)
+{
+    QString list;
+    for (const QString& name : names)
+        list += QStringLiteral("\n- ") + name;
+    return list;
+}
+
+}  // namespace
+
+CompiledScript ScriptCompiler::compile(const QString& source, const CompileLog& log)
+{
+    return compileBytes(toScriptBytes(source), log);
+}
+
+CompiledScript ScriptCompiler::compileBytes(std::string source, const CompileLog& log)
+{
+    CompiledScript result;
+    SyntaxAnalysis analysis(std::move(source), log);
+    const std::unique_ptr<Script> tree = analysis.parse();
+    if (!analysis.ok || !tree) {
+        result.outcome = CompileOutcome::SyntaxError;
+        result.errors = analysis.errors;
+        return result;
+    }
+    analysis.checkSemantics(*tree);
+    if (!analysis.ok) {
+        result.outcome = CompileOutcome::SemanticError;
+        result.errors = analysis.errors;
+        return result;
+    }
+
+    tree->generate(result.intermediateCode);
+    CodeGenerator generator(result.intermediateCode);
+    generator.assemble();
+    result.assemblyText = generator.assemblyText;
+    if (generator.temporariesExhausted) {
+        // The semantic check counts temporaries first; this only guards the image.
+        result.outcome = CompileOutcome::SemanticError;
+        result.errors.append(QStringLiteral("semantic: expression too complex (no temporary variable left)"));
+        return result;
+    }
+    result.image = generator.encode();
+    result.outcome = generator.outOfBounds ? CompileOutcome::OutOfBounds : CompileOutcome::Success;
+    return result;
+}
+
+QByteArray ScriptCompiler::compiledScriptFile(int address, const InstructionImage::Bytes& image)
+{
+    QByteArray bytes;
+    bytes.reserve(kFileSize);
+    bytes.append(static_cast<char>((address >> 8) & 0xFF));
+    bytes.append(static_cast<char>(address & 0xFF));
+    bytes.append(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+    return bytes;
+}
+
+QString ScriptCompiler::fileName(int number)
+{
+    return QStringLiteral("script_%1.data").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+ScriptTransferResult ScriptCompiler::compileAll(const std::vector<MyScript>& scripts, const QString& outputFolder,
+                                                const CompileLog& log)
+{
+    ScriptTransferResult result;
+    const std::vector<int> ordinary = ordinaryNumbers(scripts);
+    int startupWritten = 0;
+    const QDir folder(outputFolder);
+
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        const MyScript& script = scripts[i];
+        const CompiledScript compiled = compile(script.Code, log);
+        switch (compiled.outcome) {
+        case CompileOutcome::SyntaxError:
+        case CompileOutcome::SemanticError:
+            result.failedScripts.append(script.Name);
+            continue;
+        case CompileOutcome::OutOfBounds:
+            result.outOfBoundsScripts.append(script.Name);
+            result.messages.append(QStringLiteral("Script ") + script.Name + QStringLiteral(" out of bounds"));
+            continue;
+        case CompileOutcome::Success:
+            break;
+        }
+
+        int number = -1;
+        if (script.Start != 0) {
+            if (startupWritten < kStartupNumbers)
+                number = kFirstStartupNumber + startupWritten++;
+        } else {
+            number = ordinary[i];
+        }
+        if (number < 0) {
+            result.unnumberedScripts.append(script.Name);
+            continue;
+        }
+
+        const QString path = folder.filePath(fileName(number));
+        QSaveFile file(path);
+        const QByteArray bytes = compiledScriptFile(script.Address, compiled.image);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            result.messages.append(QStringLiteral("Script ") + script.Name + QStringLiteral(" could not be written to ") +
+                                   QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString());
+            continue;
+        }
+        result.writtenFiles.append(path);
+    }
+
+    if (!result.failedScripts.isEmpty())
+        result.messages.append(translate(QStringLiteral("Los siguientes scripts contienen errores y no serán transferidos:\n")) +
+                               nameList(result.failedScripts));
+    if (!result.unnumberedScripts.isEmpty())
+        result.messages.append(QStringLiteral("Too many scripts for the panel: it takes at most %1 scripts that do not "
+                                              "run at start-up and %2 that do. These scripts were not transferred:")
+                                   .arg(kOrdinaryNumbers)
+                                   .arg(kStartupNumbers) +
+                               nameList(result.unnumberedScripts));
+    return result;
+}

@@ -1,0 +1,20 @@
+#include "scripts/TokenCode.h"
+
+#include <array>
+
+QString tokenName(int code)
+{
+    // Index = code; empty entries have no name of their own.
+    static const std::array<const char*, 41> names = {
+        nullptr,          "ENCIENDE",    "APAGA",          "REGULA",     "ESPERA",     "GOTO",
+        "ENVIA_TELEGRAMA", "ASIGNA",     "IF",             "ELSE",       "IGUAL",      "IGUALIGUAL",
+        "DISTINTO",       "MENOR",       "MENORIGUAL",     "MAYOR",      "MAYORIGUAL", "SUMA",
+        "RESTA",          "MULTIPLICACION", "DIVISION",    "NEGATIVO",   "IDENT",      nullptr,
+        "CTE_INT",        "CTE_REAL",    "DIR_GRUPO",      "DPT",        nullptr,      "SPACE",
+        "LETTER",         "PAREN_OPEN",  "PAREN_CLOSE",    "COMA",       nullptr,      "COLON",
+        "SEMICOLON",      nullptr,       "STOP",           nullptr,      "ERROR_PARSER",
+    };
+    if (code < 0 || code >= static_cast<int>(names.size()) || names[code] == nullptr)
+        return QStringLiteral("UNKNOWN");
+    return QString::fromLatin1(names[code]);
+}

@@ -1,0 +1,347 @@
+// The transfer package: every file the panel needs, in upload order, or a
+// message and nothing to upload.
+
+#include "DeviceFixture.h"
+
+#include "core/AppPaths.h"
+#include "core/ObjetoConfigurador.h"
+#include "core/ObjetoOnOff.h"
+#include "core/ObjetoTermostato.h"
+#include "core/PictureLoader.h"
+#include "device/TransferPackage.h"
+
+#include <functional>
+
+using namespace device_test;
+
+namespace {
+
+QStringList fileNames(const TransferPackage& package)
+{
+    QStringList names;
+    for (const TransferUpload& upload : package.uploadList)
+        names.append(QFileInfo(upload.localPath).fileName());
+    return names;
+}
+
+QString remoteOf(const TransferPackage& package, const QString& name)
+{
+    for (const TransferUpload& upload : package.uploadList)
+        if (QFileInfo(upload.localPath).fileName() == name)
+            return upload.remotePath;
+    return {};
+}
+
+bool near(QRgb a, QColor b, int tolerance = 24)
+{
+    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+           std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+QImage solid(QColor colour)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+}  // namespace
+
+class Package : public DeviceProject {
+protected:
+    TransferPackage build()
+    {
+        TransferPackageOptions options;
+        options.ftpUser = "root";
+        options.ftpPassword = "secreto";
+        options.skinTimeoutMs = 30000;
+        return buildTransferPackage(state, options);
+    }
+
+    void makeLumiq()
+    {
+        state.lumiqProject = 1;
+        auto own = std::make_unique<ObjetoTermostato>();
+        own->Interno = true;
+        own->Left = own->Top = -1;
+        state.objects.push_back(std::move(own));
+    }
+};
+
+TEST_F(Package, MinimalPlanProject)
+{
+    const TransferPackage package = build();
+    ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+    EXPECT_EQ(fileNames(package),
+              QStringList({"Instal.dat", "date_time.dat", "version_update", "multiple_associations", "Alarmas.dat",
+                           "PlanosConfigurador.dat", "SimulacionPresencia.dat", "IntrusionKNX.dat",
+                           "scenes_hidden.data", "tempos_hidden.data", "Gates.dat", "filtrado.dat",
+                           "TimerPolling.txt", "actualizado"}));
+    for (const TransferUpload& upload : package.uploadList) {
+        EXPECT_EQ(QFileInfo(upload.localPath).absolutePath(), transfer("").chopped(1));
+        EXPECT_EQ(upload.remotePath, "/Domvirel/" + QFileInfo(upload.localPath).fileName());
+        EXPECT_TRUE(QFileInfo(upload.localPath).isFile());
+    }
+    EXPECT_EQ(package.ftpUser, "root");
+    EXPECT_EQ(package.ftpPassword, "secreto");
+    EXPECT_EQ(readAll(transfer("actualizado")), QByteArray("Fichero para indicar actualizacion\r\n"));
+}
+
+TEST_F(Package, MinimalLumiqProject)
+{
+    makeLumiq();
+    savePicture("fondo.png", 272, 480, "PNG");
+    state.themes[1].background = "fondo.png";
+    state.planImagePaths[0] = "not read for positions.jpg";
+
+    const TransferPackage package = build();
+    ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+    EXPECT_EQ(fileNames(package),
+              QStringList({"Instal.dat", "date_time.dat", "version_update", "multiple_associations", "Alarmas.dat",
+                           "scenes_hidden.data", "tempos_hidden.data", "Gates.dat", "Plano4.jpg",
+                           "themes_custom.json", "iconos_t3.png", "iconos_especiales_t3.png",
+                           "iconos_especiales_knx_t3.png", "iconos_t4.png", "iconos_especiales_t4.png",
+                           "iconos_especiales_knx_t4.png", "iconos_t5.png", "iconos_especiales_t5.png",
+                           "iconos_especiales_knx_t5.png", "super_user.dat", "change_theme_address.dat",
+                           "dir_standby.dat", "accion_defecto.dat", "filtrado.dat", "TimerPolling.txt",
+                           "actualizado"}));
+    // A theme background keeps its own size.
+    EXPECT_EQ(PictureLoader::load(transfer("Plano4.jpg")).size(), QSize(272, 480));
+    EXPECT_TRUE(readAll(transfer("Plano4.jpg")).startsWith("\xFF\xD8"));
+}
+
+// A door-phone project by rooms with every kind of picture: plan pictures
+// named ".JPG", ".jpeg" and ".png", two custom panels whose backgrounds share
+// a file name, a web-address panel, a screen saver with an empty entry and
+// three imported icons.
+TEST_F(Package, DoorPhoneProjectWithEveryPicture)
+{
+    state.yatuProject = true;
+    state.roomsMode = true;
+    savePicture("Plano.JPG", 1600, 900, "JPG");
+    savePicture("fotos/x.jpeg", 640, 480, "JPG");
+    savePicture("p.png", 1024, 768, "PNG");
+    state.planImagePaths[7] = "Plano.JPG";
+    state.planImagePaths[3] = "fotos\\x.jpeg";
+    state.planImagePaths[9] = "p.png";
+    savePicture("fondos/salon.bmp", 1000, 200, "BMP");
+    savePicture("otros/salon.bmp", 300, 150, "BMP");
+    for (const char* background : {"fondos/salon.bmp", "otros/salon.bmp"}) {
+        auto panel = std::make_unique<ObjetoConfigurador>();
+        panel->planIndex = 3;
+        panel->ImageBG = background;
+        state.objects.push_back(std::move(panel));
+    }
+    auto web = std::make_unique<ObjetoConfigurador>();
+    web->isURL = true;
+    web->ImageBG = "http://cam/a.jpg";
+    web->planIndex = 3;
+    state.objects.push_back(std::move(web));
+    auto light = std::make_unique<ObjetoOnOff>();
+    light->planIndex = 7;
+    light->Left = 800;
+    state.objects.push_back(std::move(light));
+    state.screenSaverEnabled = true;
+    savePicture("ss1.png", 100, 60, "PNG");
+    savePicture("ss2.jpg", 100, 60, "JPG");
+    state.screenSaverImages = {"ss1.png", "", "ss2.jpg"};
+    for (const QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::white, Qt::black})
+        state.importedIcons.push_back({QString(), solid(colour)});
+
+    const TransferPackage package = build();
+    ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+    const QStringList expected = {
+        "Instal.dat",   "casa.qvk",     "InstalRooms.dat",  "ForceRooms.dat", "date_time.dat",
+        "version_update", "multiple_associations", "Alarmas.dat", "imported_icons.jpg", "Plano3.jpg",
+        "imgroom4.jpg", "Plano7.jpg",   "imgroom8.jpg",     "Plano9.jpg",     "imgroom10.jpg",
+        "Plano3S.jpg",  "Plano7S.jpg",  "Plano9S.jpg",      "PlanosConfigurador.dat", "salon_conf.bmp",
+        "SalPan0.jpg",  "SalPan2.jpg",  "SimulacionPresencia.dat", "IntrusionKNX.dat", "scenes_hidden.data",
+        "tempos_hidden.data", "Gates.dat", "filtrado.dat",   "TimerPolling.txt", "actualizado"};
+    EXPECT_EQ(fileNames(package), expected);
+    EXPECT_EQ(package.uploadList[1].localPath, state.projectFilePath);
+    EXPECT_EQ(remoteOf(package, "salon_conf.bmp"), "/Domvirel/Paneles/salon_conf.bmp");
+    EXPECT_EQ(remoteOf(package, "casa.qvk"), "/Domvirel/casa.qvk");
+
+    EXPECT_EQ(PictureLoader::load(transfer("Plano7.jpg")).size(), QSize(800, 480));
+    EXPECT_EQ(PictureLoader::load(transfer("Plano9.jpg")).size(), QSize(800, 480));
+    EXPECT_EQ(PictureLoader::load(transfer("Plano7S.jpg")).size(), QSize(92, 60));
+    EXPECT_EQ(readAll(transfer("imgroom8.jpg")), readAll(transfer("Plano7.jpg")));
+    EXPECT_EQ(PictureLoader::load(transfer("SalPan2.jpg")).size(), QSize(800, 480));
+    // The later panel's picture, limited to 480 × 270 (it fits), as JPEG data under its ".bmp" name.
+    EXPECT_TRUE(readAll(transfer("salon_conf.bmp")).startsWith("\xFF\xD8"));
+    EXPECT_EQ(PictureLoader::load(transfer("salon_conf.bmp")).size(), QSize(300, 150));
+    // The stretched plan keeps its layout: the top-left quarter is the yellow one.
+    const QImage plan = PictureLoader::load(transfer("Plano7.jpg"));
+    EXPECT_TRUE(near(plan.pixel(100, 100), QColor(240, 200, 20)));
+    EXPECT_TRUE(near(plan.pixel(700, 400), QColor(30, 90, 200)));
+    // One row per imported icon, off picture left, on picture right.
+    const QImage strip = PictureLoader::load(transfer("imported_icons.jpg"));
+    ASSERT_EQ(strip.size(), QSize(120, 180));
+    EXPECT_TRUE(near(strip.pixel(30, 90), Qt::blue));
+    EXPECT_TRUE(near(strip.pixel(90, 90), Qt::yellow));
+    EXPECT_TRUE(near(strip.pixel(90, 150), Qt::black));
+    // The object list scales by the plan picture's size: 800 × 800 / 1600.
+    EXPECT_TRUE(readAll(transfer("Instal.dat")).contains("\r\n400\r\n0\r\n"));
+    EXPECT_EQ(readAll(transfer("PlanosConfigurador.dat")),
+              QByteArray("salon_conf.bmp\r\nsalon_conf.bmp\r\na_conf.jpg\r\n"));
+
+    // A second build gives the same list.
+    const TransferPackage again = build();
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.uploadList, package.uploadList);
+}
+
+// A custom panel's background is stored at most 480 × 270.
+TEST_F(Package, LargeCustomPanelBackgroundIsLimited)
+{
+    savePicture("grande.png", 1000, 200, "PNG");
+    savePicture("plan.png", 800, 480, "PNG");
+    state.planImagePaths[0] = "plan.png";
+    auto panel = std::make_unique<ObjetoConfigurador>();
+    panel->ImageBG = "grande.png";
+    state.objects.push_back(std::move(panel));
+    const TransferPackage package = build();
+    ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+    EXPECT_EQ(PictureLoader::load(transfer("grande_conf.png")).size(), QSize(480, 200));
+}
+
+// Pictures that cannot be read stop the package with a message naming every
+// one of them, and nothing is offered for upload.
+TEST_F(Package, UnreadablePicturesStopThePackage)
+{
+    writeText("roto.jpg", "not a picture");
+    state.planImagePaths[1] = "roto.jpg";
+    state.planImagePaths[4] = "falta.png";
+    const TransferPackage package = build();
+    EXPECT_FALSE(package.ok);
+    EXPECT_TRUE(package.uploadList.empty());
+    EXPECT_TRUE(package.errorMessage.contains("roto.jpg")) << package.errorMessage.toStdString();
+    EXPECT_TRUE(package.errorMessage.contains("falta.png")) << package.errorMessage.toStdString();
+}
+
+TEST_F(Package, ScreenSaverAndThemePicturesAreCheckedToo)
+{
+    state.screenSaverEnabled = true;
+    state.screenSaverImages = {"no-esta.png"};
+    TransferPackage package = build();
+    EXPECT_FALSE(package.ok);
+    EXPECT_TRUE(package.errorMessage.contains("no-esta.png")) << package.errorMessage.toStdString();
+
+    state.screenSaverEnabled = false;
+    makeLumiq();
+    state.themes[2].background = "tampoco.jpg";
+    package = build();
+    EXPECT_FALSE(package.ok);
+    EXPECT_TRUE(package.errorMessage.contains("tampoco.jpg")) << package.errorMessage.toStdString();
+}
+
+TEST_F(Package, CustomPanelWithoutBackgroundIsNamed)
+{
+    auto panel = std::make_unique<ObjetoConfigurador>();
+    panel->objectLabel = "Riego";
+    state.objects.push_back(std::move(panel));
+    const TransferPackage package = build();
+    EXPECT_FALSE(package.ok);
+    EXPECT_TRUE(package.errorMessage.contains("Riego")) << package.errorMessage.toStdString();
+}
+
+TEST_F(Package, FailuresAreNeverReportedAsSuccess)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* named;
+    } cases[] = {
+        {"a device file that cannot be written", [this] { QDir().mkpath(transfer("Gates.dat")); }, "Gates.dat"},
+        {"polling minutes that are not a number", [this] { state.pollingMinutes = "abc"; }, "TimerPolling.txt"},
+        {"an invalid panel address", [this] { state.deviceIndividualAddress = -1; }, "Instal.dat"},
+        {"a project never saved", [this] { state.projectFilePath.clear(); },
+         "Debe guardar cambios antes de volcar el projecto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.pollingMinutes = "1";
+        state.deviceIndividualAddress = 254;
+        QDir(transfer("")).removeRecursively();
+        const QString saved = state.projectFilePath;
+        c.spoil();
+        const TransferPackage package = build();
+        state.projectFilePath = saved;
+        EXPECT_FALSE(package.ok);
+        EXPECT_TRUE(package.uploadList.empty());
+        EXPECT_TRUE(package.errorMessage.contains(c.named)) << package.errorMessage.toStdString();
+    }
+}
+
+// Until the compiled scripts can be made, a project with scripts is not sent without them.
+TEST_F(Package, CompiledScriptsAreQueuedAndBadOnesNamed)
+{
+    state.Scripts.push_back({0, 1, "Escalera", "var1 = 5;"});
+    state.Scripts.push_back({0, 0, "Garaje", "var1 = "});
+    const TransferPackage package = build();
+    ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+    EXPECT_TRUE(fileNames(package).contains("script_90.data"));
+    EXPECT_FALSE(fileNames(package).contains("script_01.data"));
+    ASSERT_EQ(package.warnings.size(), 1);
+    EXPECT_TRUE(package.warnings.front().contains("Garaje")) << package.warnings.front().toStdString();
+    EXPECT_FALSE(package.warnings.front().contains("Escalera"));
+}
+
+// The skin program missing, failing or hanging is said clearly, and no sheet is queued.
+class PackageSkinProgram : public Package {
+protected:
+    void SetUp() override
+    {
+        Package::SetUp();
+        m_realAppDir = appDir();
+        ASSERT_TRUE(m_fakeApp.isValid());
+        setAppDir(m_fakeApp.path());
+        makeLumiq();
+    }
+    void TearDown() override
+    {
+        setAppDir(m_realAppDir);
+        Package::TearDown();
+    }
+
+    QString m_realAppDir;
+    QTemporaryDir m_fakeApp;
+};
+
+TEST_F(PackageSkinProgram, Missing)
+{
+    const TransferPackage package = build();
+    EXPECT_FALSE(package.ok);
+    EXPECT_TRUE(package.uploadList.empty());
+    EXPECT_TRUE(package.errorMessage.contains("Ejecutables/skins")) << package.errorMessage.toStdString();
+}
+
+TEST_F(PackageSkinProgram, FailsWithoutItsMasterSheets)
+{
+    // The real program in an application folder without "Resources".
+    ASSERT_TRUE(QDir().mkpath(m_fakeApp.filePath("Ejecutables")));
+    ASSERT_TRUE(QFile::copy(m_realAppDir + "/Ejecutables/skins", m_fakeApp.filePath("Ejecutables/skins")));
+    const TransferPackage package = build();
+    EXPECT_FALSE(package.ok);
+    EXPECT_TRUE(package.errorMessage.contains("master")) << package.errorMessage.toStdString();
+    EXPECT_FALSE(QFile::exists(transfer("iconos_t3.png")));
+}
+
+TEST_F(PackageSkinProgram, HangingProgramIsStoppedAtTheTimeLimit)
+{
+    ASSERT_TRUE(QDir().mkpath(m_fakeApp.filePath("Ejecutables")));
+    QFile fake(m_fakeApp.filePath("Ejecutables/skins"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write("#!/bin/sh\nexec sleep 30\n");
+    fake.close();
+    fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    TransferPackageOptions options;
+    options.skinTimeoutMs = 300;
+    int responsive = 0;
+    options.keepResponsive = [&] { ++responsive; };
+    const TransferPackage package = buildTransferPackage(state, options);
+    EXPECT_FALSE(package.ok);
+    EXPECT_TRUE(package.errorMessage.contains("no ha terminado a tiempo")) << package.errorMessage.toStdString();
+    EXPECT_GT(responsive, 0);
+}

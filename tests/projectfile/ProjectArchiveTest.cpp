@@ -1,0 +1,343 @@
+// Opening damaged and malicious project files, and saving that never loses the
+// previous file.
+
+#include "ProjectFileTestSupport.h"
+
+#include "core/ObjetoOnOff.h"
+#include "core/ProjectState.h"
+#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectArchive.h"
+#include "projectfile/ProjectSaver.h"
+#include "core/ScratchFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace projectfile_test;
+
+namespace {
+
+const QByteArray kSmallProject = "<?xml version=\"1.0\"?><Project><OldProject>1</OldProject>"
+                                 "<Objects><Object Type=\"1\"><Label>nuevo</Label></Object></Objects>"
+                                 "<Maps><Map>a.jpg</Map><Map>b</Map><Map/><Map>c.jpg</Map></Maps></Project>";
+
+// Sets the declared uncompressed size of `entry` in both zip headers.
+void patchDeclaredSize(const QString& zipPath, const QByteArray& entry, quint32 size)
+{
+    QByteArray bytes = readFile(zipPath);
+    const auto patch = [&](const char* signature, int nameLengthAt, int nameAt, int sizeAt) {
+        for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4)) {
+            const int nameLength = quint8(bytes[at + nameLengthAt]) | (quint8(bytes[at + nameLengthAt + 1]) << 8);
+            if (bytes.mid(at + nameAt, nameLength) != entry)
+                continue;
+            for (int i = 0; i < 4; ++i)
+                bytes[at + sizeAt + i] = char((size >> (8 * i)) & 0xFF);
+        }
+    };
+    patch("PK\x03\x04", 26, 30, 22);
+    patch("PK\x01\x02", 28, 46, 24);
+    writeFile(QFileInfo(zipPath).absolutePath(), QFileInfo(zipPath).fileName(), bytes);
+}
+
+// A project that has been opened from an archive: what a failed open must keep.
+class OpenedProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        fillFullProject(state, dir.path());
+        const QString path = dir.filePath(QStringLiteral("good.dknx"));
+        QString error;
+        ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
+        ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+        state.projectModified = true;
+        goodXml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
+        before = snapshot();
+    }
+
+    struct Snapshot {
+        QString projectFilePath;
+        size_t objects;
+        std::vector<QString> planImagePaths;
+        QString archiveFolder;
+        QStringList archiveFiles;
+        bool modified;
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    Snapshot snapshot() const
+    {
+        return {state.projectFilePath, state.objects.size(), state.planImagePaths, state.archiveFolder,
+                filesBelow(state.archiveFolder), state.projectModified};
+    }
+
+    // Opening `path` must fail with a message and leave the project as it was.
+    void expectRefused(const QString& path, const char* messagePart)
+    {
+        QString error;
+        EXPECT_FALSE(ModuloCarga().cargarProyecto(state, path, &error)) << path.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(messagePart), Qt::CaseInsensitive))
+            << error.toStdString() << " / expected: " << messagePart;
+        EXPECT_TRUE(snapshot() == before) << path.toStdString();
+    }
+
+    QTemporaryDir dir;
+    ProjectState state;
+    QByteArray goodXml;
+    Snapshot before;
+};
+
+TEST_F(OpenedProject, FilesThatCannotBeLoadedChangeNothing)
+{
+    const QString truncated = dir.filePath(QStringLiteral("truncated.dknx"));
+    QFile::copy(dir.filePath(QStringLiteral("good.dknx")), truncated);
+    QFile(truncated).resize(QFileInfo(truncated).size() / 2);
+
+    writeZip(dir.filePath(QStringLiteral("nodocument.dknx")), {{"Plano0.jpg", pictureBytes("JPG")}});
+    writeZip(dir.filePath(QStringLiteral("notxml.dknx")), {{"proyecto.dknx", "PK not xml <<<"}});
+    writeZip(dir.filePath(QStringLiteral("nested.dknx")), {{"sub/proyecto.dknx", goodXml}});
+
+    expectRefused(dir.filePath(QStringLiteral("missing.dknx")), "cannot be opened");
+    expectRefused(writeFile(dir.path(), QStringLiteral("empty.dknx"), ""), "too short");
+    expectRefused(writeFile(dir.path(), QStringLiteral("one.dknx"), "P"), "too short");
+    expectRefused(writeFile(dir.path(), QStringLiteral("pk.dknx"), "PK\x03\x04 garbage"), "not a readable project archive");
+    expectRefused(truncated, "not a readable project archive");
+    expectRefused(dir.filePath(QStringLiteral("nodocument.dknx")), "holds no project");
+    expectRefused(dir.filePath(QStringLiteral("nested.dknx")), "holds no project");
+    expectRefused(dir.filePath(QStringLiteral("notxml.dknx")), "not a readable project");
+    expectRefused(writeFile(dir.path(), QStringLiteral("bad.xml"), "<Project><Objects></Project>"),
+                  "not a readable project");
+    expectRefused(writeFile(dir.path(), QStringLiteral("other.xml"), "<?xml version=\"1.0\"?><Themes/>"),
+                  "no \"Project\"");
+    expectRefused(dir.path(), "cannot be opened");  // a folder
+}
+
+TEST_F(OpenedProject, EntriesPastTheSizeBoundsAreRefused)
+{
+    const QString big = dir.filePath(QStringLiteral("big.dknx"));
+    writeZip(big, {{"proyecto.dknx", kSmallProject}, {"Plano0.jpg", QByteArray(4096, 'x')}});
+    patchDeclaredSize(big, "Plano0.jpg", 600u << 20);
+    expectRefused(big, "larger than the 512 MiB");
+
+    const QString bomb = dir.filePath(QStringLiteral("bomb.dknx"));
+    writeZip(bomb, {{"proyecto.dknx", kSmallProject}, {"Plano0.jpg", QByteArray(4096, 'x')}});
+    patchDeclaredSize(bomb, "Plano0.jpg", 100u << 20);
+    expectRefused(bomb, "compression ratio");
+}
+
+TEST(ProjectArchiveBounds, TheBytesReallyInflatedAreCountedNotTheDeclaredSize)
+{
+    QTemporaryDir dir;
+    const QString liar = dir.filePath(QStringLiteral("liar.dknx"));
+    writeZip(liar, {{"proyecto.dknx", kSmallProject}, {"Plano0.jpg", QByteArray(4096, 'x')}});
+    patchDeclaredSize(liar, "Plano0.jpg", 10);
+    ProjectArchive::Limits limits;
+    limits.pictureBytes = 1000;
+    QString error;
+    QTemporaryDir out;
+    EXPECT_FALSE(ProjectArchive::extract(liar, out.path(), &error, limits));
+    EXPECT_TRUE(error.contains(QLatin1String("larger than the 1000 bytes"))) << error.toStdString();
+
+    limits = ProjectArchive::Limits();
+    limits.totalBytes = 4096;
+    QTemporaryDir out2;
+    EXPECT_FALSE(ProjectArchive::extract(liar, out2.path(), &error, limits));
+    EXPECT_TRUE(error.contains(QLatin1String("more than the 4096 bytes"))) << error.toStdString();
+
+    // A damaged entry is caught by its checksum.
+    QByteArray bytes = readFile(liar);
+    const qsizetype data = bytes.indexOf("Plano0.jpg") + 10;  // local header name, then the deflated data
+    bytes[data + 3] = char(bytes[data + 3] ^ 0x55);
+    writeFile(dir.path(), QStringLiteral("liar.dknx"), bytes);
+    QTemporaryDir out3;
+    EXPECT_FALSE(ProjectArchive::extract(liar, out3.path(), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(OpenedProject, OnlyTheNamesOfTheFormatAreUnpacked)
+{
+    // Names unique to this run, so that other programs' files in /tmp do not matter.
+    const QByteArray evil = "evil-" + QByteArray::number(::getpid()) + ".txt";
+    const QString outside = QDir::tempPath() + QStringLiteral("/qivo-test-abs-") + QString::fromLatin1(evil);
+    const QByteArray picture = pictureBytes("JPG");
+    const QString path = dir.filePath(QStringLiteral("evil.dknx"));
+    writeZip(path, {
+                       {"../" + evil, "x"},
+                       {"../../" + evil, "x"},
+                       {outside.toUtf8(), "x"},
+                       {"..\\" + evil, "x"},
+                       {"sub/Plano0.jpg", "x"},
+                       {"proyecto.dknx", kSmallProject},
+                       {"Plano0.jpg", picture},
+                       {"Plano0.jpX", "second entry of the same name"},  // renamed below
+                       {"Plano1", picture},
+                       {"Plano3.jpg", "/etc/passwd", true},
+                       {"Plano05.jpg", picture},
+                       {"Plano100.jpg", picture},
+                       {"Plano2.j-g", picture},
+                       {"plano4.jpg", picture},
+                       {"proyecto.dknx.exe", "x"},
+                   });
+    // libzip writes no two entries of one name; rename the second one in place.
+    writeFile(dir.path(), QStringLiteral("evil.dknx"), readFile(path).replace("Plano0.jpX", "Plano0.jpg"));
+    QString error;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    EXPECT_EQ(filesBelow(state.archiveFolder), (QStringList{"Plano0.jpg", "Plano1", "proyecto.dknx"}));
+    EXPECT_EQ(readFile(state.planImagePaths[0]), picture);
+    EXPECT_EQ(state.planImagePaths[1], state.archiveFolder + QStringLiteral("/Plano1"));
+    EXPECT_TRUE(state.planImagePaths[2].isEmpty());
+    EXPECT_TRUE(state.planImagePaths[3].isEmpty());  // the link was not unpacked
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    const QString scratch = ScratchFolder::path();
+    for (const QString& folder : {scratch, QFileInfo(scratch).absolutePath(), dir.path(), QDir::currentPath()})
+        EXPECT_FALSE(QFileInfo::exists(folder + QLatin1Char('/') + QString::fromLatin1(evil))) << folder.toStdString();
+    EXPECT_EQ(filesBelow(scratch).filter(QString::fromLatin1(evil)), QStringList());
+    ASSERT_EQ(state.objects.size(), 1u);
+    EXPECT_EQ(state.objects[0]->objectLabel, QStringLiteral("nuevo"));
+}
+
+TEST_F(OpenedProject, ASuccessfulOpenReplacesTheProjectAndItsUnpackedFolder)
+{
+    const QString previousFolder = state.archiveFolder;
+    const QString path = dir.filePath(QStringLiteral("other.dknx"));
+    writeZip(path, {{"proyecto.dknx", kSmallProject}, {"Plano0.jpg", pictureBytes("JPG")}});
+    QString error;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    EXPECT_EQ(state.projectFilePath, path);
+    EXPECT_FALSE(state.projectModified);
+    EXPECT_EQ(state.objects.size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(previousFolder));
+    EXPECT_TRUE(state.archiveFolder.startsWith(ScratchFolder::path() + QLatin1Char('/')));
+    EXPECT_TRUE(state.invariantsHold());
+}
+
+TEST_F(OpenedProject, SavingOverTheOpenedFileKeepsItsPictures)
+{
+    const QString path = state.projectFilePath;
+    QString error;
+    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
+    EXPECT_EQ(archiveEntryNames(path), (QStringList{"proyecto.dknx", "Plano0.jpg", "Plano2.PNG", "Plano3"}));
+    EXPECT_EQ(archiveEntry(path, QStringLiteral("Plano2.PNG")), readFile(dir.filePath(QStringLiteral("pics/FLOOR.PNG"))));
+}
+
+class FailedSave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        target = dir.filePath(QStringLiteral("project.dknx"));
+        oldBytes = "the previous file";
+        writeFile(dir.path(), QStringLiteral("project.dknx"), oldBytes);
+        state.projectFilePath = target;
+        state.projectModified = true;
+        state.objects.push_back(std::make_unique<ObjetoOnOff>());
+    }
+
+    void expectOldFileKept()
+    {
+        EXPECT_EQ(readFile(target), oldBytes);
+        EXPECT_EQ(filesBelow(dir.path()), QStringList{"project.dknx"}) << "no temporary file is left behind";
+        EXPECT_EQ(state.projectFilePath, target);
+        EXPECT_TRUE(state.projectModified);
+    }
+
+    QTemporaryDir dir;
+    QString target;
+    QByteArray oldBytes;
+    ProjectState state;
+};
+
+TEST_F(FailedSave, AMissingPlanPictureKeepsThePreviousFile)
+{
+    state.planImagePaths[5] = dir.filePath(QStringLiteral("gone.jpg"));
+    const ProjectSaver::Result result = ProjectSaver(state).save();
+    EXPECT_EQ(result.outcome, ProjectSaver::Outcome::Failed);
+    EXPECT_TRUE(result.errorMessage.startsWith(QLatin1String("Error in: ModuloCarga::salvarProyecto @ Line: 789\n\n")));
+    EXPECT_TRUE(result.errorMessage.contains(QLatin1String("plan 6"))) << result.errorMessage.toStdString();
+    expectOldFileKept();
+}
+
+TEST_F(FailedSave, APictureThatVanishesWhileWritingKeepsThePreviousFile)
+{
+    // The picture is there when checked, but unreadable when the archive is written.
+    const QString picture = writeFile(dir.path(), QStringLiteral("sub/pic.jpg"), pictureBytes("JPG"));
+    state.planImagePaths[0] = picture;
+    ProjectSaver saver(state, [&] {});
+    QString error;
+    ProjectArchive::Entry entry{QStringLiteral("Plano0.jpg"), picture};
+    QFile::remove(picture);
+    QDir(dir.path()).rmdir(QStringLiteral("sub"));
+    EXPECT_FALSE(ProjectArchive::write(target, dir.filePath(QStringLiteral("project.dknx")), {entry}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    expectOldFileKept();
+}
+
+TEST_F(FailedSave, AnUnwritableTargetIsReported)
+{
+    const QString blocked = dir.filePath(QStringLiteral("project.dknx/inside.dknx"));  // parent is a file
+    const ProjectSaver::Result result = ProjectSaver(state).saveAs(blocked);
+    EXPECT_EQ(result.outcome, ProjectSaver::Outcome::Failed);
+    EXPECT_FALSE(result.errorMessage.isEmpty());
+    expectOldFileKept();
+}
+
+TEST_F(FailedSave, AReadOnlyFolderOrFileIsReported)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not apply to root";
+    QFile::setPermissions(target, QFile::ReadOwner);
+    EXPECT_EQ(ProjectSaver(state).save().outcome, ProjectSaver::Outcome::Failed);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(ProjectSaver(state).save().outcome, ProjectSaver::Outcome::Failed);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    expectOldFileKept();
+}
+
+TEST(ProjectSaverTest, CommitsPendingEditsSavesAndClearsTheModifiedFlag)
+{
+    QTemporaryDir dir;
+    ProjectState state;
+    state.projectModified = true;
+    state.objects.push_back(std::make_unique<ObjetoOnOff>());
+    int commits = 0;
+    ProjectSaver saver(state, [&] {
+        ++commits;
+        state.objects[0]->objectLabel = QStringLiteral("committed");
+    });
+    EXPECT_EQ(saver.save().outcome, ProjectSaver::Outcome::NeedsPath);
+    EXPECT_TRUE(state.projectModified);
+
+    const QString path = dir.filePath(QStringLiteral("p.dknx"));
+    const ProjectSaver::Result result = saver.saveAs(path);
+    EXPECT_EQ(result.outcome, ProjectSaver::Outcome::Saved) << result.errorMessage.toStdString();
+    EXPECT_GE(commits, 1);
+    EXPECT_FALSE(state.projectModified);
+    EXPECT_EQ(state.projectFilePath, path);
+    EXPECT_TRUE(archiveEntry(path, QStringLiteral("proyecto.dknx")).contains("<Label>committed</Label>"));
+    EXPECT_EQ(filesBelow(dir.path()), QStringList{"p.dknx"});  // the XML was staged elsewhere
+
+    state.projectModified = true;
+    EXPECT_EQ(saver.save().outcome, ProjectSaver::Outcome::Saved);
+    EXPECT_FALSE(state.projectModified);
+}
+
+TEST(ProjectArchiveNames, OnlyTheFormatsNamesAreAllowed)
+{
+    for (const char* name : {"proyecto.dknx", "Plano0", "Plano99.JPG", "Plano7.jpeg2", "Plano10.png"})
+        EXPECT_TRUE(ProjectArchive::isAllowedEntryName(QString::fromLatin1(name))) << name;
+    for (const char* name : {"Plano100", "Plano01.jpg", "Plano0.", "Plano0.j/pg", "../Plano0.jpg", "/Plano0.jpg",
+                             "Plano0.jpg/", "Plano0..jpg", "plano0.jpg", "Proyecto.dknx", "Plano0.jp g", "Plano-1",
+                             "Plano0.jpg\n"})
+        EXPECT_FALSE(ProjectArchive::isAllowedEntryName(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(ProjectArchive::pictureEntryName(0, QStringLiteral("D:\\pics\\house.JPG")), QStringLiteral("Plano0.JPG"));
+    EXPECT_EQ(ProjectArchive::pictureEntryName(4, QStringLiteral("/a.b/house")), QStringLiteral("Plano4"));
+    EXPECT_EQ(ProjectArchive::pictureEntryName(5, QStringLiteral("x.tar.gz")), QStringLiteral("Plano5.gz"));
+}
+
+}  // namespace

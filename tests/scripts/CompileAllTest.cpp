@@ -1,0 +1,188 @@
+// Compiling every script of a project into the panel's "script_NN.data" files.
+#include "ScriptTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using scripttest::repeated;
+
+MyScript script(const QString& name, const QString& code, int start = 0, int address = 0)
+{
+    MyScript s;
+    s.Name = name;
+    s.Code = code;
+    s.Start = start;
+    s.Address = address;
+    return s;
+}
+
+class CompileAll : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    QStringList fileNames(const QStringList& paths) const
+    {
+        QStringList names;
+        for (const QString& path : paths)
+            names << QFileInfo(path).fileName();
+        return names;
+    }
+
+    QByteArray contents(const QString& name) const
+    {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(CompileAll, NothingToDoForNoScripts)
+{
+    const ScriptTransferResult result = ScriptCompiler::compileAll({}, folder.path());
+    EXPECT_TRUE(result.writtenFiles.isEmpty());
+    EXPECT_TRUE(result.messages.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(CompileAll, NumbersStartupScriptsFrom90AndOthersByPosition)
+{
+    const std::vector<MyScript> scripts = {
+        script("a", "enciende o1;"), script("b", "enciende o2;", 1), script("c", "enciende o3;"),
+        script("d", "enciende o4;", 1), script("e", "enciende o5;"),
+    };
+    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    EXPECT_EQ(fileNames(result.writtenFiles),
+              QStringList({"script_00.data", "script_90.data", "script_02.data", "script_91.data", "script_04.data"}));
+    EXPECT_EQ(result.writtenFiles.first(), QDir(folder.path()).filePath("script_00.data"));
+    EXPECT_TRUE(result.messages.isEmpty());
+}
+
+TEST_F(CompileAll, FileIsTheAddressThenTheImage)
+{
+    const struct {
+        int address;
+        char high;
+        char low;
+    } cases[] = {{2563, 0x0A, 0x03}, {0, 0x00, 0x00}, {-1, char(0xFF), char(0xFF)}, {-2, char(0xFF), char(0xFE)}};
+    for (const auto& c : cases) {
+        const ScriptTransferResult result =
+            ScriptCompiler::compileAll({script("s", "regula o3 50;", 0, c.address)}, folder.path());
+        ASSERT_EQ(result.writtenFiles.size(), 1);
+        const QByteArray bytes = contents("script_00.data");
+        ASSERT_EQ(bytes.size(), 4098);
+        EXPECT_EQ(bytes[0], c.high) << c.address;
+        EXPECT_EQ(bytes[1], c.low) << c.address;
+        EXPECT_EQ(bytes.mid(2, 4), QByteArray("\x01\x04\x05\x32", 4));
+        EXPECT_EQ(bytes.mid(6), QByteArray(4092, char(0xFF)));
+    }
+}
+
+TEST_F(CompileAll, ScriptsWithErrorsAreListedUnderOneHeading)
+{
+    QStringList log;
+    const std::vector<MyScript> scripts = {
+        script("Luces", "enciende o1"), script("Bien", "apaga o1;"), script("Riego", "goto nada;"),
+    };
+    const ScriptTransferResult result = ScriptCompiler::compileAll(
+        scripts, folder.path(), [&log](const QString& entry) { log << entry; });
+    EXPECT_EQ(result.failedScripts, QStringList({"Luces", "Riego"}));
+    EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_01.data"}));
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_EQ(result.messages.first(),
+              QString::fromUtf8("Los siguientes scripts contienen errores y no serán transferidos:\n\n- Luces\n- Riego"));
+    // The analyses still write their success lines, as in every compilation.
+    EXPECT_EQ(log, QStringList({"Syntax is correct\n", "Semantic is correct", "Syntax is correct\n"}));
+}
+
+TEST_F(CompileAll, ScriptTooLargeHasItsOwnMessage)
+{
+    const std::vector<MyScript> scripts = {
+        script("Grande", QString::fromStdString(repeated("espera 1;", 1025))), script("Luces", "enciende o1"),
+        script("Corto", "enciende o1;"),
+    };
+    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    EXPECT_EQ(result.outOfBoundsScripts, QStringList({"Grande"}));
+    EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_02.data"}));
+    EXPECT_EQ(result.messages,
+              QStringList({"Script Grande out of bounds",
+                           QString::fromUtf8("Los siguientes scripts contienen errores y no serán transferidos:\n\n- Luces")}));
+}
+
+TEST_F(CompileAll, FailedStartupScriptTakesNoNumber)
+{
+    const std::vector<MyScript> scripts = {script("x", "goto x", 1), script("y", "enciende o1;", 1)};
+    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_90.data"}));
+}
+
+TEST_F(CompileAll, LeavesEarlierFilesAlone)
+{
+    QFile old(folder.filePath("script_07.data"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const ScriptTransferResult result = ScriptCompiler::compileAll({script("a", "enciende o1;")}, folder.path());
+    EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_00.data"}));
+    EXPECT_EQ(contents("script_07.data"), "old");
+}
+
+TEST_F(CompileAll, NoTwoScriptsShareAFile)
+{
+    // 97 scripts, start-up ones at positions 3 and 10: the ordinary scripts at
+    // positions 90 and 91 take the numbers 3 and 10 that those left free; the
+    // five after them find no number.
+    std::vector<MyScript> scripts;
+    for (int i = 0; i < 97; ++i)
+        scripts.push_back(script(QStringLiteral("s%1").arg(i), "enciende o1;", (i == 3 || i == 10) ? 1 : 0));
+    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+
+    const QStringList names = fileNames(result.writtenFiles);
+    EXPECT_EQ(names.size(), 92);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(names[3], "script_90.data");
+    EXPECT_EQ(names[10], "script_91.data");
+    EXPECT_EQ(names[90], "script_03.data");
+    EXPECT_EQ(names[91], "script_10.data");
+    for (const QString& name : names)
+        EXPECT_EQ(name.size(), QStringLiteral("script_00.data").size()) << name.toStdString();
+    EXPECT_EQ(result.unnumberedScripts, QStringList({"s92", "s93", "s94", "s95", "s96"}));
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_TRUE(result.messages.first().startsWith("Too many scripts for the panel"));
+    EXPECT_TRUE(result.messages.first().endsWith("\n- s92\n- s93\n- s94\n- s95\n- s96"));
+}
+
+TEST_F(CompileAll, AtMostTenStartupScripts)
+{
+    std::vector<MyScript> scripts;
+    for (int i = 0; i < 12; ++i)
+        scripts.push_back(script(QStringLiteral("start%1").arg(i), "enciende o1;", 1));
+    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    EXPECT_EQ(result.writtenFiles.size(), 10);
+    EXPECT_EQ(fileNames(result.writtenFiles).last(), "script_99.data");
+    EXPECT_EQ(result.unnumberedScripts, QStringList({"start10", "start11"}));
+    EXPECT_FALSE(QFile::exists(folder.filePath("script_100.data")));
+}
+
+TEST_F(CompileAll, UnwritableFolderIsReported)
+{
+    const QString missing = folder.filePath("no/such/folder");
+    const ScriptTransferResult result = ScriptCompiler::compileAll({script("a", "enciende o1;")}, missing);
+    EXPECT_TRUE(result.writtenFiles.isEmpty());
+    ASSERT_EQ(result.messages.size(), 1);
+    EXPECT_TRUE(result.messages.first().startsWith("Script a could not be written to ")) << result.messages.first().toStdString();
+}
+
+TEST(ScriptFileName, TwoDigitsAtLeast)
+{
+    EXPECT_EQ(ScriptCompiler::fileName(0), "script_00.data");
+    EXPECT_EQ(ScriptCompiler::fileName(7), "script_07.data");
+    EXPECT_EQ(ScriptCompiler::fileName(91), "script_91.data");
+}
+
+}  // namespace
