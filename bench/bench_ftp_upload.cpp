@@ -5,7 +5,7 @@
 
 // The benchmark build compiles one source per program, so the test server
 // fixture comes in here directly.
-#include "../tests/device/FtpServerFixture.cpp"
+#include "../tests/support/FtpServerFixture.cpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "projectfile/ModuloCarga.h"
 #include "projectfile/ProjectSaver.h"
 
-#include "FtpServerFixture.h"
+#include "support/FtpServerFixture.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "device/FtpClient.h"
 
-#include "FtpServerFixture.h"
+#include "support/FtpServerFixture.h"
 #include "QtPrinters.h"
 
 #include <QDir>

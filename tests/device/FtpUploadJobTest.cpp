@@ -1,7 +1,7 @@
 #include "device/FtpUploadJob.h"
 #include "device/PanelUploadPlan.h"
 
-#include "FtpServerFixture.h"
+#include "support/FtpServerFixture.h"
 #include "QtPrinters.h"
 #include "i18n/Translation.h"
 

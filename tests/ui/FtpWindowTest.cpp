@@ -4,7 +4,7 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ProjectState.h"
 #include "core/tables/MacroTable.h"
-#include "device/FtpServerFixture.h"
+#include "support/FtpServerFixture.h"
 #include "device/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"

@@ -1,4 +1,4 @@
-#include "FtpServerFixture.h"
+#include "support/FtpServerFixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
