@@ -10,6 +10,7 @@
 
 #include "core/PropertyPanelTestObjects.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -502,12 +503,35 @@ TEST_F(PropertyPanelControllerTest, ImportedNamesReplaceCaptionsAndCanBeChosen)
     EXPECT_FALSE(control(QStringLiteral("Label_3")).highlighted);
 }
 
-TEST_F(PropertyPanelControllerTest, AnImportMarksTheProjectModifiedEvenWhenItFails)
+TEST_F(PropertyPanelControllerTest, AnEtsImportNamesTheShownAddressesAndAppends)
 {
     QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+               "<GroupAddress-Export><GroupRange Name=\"Luces\">"
+               "<GroupAddress Name=\"Luz sal\xc3\xb3n\" Address=\"0/0/100\"/>"
+               "<GroupAddress Name=\"Estado\" Address=\"0/0/101\"/>"
+               "</GroupRange></GroupAddress-Export>");
+    file.close();
+
+    const int index = add(KindDimmer);
+    ASSERT_TRUE(select(index));
+    state.projectModified = false;
+    ASSERT_TRUE(panel.importGroupAddresses(path));
+    EXPECT_TRUE(state.projectModified);
+    EXPECT_EQ(text(QStringLiteral("Label_1")), QStringLiteral("Luz salón"));
+    EXPECT_TRUE(control(QStringLiteral("Label_1")).highlighted);
+    EXPECT_EQ(text(QStringLiteral("Label_2")), QStringLiteral("Estado"));
+    ASSERT_TRUE(panel.importGroupAddresses(path));
+    EXPECT_EQ(panel.nameItems(QStringLiteral("Label_1")).size(), 4);  // the same file twice: every name twice
+
+    // A file that cannot be read still marks the project modified.
     state.projectModified = false;
     EXPECT_FALSE(panel.importGroupAddresses(dir.filePath(QStringLiteral("missing.xml"))));
     EXPECT_TRUE(state.projectModified);
+    EXPECT_EQ(state.importedGroupAddresses.size(), 4u);
 }
 
 TEST_F(PropertyPanelControllerTest, ListButtonsAndOpeners)

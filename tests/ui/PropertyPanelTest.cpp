@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -226,6 +228,28 @@ TEST_F(PropertyPanelWidgetTest, ImportedNamesAreOfferedAndHighlighted)
     EXPECT_EQ(row1->currentText(), QStringLiteral("Cocina"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
     EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*state.objects[0]).DA, 103);
+}
+
+TEST_F(PropertyPanelWidgetTest, TheImportFillsTheNameListsAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<GroupAddress-Export><GroupAddress Name=\"Persianas\" Address=\"2/0/1\"/></GroupAddress-Export>");
+    file.close();
+
+    const int index = add(configuredObject(KindOnOff));
+    ASSERT_TRUE(select(index));
+    ASSERT_TRUE(panel->importGroupAddressesFrom(path));
+    ASSERT_NE(messageBox("PropertyPanelMessage"), nullptr);
+    for (const char* combo : {"Label_1", "ComboBoxActuacionActuador", "ComboBoxObjetoSoltar", "Label_ChangeTheme"})
+        EXPECT_EQ(find<QComboBox>(combo)->count(), 1) << combo;
+    EXPECT_EQ(find<QComboBox>("Label_8")->count(), 0);
+
+    panel->restoreGroupAddresses();
+    EXPECT_EQ(find<QComboBox>("ComboBoxActuacionActuador")->count(), 0);
+    EXPECT_TRUE(state.importedGroupAddresses.empty());
 }
 
 TEST_F(PropertyPanelWidgetTest, ListButtonsCommitOpenTheListAndShowItsMarker)
