@@ -286,9 +286,9 @@ const FieldBinding* fieldBinding(int kind, const QString& control)
     return nullptr;
 }
 
-const std::vector<AddressRowSpec>& addressRows(int kind)
+const std::vector<AddressRowLayout>& addressRows(int kind)
 {
-    static const std::map<int, std::vector<AddressRowSpec>> rows{
+    static const std::map<int, std::vector<AddressRowLayout>> rows{
         {KindDimmer,
          {{1, "Accionamiento On/Off", " (1 bit)", false},
           {2, "Notificación On/Off", " (1 bit)", true},
@@ -325,7 +325,7 @@ const std::vector<AddressRowSpec>& addressRows(int kind)
           {8, "Notificación On/Off", " (1 bit)", true}}},
         {KindGrafica, {{1, "Dirección de representación", "", false}}},
     };
-    static const std::vector<AddressRowSpec> kNone;
+    static const std::vector<AddressRowLayout> kNone;
     const auto it = rows.find(kind);
     return it == rows.end() ? kNone : it->second;
 }

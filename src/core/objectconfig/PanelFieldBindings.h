@@ -35,7 +35,7 @@ struct FieldBinding {
 };
 
 // An address row of the panel as the display lays it out.
-struct AddressRowSpec {
+struct AddressRowLayout {
     int row = 0;            // 1..8: Label_<row>, LabeledEdit<row>, img_<row>
     const char* caption;    // Spanish key
     const char* suffix;     // size suffix, not translated
@@ -55,4 +55,4 @@ const FieldBinding* fieldBinding(int kind, const QString& control);
 
 // The plain address rows of `kind` (dimmer, sound controller, colour picker,
 // scene, chart; the blind's rows 1 and 2; the thermostat's six rows).
-const std::vector<AddressRowSpec>& addressRows(int kind);
+const std::vector<AddressRowLayout>& addressRows(int kind);

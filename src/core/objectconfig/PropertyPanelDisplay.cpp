@@ -209,12 +209,12 @@ void PropertyPanelDisplay::showName(const Objeto& object)
 void PropertyPanelDisplay::showRow(int kind, int row, const Objeto& source, const Objeto& markerSource,
                                    bool visible, bool listButton)
 {
-    for (const AddressRowSpec& spec : addressRows(kind)) {
-        if (spec.row != row)
+    for (const AddressRowLayout& layout : addressRows(kind)) {
+        if (layout.row != row)
             continue;
         const QString combo = rowName("Label_", row);
         const QString edit = rowName("LabeledEdit", row);
-        model_.setText(combo, tr8(spec.caption) + QString::fromUtf8(spec.suffix));
+        model_.setText(combo, tr8(layout.caption) + QString::fromUtf8(layout.suffix));
         model_[combo].highlighted = false;
         model_.show(combo, visible);
         model_.show(rowName("img_", row), visible && listButton);
@@ -235,8 +235,8 @@ void PropertyPanelDisplay::setMarker(const QString& button, int kind, const QStr
 void PropertyPanelDisplay::showRows(const Objeto& object)
 {
     const int kind = panelKindOf(object);
-    for (const AddressRowSpec& spec : addressRows(kind))
-        showRow(kind, spec.row, object, object, true, spec.listButton);
+    for (const AddressRowLayout& layout : addressRows(kind))
+        showRow(kind, layout.row, object, object, true, layout.listButton);
 }
 
 void PropertyPanelDisplay::showOnOff(const Objeto& object)
