@@ -78,6 +78,9 @@ void GroupAddressField::showCaption(const QString& caption, bool highlighted)
     if (combo_->currentText() != caption) {
         const QSignalBlocker block(combo_);
         combo_->setEditText(caption);
+        // A long caption shows from its start; the whole of it is in the tooltip.
+        combo_->lineEdit()->setCursorPosition(0);
+        combo_->setToolTip(caption);
     }
     if (highlighted == highlighted_)
         return;
