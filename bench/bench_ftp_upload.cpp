@@ -1,13 +1,13 @@
 // Uploading a package of 100 pictures to a loopback FTP server: the panel
 // upload job beside the curl command line sending the same files over one
 // connection. Run by hand: build/bench/bench_ftp_upload
+#include "BenchSupport.h"
 #include "device/FtpUploadJob.h"
 
 // The benchmark build compiles one source per program, so the test server
 // fixture comes in here directly.
 #include "../tests/support/FtpServerFixture.cpp"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,11 +157,5 @@ BENCHMARK(BM_CurlCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

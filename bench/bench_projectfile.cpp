@@ -10,6 +10,7 @@
 // 1.6 s against 1.9 s for zip, open about 0.4 s against 0.45 s for unzip; the
 // XML of 2,000 objects (5.6 MB) takes about 30 ms to write and 50 ms to read.
 
+#include "BenchSupport.h"
 #include "core/AppPaths.h"
 #include "core/JpegWriter.h"
 #include "core/ObjetoButton.h"
@@ -28,7 +29,6 @@
 #include "projectfile/ProjectXmlWriter.h"
 #include "core/ScratchFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,11 +291,5 @@ BENCHMARK(BM_UnzipTool)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTi
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

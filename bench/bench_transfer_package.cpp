@@ -7,10 +7,10 @@
 //
 // The pictures are made once per run in a temporary folder (about 600 MB).
 
+#include "BenchSupport.h"
 #include "core/ProjectState.h"
 #include "device/TransferPackage.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -129,11 +129,5 @@ BENCHMARK(BM_CjpegSerial)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -23,6 +23,21 @@ bool isAsciiDigit(QChar ch)
     return ch.unicode() >= u'0' && ch.unicode() <= u'9';
 }
 
+// Where a number in `text` begins: past leading blanks and one optional sign.
+// `negative` tells whether that sign was '-'.
+qsizetype skipBlanksAndSign(const QString& text, bool* negative)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    *negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        *negative = text[i] == u'-';
+        ++i;
+    }
+    return i;
+}
+
 // One level of a three-part address: its upper bound and where it goes in the 16 bits.
 struct AddressLevel {
     int maximum;
@@ -270,14 +285,8 @@ void copyThermostatButtons(std::vector<Componente_Termostato>& destination,
 
 std::optional<int> strictToInt(const QString& text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    qsizetype i = skipBlanksAndSign(text, &negative);
     if (i == text.size())
         return std::nullopt;  // no digits at all
 
@@ -298,14 +307,8 @@ std::optional<int> strictToInt(const QString& text)
 
 int lenientToInt(const QString& text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    qsizetype i = skipBlanksAndSign(text, &negative);
     std::uint32_t value = 0;  // unsigned, so overflow keeps the low 32 bits
     for (; i < text.size() && isAsciiDigit(text[i]); ++i)
         value = value * 10u + static_cast<std::uint32_t>(text[i].unicode() - u'0');
@@ -318,12 +321,11 @@ double lenientToDouble(const QString& text)
 {
     // Take the longest number at the start by hand, so that only plain decimal
     // forms are read (no "inf", "nan" or hexadecimal), then convert it in the C locale.
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
+    bool negative = false;
+    qsizetype i = skipBlanksAndSign(text, &negative);
     QByteArray number;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        number += static_cast<char>(text[i++].unicode());
+    if (negative)
+        number += '-';
 
     bool digits = false;
     for (; i < text.size() && isAsciiDigit(text[i]); ++i, digits = true)

@@ -2,8 +2,8 @@
 
 #include "core/ProjectState.h"
 #include "core/tables/MacroTable.h"
+#include "core/Windows1252.h"
 #include "device/PanelTextFile.h"
-#include "device/Windows1252.h"
 
 namespace {
 

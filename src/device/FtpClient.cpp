@@ -134,6 +134,12 @@ FtpResult::Kind kindOf(CURLcode code)
     }
 }
 
+// A local file that cannot be opened or written: what failed, the path and the system's reason.
+FtpResult localFileFailure(const QString& what, const QString& path, const QString& reason)
+{
+    return FtpResult(FtpResult::Kind::LocalFile, what + u' ' + path + QStringLiteral(": ") + reason);
+}
+
 bool hasLineBreakOrNul(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
@@ -246,11 +252,9 @@ FtpResult FtpClient::upload(const QString& localPath, const QString& remotePath,
     if (FtpResult bad = checkRemotePath(remotePath); !bad.ok())
         return bad;
     QFile source(localPath);
-    if (!source.open(QIODevice::ReadOnly)) {
-        return FtpResult(FtpResult::Kind::LocalFile,
-                         translate(QStringLiteral("No se puede abrir el archivo")) + u' '
-                             + localPath + QStringLiteral(": ") + source.errorString());
-    }
+    if (!source.open(QIODevice::ReadOnly))
+        return localFileFailure(translate(QStringLiteral("No se puede abrir el archivo")), localPath,
+                                source.errorString());
     Request request;
     request.urlPath = FtpPaths::urlPath(remotePath);
     request.source = &source;
@@ -264,11 +268,9 @@ FtpResult FtpClient::download(const QString& remotePath, const QString& localPat
     if (FtpResult bad = checkRemotePath(remotePath); !bad.ok())
         return bad;
     QSaveFile sink(localPath);
-    if (!sink.open(QIODevice::WriteOnly)) {
-        return FtpResult(FtpResult::Kind::LocalFile,
-                         translate(QStringLiteral("No se puede crear el archivo")) + u' '
-                             + localPath + QStringLiteral(": ") + sink.errorString());
-    }
+    if (!sink.open(QIODevice::WriteOnly))
+        return localFileFailure(translate(QStringLiteral("No se puede crear el archivo")), localPath,
+                                sink.errorString());
     Request request;
     request.urlPath = FtpPaths::urlPath(remotePath);
     request.sink = &sink;
@@ -276,11 +278,9 @@ FtpResult FtpClient::download(const QString& remotePath, const QString& localPat
     const FtpResult result = perform(request);
     if (!result.ok())
         return result;  // the unfinished copy is discarded with `sink`
-    if (!sink.commit()) {
-        return FtpResult(FtpResult::Kind::LocalFile,
-                         translate(QStringLiteral("No se puede crear el archivo")) + u' '
-                             + localPath + QStringLiteral(": ") + sink.errorString());
-    }
+    if (!sink.commit())
+        return localFileFailure(translate(QStringLiteral("No se puede crear el archivo")), localPath,
+                                sink.errorString());
     return result;
 }
 

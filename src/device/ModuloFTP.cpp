@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
+#include "core/Windows1252.h"
 #include "device/BinaryTableFiles.h"
 #include "device/DefaultActionFile.h"
 #include "device/DevicePaths.h"
@@ -10,7 +11,6 @@
 #include "device/PanelTextFile.h"
 #include "device/PlanPositions.h"
 #include "device/ThemesJson.h"
-#include "device/Windows1252.h"
 #include "i18n/Translation.h"
 
 #include <QFileInfo>
@@ -65,23 +65,15 @@ bool ModuloFTP::writeHeader(PanelTextFile& file, const QString& path, QString* e
 
 bool ModuloFTP::writeInstalDat(const QString& path, QString* errorMessage)
 {
-    m_records->startFile();
-    bool marker = false;
-    const bool markerWritten = writeMarkerIfAsked(path, &marker, errorMessage);
-    if (marker)
-        return markerWritten;
-
-    PanelTextFile file;
-    if (!writeHeader(file, path, errorMessage))
-        return false;
-    QString reason;
-    for (int i = 0; i < int(m_state.objects.size()); ++i)
-        if (!m_records->writeObjectRecords(file, i, &reason))
-            return fail(path, reason, errorMessage);
-    return file.save(path, errorMessage);
+    return writeObjectList(path, &ModuloFTP::writeAllRecords, errorMessage);
 }
 
 bool ModuloFTP::writeInstalRoomsDat(const QString& path, QString* errorMessage)
+{
+    return writeObjectList(path, &ModuloFTP::writeRecordsByRoom, errorMessage);
+}
+
+bool ModuloFTP::writeObjectList(const QString& path, RecordWriter records, QString* errorMessage)
 {
     m_records->startFile();
     bool marker = false;
@@ -93,6 +85,21 @@ bool ModuloFTP::writeInstalRoomsDat(const QString& path, QString* errorMessage)
     if (!writeHeader(file, path, errorMessage))
         return false;
     QString reason;
+    if (!(this->*records)(file, &reason))
+        return fail(path, reason, errorMessage);
+    return file.save(path, errorMessage);
+}
+
+bool ModuloFTP::writeAllRecords(PanelTextFile& file, QString* reason)
+{
+    for (int i = 0; i < int(m_state.objects.size()); ++i)
+        if (!m_records->writeObjectRecords(file, i, reason))
+            return false;
+    return true;
+}
+
+bool ModuloFTP::writeRecordsByRoom(PanelTextFile& file, QString* reason)
+{
     for (int plan = 0; plan < int(m_state.planImagePaths.size()); ++plan) {
         bool opened = false;
         for (int i = 0; i < int(m_state.objects.size()); ++i) {
@@ -105,13 +112,13 @@ bool ModuloFTP::writeInstalRoomsDat(const QString& path, QString* errorMessage)
                 file.line("{");
                 opened = true;
             }
-            if (!m_records->writeObjectRecords(file, i, &reason))
-                return fail(path, reason, errorMessage);
+            if (!m_records->writeObjectRecords(file, i, reason))
+                return false;
         }
         if (opened)
             file.line("}");
     }
-    return file.save(path, errorMessage);
+    return true;
 }
 
 // ---------------------------------------------------------------- small settings files

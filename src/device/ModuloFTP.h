@@ -64,6 +64,14 @@ public:
     static constexpr const char* kUpdateMarkerLine = "Fichero para indicar actualizacion";
 
 private:
+    // Adds the object records to an object list; false with the reason when one cannot be written.
+    using RecordWriter = bool (ModuloFTP::*)(PanelTextFile& file, QString* reason);
+
+    // An object list: the update marker when that is the file asked for, else
+    // the header line and the records `records` adds.
+    bool writeObjectList(const QString& path, RecordWriter records, QString* errorMessage);
+    bool writeAllRecords(PanelTextFile& file, QString* reason);
+    bool writeRecordsByRoom(PanelTextFile& file, QString* reason);
     bool writeMarkerIfAsked(const QString& path, bool* handled, QString* errorMessage);
     bool writeHeader(PanelTextFile& file, const QString& path, QString* errorMessage);
     bool fail(const QString& path, const QString& reason, QString* errorMessage) const;

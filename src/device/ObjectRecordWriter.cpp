@@ -16,11 +16,11 @@
 #include "core/ObjetoStepper.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
+#include "core/Windows1252.h"
 #include "device/DevicePaths.h"
 #include "device/ObjectDescription.h"
 #include "device/PanelTextFile.h"
 #include "device/PlanPositions.h"
-#include "device/Windows1252.h"
 #include "i18n/Translation.h"
 
 #include <QUrl>

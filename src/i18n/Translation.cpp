@@ -146,6 +146,11 @@ bool hasTranslation(const QString& spanish)
     return findEntry(spanish) != nullptr;
 }
 
+bool hasEnglish(const QString& spanish)
+{
+    return hasTranslation(spanish) || fallbackEnglish().contains(spanish);
+}
+
 bool languageChosen()
 {
     return languageWasChosen.load(std::memory_order_relaxed);

@@ -47,6 +47,9 @@ const std::vector<TranslationRow>& translationRows();
 // True when `spanish` is a key of the table (texts the fallback knows do not count).
 bool hasTranslation(const QString& spanish);
 
+// True when `spanish` has an English text: a key of the table or a text the fallback knows.
+bool hasEnglish(const QString& spanish);
+
 // True once the language came from the stored setting or from a language command:
 // the language menu shows its mark only then.
 bool languageChosen();

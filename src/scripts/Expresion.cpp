@@ -1,6 +1,6 @@
 #include "scripts/Expresion.h"
 
-#include "scripts/CodePage.h"
+#include "core/Windows1252.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -45,7 +45,7 @@ void printNamed(const char* head, const std::string& name, int depth, const Comp
         return;
     const QString pad = tree::indent(depth);
     log(pad + QLatin1String(head) + QStringLiteral("\r\n"));
-    log(pad + QStringLiteral("\t- ") + fromScriptBytes(name) + QStringLiteral("\r\n"));
+    log(pad + QStringLiteral("\t- ") + Windows1252::decode(name) + QStringLiteral("\r\n"));
 }
 
 void printConstant(const char* head, float value, int depth, const CompileLog& log)
@@ -151,7 +151,7 @@ void Aritmetica::print(int depth, const CompileLog& log) const
         log(tree::indent(depth) + QStringLiteral("+ ARITMETICA (") + tree::valueText(value) + QStringLiteral(")\r\n"));
     left->print(depth + 1, log);
     if (log)
-        log(tree::indent(depth) + QStringLiteral("\t+ op(") + fromScriptBytes(op) + QStringLiteral(")\r\n"));
+        log(tree::indent(depth) + QStringLiteral("\t+ op(") + Windows1252::decode(op) + QStringLiteral(")\r\n"));
     right->print(depth + 1, log);
 }
 

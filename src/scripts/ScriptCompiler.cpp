@@ -1,8 +1,8 @@
 #include "scripts/ScriptCompiler.h"
 
+#include "core/Windows1252.h"
 #include "i18n/Translation.h"
 #include "scripts/CodeGenerator.h"
-#include "scripts/CodePage.h"
 #include "scripts/SyntaxAnalysis.h"
 
 #include <QDir>
@@ -47,7 +47,7 @@ QString nameList(const QStringList& names)
 
 CompiledScript ScriptCompiler::compile(const QString& source, const CompileLog& log)
 {
-    return compileBytes(toScriptBytes(source), log);
+    return compileBytes(Windows1252::encode(source).toStdString(), log);
 }
 
 CompiledScript ScriptCompiler::compileBytes(std::string source, const CompileLog& log)

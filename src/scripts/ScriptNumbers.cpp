@@ -13,16 +13,25 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-}  // namespace
-
-std::optional<int> readInteger(std::string_view text)
+// Where a number in `text` begins: past leading blanks and one optional sign.
+// `negative` tells whether that sign was '-'.
+std::size_t skipSpaceAndSign(std::string_view text, bool* negative)
 {
     std::size_t i = 0;
     while (i < text.size() && isSpace(text[i]))
         ++i;
-    bool negative = false;
+    *negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+        *negative = text[i++] == '-';
+    return i;
+}
+
+}  // namespace
+
+std::optional<int> readInteger(std::string_view text)
+{
+    bool negative = false;
+    std::size_t i = skipSpaceAndSign(text, &negative);
     if (i >= text.size() || text[i] < '0' || text[i] > '9')
         return std::nullopt;
     std::int64_t value = 0;
@@ -40,12 +49,8 @@ std::optional<int> readInteger(std::string_view text)
 
 int leadingNumber(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i]))
-        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+    std::size_t i = skipSpaceAndSign(text, &negative);
     std::uint32_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
         value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');

@@ -1,7 +1,7 @@
 #include "scripts/SemanticCheck.h"
 
 #include "core/Global.h"
-#include "scripts/CodePage.h"
+#include "core/Windows1252.h"
 #include "scripts/ScriptNumbers.h"
 #include "scripts/SyntaxAnalysis.h"
 
@@ -18,7 +18,7 @@ constexpr int kLargestExactFloatInteger = 1 << 24;
 
 QString quoted(const std::string& text)
 {
-    return QStringLiteral("\"") + fromScriptBytes(text) + QStringLiteral("\"");
+    return QStringLiteral("\"") + Windows1252::decode(text) + QStringLiteral("\"");
 }
 
 QString lineError(int line, const QString& text)
@@ -185,7 +185,7 @@ private:
 
     void telegram(const EnviaTelegrama& node)
     {
-        const int address = parseGroupAddress(fromScriptBytes(node.address->name));
+        const int address = parseGroupAddress(Windows1252::decode(node.address->name));
         if (address < 0)
             fail(node.address->line, QStringLiteral("Group address ") + quoted(node.address->name) +
                                          QStringLiteral(" out of range"));

@@ -1,6 +1,6 @@
 #include "scripts/Sentencia.h"
 
-#include "scripts/CodePage.h"
+#include "core/Windows1252.h"
 
 #include <utility>
 
@@ -136,7 +136,7 @@ void Condicion::print(int depth, const CompileLog& log) const
     head(log, depth, "+ CONDICION\r\n");
     left->print(depth + 1, log);
     if (log)
-        log(tree::indent(depth) + QStringLiteral("\t+ op(") + fromScriptBytes(op) + QStringLiteral(")\r\n"));
+        log(tree::indent(depth) + QStringLiteral("\t+ op(") + Windows1252::decode(op) + QStringLiteral(")\r\n"));
     right->print(depth + 1, log);
 }
 

@@ -1,6 +1,6 @@
 #include "scripts/SyntaxAnalysis.h"
 
-#include "scripts/CodePage.h"
+#include "core/Windows1252.h"
 #include "scripts/SemanticCheck.h"
 #include "scripts/TokenCode.h"
 
@@ -59,6 +59,14 @@ void SyntaxAnalysis::error(const QString& text)
     ok = false;
 }
 
+bool SyntaxAnalysis::expect(int token, const char* message)
+{
+    if (currentToken == token)
+        return true;
+    error(lineMessage(lexer.line, message));
+    return false;
+}
+
 void SyntaxAnalysis::errorAt(int line, const QString& text)
 {
     error(QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + text);
@@ -66,7 +74,7 @@ void SyntaxAnalysis::errorAt(int line, const QString& text)
 
 QString SyntaxAnalysis::lexemeText() const
 {
-    return fromScriptBytes(lexer.lexeme);
+    return Windows1252::decode(lexer.lexeme);
 }
 
 bool SyntaxAnalysis::enter(int& level, const char* limitMessage)
@@ -172,18 +180,14 @@ std::unique_ptr<Sentencia> SyntaxAnalysis::parseStatement()
 std::unique_ptr<Sentencia> SyntaxAnalysis::parseIf()
 {
     advance();
-    if (currentToken != PAREN_OPEN) {
-        error(lineMessage(lexer.line, "Expected \"(\"\n"));
+    if (!expect(PAREN_OPEN, "Expected \"(\"\n"))
         return nullptr;
-    }
     advance();
     auto condition = parseCondition();
     if (aborted)
         return nullptr;
-    if (currentToken != PAREN_CLOSE) {
-        error(lineMessage(lexer.line, "Expected \")\"\n"));
+    if (!expect(PAREN_CLOSE, "Expected \")\"\n"))
         return nullptr;
-    }
     advance();
     auto statement = parseStatement();
     if (!condition || aborted)
@@ -343,10 +347,8 @@ std::unique_ptr<Expresion> SyntaxAnalysis::parseFactor()
         auto inner = parseExpression();
         if (aborted)
             return nullptr;
-        if (currentToken != PAREN_CLOSE) {
-            error(lineMessage(lexer.line, "Expected \")\"\n"));
+        if (!expect(PAREN_CLOSE, "Expected \")\"\n"))
             return nullptr;
-        }
         advance();
         return inner;
     }
@@ -390,50 +392,34 @@ std::unique_ptr<Sentencia> SyntaxAnalysis::parseCommand()
     }
     case ENVIA_TELEGRAMA: {
         advance();
-        if (currentToken != PAREN_OPEN) {
-            error(lineMessage(lexer.line, "Expected \"(\"\n"));
+        if (!expect(PAREN_OPEN, "Expected \"(\"\n"))
             return nullptr;
-        }
         advance();
-        if (currentToken != DIR_GRUPO) {
-            error(lineMessage(lexer.line, "Expected \"GROUP ADDRESS\"\n"));
+        if (!expect(DIR_GRUPO, "Expected \"GROUP ADDRESS\"\n"))
             return nullptr;
-        }
         auto address = std::make_unique<DirGrupo>(lexer.lexeme);
         address->line = lexer.tokenLine;
         advance();
-        if (currentToken != COMA) {
-            error(lineMessage(lexer.line, "Expected \",\"\n"));
+        if (!expect(COMA, "Expected \",\"\n"))
             return nullptr;
-        }
         advance();
-        if (currentToken != DPT) {
-            error(lineMessage(lexer.line, "Expected \"DPT\"\n"));
+        if (!expect(DPT, "Expected \"DPT\"\n"))
             return nullptr;
-        }
         auto dpt = std::make_unique<Dpt>(lexer.lexeme);
         dpt->line = lexer.tokenLine;
         advance();
-        if (currentToken != COMA) {
-            error(lineMessage(lexer.line, "Expected \",\"\n"));
+        if (!expect(COMA, "Expected \",\"\n"))
             return nullptr;
-        }
         advance();
         auto value = parseValue();
-        if (currentToken != COMA) {
-            error(lineMessage(lexer.line, "Expected \",\"\n"));
+        if (!expect(COMA, "Expected \",\"\n"))
             return nullptr;
-        }
         advance();
-        if (currentToken != RW_OPTION) {
-            error(lineMessage(lexer.line, "Expected \"r/w option\"\n"));
+        if (!expect(RW_OPTION, "Expected \"r/w option\"\n"))
             return nullptr;
-        }
         auto option = parseIdentOrOption();
-        if (currentToken != PAREN_CLOSE) {
-            error(lineMessage(lexer.line, "Expected \")\"\n"));
+        if (!expect(PAREN_CLOSE, "Expected \")\"\n"))
             return nullptr;
-        }
         advance();
         if (!value || !option)
             return nullptr;

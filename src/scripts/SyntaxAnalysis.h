@@ -61,6 +61,8 @@ private:
     void record(const std::string& name);
     void error(const QString& text);
     void errorAt(int line, const QString& text);
+    // True when the current token is `token`; else reports `message` at the current line.
+    bool expect(int token, const char* message);
     QString lexemeText() const;
     bool enter(int& level, const char* limitMessage);
 

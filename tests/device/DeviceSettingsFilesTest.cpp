@@ -6,7 +6,6 @@
 #include "core/ObjetoOnOff.h"
 #include "core/tables/MacroTable.h"
 #include "device/ModuloFTP.h"
-#include "device/Windows1252.h"
 
 #include <functional>
 
@@ -191,13 +190,4 @@ TEST_F(DeviceSettingsFiles, UnwritableFileIsReported)
     ASSERT_TRUE(QDir().mkpath(path("Gates.dat")));  // a folder stands where the file should go
     EXPECT_FALSE(files.writeGates(path("Gates.dat"), &error));
     EXPECT_TRUE(error.contains("Gates.dat")) << error.toStdString();
-}
-
-class DeviceWindows1252 : public SpanishLocale {};
-
-TEST_F(DeviceWindows1252, UnmappableCharactersBecomeQuestionMarks)
-{
-    EXPECT_EQ(Windows1252::encode(QString::fromUtf8("añ€→😀x")), QByteArray("a\xf1\x80??x"));
-    EXPECT_EQ(Windows1252::encode(QString::fromUtf8("Œ‰ÿ")), QByteArray("\x8c\x89\xff"));
-    EXPECT_EQ(Windows1252::encode(QString()), QByteArray());
 }

@@ -1,6 +1,5 @@
 // Source text -> diagnostics, exactly: text and line number.
 #include "ScriptTestSupport.h"
-#include "scripts/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -211,7 +210,6 @@ TEST(Diagnostics, SourceTextIsReadInTheWindowsCodePage)
     EXPECT_EQ(toStd(han.errors).at(0), "Error line(1): Expected \"ident\" before \"?\"\n");
     const CompiledScript emoji = ScriptCompiler::compile(QString::fromUtf8("var1 = \U0001F600;"));
     EXPECT_EQ(toStd(emoji.errors).at(0), "Error line(1): Expected \"ident\" before \"?\"\n");
-    EXPECT_EQ(toScriptBytes(QString::fromUtf8("año €\u0001\u001A漢")), std::string("a\xF1o \x80\x01\x1A?"));
     const CompiledScript upper = ScriptCompiler::compile(QString::fromUtf8("ENCIENDE O1; # ñandú\n"));
     EXPECT_EQ(upper.outcome, CompileOutcome::Success);
 }

@@ -55,6 +55,17 @@ void PlacementController::repaint()
     renderer_.redrawPlan();
 }
 
+EditOutcome PlacementController::redrawModified()
+{
+    renderer_.redrawPlan();
+    state_.projectModified = true;
+    EditOutcome outcome;
+    outcome.done = true;
+    outcome.modified = true;
+    outcome.canvasChanged = true;
+    return outcome;
+}
+
 int PlacementController::hitTest(QPoint p) const
 {
     for (int i = int(state_.objects.size()) - 1; i >= 0; --i) {
@@ -290,13 +301,7 @@ EditOutcome PlacementController::placePlanObject(PaletteIcon& sender)
     state_.objects.push_back(std::move(object));
     if (!sender.isImported())
         hooks_.rebuildTree();
-    renderer_.redrawPlan();
-    state_.projectModified = true;
-    EditOutcome outcome;
-    outcome.done = true;
-    outcome.modified = true;
-    outcome.canvasChanged = true;
-    return outcome;
+    return redrawModified();
 }
 
 EditOutcome PlacementController::placeLumiqKey(PaletteIcon& sender)
@@ -315,14 +320,8 @@ EditOutcome PlacementController::placeLumiqKey(PaletteIcon& sender)
     key->Hint = sender.hint;
     key->iconNumber = sender.tag;
     state_.objects.push_back(std::move(key));
-    state_.projectModified = true;
     state_.selectedObject = -1;
-    renderer_.redrawPlan();
-    EditOutcome outcome;
-    outcome.done = true;
-    outcome.modified = true;
-    outcome.canvasChanged = true;
-    return outcome;
+    return redrawModified();
 }
 
 bool PlacementController::canDeleteSelected() const
@@ -375,13 +374,7 @@ EditOutcome PlacementController::deleteSelected()
     state_.selectedObject = -1;
     hooks_.rebuildTree();
     hooks_.commitAndClear();
-    renderer_.redrawPlan();
-    state_.projectModified = true;
-    EditOutcome outcome;
-    outcome.done = true;
-    outcome.modified = true;
-    outcome.canvasChanged = true;
-    return outcome;
+    return redrawModified();
 }
 
 QString PlacementController::currentIconPath() const
@@ -423,11 +416,7 @@ EditOutcome PlacementController::applyChosenIcon(int iconNumber, const QString& 
     object.iconNumber = iconNumber;
     object.Width = bitmap.width();
     object.Height = bitmap.height();
-    outcome.done = true;
-    outcome.shown = renderer_.showCurrentPlan();
-    outcome.planShown = true;
-    renderer_.redrawPlan();
-    outcome.canvasChanged = true;
+    outcome = renderer_.showAndRedraw();
     state_.projectModified = true;
     outcome.modified = true;
     return outcome;
@@ -447,13 +436,7 @@ EditOutcome PlacementController::bringToFront()
     editor_.draggedObjectIndex = remapIndex(editor_.draggedObjectIndex, selected, last);
     state_.selectedObject = last;
     hooks_.showProperties();
-    renderer_.redrawPlan();
-    state_.projectModified = true;
-    EditOutcome outcome;
-    outcome.done = true;
-    outcome.modified = true;
-    outcome.canvasChanged = true;
-    return outcome;
+    return redrawModified();
 }
 
 PopupMenuState PlacementController::popupMenuState() const

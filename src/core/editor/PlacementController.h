@@ -78,6 +78,9 @@ private:
     void ensureStatusBarThermostat();
     void closeLumiqGap(int plan, int row, int column);
     void repaint();
+    // Draws the changed objects over the plan and marks the project modified:
+    // the outcome of a command that added, removed or reordered objects.
+    EditOutcome redrawModified();
 
     ProjectState& state_;
     EditorState& editor_;

@@ -60,10 +60,8 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
                               .arg(source, copy.isEmpty() ? QStringLiteral("no scratch folder") : sourceFile.errorString());
         return outcome;
     }
-    outcome.shown = renderer_.showCurrentPlan();
-    outcome.planShown = true;
-    renderer_.redrawPlan();
-    outcome.canvasChanged = true;
+    outcome = renderer_.showAndRedraw();
+    outcome.modified = true;
     return outcome;
 }
 
@@ -80,11 +78,7 @@ EditOutcome PlanBackgroundLoader::loadLumiqBackground(const QString& chosenFile)
         state_.planImagePaths[page] = stored;
     if (state_.currentTheme >= 0 && state_.currentTheme < int(state_.themes.size()))
         state_.themes[state_.currentTheme].background = stored;
-    outcome.done = true;
-    outcome.shown = renderer_.showCurrentPlan();
-    outcome.planShown = true;
-    renderer_.redrawPlan();
-    outcome.canvasChanged = true;
+    outcome = renderer_.showAndRedraw();
     state_.projectModified = true;
     outcome.modified = true;
     return outcome;

@@ -17,17 +17,6 @@ PlanNavigator::PlanNavigator(ProjectState& state, EditorState& editor, PlanRende
 {
 }
 
-EditOutcome PlanNavigator::showAndRedraw()
-{
-    EditOutcome outcome;
-    outcome.done = true;
-    outcome.shown = renderer_.showCurrentPlan();
-    outcome.planShown = true;
-    renderer_.redrawPlan();
-    outcome.canvasChanged = true;
-    return outcome;
-}
-
 EditOutcome PlanNavigator::nextPlan()
 {
     const int last = state_.lumiqProject == 1 ? kLastLumiqPage : kLastPlan;
@@ -38,7 +27,7 @@ EditOutcome PlanNavigator::nextPlan()
     ++editor_.currentPlan;
     state_.selectedObject = -1;
     hooks_.commitAndClear();
-    EditOutcome outcome = showAndRedraw();
+    EditOutcome outcome = renderer_.showAndRedraw();
     if (state_.lumiqProject != 1)
         outcome.previousArrowEnabled = true;
     return outcome;
@@ -53,7 +42,7 @@ EditOutcome PlanNavigator::previousPlan()
     --editor_.currentPlan;
     state_.selectedObject = -1;
     hooks_.commitAndClear();
-    EditOutcome outcome = showAndRedraw();
+    EditOutcome outcome = renderer_.showAndRedraw();
     if (editor_.currentPlan == 0)
         outcome.previousArrowEnabled = false;
     return outcome;
@@ -64,7 +53,7 @@ EditOutcome PlanNavigator::showPlan(int plan)
     if (plan < 0 || plan > kLastPlan)
         return {};
     editor_.currentPlan = plan;
-    return showAndRedraw();
+    return renderer_.showAndRedraw();
 }
 
 EditOutcome PlanNavigator::deleteCurrentPlan()
@@ -99,7 +88,7 @@ EditOutcome PlanNavigator::deleteCurrentPlan()
     hooks_.commitAndClear();
     if (state_.lumiqProject != 1 && editor_.currentPlan >= 0 && editor_.currentPlan < int(state_.planImagePaths.size()))
         state_.planImagePaths[editor_.currentPlan].clear();
-    EditOutcome outcome = showAndRedraw();
+    EditOutcome outcome = renderer_.showAndRedraw();
     state_.projectModified = true;
     outcome.modified = true;
     return outcome;
@@ -110,14 +99,14 @@ EditOutcome PlanNavigator::setGridSize(int size)
     if (size <= 0)
         return {};
     state_.gridSize = size;
-    return showAndRedraw();
+    return renderer_.showAndRedraw();
 }
 
 EditOutcome PlanNavigator::setGridEnabled(bool enabled)
 {
     state_.gridEnabled = enabled;
     if (!enabled)
-        return showAndRedraw();
+        return renderer_.showAndRedraw();
     EditOutcome outcome;
     outcome.done = true;
     renderer_.redrawPlan();

@@ -29,8 +29,6 @@ public:
     EditOutcome setGridEnabled(bool enabled);
 
 private:
-    EditOutcome showAndRedraw();
-
     ProjectState& state_;
     EditorState& editor_;
     PlanRenderer& renderer_;

@@ -97,6 +97,17 @@ void PlanRenderer::resetCanvas()
     editor_.canvas = editor_.cleanBackground;
 }
 
+EditOutcome PlanRenderer::showAndRedraw()
+{
+    EditOutcome outcome;
+    outcome.done = true;
+    outcome.shown = showCurrentPlan();
+    outcome.planShown = true;
+    redrawPlan();
+    outcome.canvasChanged = true;
+    return outcome;
+}
+
 void PlanRenderer::redrawPlan()
 {
     if (editor_.canvas.isNull())

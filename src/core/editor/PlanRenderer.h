@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/EditOutcome.h"
 #include "core/editor/LumiqPagePainter.h"
 #include "core/editor/ShowPlanResult.h"
 
@@ -30,6 +31,9 @@ public:
     // Paints grid (if on), the objects of currentPlan in list order with their
     // labels, and the selection, over the canvas's current picture.
     void redrawPlan();
+    // showCurrentPlan() then redrawPlan(), as the outcome of a command that did
+    // it: done, with the plan shown and the canvas changed.
+    EditOutcome showAndRedraw();
     // Grid lines every gridSize pixels over the whole canvas.
     void drawGrid();
     // canvas := cleanBackground.

@@ -1,0 +1,143 @@
+#include "ui/objectconfig/GroupAddressField.h"
+
+#include "core/objectconfig/GroupAddressEntry.h"
+#include "ui/common/VclColor.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+GroupAddressField::GroupAddressField(const QString& comboName, const QString& editName, QWidget* parent)
+    : QWidget(parent), combo_(new QComboBox(this)), edit_(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("GroupAddressField_") + editName);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(combo_, 2);
+    layout->addWidget(edit_, 1);
+
+    // The combo's own text is a caption, never typed: an editable combo with a
+    // read-only line shows any text, whatever the list holds.
+    combo_->setObjectName(comboName);
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->lineEdit()->setReadOnly(true);
+    combo_->setProperty("highlighted", false);
+
+    edit_->setObjectName(editName);
+    edit_->setText(GroupAddressEntry::emptyText());
+
+    connect(edit_, &QLineEdit::textEdited, this, &GroupAddressField::onTextEdited);
+    connect(combo_, qOverload<int>(&QComboBox::activated), this, &GroupAddressField::onActivated);
+}
+
+std::optional<int> GroupAddressField::address() const
+{
+    return GroupAddressEntry::storedAddress(edit_->text());
+}
+
+void GroupAddressField::setAddress(int address)
+{
+    setAddressText(GroupAddressEntry::text(address));
+}
+
+void GroupAddressField::setAddressText(const QString& text)
+{
+    if (edit_->text() != text) {
+        const QSignalBlocker block(edit_);
+        edit_->setText(text);
+    }
+    if (looksUpNames_)
+        lookUpName();
+}
+
+void GroupAddressField::setNames(const std::vector<NamedAddress>& names)
+{
+    names_ = names;
+    const QSignalBlocker block(combo_);
+    combo_->clear();  // clearing an editable combo empties its text: the caption is put back
+    for (const NamedAddress& entry : names_)
+        combo_->addItem(GroupAddressEntry::itemText(entry));
+    combo_->setCurrentIndex(-1);
+    combo_->setEditText(caption_);
+    if (looksUpNames_)
+        lookUpName();
+}
+
+void GroupAddressField::setDefaultCaption(const QString& caption)
+{
+    defaultCaption_ = caption;
+    if (looksUpNames_)
+        lookUpName();
+}
+
+void GroupAddressField::showCaption(const QString& caption, bool highlighted)
+{
+    caption_ = caption;
+    if (combo_->currentText() != caption) {
+        const QSignalBlocker block(combo_);
+        combo_->setEditText(caption);
+        // A long caption shows from its start; the whole of it is in the tooltip.
+        combo_->lineEdit()->setCursorPosition(0);
+        combo_->setToolTip(caption);
+    }
+    if (highlighted == highlighted_)
+        return;
+    highlighted_ = highlighted;
+    combo_->setProperty("highlighted", highlighted);
+    QPalette palette = combo_->lineEdit()->palette();
+    if (highlighted) {
+        palette.setColor(QPalette::Base, vclColor(GroupAddressEntry::kHighlightColour));
+        palette.setColor(QPalette::Text, Qt::black);
+        combo_->lineEdit()->setPalette(palette);
+    } else {
+        combo_->lineEdit()->setPalette(combo_->palette());
+    }
+}
+
+void GroupAddressField::setPartsVisible(bool comboVisible, bool editVisible)
+{
+    combo_->setVisible(comboVisible);
+    edit_->setVisible(editVisible);
+    setVisible(comboVisible || editVisible);
+}
+
+void GroupAddressField::onTextEdited(const QString& text)
+{
+    const AddressKeystroke k = GroupAddressEntry::check(text);
+    if (k.text != text) {
+        const QSignalBlocker block(edit_);
+        edit_->setText(k.text);  // the caret goes to the end
+    }
+    if (looksUpNames_)
+        lookUpName();
+    emit addressTextEdited(k.text);
+}
+
+void GroupAddressField::onActivated(int item)
+{
+    if (item < 0 || static_cast<std::size_t>(item) >= names_.size())
+        return;
+    {
+        const QSignalBlocker block(edit_);
+        edit_->setText(GroupAddressEntry::text(names_[static_cast<std::size_t>(item)].address));
+    }
+    {
+        // The list's item text replaced the caption: put the caption back.
+        const QSignalBlocker block(combo_);
+        combo_->setCurrentIndex(-1);
+        combo_->setEditText(caption_);
+    }
+    if (looksUpNames_)
+        lookUpName();
+    emit nameChosen(item);
+}
+
+void GroupAddressField::lookUpName()
+{
+    if (const auto name = GroupAddressEntry::nameFor(edit_->text(), names_))
+        showCaption(*name, true);
+    else
+        showCaption(defaultCaption_, false);
+}

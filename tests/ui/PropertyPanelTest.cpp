@@ -1,0 +1,348 @@
+// The property panel as the installer uses it: real widgets on the offscreen
+// platform, found by their names, typed into key by key.
+
+#include "core/EditorState.h"
+#include "core/ProjectState.h"
+#include "i18n/LanguagePlan.h"
+#include "i18n/Translation.h"
+#include "ui/common/LanguageApplier.h"
+#include "ui/objectconfig/GroupAddressField.h"
+#include "ui/objectconfig/PropertyPanel.h"
+
+#include "core/PropertyPanelTestObjects.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using panel_test::configuredObject;
+using panel_test::describe;
+
+class PropertyPanelWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        buildTranslations();
+        setLanguageIndex(0);
+        host.setObjectName(QStringLiteral("MainForm"));
+        panel = new PropertyPanel(state, editor, &host);
+        host.resize(340, 900);
+        host.show();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(w))
+                w->close();
+        }
+    }
+
+    int add(std::unique_ptr<Objeto> object)
+    {
+        state.objects.push_back(std::move(object));
+        return static_cast<int>(state.objects.size()) - 1;
+    }
+    bool select(int index)
+    {
+        state.selectedObject = index;
+        return panel->showSelectedObjectProperties();
+    }
+
+    template <class W = QWidget>
+    W* find(const char* name) const
+    {
+        W* widget = panel->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // Empties an edit and types `keys` into it, as the user does.
+    void typeInto(const char* name, const QString& keys)
+    {
+        QLineEdit* edit = find<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, keys);
+    }
+    void choose(const char* name, int index)
+    {
+        QComboBox* combo = find<QComboBox>(name);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    bool shown(const char* name) const { return find(name)->isVisibleTo(panel); }
+    QMessageBox* messageBox(const char* name) const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return qobject_cast<QMessageBox*>(w);
+        }
+        return nullptr;
+    }
+
+    ProjectState state;
+    EditorState editor;
+    QWidget host;
+    PropertyPanel* panel = nullptr;
+};
+
+TEST_F(PropertyPanelWidgetTest, AnIconBecomesAnOnOffObjectWithItsSettings)
+{
+    const int icon = add(configuredObject(KindNone));
+    ASSERT_TRUE(select(icon));
+    EXPECT_TRUE(shown("ComboBoxTipoObjeto"));
+    EXPECT_FALSE(shown("LabeledEditNombre"));
+    EXPECT_EQ(find<QComboBox>("ComboBoxTipoObjeto")->placeholderText(), QStringLiteral("Tipo de objeto"));
+
+    int replaced = -1;
+    QObject::connect(panel, &PropertyPanel::objectReplaced, [&](int index) { replaced = index; });
+    choose("ComboBoxTipoObjeto", listPositionOfObjectKind(KindOnOff));
+    EXPECT_EQ(replaced, icon);
+    EXPECT_TRUE(shown("PanelActuador"));
+    EXPECT_TRUE(shown("EditActuacionActuador"));
+
+    typeInto("LabeledEditNombre", QStringLiteral("Luz cocina"));
+    typeInto("EditActuacionActuador", QStringLiteral("1 2 3"));
+    EXPECT_EQ(find<QLineEdit>("EditActuacionActuador")->text(), QStringLiteral("1/2/3"));
+    typeInto("EditNotificacionActuador", QStringLiteral("1/2/4"));
+    choose("ComboBoxTypeButton", 1);
+    EXPECT_TRUE(shown("PanelPulsar"));
+    choose("ComboBoxTipoDatoPulsar", 5);
+    typeInto("EditPulsar", QStringLiteral("21.5"));
+    ASSERT_TRUE(panel->commitAndClearPropertyPanel());
+
+    const auto& o = dynamic_cast<const ObjetoOnOff&>(*state.objects[static_cast<std::size_t>(icon)]);
+    EXPECT_EQ(o.objectLabel, QStringLiteral("Luz cocina"));
+    EXPECT_EQ(o.DA, 2563);
+    EXPECT_EQ(o.DN, AddressList{2564});
+    EXPECT_EQ(o.Clase, 1);
+    EXPECT_EQ(o.TipoDatoPress, 5);
+    EXPECT_EQ(o.ValorPress, encodeDpt9(21.5f));
+    EXPECT_TRUE(state.projectModified);
+    EXPECT_FALSE(shown("PanelActuador"));
+
+    ASSERT_TRUE(select(icon));
+    EXPECT_EQ(find<QLineEdit>("EditPulsar")->text(), QStringLiteral("21,50"));
+}
+
+TEST_F(PropertyPanelWidgetTest, EveryKindSurvivesShowCommitShowThroughTheWidgets)
+{
+    for (int kind : panel_test::panelKinds()) {
+        state.objects.clear();
+        const int index = add(configuredObject(kind));
+        const int other = add(configuredObject(KindOnOff));
+        const QString before = describe(*state.objects[static_cast<std::size_t>(index)]);
+        state.projectModified = false;
+        ASSERT_TRUE(select(index));
+        ASSERT_TRUE(select(other));
+        ASSERT_TRUE(select(index));
+        ASSERT_TRUE(panel->commitAndClearPropertyPanel());
+        EXPECT_EQ(describe(*state.objects[static_cast<std::size_t>(index)]), before) << kind;
+        EXPECT_FALSE(state.projectModified) << kind;
+    }
+}
+
+TEST_F(PropertyPanelWidgetTest, ARefusedCommitShowsWhichFieldIsWrongAndKeepsTheSelection)
+{
+    const int dimmer = add(configuredObject(KindDimmer));
+    const int other = add(configuredObject(KindCamara));
+    const QString before = describe(*state.objects[0]);
+    ASSERT_TRUE(select(dimmer));
+    typeInto("LabeledEdit3", QStringLiteral("4/5/"));
+
+    EXPECT_FALSE(select(other));
+    EXPECT_EQ(state.selectedObject, dimmer);
+    EXPECT_EQ(describe(*state.objects[0]), before);
+    QMessageBox* box = messageBox("PropertyPanelRefusal");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(translate(QStringLiteral("Valor brillo"))));
+    EXPECT_TRUE(find("LabeledEdit3")->property("error").toBool());
+    EXPECT_TRUE(shown("LabelError"));
+    EXPECT_EQ(find<QLineEdit>("LabeledEdit3")->text(), QStringLiteral("4/5/"));
+
+    // Save and the other commands stop too, until the field is put right.
+    EXPECT_FALSE(panel->commitAndClearPropertyPanel());
+    QTest::keyClicks(find<QLineEdit>("LabeledEdit3"), QStringLiteral("6"));
+    EXPECT_FALSE(find("LabeledEdit3")->property("error").toBool());
+    ASSERT_TRUE(select(other));
+    EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*state.objects[0]).DANivel, 4 * 2048 + 5 * 256 + 6);
+}
+
+TEST_F(PropertyPanelWidgetTest, DiscardingGivesTheStoredObjectBack)
+{
+    const int scene = add(configuredObject(KindPulsador));
+    const QString before = describe(*state.objects[0]);
+    ASSERT_TRUE(select(scene));
+    typeInto("EditValorDato", QString());
+    typeInto("LabeledEditNombre", QStringLiteral("otra"));
+    EXPECT_FALSE(panel->commitAndClearPropertyPanel());
+    find<QPushButton>("ButtonDescartar")->click();
+    EXPECT_EQ(find<QLineEdit>("LabeledEditNombre")->text(), QStringLiteral("Escena"));
+    EXPECT_TRUE(panel->commitAndClearPropertyPanel());
+    EXPECT_EQ(describe(*state.objects[0]), before);
+}
+
+TEST_F(PropertyPanelWidgetTest, TypingFollowsTheAddressAndValueRules)
+{
+    const int index = add(configuredObject(KindOnOff));
+    ASSERT_TRUE(select(index));
+    typeInto("EditObjetoPulsar", QStringLiteral("32"));
+    EXPECT_EQ(find<QLineEdit>("EditObjetoPulsar")->text(), QStringLiteral("3"));
+    typeInto("EditObjetoPulsar", QStringLiteral("1/2/3x"));
+    EXPECT_EQ(find<QLineEdit>("EditObjetoPulsar")->text(), QStringLiteral("1/2/3"));
+
+    choose("ComboBoxTipoDatoSoltar", 2);
+    typeInto("EditSoltar", QStringLiteral("-200"));
+    EXPECT_EQ(find<QLineEdit>("EditSoltar")->text(), QStringLiteral("-127"));
+    typeInto("EditValorDato", QStringLiteral("a"));  // hidden for an on/off object, still filtered
+    EXPECT_TRUE(find<QLineEdit>("EditValorDato")->text().isEmpty());
+}
+
+TEST_F(PropertyPanelWidgetTest, ImportedNamesAreOfferedAndHighlighted)
+{
+    state.importedGroupAddresses = {{QStringLiteral("Salón"), 100}, {QStringLiteral("Cocina"), 103}};
+    panel->fillGroupAddressCombos();
+    const int index = add(configuredObject(KindDimmer));
+    ASSERT_TRUE(select(index));
+
+    auto* row1 = find<QComboBox>("Label_1");
+    EXPECT_EQ(row1->count(), 2);
+    EXPECT_EQ(row1->itemText(1), QStringLiteral("(0/0/103) Cocina"));
+    EXPECT_EQ(row1->currentText(), QStringLiteral("Salón"));  // DA 100 has a name
+    EXPECT_TRUE(row1->property("highlighted").toBool());
+    EXPECT_EQ(find<QComboBox>("Label_7")->count(), 0);
+
+    row1->setCurrentIndex(1);
+    emit row1->activated(1);
+    EXPECT_EQ(find<QLineEdit>("LabeledEdit1")->text(), QStringLiteral("0/0/103"));
+    EXPECT_EQ(row1->currentText(), QStringLiteral("Cocina"));
+    ASSERT_TRUE(panel->commitAndClearPropertyPanel());
+    EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*state.objects[0]).DA, 103);
+}
+
+TEST_F(PropertyPanelWidgetTest, TheImportFillsTheNameListsAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<GroupAddress-Export><GroupAddress Name=\"Persianas\" Address=\"2/0/1\"/></GroupAddress-Export>");
+    file.close();
+
+    const int index = add(configuredObject(KindOnOff));
+    ASSERT_TRUE(select(index));
+    ASSERT_TRUE(panel->importGroupAddressesFrom(path));
+    ASSERT_NE(messageBox("PropertyPanelMessage"), nullptr);
+    for (const char* combo : {"Label_1", "ComboBoxActuacionActuador", "ComboBoxObjetoSoltar", "Label_ChangeTheme"})
+        EXPECT_EQ(find<QComboBox>(combo)->count(), 1) << combo;
+    EXPECT_EQ(find<QComboBox>("Label_8")->count(), 0);
+
+    panel->restoreGroupAddresses();
+    EXPECT_EQ(find<QComboBox>("ComboBoxActuacionActuador")->count(), 0);
+    EXPECT_TRUE(state.importedGroupAddresses.empty());
+}
+
+TEST_F(PropertyPanelWidgetTest, ListButtonsCommitOpenTheListAndShowItsMarker)
+{
+    const int index = add(configuredObject(KindSonido));
+    int opened = 0;
+    panel->setAddressListOpener([&](int listNumber) {
+        opened = listNumber;
+        dynamic_cast<ObjetoSonido&>(*state.objects[0]).DNCanal.push_back(999);
+    });
+    ASSERT_TRUE(select(index));
+    EXPECT_EQ(find("img_6")->property("marker").toInt(), 0);
+    typeInto("LabeledEdit6", QStringLiteral("2/2/2"));
+    find<QToolButton>("img_6")->click();
+    EXPECT_EQ(opened, 6);
+    const auto& o = dynamic_cast<const ObjetoSonido&>(*state.objects[0]);
+    EXPECT_EQ(o.DNCanal, (AddressList{2 * 2048 + 2 * 256 + 2, 999}));
+    EXPECT_EQ(find("img_6")->property("marker").toInt(), 1);
+}
+
+TEST_F(PropertyPanelWidgetTest, EditorButtonsOpenOnlyForTheirKind)
+{
+    const int index = add(configuredObject(KindTermostato));
+    int requests = 0;
+    QObject::connect(panel, &PropertyPanel::thermostatEditorRequested, [&] { ++requests; });
+    ASSERT_TRUE(select(index));
+    EXPECT_TRUE(shown("ButtonEditarTermostato"));
+    find<QPushButton>("ButtonEditarTermostato")->click();
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(shown("ButtonEditarTermostato"));  // shown again after the editor
+}
+
+TEST_F(PropertyPanelWidgetTest, TheLanguagePassFindsThePanelsControls)
+{
+    const QStringList panelControls{
+        "LabelTypeButton", "ComboBoxTypeButton", "ComboBoxSeleccionObjetos", "CheckBoxSave",
+        "LabelTiempoDeteccion", "LabelSuperUser", "LabelChangeTheme", "LabelChangeThemeHint",
+        "LabelConfiguracion", "LabelTipo", "LabelNombre", "CheckBox1", "LabelTipoDato", "ComboBoxTipoObjeto",
+        "ComboBoxTipoDato", "ComboBoxTipoDatoPulsar", "ComboBoxTipoDatoSoltar", "ComboBoxTipoGrafica",
+        "LabelPulsar", "LabelSoltar", "LabelInfoPulsar", "LabelInfoSoltar", "ButtonEditarTermostato",
+        "ButtonEditarConfigurador"};
+    const QStringList named = languagePlanControls(QStringLiteral("MainForm"));
+    for (const QString& control : panelControls) {
+        EXPECT_TRUE(named.contains(control)) << control.toStdString();
+        EXPECT_NE(panel->findChild<QWidget*>(control), nullptr) << control.toStdString();
+    }
+
+    const int index = add(configuredObject(KindDimmer));
+    ASSERT_TRUE(select(index));
+    LanguageContext english;
+    english.language = 1;
+    setLanguageIndex(1);
+    applyLanguage({&host}, english);
+    ASSERT_TRUE(panel->showSelectedObjectProperties());
+    setLanguageIndex(0);
+    auto* kinds = find<QComboBox>("ComboBoxTipoObjeto");
+    EXPECT_EQ(kinds->currentIndex(), 1);
+    EXPECT_EQ(kinds->itemText(1), translateTo(QStringLiteral("Regulador/Dimmer"), 1));
+    EXPECT_EQ(find<QComboBox>("Label_3")->currentText(),
+              translateTo(QStringLiteral("Valor brillo"), 1) + QStringLiteral(" (1 byte)"));
+    EXPECT_TRUE(panel->commitAndClearPropertyPanel());
+    EXPECT_FALSE(state.projectModified);
+}
+
+TEST(GroupAddressFieldTest, WorksOnItsOwnWithNamesAndACaption)
+{
+    GroupAddressField field(QStringLiteral("ComboBoxDG"), QStringLiteral("EditDG"));
+    field.setNames({{QStringLiteral("Alarma"), 2563}});
+    field.setDefaultCaption(QStringLiteral("Dirección Grupo"));
+    EXPECT_EQ(field.combo()->currentText(), QStringLiteral("Dirección Grupo"));
+    EXPECT_EQ(field.edit()->text(), QStringLiteral("0/0/0"));
+    EXPECT_EQ(field.address(), 0);
+
+    field.edit()->selectAll();
+    QTest::keyClick(field.edit(), Qt::Key_Backspace);
+    EXPECT_EQ(field.address(), 0);  // emptied: no address
+    QTest::keyClicks(field.edit(), QStringLiteral("1 2 3"));
+    EXPECT_EQ(field.edit()->text(), QStringLiteral("1/2/3"));
+    EXPECT_EQ(field.address(), 2563);
+    EXPECT_EQ(field.combo()->currentText(), QStringLiteral("Alarma"));
+    EXPECT_TRUE(field.isHighlighted());
+
+    QTest::keyClick(field.edit(), Qt::Key_Backspace);
+    EXPECT_FALSE(field.address().has_value());  // "1/2/" stands for no address
+    EXPECT_FALSE(field.isHighlighted());
+    EXPECT_EQ(field.combo()->currentText(), QStringLiteral("Dirección Grupo"));
+
+    int chosen = -1;
+    QObject::connect(&field, &GroupAddressField::nameChosen, [&](int entry) { chosen = entry; });
+    emit field.combo()->activated(0);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(field.edit()->text(), QStringLiteral("1/2/3"));
+    EXPECT_EQ(field.combo()->currentText(), QStringLiteral("Alarma"));
+}
+
+}  // namespace
