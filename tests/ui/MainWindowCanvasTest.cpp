@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QPushButton>
 
@@ -185,6 +187,54 @@ TEST_F(MainWindowCanvasTest, BringToFrontAndDeleteFromThePopup)
     // With nothing selected the popup offers nothing to act on.
     main->PopupMenuObjetoPopup();
     EXPECT_FALSE(popupItem("Borrar1")->isEnabled());
+}
+
+TEST_F(MainWindowCanvasTest, AClickedObjectIsShownInThePropertyPanel)
+{
+    startPlanProject();
+    placeIcon("lighton");
+    auto onOff = createObjectOfKind(KindOnOff);
+    onOff->Left = 380;
+    onOff->Top = 220;
+    onOff->objectLabel = QStringLiteral("Pasillo");
+    state().objects[0] = std::move(onOff);
+    EXPECT_TRUE(control<QWidget>("PanelPropiedades")->isVisible());
+
+    click(QPoint(400, 240));
+    ASSERT_EQ(state().selectedObject, 0);
+    EXPECT_EQ(control<QLineEdit>("LabeledEditNombre")->text(), "Pasillo");
+    EXPECT_EQ(control<QComboBox>("ComboBoxTipoObjeto")->currentIndex(), 0) << "the on/off object's kind";
+
+    // A name typed in the panel reaches the object with the save.
+    auto* name = control<QLineEdit>("LabeledEditNombre");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Entrada"));
+    asker->files = {QString()};
+    main->findChild<QAction*>("Guardar1")->trigger();
+    EXPECT_EQ(state().objects[0]->objectLabel, "Entrada");
+}
+
+TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
+{
+    startPlanProject();
+    placeIcon("lighton");
+    auto dimmer = createObjectOfKind(KindDimmer);
+    dimmer->Left = 380;
+    dimmer->Top = 220;
+    state().objects[0] = std::move(dimmer);
+    click(QPoint(400, 240));
+    ASSERT_EQ(state().selectedObject, 0);
+    QTest::keyClicks(control<QLineEdit>("LabeledEdit3"), QStringLiteral("4/5/"));  // not an address
+    state().projectModified = true;
+
+    asker->answers = {QMessageBox::Yes};
+    asker->files = {work.filePath("never.dknx")};
+    menuItem("Nuevo1")->trigger();
+    EXPECT_TRUE(asker->saveSuffixes.isEmpty()) << "nothing is saved over a refused edit";
+    EXPECT_FALSE(QFile::exists(work.filePath("never.dknx")));
+    EXPECT_EQ(state().objects.size(), 1u) << "and New stops";
+    EXPECT_TRUE(state().projectModified);
+    EXPECT_FALSE(windows().formSelectProject->isVisible());
 }
 
 TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)

@@ -18,11 +18,15 @@
 #include "ui/app/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/FTPWindow.h"
+#include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/objectconfig/ConfiguradorLibreWindow.h"
 #include "ui/editor/DialogAsker.h"
 #include "ui/editor/EditorIcons.h"
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/PlanCanvas.h"
+#include "ui/editor/PropertyPanelAdapter.h"
 #include "ui/editor/PropertyPanelStub.h"
+#include "ui/objectconfig/PropertyPanel.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 
@@ -36,14 +40,17 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr int kToolIconSize = 22;
 constexpr int kPaletteWidth = 212;
+constexpr int kPropertyPanelWidth = 300;
 
 QFrame* separatorLine()
 {
@@ -85,6 +92,7 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
     createMenus();
     createToolbar();
     createCentralArea();
+    createPropertyPanel();
     createStatusBar();
     createObjectPopupMenu();
     createTimers();
@@ -175,8 +183,10 @@ void TMainForm::connectWindows()
         // After a complete upload the project is saved as Save does it.
         TransferOperations operations = transfer->operations();
         operations.saveProject = [this](ProjectState&, QString* errorMessage) {
-            const ProjectSaver::Result result =
-                ProjectSaver(state_, [this] { panel_->commitPendingEdits(); }).save();
+            // Edits the panel refuses are not saved over; it says which field is wrong.
+            if (!panel_->commitPendingEdits())
+                return false;
+            const ProjectSaver::Result result = ProjectSaver(state_).save();
             if (result.outcome == ProjectSaver::Outcome::Saved) {
                 setProjectCaption();
                 return true;
@@ -207,12 +217,32 @@ void TMainForm::setPropertyPanel(PropertyPanelInterface* panel)
     panel_ = panel ? panel : panelStub_.get();
 }
 
-void TMainForm::installPropertyPanelWidget(QWidget* widget)
+void TMainForm::createPropertyPanel()
 {
-    if (!widget)
-        return;
-    PanelPropiedades->layout()->addWidget(widget);
-    PanelPropiedades->show();
+    propertyPanel_ = new PropertyPanel(state_, editor_);
+    PanelPropiedades->setWidget(propertyPanel_);
+    // Wide enough for the panel's address rows in either language, with room
+    // for the scroll bar; the panel shows most controls only once an object is selected.
+    const int scrollBar = PanelPropiedades->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    PanelPropiedades->setMinimumWidth(std::max(kPropertyPanelWidth, propertyPanel_->sizeHint().width()) + scrollBar);
+    panelAdapter_ = std::make_unique<PropertyPanelAdapter>(*propertyPanel_);
+    panel_ = panelAdapter_.get();
+
+    // A commit that changes what is drawn (a label, an icon) repaints the plan.
+    connect(propertyPanel_, &PropertyPanel::redrawRequested, this, guarded(this, [this] { showAndRedrawPlan(); }));
+    // The editors of a thermostat and of a custom panel show the object again when they close.
+    connect(propertyPanel_, &PropertyPanel::thermostatEditorRequested, this, guarded(this, [this] {
+                openModal(windows_.formTermostatoKNX, [this] { showSelectedObjectProperties(); });
+            }));
+    connect(propertyPanel_, &PropertyPanel::customPanelDesignerRequested, this, guarded(this, [this] {
+                openModal(windows_.formConfiguradorLibre, [this] { showSelectedObjectProperties(); });
+            }));
+    if (auto* item = findChild<QAction*>(QStringLiteral("ImportarDireccionesGrupo1")))
+        connect(item, &QAction::triggered, this, guarded(this, [this] { propertyPanel_->importGroupAddresses(); }));
+    if (auto* item = findChild<QAction*>(QStringLiteral("RestaurarDireccionesGrupo1")))
+        connect(item, &QAction::triggered, this, guarded(this, [this] { propertyPanel_->restoreGroupAddresses(); }));
+    connect(SpeedButtonSuperUser, &QToolButton::clicked, this,
+            guarded(this, [this] { propertyPanel_->toggleGeneralParameters(); }));
 }
 
 int TMainForm::currentPlanIndex() const
@@ -220,14 +250,14 @@ int TMainForm::currentPlanIndex() const
     return editor_.currentPlan;
 }
 
-void TMainForm::commitAndClearPropertyPanel()
+bool TMainForm::commitAndClearPropertyPanel()
 {
-    panel_->commitAndClearPropertyPanel();
+    return panel_->commitAndClearPropertyPanel();
 }
 
-void TMainForm::showSelectedObjectProperties()
+bool TMainForm::showSelectedObjectProperties()
 {
-    panel_->showSelectedObjectProperties();
+    return panel_->showSelectedObjectProperties();
 }
 
 QAction* TMainForm::addMenuItem(QMenu* menu, const char* name, const QString& text, void (TMainForm::*slot)())
@@ -541,12 +571,12 @@ void TMainForm::createCentralArea()
     connect(EmptyPlanHint, &QToolButton::clicked, this, guarded(this, [this] { SpeedButtonCargarPlanoClick(); }));
     row->addWidget(Panel2, 1);
 
-    // Right: the property panel's place.
-    PanelPropiedades = new QWidget;
+    // Right: the property panel, scrolled when the window is low.
+    PanelPropiedades = new QScrollArea;
     PanelPropiedades->setObjectName(QStringLiteral("PanelPropiedades"));
-    auto* panelLayout = new QVBoxLayout(PanelPropiedades);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    PanelPropiedades->hide();
+    PanelPropiedades->setWidgetResizable(true);
+    PanelPropiedades->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelPropiedades->setFrameShape(QFrame::NoFrame);
     row->addWidget(PanelPropiedades);
 
     setCentralWidget(central);
@@ -632,6 +662,8 @@ void TMainForm::applyDarkLook()
         "QToolButton[accent=\"true\"]:hover { background: #4A6F96; }"
         "QScrollArea#PanelPaleta, QScrollArea#PanelPaleta > QWidget > QWidget { background: #24272B; }"
         "QScrollArea#PanelPaleta { border-right: 1px solid #15171A; }"
+        "QScrollArea#PanelPropiedades, QScrollArea#PanelPropiedades > QWidget > QWidget { background: #24272B; }"
+        "QScrollArea#PanelPropiedades { border-left: 1px solid #15171A; }"
         "QScrollArea#ScrollBoxPrincipal, QScrollArea#ScrollBoxPrincipal > QWidget { background: #1A1C20; }"
         "QToolButton#EmptyPlanHint { color: #80848A; padding: 16px; }"
         "QStatusBar { background: #24272B; border-top: 1px solid #15171A; }"

@@ -14,6 +14,7 @@ class PlanBackgroundLoader;
 class PlanCanvas;
 class PlanNavigator;
 class PlanRenderer;
+class PropertyPanel;
 class PropertyPanelInterface;
 class QAction;
 class QCheckBox;
@@ -70,11 +71,8 @@ public:
     void setUserAsker(std::unique_ptr<UserAsker> asker);
     UserAsker& userAsker() { return *asker_; }
 
-    // The property panel; the stub until the real panel is installed. Not owned.
+    // Replaces the property panel the commands talk to (null: an empty stand-in). Not owned.
     void setPropertyPanel(PropertyPanelInterface* panel);
-    // Where the property panel's widget goes (right of the canvas); shown once it holds one.
-    QWidget* propertyPanelHost() const { return PanelPropiedades; }
-    void installPropertyPanelWidget(QWidget* widget);
 
     // The editor core the canvas commands run on (also for the other editor windows).
     PlanRenderer& renderer() { return *renderer_; }
@@ -94,8 +92,11 @@ public:
     void refreshCanvas();
 
     // The property panel's entry points (also invoked by the language pass).
-    Q_INVOKABLE void commitAndClearPropertyPanel();
-    Q_INVOKABLE void showSelectedObjectProperties();
+    Q_INVOKABLE bool commitAndClearPropertyPanel();
+    Q_INVOKABLE bool showSelectedObjectProperties();
+
+    // The property panel on the right of the canvas.
+    PropertyPanel* propertyPanel() const { return propertyPanel_; }
 
     // The icon chooser gives the selected object another icon (mode 0).
     void applyChosenIcon(int iconNumber, const QString& path);
@@ -144,7 +145,7 @@ public:
     QLabel* RoomName = nullptr;
     QLabel* RoomPosition = nullptr;
     QToolButton* PreviousArrow = nullptr;
-    QWidget* PanelPropiedades = nullptr;        // hosts the property panel
+    QScrollArea* PanelPropiedades = nullptr;    // hosts the property panel
 
     QLabel* StatusKind = nullptr;
     QLabel* StatusPosition = nullptr;
@@ -249,6 +250,7 @@ private:
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& text, void (TMainForm::*slot)());
     QToolButton* addToolButton(const char* name, const char* icon, const QString& hint, void (TMainForm::*slot)());
     void applyDarkLook();
+    void createPropertyPanel();
 
     // Project commands (MainWindowCommands.cpp).
     bool askToSaveChanges();
@@ -283,6 +285,8 @@ private:
 
     std::unique_ptr<UserAsker> asker_;
     std::unique_ptr<PropertyPanelInterface> panelStub_;
+    std::unique_ptr<PropertyPanelInterface> panelAdapter_;
+    PropertyPanel* propertyPanel_ = nullptr;
     PropertyPanelInterface* panel_ = nullptr;
     std::unique_ptr<PlanRenderer> renderer_;
     std::unique_ptr<PlacementController> placement_;

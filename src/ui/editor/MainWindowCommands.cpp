@@ -98,10 +98,10 @@ bool TMainForm::askToSaveChanges()
 
 bool TMainForm::saveProjectFile(const QString& path)
 {
-    // The one place the main window writes the project: pending property-panel
-    // edits go in first, and the modified flag is cleared only when the file
-    // was written.
-    ProjectSaver saver(state_, [this] { panel_->commitPendingEdits(); });
+    // The one place the main window writes the project (the callers have
+    // committed the property panel): the modified flag is cleared only when
+    // the file was written.
+    ProjectSaver saver(state_);
     ProjectSaver::Result result;
     try {
         result = saver.saveAs(path);
@@ -124,15 +124,19 @@ void TMainForm::setProjectCaption()
 
 bool TMainForm::Guardar1Click()
 {
-    if (state_.projectFilePath.isEmpty()) {
-        panel_->commitPendingEdits();
+    // Edits the panel refuses stop the save; it says which field is wrong.
+    if (!panel_->commitPendingEdits())
+        return false;
+    if (state_.projectFilePath.isEmpty())
         return GuardarComo1Click();
-    }
     return saveProjectFile(state_.projectFilePath);
 }
 
 bool TMainForm::GuardarComo1Click()
 {
+    // The file gets what the panel shows.
+    if (!panel_->commitPendingEdits())
+        return false;
     const QString proposed =
         state_.projectFilePath.isEmpty() ? QString() : QFileInfo(state_.projectFilePath).fileName();
     QString path = asker_->chooseSaveFile(this, dialogFolder(state_), kProjectSaveFilter, kProjectSuffix, proposed);
@@ -162,7 +166,7 @@ bool TMainForm::Nuevo1Click()
     state_.clearTimingTable();
     state_.Scripts.clear();
     state_.screenSaverImages.clear();
-    commitAndClearPropertyPanel();
+    panel_->clearPropertyPanel();  // saved or given up by the answer above
     state_.importedGroupAddresses.clear();
     panel_->fillGroupAddressCombos();
     state_.importedIcons.clear();
@@ -206,11 +210,6 @@ bool TMainForm::Abrir1Click()
     if (file.isEmpty())
         return false;
 
-    if (state_.lumiqProject == 1)
-        renderer_->lumiq().drawKeySelection(state_.selectedObject, 0);
-    state_.selectedObject = -1;
-    commitAndClearPropertyPanel();
-
     QString error;
     bool opened = false;
     try {
@@ -219,12 +218,13 @@ bool TMainForm::Abrir1Click()
         error = QString::fromLocal8Bit(failure.what());
     }
     if (!opened) {
-        // The project on screen stays as it was, with its own file path.
-        showAndRedrawPlan();
+        // The project on screen stays as it was, with its own file path and
+        // the panel's pending edits.
         showErrorMessage(this, error.isEmpty() ? translate("Error inesperado") : error);
         return false;
     }
     state_.projectFilePath = file;
+    panel_->clearPropertyPanel();  // its edits belonged to the project just replaced
     afterProjectLoaded(true);
     return true;
 }
@@ -240,7 +240,7 @@ QString TMainForm::openStartupProject()
         QString error;
         if (ModuloCarga().cargarProyecto(state_, path, &error)) {
             state_.projectFilePath = path;
-            commitAndClearPropertyPanel();
+            panel_->clearPropertyPanel();
             afterProjectLoaded(false);
         } else {
             problem =

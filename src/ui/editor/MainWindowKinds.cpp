@@ -10,6 +10,7 @@
 #include "i18n/Translation.h"
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/PlanCanvas.h"
+#include "ui/editor/PropertyPanelInterface.h"
 #include "ui/editor/UserAsker.h"
 
 #include <QAction>
@@ -51,7 +52,7 @@ bool TMainForm::confirmKindChange(const QString& question)
 
 void TMainForm::emptyProjectForKindChange()
 {
-    commitAndClearPropertyPanel();
+    panel_->clearPropertyPanel();  // every object goes
     while (!state_.objects.empty())
         state_.objects.pop_back();
     state_.planImagePaths.assign(ProjectState::kPlanCount, QString());

@@ -4,21 +4,27 @@
 // plan object. The panel edits a copy of the object's settings and commits them
 // back before any other selection, save, plan change or reset; a commit may
 // replace the object in its slot of `objects`, so callers hold indexes only.
+// A commit is refused (false) when a field holds what the object cannot take;
+// the panel then says which, and a command that needs the edits stored stops.
 class PropertyPanelInterface {
 public:
     virtual ~PropertyPanelInterface() = default;
 
     // Commits the pending edits (if any) to the object they belong to, then
-    // clears the panel. Runs before New, Open, a placement and a plan change.
-    virtual void commitAndClearPropertyPanel() = 0;
+    // clears the panel. Runs before a placement and a plan change.
+    virtual bool commitAndClearPropertyPanel() = 0;
 
-    // Shows the selected object (`selectedObject`) in the panel; clears it when
-    // nothing is selected.
-    virtual void showSelectedObjectProperties() = 0;
+    // Shows the selected object (`selectedObject`) in the panel, committing the
+    // previous one first; clears it when nothing is selected.
+    virtual bool showSelectedObjectProperties() = 0;
 
     // Commits the pending edits without clearing the panel (Save does this first).
-    virtual void commitPendingEdits() = 0;
+    virtual bool commitPendingEdits() = 0;
 
-    // Refills the panel's named-address choices from `importedGroupAddresses`.
+    // Drops the pending edits and clears the panel: the project they belong to
+    // is being replaced (New, Open, a kind change that empties the project).
+    virtual void clearPropertyPanel() = 0;
+
+    // Refills the panel's named-address choices and general parameters from the project.
     virtual void fillGroupAddressCombos() = 0;
 };

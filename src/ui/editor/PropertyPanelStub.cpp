@@ -2,7 +2,13 @@
 
 #include "core/EditorState.h"
 
-void PropertyPanelStub::commitAndClearPropertyPanel()
+bool PropertyPanelStub::commitAndClearPropertyPanel()
+{
+    clearPropertyPanel();
+    return true;
+}
+
+void PropertyPanelStub::clearPropertyPanel()
 {
     // Nothing is ever pending here; the panel is simply empty.
     editor_.editedObjectIndex = -1;

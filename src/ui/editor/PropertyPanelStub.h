@@ -4,14 +4,15 @@
 
 struct EditorState;
 
-// The panel until the real one is installed: nothing to show, nothing pending.
+// The panel while none is installed: nothing to show, nothing pending.
 class PropertyPanelStub : public PropertyPanelInterface {
 public:
     explicit PropertyPanelStub(EditorState& editor) : editor_(editor) {}
 
-    void commitAndClearPropertyPanel() override;
-    void showSelectedObjectProperties() override {}
-    void commitPendingEdits() override {}
+    bool commitAndClearPropertyPanel() override;
+    bool showSelectedObjectProperties() override { return true; }
+    bool commitPendingEdits() override { return true; }
+    void clearPropertyPanel() override;
     void fillGroupAddressCombos() override {}
 
 private:

@@ -1,0 +1,28 @@
+#include "ui/editor/PropertyPanelAdapter.h"
+
+#include "ui/objectconfig/PropertyPanel.h"
+
+bool PropertyPanelAdapter::commitAndClearPropertyPanel()
+{
+    return panel_.commitAndClearPropertyPanel();
+}
+
+bool PropertyPanelAdapter::showSelectedObjectProperties()
+{
+    return panel_.showSelectedObjectProperties();
+}
+
+bool PropertyPanelAdapter::commitPendingEdits()
+{
+    return panel_.commitPendingEdits();
+}
+
+void PropertyPanelAdapter::clearPropertyPanel()
+{
+    panel_.clearPropertyPanel();
+}
+
+void PropertyPanelAdapter::fillGroupAddressCombos()
+{
+    panel_.fillGroupAddressCombos();
+}
