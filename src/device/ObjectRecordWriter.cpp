@@ -23,8 +23,6 @@
 #include "device/PlanPositions.h"
 #include "i18n/Translation.h"
 
-#include <QUrl>
-
 #include <cmath>
 #include <limits>
 
@@ -50,6 +48,24 @@ qint64 temperatureSteps(double degrees)
     constexpr double lowest = double(std::numeric_limits<int>::min());
     constexpr double highest = double(std::numeric_limits<int>::max());
     return qint64(std::clamp(steps, lowest, highest));
+}
+
+// A user name or password as the address carries it: as typed, except the
+// characters that would end it early or move the host or the path ("@", "/",
+// "?", "#", blanks and the like, and ":" in the user name), which are
+// percent-encoded.
+QString escapedCredential(const QString& text, bool userName)
+{
+    static const QString breaking = QStringLiteral(" \"#%/<>?@[\\]^`{|}");
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || breaking.contains(c) || (userName && u == ':'))
+            out += QLatin1Char('%') + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 }  // namespace
@@ -78,14 +94,13 @@ QByteArray ObjectRecordWriter::backgroundReference(const ObjetoConfigurador& pan
     if (!panel.isURL)
         return ansiLine(DevicePaths::panelPictureName(panel.ImageBG));
     QString address = panel.ImageBG;
-    if (!panel.UserConf.isEmpty() || !panel.PassConf.isEmpty()) {
-        // Credentials go right after the scheme, whatever its length; encoded,
-        // so that an "@", ":" or "/" in them cannot change the host or the path.
-        const QString credentials = QString::fromLatin1(QUrl::toPercentEncoding(panel.UserConf)) +
-                                    QLatin1Char(':') +
-                                    QString::fromLatin1(QUrl::toPercentEncoding(panel.PassConf)) +
-                                    QLatin1Char('@');
-        const qsizetype scheme = address.indexOf(QStringLiteral("://"));
+    const qsizetype scheme = address.indexOf(QStringLiteral("://"));
+    // The panel always finds "user:password@" right after the scheme, empty
+    // parts included; an address without a scheme gets it in front, and only
+    // when there is something to put there.
+    if (scheme >= 0 || !panel.UserConf.isEmpty() || !panel.PassConf.isEmpty()) {
+        const QString credentials = escapedCredential(panel.UserConf, true) + QLatin1Char(':') +
+                                    escapedCredential(panel.PassConf, false) + QLatin1Char('@');
         address.insert(scheme < 0 ? 0 : scheme + 3, credentials);
     }
     return ansiLine(address);
