@@ -23,6 +23,8 @@
 #include "device/PlanPositions.h"
 #include "i18n/Translation.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -94,7 +96,10 @@ QByteArray ObjectRecordWriter::backgroundReference(const ObjetoConfigurador& pan
     if (!panel.isURL)
         return ansiLine(DevicePaths::panelPictureName(panel.ImageBG));
     QString address = panel.ImageBG;
-    const qsizetype scheme = address.indexOf(QStringLiteral("://"));
+    // Only a "://" that ends a leading scheme counts, not one further on in the address.
+    static const QRegularExpression schemePrefix(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QRegularExpressionMatch match = schemePrefix.match(address);
+    const qsizetype scheme = match.hasMatch() ? match.capturedEnd() - 3 : -1;
     // The panel always finds "user:password@" right after the scheme, empty
     // parts included; an address without a scheme gets it in front, and only
     // when there is something to put there.

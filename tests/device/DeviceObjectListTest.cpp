@@ -476,6 +476,7 @@ TEST_F(DeviceBackgroundReference, CredentialsFollowTheScheme)
         {"http://cam/a.jpg", "a:b", "c:d", "http://a%3Ab:c:d@cam/a.jpg"},
         {"http://cam/a.jpg", "u", "50% #1?", "http://u:50%25%20%231%3F@cam/a.jpg"},
         {"cam.local/a.jpg", "", "", "cam.local/a.jpg"},
+        {"cam.local/go?to=http://x", "u", "p", "u:p@cam.local/go?to=http://x"},
         {"0", "", "", ""},
     };
     for (const Case& c : cases) {
