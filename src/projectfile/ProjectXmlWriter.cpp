@@ -6,6 +6,8 @@
 #include "projectfile/ProjectXml.h"
 #include "projectfile/ThemeXml.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -137,9 +139,24 @@ void ProjectXmlWriter::writeNamedAddresses(pugi::xml_node project) const
 
 void ProjectXmlWriter::writeImportedIcons(pugi::xml_node project) const
 {
+    // Name is the entry's name; the text is where the picture is loaded from.
     pugi::xml_node icons = project.append_child("ImportedIcons");
     for (const ImportedIcon& icon : state_.importedIcons)
-        X::setAttribute(X::appendText(icons, "ImportedIcon", icon.path), "Name", icon.path);
+        X::setAttribute(X::appendText(icons, "ImportedIcon", importedIconLocation(icon)), "Name", icon.path);
+}
+
+QString ProjectXmlWriter::importedIconLocation(const ImportedIcon& icon) const
+{
+    // The name itself when it leads to the picture from the folder the project is
+    // written to (a pair imported beside the project stays relative); else the
+    // full path the picture was loaded from (a folder import names the bare file).
+    if (icon.hint.isEmpty())
+        return icon.path;
+    const QDir folder = QFileInfo(projectPath_).absoluteDir();
+    const QString viaName = QString(icon.path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool nameLeadsThere = !icon.path.isEmpty() && QDir::cleanPath(folder.absoluteFilePath(viaName)) ==
+                                                            QDir::cleanPath(QFileInfo(icon.hint).absoluteFilePath());
+    return nameLeadsThere ? icon.path : icon.hint;
 }
 
 void ProjectXmlWriter::writeLumiqSettings(pugi::xml_node project) const

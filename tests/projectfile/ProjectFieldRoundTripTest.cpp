@@ -618,4 +618,36 @@ TEST(ProjectFieldRoundTrip, NamesPastTheLastPictureAreKeptWithoutEmptyMaps)
         EXPECT_TRUE(b.planImagePaths[i].isEmpty()) << i;
 }
 
+// An icon of a folder import is named by its bare file name; the file stores
+// where its picture lies, so that it loads again wherever the project is.
+TEST(ProjectFieldRoundTrip, ImportedIconsKeepWhereTheirPicturesLie)
+{
+    QTemporaryDir projectDir;
+    QTemporaryDir iconDir;
+    ASSERT_TRUE(projectDir.isValid() && iconDir.isValid());
+    const QString folderIcon = writeFile(iconDir.path(), QStringLiteral("luz_off.bmp"), pictureBytes("BMP", 4, 4));
+    const QString besideIcon = writeFile(projectDir.path(), QStringLiteral("iconos/on.png"), pictureBytes("PNG", 4, 4));
+    ProjectState a;
+    a.importedIcons = {{QStringLiteral("luz_off.bmp"), QImage(), folderIcon},
+                       {QStringLiteral("iconos/on.png"), QImage(), besideIcon}};
+    const QString path = projectDir.filePath(QStringLiteral("iconos.dknx"));
+    QString error;
+    ASSERT_TRUE(ModuloCarga().salvarProyecto(a, path, &error)) << error.toStdString();
+    const QByteArray xml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
+    EXPECT_TRUE(xml.contains("<ImportedIcon Name=\"luz_off.bmp\">" + folderIcon.toUtf8() + "</ImportedIcon>"));
+    EXPECT_TRUE(xml.contains("<ImportedIcon Name=\"iconos/on.png\">iconos/on.png</ImportedIcon>"));
+
+    ProjectState b;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(b, path, &error)) << error.toStdString();
+    ASSERT_EQ(b.importedIcons.size(), 2u);
+    EXPECT_EQ(b.importedIcons[0].path, QStringLiteral("luz_off.bmp"));
+    EXPECT_FALSE(b.importedIcons[0].picture.isNull());
+    EXPECT_FALSE(b.importedIcons[1].picture.isNull());
+
+    // Saved again, the bare name still comes with the place of its picture.
+    const QString again = projectDir.filePath(QStringLiteral("otra_vez.dknx"));
+    ASSERT_TRUE(ModuloCarga().salvarProyecto(b, again, &error)) << error.toStdString();
+    EXPECT_EQ(archiveEntry(again, QStringLiteral("proyecto.dknx")).count(folderIcon.toUtf8()), 1);
+}
+
 }  // namespace
