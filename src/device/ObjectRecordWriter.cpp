@@ -23,7 +23,7 @@
 #include "device/PlanPositions.h"
 #include "i18n/Translation.h"
 
-#include <QUrl>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -52,6 +52,24 @@ qint64 temperatureSteps(double degrees)
     return qint64(std::clamp(steps, lowest, highest));
 }
 
+// A user name or password as the address carries it: as typed, except the
+// characters that would end it early or move the host or the path ("@", "/",
+// "?", "#", blanks and the like, and ":" in the user name), which are
+// percent-encoded.
+QString escapedCredential(const QString& text, bool userName)
+{
+    static const QString breaking = QStringLiteral(" \"#%/<>?@[\\]^`{|}");
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || breaking.contains(c) || (userName && u == ':'))
+            out += QLatin1Char('%') + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 ObjectRecordWriter::ObjectRecordWriter(const ProjectState& state, PlanPositions& positions)
@@ -78,14 +96,16 @@ QByteArray ObjectRecordWriter::backgroundReference(const ObjetoConfigurador& pan
     if (!panel.isURL)
         return ansiLine(DevicePaths::panelPictureName(panel.ImageBG));
     QString address = panel.ImageBG;
-    if (!panel.UserConf.isEmpty() || !panel.PassConf.isEmpty()) {
-        // Credentials go right after the scheme, whatever its length; encoded,
-        // so that an "@", ":" or "/" in them cannot change the host or the path.
-        const QString credentials = QString::fromLatin1(QUrl::toPercentEncoding(panel.UserConf)) +
-                                    QLatin1Char(':') +
-                                    QString::fromLatin1(QUrl::toPercentEncoding(panel.PassConf)) +
-                                    QLatin1Char('@');
-        const qsizetype scheme = address.indexOf(QStringLiteral("://"));
+    // Only a "://" that ends a leading scheme counts, not one further on in the address.
+    static const QRegularExpression schemePrefix(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QRegularExpressionMatch match = schemePrefix.match(address);
+    const qsizetype scheme = match.hasMatch() ? match.capturedEnd() - 3 : -1;
+    // The panel always finds "user:password@" right after the scheme, empty
+    // parts included; an address without a scheme gets it in front, and only
+    // when there is something to put there.
+    if (scheme >= 0 || !panel.UserConf.isEmpty() || !panel.PassConf.isEmpty()) {
+        const QString credentials = escapedCredential(panel.UserConf, true) + QLatin1Char(':') +
+                                    escapedCredential(panel.PassConf, false) + QLatin1Char('@');
         address.insert(scheme < 0 ? 0 : scheme + 3, credentials);
     }
     return ansiLine(address);

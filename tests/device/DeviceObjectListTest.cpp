@@ -186,7 +186,7 @@ TEST_F(DeviceObjectList, PlanProjectInstalDatByteForByte)
     expected += rec(0, "S", 50, 60, 302, 0, 102, 4);
     expected += rec(0, "S", 50, 60, 303, 1, 102, 4);
     expected += rec(0, "S", 50, 60, 1, 2, 102, 4);
-    expected += rec(0, "https://ana:p%40ss%3A1@cam.example/img.jpg", 0, 0, 0, 0, 6, 61);
+    expected += rec(0, "https://ana:p%40ss:1@cam.example/img.jpg", 0, 0, 0, 0, 6, 61);
     expected += rec(0, "Web", 0, 0, 0, 1, 6, 61);
     expected += rec(0, "Web", 0, 0, 1, 2, 6, 61);
     expected += rec(0, "Web", 0, 0, 1, 3, 6, 61);
@@ -284,12 +284,12 @@ TEST_F(DeviceObjectList, DoorPhoneRoomsFiles)
     };
 
     const QByteArray expectedRooms = crlf({"KNX:254", "1.Cocina", "{"}) + dimmerRecs +
-                                     panelRecs("P0", "rtsp://z", 0, 4) + stepperRecs("S0", 0, 20) +
+                                     panelRecs("P0", "rtsp://:@z", 0, 4) + stepperRecs("S0", 0, 20) +
                                      crlf({"}", "3.Ba\xc3\xb1o planta", "{"}) + onOffRecs +
-                                     panelRecs("P2", "http://x/y", 2, 3) + stepperRecs("S2", 1, 30) +
+                                     panelRecs("P2", "http://:@x/y", 2, 3) + stepperRecs("S2", 1, 30) +
                                      crlf({"}", "6.Trastero", "{", "}"});
-    const QByteArray expectedInstal = crlf({"KNX:254"}) + onOffRecs + dimmerRecs + panelRecs("P2", "http://x/y", 2, 3) +
-                                      stepperRecs("S2", 0, 30) + panelRecs("P0", "rtsp://z", 0, 4) +
+    const QByteArray expectedInstal = crlf({"KNX:254"}) + onOffRecs + dimmerRecs + panelRecs("P2", "http://:@x/y", 2, 3) +
+                                      stepperRecs("S2", 0, 30) + panelRecs("P0", "rtsp://:@z", 0, 4) +
                                       stepperRecs("S0", 1, 20);
 
     ModuloFTP files(state);
@@ -454,7 +454,8 @@ TEST_F(DeviceObjectList, UpdateMarker)
 }
 
 // A URL whose scheme is not seven characters long still gets the credentials
-// right after "://"; without credentials the address is left alone.
+// right after "://", empty ones included; only the characters that would break
+// the address are escaped, so a password such as "Pa$$w0rd!" reaches the panel as typed.
 class DeviceBackgroundReference : public SpanishLocale {};
 
 TEST_F(DeviceBackgroundReference, CredentialsFollowTheScheme)
@@ -469,7 +470,13 @@ TEST_F(DeviceBackgroundReference, CredentialsFollowTheScheme)
         {"https://cam/a.jpg", "u", "p", "https://u:p@cam/a.jpg"},
         {"rtsp://10.0.0.1/s", "ana", "a/b@c", "rtsp://ana:a%2Fb%40c@10.0.0.1/s"},
         {"cam.local/a.jpg", "u", "p", "u:p@cam.local/a.jpg"},
-        {"https://cam/a.jpg", "", "", "https://cam/a.jpg"},
+        {"https://cam/a.jpg", "", "", "https://:@cam/a.jpg"},
+        {"http://cam/a.jpg", "", "", "http://:@cam/a.jpg"},
+        {"http://cam/a.jpg", "admin", "Pa$$w0rd!&(x)*+,;='~", "http://admin:Pa$$w0rd!&(x)*+,;='~@cam/a.jpg"},
+        {"http://cam/a.jpg", "a:b", "c:d", "http://a%3Ab:c:d@cam/a.jpg"},
+        {"http://cam/a.jpg", "u", "50% #1?", "http://u:50%25%20%231%3F@cam/a.jpg"},
+        {"cam.local/a.jpg", "", "", "cam.local/a.jpg"},
+        {"cam.local/go?to=http://x", "u", "p", "u:p@cam.local/go?to=http://x"},
         {"0", "", "", ""},
     };
     for (const Case& c : cases) {
