@@ -205,7 +205,8 @@ void ProjectXmlReader::readImportedIcons(pugi::xml_node project)
         QImage picture;
         if (!picturePath->isEmpty() && info.isFile() && info.size() <= ProjectArchive::kMaxPictureBytes)
             picture = PictureLoader::load(resolved);
-        state_.importedIcons.push_back(ImportedIcon{*name, picture});
+        // The name may be a bare file name: the place it was loaded from goes with it.
+        state_.importedIcons.push_back(ImportedIcon{*name, picture, picturePath->isEmpty() ? QString() : resolved});
     }
 }
 

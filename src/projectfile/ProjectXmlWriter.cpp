@@ -6,19 +6,21 @@
 #include "projectfile/ProjectXml.h"
 #include "projectfile/ThemeXml.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
 
 using X = ProjectXml;
 
-// The last plan that has a picture or a name, -1 when none has.
-int lastPlanInUse(const ProjectState& state)
+// The last plan that has a picture (or, with `orName`, a picture or a name); -1 when none has.
+int lastPlanInUse(const ProjectState& state, bool orName)
 {
     const int count = int(std::min({state.planImagePaths.size(), state.planNames.size(),
                                     size_t(ProjectState::kPlanCount)}));
     for (int i = count - 1; i >= 0; --i)
-        if (!state.planImagePaths[size_t(i)].isEmpty() || !state.planNames[size_t(i)].isEmpty())
+        if (!state.planImagePaths[size_t(i)].isEmpty() || (orName && !state.planNames[size_t(i)].isEmpty()))
             return i;
     return -1;
 }
@@ -85,14 +87,18 @@ void ProjectXmlWriter::writeProjectValues(pugi::xml_node project) const
 
 void ProjectXmlWriter::writePlans(pugi::xml_node project) const
 {
-    // Every plan up to the last one in use, an empty Map meaning "no picture",
-    // so that a plan without a picture does not hide the plans after it.
-    const int last = lastPlanInUse(state_);
+    // Every plan up to the last one with a picture, an empty Map meaning "no
+    // picture", so that a plan without a picture does not hide the pictures after
+    // it. The names run on to the last named plan: both lists are read by
+    // position, each on its own. Maps stops at the last picture because a reader
+    // may take every Map of an archive for a picture that was packed with it.
+    const int lastPicture = lastPlanInUse(state_, false);
+    const int lastNamed = lastPlanInUse(state_, true);
     pugi::xml_node maps = project.append_child("Maps");
-    for (int i = 0; i <= last; ++i)
+    for (int i = 0; i <= lastPicture; ++i)
         X::appendText(maps, "Map", state_.planImagePaths[size_t(i)]);
     pugi::xml_node rooms = project.append_child("RoomNames");
-    for (int i = 0; i <= last; ++i)
+    for (int i = 0; i <= lastNamed; ++i)
         X::appendText(rooms, "Room", state_.planNames[size_t(i)]);
 }
 
@@ -133,9 +139,24 @@ void ProjectXmlWriter::writeNamedAddresses(pugi::xml_node project) const
 
 void ProjectXmlWriter::writeImportedIcons(pugi::xml_node project) const
 {
+    // Name is the entry's name; the text is where the picture is loaded from.
     pugi::xml_node icons = project.append_child("ImportedIcons");
     for (const ImportedIcon& icon : state_.importedIcons)
-        X::setAttribute(X::appendText(icons, "ImportedIcon", icon.path), "Name", icon.path);
+        X::setAttribute(X::appendText(icons, "ImportedIcon", importedIconLocation(icon)), "Name", icon.path);
+}
+
+QString ProjectXmlWriter::importedIconLocation(const ImportedIcon& icon) const
+{
+    // The name itself when it leads to the picture from the folder the project is
+    // written to (a pair imported beside the project stays relative); else the
+    // full path the picture was loaded from (a folder import names the bare file).
+    if (icon.hint.isEmpty())
+        return icon.path;
+    const QDir folder = QFileInfo(projectPath_).absoluteDir();
+    const QString viaName = QString(icon.path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool nameLeadsThere = !icon.path.isEmpty() && QDir::cleanPath(folder.absoluteFilePath(viaName)) ==
+                                                            QDir::cleanPath(QFileInfo(icon.hint).absoluteFilePath());
+    return nameLeadsThere ? icon.path : icon.hint;
 }
 
 void ProjectXmlWriter::writeLumiqSettings(pugi::xml_node project) const

@@ -4,6 +4,7 @@
 #include <QString>
 #include <pugixml.hpp>
 
+struct ImportedIcon;
 struct ProjectState;
 
 // Builds the project XML document from the project state: the root "Project"
@@ -24,6 +25,7 @@ private:
     void writeIntrusion(pugi::xml_node project) const;
     void writeNamedAddresses(pugi::xml_node project) const;
     void writeImportedIcons(pugi::xml_node project) const;
+    QString importedIconLocation(const ImportedIcon& icon) const;
     void writeLumiqSettings(pugi::xml_node project) const;
     void writeFilter(pugi::xml_node project) const;
     void writePolling(pugi::xml_node project) const;
