@@ -533,6 +533,10 @@ void PropertyPanel::render()
 {
     const bool wasBusy = busy_;
     busy_ = true;
+    // The two commit buttons are the panel's own (the language pass does not
+    // know them): their texts follow the language at every display.
+    static_cast<QPushButton*>(controls_[QStringLiteral("ButtonGuardar")])->setText(tr8("Guardar"));
+    static_cast<QPushButton*>(controls_[QStringLiteral("ButtonDescartar")])->setText(tr8("Descartar"));
     for (const auto& [name, state] : controller_.model().states())
         renderControl(name, state);
     for (const auto& [name, field] : fields_) {
