@@ -7,6 +7,7 @@
 #include "core/editor/PlanRenderer.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
+#include "ui/functions/ListWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -212,6 +213,61 @@ TEST_F(MainWindowCanvasTest, AClickedObjectIsShownInThePropertyPanel)
     asker->files = {QString()};
     main->findChild<QAction*>("Guardar1")->trigger();
     EXPECT_EQ(state().objects[0]->objectLabel, "Entrada");
+}
+
+TEST_F(MainWindowCanvasTest, ListButtonsOpenTheListWindowOnTheSelectedObject)
+{
+    struct Case {
+        int kind;
+        const char* button;
+        int listNumber;
+    };
+    for (const Case& c : {Case{KindOnOff, "img_n", 11}, Case{KindDimmer, "img_4", 4}}) {
+        SCOPED_TRACE(c.button);
+        startPlanProject();
+        placeIcon("lighton");
+        auto object = createObjectOfKind(c.kind);
+        object->Left = 380;
+        object->Top = 220;
+        state().objects[0] = std::move(object);
+        click(QPoint(400, 240));
+        ASSERT_EQ(state().selectedObject, 0);
+
+        // A label typed but not committed: the button commits it before the list opens.
+        auto* name = control<QLineEdit>("LabeledEditNombre");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Cocina"));
+
+        // The list window is modal: it is looked at, and closed, from inside its own loop.
+        TFormList* list = windows().formList;
+        ASSERT_NE(list, nullptr);
+        bool shown = false;
+        bool modal = false;
+        QString title;
+        QVariant number;
+        QTimer probe;
+        probe.setSingleShot(true);
+        QObject::connect(&probe, &QTimer::timeout, list, [&] {
+            shown = list->isVisible();
+            modal = list->isModal();
+            title = list->windowTitle();
+            number = list->property("listNumber");
+            list->reject();
+        });
+        probe.start(0);
+        auto* button = control<QToolButton>(c.button);
+        ASSERT_TRUE(button->isVisible());
+        button->click();
+
+        EXPECT_TRUE(shown) << "the list window opened";
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(title, QStringLiteral("Cocina"));
+        EXPECT_EQ(number.toInt(), c.listNumber);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(state().objects[0]->objectLabel, QStringLiteral("Cocina"));
+        EXPECT_EQ(name->text(), QStringLiteral("Cocina")) << "the panel shows the object again";
+        state().projectModified = false;
+    }
 }
 
 TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)

@@ -40,7 +40,7 @@ protected:
         previousAppDir = appDir();
         setAppDir(appFolder.path());
         // No update check and no start timer: the tests drive every command.
-        writeAppFile("settings.ini", "automaticUpdateCheck=false\n");
+        writeAppFile("settings.ini", "automaticUpdateCheck=false\n" + extraSettings());
         writeAppFile("config.ini", "[CtrlValues]\nshow_advice_on_startup=0\n");
         startUp = std::make_unique<StartUp>(QStringList{});
         startUp->start();
@@ -49,6 +49,9 @@ protected:
         asker = scripted.get();
         main->setUserAsker(std::move(scripted));
     }
+
+    // Further lines of "settings.ini", read once by the start-up (the panel's FTP account).
+    virtual QByteArray extraSettings() const { return {}; }
 
     void TearDown() override
     {

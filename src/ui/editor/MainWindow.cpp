@@ -14,7 +14,6 @@
 #include "core/editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
-#include "projectfile/ProjectSaver.h"
 #include "ui/app/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/FTPWindow.h"
@@ -27,6 +26,7 @@
 #include "ui/editor/PropertyPanelAdapter.h"
 #include "ui/editor/PropertyPanelStub.h"
 #include "ui/objectconfig/PropertyPanel.h"
+#include "ui/objectconfig/PropertyPanelListOpener.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 
@@ -183,17 +183,7 @@ void TMainForm::connectWindows()
         // After a complete upload the project is saved as Save does it.
         TransferOperations operations = transfer->operations();
         operations.saveProject = [this](ProjectState&, QString* errorMessage) {
-            // Edits the panel refuses are not saved over; it says which field is wrong.
-            if (!panel_->commitPendingEdits())
-                return false;
-            const ProjectSaver::Result result = ProjectSaver(state_).save();
-            if (result.outcome == ProjectSaver::Outcome::Saved) {
-                setProjectCaption();
-                return true;
-            }
-            if (errorMessage)
-                *errorMessage = result.errorMessage;
-            return false;
+            return saveAfterTransfer(errorMessage);
         };
         transfer->setOperations(operations);
     }
@@ -227,6 +217,13 @@ void TMainForm::createPropertyPanel()
     PanelPropiedades->setMinimumWidth(std::max(kPropertyPanelWidth, propertyPanel_->sizeHint().width()) + scrollBar);
     panelAdapter_ = std::make_unique<PropertyPanelAdapter>(*propertyPanel_);
     panel_ = panelAdapter_.get();
+    // The list buttons beside the address rows edit the selected object's
+    // extra addresses in the list window (made after this window: looked up
+    // at each click).
+    propertyPanel_->setAddressListOpener([this](int listNumber) {
+        if (TFormList* list = windows_.formList)
+            openExtraAddressList(*list, state_, listNumber);
+    });
 
     // A commit that changes what is drawn (a label, an icon) repaints the plan.
     connect(propertyPanel_, &PropertyPanel::redrawRequested, this, guarded(this, [this] { showAndRedrawPlan(); }));

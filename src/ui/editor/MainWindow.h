@@ -255,6 +255,7 @@ private:
     // Project commands (MainWindowCommands.cpp).
     bool askToSaveChanges();
     bool saveProjectFile(const QString& path);
+    bool saveAfterTransfer(QString* errorMessage);
     void setProjectCaption();
     void afterProjectLoaded(bool fromMenu);
     void syncGridControls();

@@ -132,6 +132,35 @@ bool TMainForm::Guardar1Click()
     return saveProjectFile(state_.projectFilePath);
 }
 
+bool TMainForm::saveAfterTransfer(QString* errorMessage)
+{
+    // The transfer window's Save after a complete upload: the panel's edits
+    // first, then the project's own file, as Guardar1Click does; the transfer
+    // window reports what went wrong, so nothing is shown here. Nothing may be
+    // thrown back into the window's report of the finished upload.
+    QString error;
+    try {
+        if (!panel_->commitPendingEdits()) {
+            error = panel_->refusalMessage();
+        } else {
+            const ProjectSaver::Result result = ProjectSaver(state_).save();
+            if (result.outcome == ProjectSaver::Outcome::Saved) {
+                setProjectCaption();
+                return true;
+            }
+            error = result.outcome == ProjectSaver::Outcome::NeedsPath
+                        ? translate("Debe guardar cambios antes de volcar el projecto")
+                        : result.errorMessage;
+        }
+    } catch (const std::exception& failure) {
+        error = QString::fromLocal8Bit(failure.what());
+    } catch (...) {
+    }
+    if (errorMessage)
+        *errorMessage = error.isEmpty() ? translate("Error inesperado") : error;
+    return false;
+}
+
 bool TMainForm::GuardarComo1Click()
 {
     // The file gets what the panel shows.
@@ -404,6 +433,12 @@ void TMainForm::showWindow(QWidget* window)
 
 void TMainForm::ExportarInstaldat1Click()
 {
+    // The panel shows what the panel on the wall will get: its pending edits
+    // go into the project before the package is built (and the Save after the
+    // upload writes what was sent). Edits it refuses stop the dump; it says
+    // which field is wrong.
+    if (!panel_->commitPendingEdits())
+        return;
     // The transfer window refuses a never-saved project itself; unsaved changes
     // of a project that has a file do not block the dump.
     if (TFormFTP* transfer = windows_.formFTP)

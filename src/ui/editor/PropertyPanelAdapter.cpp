@@ -26,3 +26,9 @@ void PropertyPanelAdapter::fillGroupAddressCombos()
 {
     panel_.fillGroupAddressCombos();
 }
+
+QString PropertyPanelAdapter::refusalMessage() const
+{
+    const CommitResult& refusal = panel_.controller().lastRefusal();
+    return refusal.status == CommitResult::Refused ? refusal.message : QString();
+}

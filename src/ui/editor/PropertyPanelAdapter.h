@@ -14,6 +14,7 @@ public:
     bool commitPendingEdits() override;
     void clearPropertyPanel() override;
     void fillGroupAddressCombos() override;
+    QString refusalMessage() const override;
 
 private:
     PropertyPanel& panel_;

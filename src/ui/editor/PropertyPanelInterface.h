@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What the main window asks of the property panel, the editor of the selected
 // plan object. The panel edits a copy of the object's settings and commits them
 // back before any other selection, save, plan change or reset; a commit may
@@ -27,4 +29,8 @@ public:
 
     // Refills the panel's named-address choices and general parameters from the project.
     virtual void fillGroupAddressCombos() = 0;
+
+    // What the last refused commit told the user (which field is wrong), for
+    // a window that reports the failed command itself; empty when none.
+    virtual QString refusalMessage() const { return {}; }
 };

@@ -1,0 +1,337 @@
+// The installer's road through the real main window, up to the panel on the
+// wall: a plan project gets a picture and an icon, the icon becomes an on/off
+// object in the property panel, the project is saved, opened again, and dumped
+// through the transfer window to a panel on the loopback, whose "Instal.dat"
+// then holds the object. Also the main window's own Save after an upload.
+#include "MainWindowFixture.h"
+
+#include "core/ObjetoOnOff.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/editor/PropertyPanelInterface.h"
+
+#include "support/FtpServerFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 60000;
+
+// One record of "Instal.dat": plan, label, x, y, value, slot, kind, icon.
+struct PanelRecord {
+    QString plan, label, x, y, value, slot, kind, icon;
+};
+
+std::vector<PanelRecord> panelRecords(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    // The first line names the panel's individual address.
+    if (lines.isEmpty() || !lines.front().startsWith(QLatin1String("KNX:")))
+        return {};
+    lines.removeFirst();
+    std::vector<PanelRecord> records;
+    for (qsizetype i = 0; i + 7 < lines.size(); i += 8)
+        records.push_back({lines[i], lines[i + 1], lines[i + 2], lines[i + 3], lines[i + 4], lines[i + 5],
+                           lines[i + 6], lines[i + 7]});
+    return records;
+}
+
+// The values of the records labelled `label`, by slot.
+std::map<int, QString> valuesBySlot(const std::vector<PanelRecord>& records, const QString& label)
+{
+    std::map<int, QString> values;
+    for (const PanelRecord& record : records)
+        if (record.label == label)
+            values[record.slot.toInt()] = record.value;
+    return values;
+}
+
+class MainWindowRoadTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        // The account goes into the settings the transfer window reads at start-up.
+        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
+        MainWindowFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (startUp && windows().formFTP)
+            windows().formFTP->close();
+        MainWindowFixture::TearDown();
+    }
+
+    QByteArray extraSettings() const override
+    {
+        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
+    }
+
+    // A plan project with an 800 x 480 picture on plan 0 and one "lighton"
+    // icon placed in its middle, at (380, 220).
+    void startPlanWithIcon()
+    {
+        chooseKind("plan");
+        loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
+        control<QPushButton>("LabelEstandar")->click();
+        placeIcon("lighton");
+        ASSERT_EQ(state().objects.size(), 1u);
+    }
+
+    // The user's hand on the property panel: only controls the panel shows.
+    void typeInto(const char* name, const QString& keys)
+    {
+        auto* edit = control<QLineEdit>(name);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible()) << name;
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        // Letters beyond ASCII come as the text of a key the keyboard has no code for.
+        for (const QChar key : keys) {
+            if (key.unicode() < 0x80)
+                QTest::keyClick(edit, key.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
+        }
+    }
+    // Picks the item reading translate(text), as a click in the list does.
+    void choose(const char* name, const char* text)
+    {
+        auto* combo = control<QComboBox>(name);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible()) << name;
+        const int item = combo->findText(translate(QString::fromUtf8(text)), Qt::MatchStartsWith);
+        ASSERT_GE(item, 0) << name << " has no item " << text;
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+    }
+    void chooseIndex(const char* name, int item)
+    {
+        auto* combo = control<QComboBox>(name);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible()) << name;
+        ASSERT_LT(item, combo->count()) << name;
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+    }
+
+    // Saves the project through Save as into the work folder.
+    QString saveAs(const char* name)
+    {
+        const QString path = work.filePath(QLatin1String(name));
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonSaveAs")->click();
+        return path;
+    }
+
+    // The dump command, the panel's address and "volcar"; waits for the end.
+    bool dumpToLoopback()
+    {
+        TFormFTP* transfer = windows().formFTP;
+        control<QToolButton>("SpeedButtonFTP")->click();
+        if (!transfer->isVisible())
+            return false;
+        transfer->setPanelPort(server.port());
+        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
+        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
+            return false;
+        return finished.size() == 1 && finished.first().first().toBool();
+    }
+
+    QString caption(const QString& path) const { return QStringLiteral("QiVO KNX (") + path + QLatin1Char(')'); }
+
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+};
+
+TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
+{
+    if (!projectFilesAvailable())
+        GTEST_SKIP() << "this build writes no project files";
+    startPlanWithIcon();
+
+    // Selected on the canvas and made an on/off object with a label, a toggle's
+    // sending and status addresses, then a push button sending a signed byte.
+    click(QPoint(400, 240));
+    ASSERT_EQ(state().selectedObject, 0);
+    choose("ComboBoxTipoObjeto", "Botón");
+    typeInto("LabeledEditNombre", QStringLiteral("Luz cocina"));
+    typeInto("EditActuacionActuador", QStringLiteral("1/2/3"));
+    typeInto("EditNotificacionActuador", QStringLiteral("1/2/4"));
+    choose("ComboBoxTypeButton", "Pulsador");
+    choose("ComboBoxSeleccionObjetos", "Pulsar");
+    chooseIndex("ComboBoxTipoDatoPulsar", 2);  // DPT 6, 8-bit signed
+    typeInto("EditPulsar", QStringLiteral("-20"));
+    typeInto("EditObjetoPulsar", QStringLiteral("1/2/5"));
+    control<QPushButton>("ButtonGuardar")->click();
+    EXPECT_EQ(messageBox("PropertyPanelRefusal"), nullptr);
+
+    const auto* made = dynamic_cast<const ObjetoOnOff*>(state().objects[0].get());
+    ASSERT_NE(made, nullptr) << "the commit made the icon an on/off object";
+    EXPECT_EQ(made->objectLabel, QStringLiteral("Luz cocina"));
+    EXPECT_TRUE(state().projectModified);
+
+    // Save as, then a new project, then the file opened again.
+    const QString path = saveAs("casa.dknx");
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(main->windowTitle(), caption(path));
+    EXPECT_FALSE(state().projectModified);
+    chooseKind("plan");
+    ASSERT_TRUE(state().objects.empty());
+    asker->files.push_back(path);
+    control<QToolButton>("SpeedButtonOpenProject")->click();
+    EXPECT_EQ(state().projectFilePath, path);
+
+    ASSERT_EQ(state().objects.size(), 1u);
+    const auto* light = dynamic_cast<const ObjetoOnOff*>(state().objects[0].get());
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->objectLabel, QStringLiteral("Luz cocina"));
+    EXPECT_EQ(light->DA, 2563);
+    EXPECT_EQ(light->DN, AddressList{2564});
+    EXPECT_EQ(light->DAPress, 2565);
+    EXPECT_EQ(light->Clase, 1);
+    EXPECT_EQ(light->TipoObjetos, 0);
+    EXPECT_EQ(light->TipoDatoPress, 2);
+    EXPECT_EQ(light->ValorPress, -20);
+
+    EXPECT_FALSE(state().projectModified);
+
+    // Shown in the panel again (a click on an object counts as an edit of it).
+    click(QPoint(400, 240));
+    ASSERT_EQ(state().selectedObject, 0);
+    EXPECT_EQ(control<QLineEdit>("LabeledEditNombre")->text(), QStringLiteral("Luz cocina"));
+    EXPECT_EQ(control<QLineEdit>("EditObjetoPulsar")->text(), QStringLiteral("1/2/5"));
+    EXPECT_EQ(control<QLineEdit>("EditNotificacionActuador")->text(), QStringLiteral("1/2/4"));
+
+    // The dump: the panel's object list holds the object's records, with the
+    // addresses as numbers and the panel's own code for DPT 6.
+    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    const std::vector<PanelRecord> records =
+        panelRecords(server.localPath(QStringLiteral("/Domvirel/Instal.dat")));
+    const std::map<int, QString> values = valuesBySlot(records, QStringLiteral("Luz cocina"));
+    ASSERT_FALSE(values.empty()) << records.size() << " records, none of the object";
+    const std::map<int, QString> expected{{0, "2563"}, {1, "2565"}, {3, "2564"}, {4, "1"},
+                                          {5, "3"},    {7, "-20"},  {9, "0"}};
+    for (const auto& [slot, value] : expected) {
+        ASSERT_TRUE(values.count(slot)) << "slot " << slot;
+        EXPECT_EQ(values.at(slot), value) << "slot " << slot;
+    }
+    for (const PanelRecord& record : records) {
+        if (record.label != QLatin1String("Luz cocina"))
+            continue;
+        EXPECT_EQ(record.plan, "0");
+        EXPECT_EQ(record.kind, QString::number(KindOnOff));
+    }
+}
+
+TEST_F(MainWindowRoadTest, AfterAnUploadTheMainWindowSavesWhatThePanelShows)
+{
+    if (!projectFilesAvailable())
+        GTEST_SKIP() << "this build writes no project files";
+    startPlanWithIcon();
+    click(QPoint(400, 240));
+    choose("ComboBoxTipoObjeto", "Botón");
+    typeInto("LabeledEditNombre", QStringLiteral("Salón"));
+    const QString path = saveAs("salon.dknx");
+    ASSERT_EQ(main->windowTitle(), caption(path));
+
+    // A label typed but not committed, and a caption that is not the project's:
+    // the dump takes the label, and the Save after the upload writes it and
+    // names the project in the caption again.
+    typeInto("LabeledEditNombre", QStringLiteral("Salón grande"));
+    main->setWindowTitle(QStringLiteral("QiVO KNX"));
+    ASSERT_TRUE(dumpToLoopback());
+    EXPECT_FALSE(state().projectModified);
+    EXPECT_EQ(main->windowTitle(), caption(path));
+    EXPECT_EQ(messageBox(kErrorMessageBoxName), nullptr);
+    EXPECT_FALSE(valuesBySlot(panelRecords(server.localPath(QStringLiteral("/Domvirel/Instal.dat"))),
+                              QStringLiteral("Salón grande"))
+                     .empty())
+        << "the panel on the wall got the label the property panel showed";
+
+    ProjectState saved;
+    QString error;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(saved, path, &error)) << error.toStdString();
+    ASSERT_EQ(saved.objects.size(), 1u);
+    EXPECT_EQ(saved.objects[0]->objectLabel, QStringLiteral("Salón grande"));
+}
+
+// A property panel that accepts the first `accepted` commits and refuses the
+// rest, with the reason.
+class RefusingPanel : public PropertyPanelInterface {
+public:
+    bool commitAndClearPropertyPanel() override { return commitPendingEdits(); }
+    bool showSelectedObjectProperties() override { return true; }
+    bool commitPendingEdits() override { return accepted-- > 0; }
+    void clearPropertyPanel() override {}
+    void fillGroupAddressCombos() override {}
+    QString refusalMessage() const override { return QStringLiteral("Dirección no válida"); }
+    int accepted = 0;
+};
+
+TEST_F(MainWindowRoadTest, AnUploadWhoseSaveIsRefusedSaysWhyAndKeepsTheChanges)
+{
+    if (!projectFilesAvailable())
+        GTEST_SKIP() << "this build writes no project files";
+    startPlanWithIcon();
+    const QString path = saveAs("casa.dknx");
+    ASSERT_TRUE(QFile::exists(path));
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    // The panel lets the dump go, then refuses the Save that follows the upload.
+    RefusingPanel panel;
+    panel.accepted = 1;
+    main->setPropertyPanel(&panel);
+    struct Restore {
+        TMainForm* main;
+        ~Restore() { main->setPropertyPanel(nullptr); }
+    } restore{main};
+    state().projectModified = true;
+    ASSERT_TRUE(dumpToLoopback());
+
+    QMessageBox* box = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(kErrorMessageBoxName))
+            box = qobject_cast<QMessageBox*>(widget);
+    ASSERT_NE(box, nullptr) << "the failed save is reported";
+    EXPECT_EQ(box->text(), QStringLiteral("Dirección no válida"));
+    EXPECT_TRUE(state().projectModified) << "the changes are still to be saved";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "nothing was written over the file";
+}
+
+TEST_F(MainWindowRoadTest, EditsThePanelRefusesStopTheDump)
+{
+    if (!projectFilesAvailable())
+        GTEST_SKIP() << "this build writes no project files";
+    startPlanWithIcon();
+    click(QPoint(400, 240));
+    choose("ComboBoxTipoObjeto", "Botón");
+    saveAs("casa.dknx");
+    typeInto("EditActuacionActuador", QStringLiteral("4/5/"));  // not an address yet
+
+    control<QToolButton>("SpeedButtonFTP")->click();
+    EXPECT_FALSE(windows().formFTP->isVisible()) << "nothing is sent past a refused edit";
+    EXPECT_NE(messageBox("PropertyPanelRefusal"), nullptr) << "the panel says which field is wrong";
+}
+
+}  // namespace
