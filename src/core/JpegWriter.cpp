@@ -1,5 +1,7 @@
 #include "core/JpegWriter.h"
 
+#include "i18n/Translation.h"
+
 #include <QSaveFile>
 
 #include <csetjmp>
@@ -66,13 +68,15 @@ bool JpegWriter::write(const QImage& image, const QString& path, int quality, QS
     const QByteArray data = encode(image, quality);
     if (data.isEmpty()) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("The picture for \"%1\" could not be encoded.").arg(path);
+            *errorMessage =
+                translate(QStringLiteral("No se ha podido codificar la imagen para \"%1\".")).arg(path);
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("\"%1\" could not be written: %2").arg(path, file.errorString());
+            *errorMessage = translate(QStringLiteral("No se ha podido escribir \"%1\": %2"))
+                                .arg(path, file.errorString());
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "core/PictureLoader.h"
 
+#include "i18n/Translation.h"
+
 #include <FreeImage.h>
 #include <QFile>
 #include <QFileInfo>
@@ -58,28 +60,29 @@ QImage toQImage(FIBITMAP* source)
 QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessage)
 {
     if (data.isEmpty()) {
-        setError(errorMessage, QStringLiteral("The picture is empty."));
+        setError(errorMessage, translate(QStringLiteral("La imagen está vacía.")));
         return {};
     }
     std::unique_ptr<FIMEMORY, MemoryDeleter> memory(
         FreeImage_OpenMemory(reinterpret_cast<BYTE*>(const_cast<char*>(data.constData())), DWORD(data.size())));
     if (!memory) {
-        setError(errorMessage, QStringLiteral("The picture could not be read."));
+        setError(errorMessage, translate(QStringLiteral("No se ha podido leer la imagen.")));
         return {};
     }
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
     if (!isSupported(format)) {
-        setError(errorMessage, QStringLiteral("The file is not a JPEG, BMP or PNG picture."));
+        setError(errorMessage, translate(QStringLiteral("El archivo no es una imagen JPEG, BMP o PNG.")));
         return {};
     }
     Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), format == FIF_JPEG ? JPEG_ACCURATE : 0));
     if (!bitmap) {
-        setError(errorMessage, QStringLiteral("The picture is damaged and could not be decoded."));
+        setError(errorMessage,
+                 translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
         return {};
     }
     QImage image = toQImage(bitmap.get());
     if (image.isNull())
-        setError(errorMessage, QStringLiteral("The picture is too large to be loaded."));
+        setError(errorMessage, translate(QStringLiteral("La imagen es demasiado grande para cargarla.")));
     return image;
 }
 
@@ -90,22 +93,23 @@ QImage PictureLoader::load(const QString& path, QString* errorMessage)
     constexpr qint64 kMaxPictureBytes = qint64(512) << 20;
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        setError(errorMessage, QStringLiteral("\"%1\" is not a picture file.").arg(path));
+        setError(errorMessage, translate(QStringLiteral("\"%1\" no es un archivo de imagen.")).arg(path));
         return {};
     }
     if (info.size() > kMaxPictureBytes) {
-        setError(errorMessage, QStringLiteral("The picture \"%1\" is larger than 512 MiB.").arg(path));
+        setError(errorMessage, translate(QStringLiteral("La imagen \"%1\" ocupa más de 512 MiB.")).arg(path));
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(errorMessage, QStringLiteral("The picture \"%1\" could not be opened: %2")
+        setError(errorMessage, translate(QStringLiteral("No se ha podido abrir la imagen \"%1\": %2"))
                                    .arg(path, file.errorString()));
         return {};
     }
     QString reason;
     QImage image = loadFromMemory(file.readAll(), &reason);
     if (image.isNull())
-        setError(errorMessage, QStringLiteral("The picture \"%1\" could not be loaded. %2").arg(path, reason));
+        setError(errorMessage,
+                 translate(QStringLiteral("No se ha podido cargar la imagen \"%1\". %2")).arg(path, reason));
     return image;
 }

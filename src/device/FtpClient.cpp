@@ -354,7 +354,8 @@ FtpResult FtpClient::perform(Request& request)
     if (!m_easy)
         m_easy.reset(curl_easy_init());
     if (!m_multi || !m_easy)
-        return FtpResult(FtpResult::Kind::Connection, QStringLiteral("libcurl could not start"));
+        return FtpResult(FtpResult::Kind::Connection,
+                         translate(QStringLiteral("No se ha podido iniciar libcurl")));
 
     const QByteArray url = "ftp://" + FtpPaths::urlHost(m_host).toUtf8() + ':'
         + QByteArray::number(m_port) + '/' + request.urlPath;

@@ -1,12 +1,13 @@
 #include "projectfile/ModuloCarga.h"
 
 #include "core/ProjectState.h"
+#include "core/ScratchFolder.h"
+#include "i18n/Translation.h"
 #include "projectfile/EtsImport.h"
 #include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/ProjectXmlReader.h"
 #include "projectfile/ProjectXmlWriter.h"
-#include "core/ScratchFolder.h"
 #include "projectfile/ThemeXml.h"
 
 #include <QDateTime>
@@ -35,6 +36,11 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+QString tooLarge(qint64 limit)
+{
+    return translate(QStringLiteral("el archivo ocupa más de %1 MiB")).arg(limit >> 20);
+}
+
 // Reads a whole file of at most `limit` bytes.
 bool readFile(const QString& path, qint64 limit, QByteArray& data, QString* errorMessage)
 {
@@ -44,12 +50,12 @@ bool readFile(const QString& path, qint64 limit, QByteArray& data, QString* erro
         return false;
     }
     if (file.size() > limit) {
-        setError(errorMessage, QStringLiteral("the file is larger than %1 MiB").arg(limit >> 20));
+        setError(errorMessage, tooLarge(limit));
         return false;
     }
     data = file.read(limit + 1);
     if (data.size() > limit) {
-        setError(errorMessage, QStringLiteral("the file is larger than %1 MiB").arg(limit >> 20));
+        setError(errorMessage, tooLarge(limit));
         return false;
     }
     return true;
@@ -59,7 +65,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
+        setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
                                    .arg(native(path), file.errorString()));
         return false;
     }
@@ -92,17 +98,18 @@ bool collectPlanPictures(const ProjectState& state, const QString& target,
         const QString source = folder.absoluteFilePath(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/')));
         const QFileInfo info(source);
         if (!info.isFile() || !info.isReadable()) {
-            setError(errorMessage, QStringLiteral("The picture of plan %1, \"%2\", does not exist or cannot "
-                                                  "be read.")
-                                       .arg(n + 1)
-                                       .arg(native(source)));
+            setError(
+                errorMessage,
+                translate(QStringLiteral("La imagen del plano %1, \"%2\", no existe o no se puede leer."))
+                    .arg(QString::number(n + 1), native(source)));
             return false;
         }
         if (info.size() > ProjectArchive::kMaxPictureBytes) {
-            setError(errorMessage, QStringLiteral("The picture of plan %1, \"%2\", is larger than %3 MiB.")
-                                       .arg(n + 1)
-                                       .arg(native(source))
-                                       .arg(ProjectArchive::kMaxPictureBytes >> 20));
+            // One arg() call for all: a "%3" inside the path must stay as written.
+            setError(errorMessage,
+                     translate(QStringLiteral("La imagen del plano %1, \"%2\", ocupa más de %3 MiB."))
+                         .arg(QString::number(n + 1), native(source),
+                              QString::number(ProjectArchive::kMaxPictureBytes >> 20)));
             return false;
         }
         entries.push_back({ProjectArchive::pictureEntryName(int(n), stored), source});
@@ -113,17 +120,19 @@ bool collectPlanPictures(const ProjectState& state, const QString& target,
 bool saveProject(const ProjectState& state, const QString& path, QString* errorMessage)
 {
     if (path.isEmpty()) {
-        setError(errorMessage, QStringLiteral("No file name was given."));
+        setError(errorMessage, translate(QStringLiteral("No se ha indicado ningún nombre de archivo.")));
         return false;
     }
     const QFileInfo target(path);
     if (target.exists() && (target.isDir() || !target.isWritable())) {
-        setError(errorMessage, QStringLiteral("The file \"%1\" is read-only or not a file.").arg(native(path)));
+        setError(errorMessage,
+                 translate(QStringLiteral("El archivo \"%1\" es de solo lectura o no es un archivo."))
+                     .arg(native(path)));
         return false;
     }
     const QString scratch = ScratchFolder::path();
     if (scratch.isEmpty()) {
-        setError(errorMessage, QStringLiteral("The scratch folder cannot be created."));
+        setError(errorMessage, translate(QStringLiteral("No se puede crear la carpeta temporal.")));
         return false;
     }
     std::vector<ProjectArchive::Entry> pictures;
@@ -204,18 +213,21 @@ bool ModuloCarga::salvarProyecto(ProjectState& state, const QString& path, QStri
 bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage)
 {
     const auto fail = [&](const QString& reason) {
-        setError(errorMessage, QStringLiteral("The project \"%1\" cannot be opened: %2").arg(native(path), reason));
+        setError(
+            errorMessage,
+            translate(QStringLiteral("No se puede abrir el proyecto \"%1\": %2")).arg(native(path), reason));
         return false;
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
     if (file.size() > ProjectArchive::kMaxArchiveBytes)
-        return fail(QStringLiteral("the file is larger than %1 GiB.").arg(ProjectArchive::kMaxArchiveBytes >> 30));
+        return fail(translate(QStringLiteral("el archivo ocupa más de %1 GiB."))
+                        .arg(ProjectArchive::kMaxArchiveBytes >> 30));
     const QByteArray head = file.read(2);
     file.close();
     if (head.size() < 2)
-        return fail(QStringLiteral("the file is too short to be a project."));
+        return fail(translate(QStringLiteral("el archivo es demasiado corto para ser un proyecto.")));
 
     // A zip archive ("PK") is unpacked into a folder of its own inside the
     // scratch folder, kept only when the open succeeds.
@@ -225,7 +237,7 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
     if (fromArchive) {
         const QString scratch = ScratchFolder::path();
         if (scratch.isEmpty())
-            return fail(QStringLiteral("the scratch folder cannot be created."));
+            return fail(translate(QStringLiteral("no se puede crear la carpeta temporal.")));
         unpacked = std::make_unique<QTemporaryDir>(scratch + QStringLiteral("/open-XXXXXX"));
         if (!unpacked->isValid())
             return fail(unpacked->errorString());
@@ -241,10 +253,11 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
         return fail(reason);
     pugi::xml_document document;
     if (!ProjectXml::parse(xml, document, &reason))
-        return fail(QStringLiteral("the file is not a readable project: %1").arg(reason));
+        return fail(translate(QStringLiteral("el archivo no es un proyecto legible: %1")).arg(reason));
     const pugi::xml_node project = document.child("Project");
     if (!project)
-        return fail(QStringLiteral("the file holds no project (no \"Project\" element)."));
+        return fail(translate(
+            QStringLiteral("el archivo no contiene ningún proyecto (falta el elemento \"Project\").")));
 
     ProjectState fresh;
     seedKeptValues(state, fresh);

@@ -1,5 +1,7 @@
 #include "projectfile/ProjectArchive.h"
 
+#include "i18n/Translation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,14 +58,14 @@ bool addFile(zip_t* archive, const QString& name, const QString& sourcePath, QSt
 {
     const QFileInfo info(sourcePath);
     if (!info.isFile() || !info.isReadable()) {
-        setError(errorMessage, QStringLiteral("The file \"%1\" does not exist or cannot be read.")
+        setError(errorMessage, translate(QStringLiteral("El archivo \"%1\" no existe o no se puede leer."))
                                    .arg(QDir::toNativeSeparators(sourcePath)));
         return false;
     }
     const QByteArray encodedSource = QFile::encodeName(sourcePath);
     zip_source_t* source = zip_source_file(archive, encodedSource.constData(), 0, -1);
     if (!source) {
-        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be read: %2")
+        setError(errorMessage, translate(QStringLiteral("No se puede leer el archivo \"%1\": %2"))
                                    .arg(QDir::toNativeSeparators(sourcePath),
                                         QString::fromLocal8Bit(zip_strerror(archive))));
         return false;
@@ -72,7 +74,7 @@ bool addFile(zip_t* archive, const QString& name, const QString& sourcePath, QSt
     const zip_int64_t index = zip_file_add(archive, encodedName.constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
-        setError(errorMessage, QStringLiteral("The entry \"%1\" cannot be added: %2")
+        setError(errorMessage, translate(QStringLiteral("No se puede añadir la entrada \"%1\": %2"))
                                    .arg(name, QString::fromLocal8Bit(zip_strerror(archive))));
         return false;
     }
@@ -98,13 +100,13 @@ bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const 
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (out.exists())
             return true;  // a second entry of a name already unpacked: the first one counts
-        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be created: %2")
+        setError(errorMessage, translate(QStringLiteral("No se puede crear el archivo \"%1\": %2"))
                                    .arg(QDir::toNativeSeparators(destination), out.errorString()));
         return false;
     }
     EntryHandle entry(zip_fopen_index(archive, index, 0));
     if (!entry) {
-        setError(errorMessage, QStringLiteral("The entry \"%1\" cannot be read: %2")
+        setError(errorMessage, translate(QStringLiteral("No se puede leer la entrada \"%1\": %2"))
                                    .arg(name, QString::fromLocal8Bit(zip_strerror(archive))));
         return false;
     }
@@ -114,7 +116,7 @@ bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const 
     for (;;) {
         const zip_int64_t got = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (got < 0) {
-            setError(errorMessage, QStringLiteral("The entry \"%1\" is damaged: %2")
+            setError(errorMessage, translate(QStringLiteral("La entrada \"%1\" está dañada: %2"))
                                        .arg(name, QString::fromLocal8Bit(zip_file_strerror(entry.get()))));
             return false;
         }
@@ -124,29 +126,37 @@ bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const 
         totalWritten += got;
         crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(got));
         if (written > limit) {
-            setError(errorMessage, QStringLiteral("The entry \"%1\" is larger than the %2 a project file may "
-                                                  "hold.")
-                                       .arg(name, sizeText(limit)));
+            setError(errorMessage,
+                     translate(
+                         QStringLiteral("La entrada \"%1\" supera los %2 que admite un archivo de proyecto."))
+                         .arg(name, sizeText(limit)));
             return false;
         }
         if (totalWritten > totalLimit) {
-            setError(errorMessage, QStringLiteral("The archive holds more than the %1 a project file may hold.")
-                                       .arg(sizeText(totalLimit)));
+            setError(
+                errorMessage,
+                translate(
+                    QStringLiteral(
+                        "El archivo comprimido contiene más de los %1 que admite un archivo de proyecto."))
+                    .arg(sizeText(totalLimit)));
             return false;
         }
         if (out.write(buffer.constData(), got) != got) {
-            setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
+            setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
                                        .arg(QDir::toNativeSeparators(destination), out.errorString()));
             return false;
         }
     }
     // libzip stops at the declared size; a checksum that differs means the sizes lied.
     if ((stat.valid & ZIP_STAT_CRC) && crc != stat.crc) {
-        setError(errorMessage, QStringLiteral("The entry \"%1\" is damaged: its checksum does not match.").arg(name));
+        setError(
+            errorMessage,
+            translate(QStringLiteral("La entrada \"%1\" está dañada: su suma de comprobación no coincide."))
+                .arg(name));
         return false;
     }
     if (!out.flush()) {
-        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
+        setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
                                    .arg(QDir::toNativeSeparators(destination), out.errorString()));
         return false;
     }
@@ -160,16 +170,17 @@ bool checkDeclaredSize(const zip_stat_t& stat, const QString& name, qint64 limit
         return true;  // the streamed byte count still bounds it
     const qint64 size = qint64(qMin<zip_uint64_t>(stat.size, zip_uint64_t(INT64_MAX)));
     if (size > limit) {
-        setError(errorMessage, QStringLiteral("The entry \"%1\" is larger than the %2 a project file may hold.")
-                                   .arg(name, sizeText(limit)));
+        setError(
+            errorMessage,
+            translate(QStringLiteral("La entrada \"%1\" supera los %2 que admite un archivo de proyecto."))
+                .arg(name, sizeText(limit)));
         return false;
     }
     if ((stat.valid & ZIP_STAT_COMP_SIZE) && size > kRatioFloor &&
         size / qMax<qint64>(1, qint64(stat.comp_size)) > ProjectArchive::kMaxCompressionRatio) {
-        setError(errorMessage, QStringLiteral("The entry \"%1\" claims a compression ratio above %2:1; "
-                                              "the archive is refused.")
-                                   .arg(name)
-                                   .arg(ProjectArchive::kMaxCompressionRatio));
+        setError(errorMessage, translate(QStringLiteral("La entrada \"%1\" declara una tasa de compresión "
+                                                        "superior a %2:1; se rechaza el archivo comprimido."))
+                                   .arg(name, QString::number(ProjectArchive::kMaxCompressionRatio)));
         return false;
     }
     return true;
@@ -185,7 +196,7 @@ bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
     // ZIP_TRUNCATE leaves the old file alone until zip_close() renames the new one over it.
     ArchiveHandle archive(zip_open(encodedTarget.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive) {
-        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be created: %2")
+        setError(errorMessage, translate(QStringLiteral("No se puede crear el archivo \"%1\": %2"))
                                    .arg(QDir::toNativeSeparators(target), zipErrorText(code)));
         return false;
     }
@@ -195,7 +206,7 @@ bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
         if (!addFile(archive.get(), picture.name, picture.sourcePath, errorMessage))
             return false;
     if (zip_close(archive.get()) != 0) {
-        setError(errorMessage, QStringLiteral("The file \"%1\" cannot be written: %2")
+        setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
                                    .arg(QDir::toNativeSeparators(target),
                                         QString::fromLocal8Bit(zip_strerror(archive.get()))));
         return false;  // the handle's deleter discards the half-written temporary file
@@ -214,16 +225,19 @@ bool ProjectArchive::extract(const QString& archivePath, const QString& folder, 
 {
     const QFileInfo info(archivePath);
     if (info.size() > limits.totalBytes) {
-        setError(errorMessage, QStringLiteral("The file is larger than the %1 a project file may have.")
-                                   .arg(sizeText(limits.totalBytes)));
+        setError(
+            errorMessage,
+            translate(QStringLiteral("El archivo supera los %1 que puede ocupar un archivo de proyecto."))
+                .arg(sizeText(limits.totalBytes)));
         return false;
     }
     int code = 0;
     const QByteArray encodedPath = QFile::encodeName(archivePath);
     ArchiveHandle archive(zip_open(encodedPath.constData(), ZIP_RDONLY, &code));
     if (!archive) {
-        setError(errorMessage, QStringLiteral("The file is not a readable project archive: %1")
-                                   .arg(zipErrorText(code)));
+        setError(errorMessage,
+                 translate(QStringLiteral("El archivo no es un proyecto comprimido legible: %1"))
+                     .arg(zipErrorText(code)));
         return false;
     }
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
@@ -241,7 +255,7 @@ bool ProjectArchive::extract(const QString& archivePath, const QString& folder, 
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0) {
-            setError(errorMessage, QStringLiteral("The entry \"%1\" cannot be read: %2")
+            setError(errorMessage, translate(QStringLiteral("No se puede leer la entrada \"%1\": %2"))
                                        .arg(name, QString::fromLocal8Bit(zip_strerror(archive.get()))));
             return false;
         }
@@ -255,8 +269,9 @@ bool ProjectArchive::extract(const QString& archivePath, const QString& folder, 
         projectFound = projectFound || isProject;
     }
     if (!projectFound) {
-        setError(errorMessage, QStringLiteral("The archive holds no project (\"%1\").")
-                                   .arg(QString::fromLatin1(kProjectEntry)));
+        setError(errorMessage,
+                 translate(QStringLiteral("El archivo comprimido no contiene ningún proyecto (\"%1\")."))
+                     .arg(QString::fromLatin1(kProjectEntry)));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "projectfile/ProjectXml.h"
 
 #include "core/Global.h"
+#include "i18n/Translation.h"
 
 #include <QByteArray>
 #include <algorithm>
@@ -305,9 +306,9 @@ bool ProjectXml::parse(const QByteArray& data, pugi::xml_document& document, QSt
     if (result)
         return true;
     if (errorMessage)
-        *errorMessage = QStringLiteral("%1 (at byte %2)")
-                            .arg(QString::fromUtf8(result.description()))
-                            .arg(qlonglong(result.offset));
+        *errorMessage =
+            translate(QStringLiteral("%1 (en el byte %2)"))
+                .arg(QString::fromUtf8(result.description()), QString::number(qlonglong(result.offset)));
     document.reset();
     return false;
 }

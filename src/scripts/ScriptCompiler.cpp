@@ -137,8 +137,9 @@ ScriptTransferResult ScriptCompiler::compileAll(const std::vector<MyScript>& scr
         QSaveFile file(path);
         const QByteArray bytes = compiledScriptFile(script.Address, compiled.image);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            result.messages.append(QStringLiteral("Script ") + script.Name + QStringLiteral(" could not be written to ") +
-                                   QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString());
+            result.messages.append(
+                translate(QStringLiteral("No se ha podido escribir el script %1 en %2: %3"))
+                    .arg(script.Name, QDir::toNativeSeparators(path), file.errorString()));
             continue;
         }
         result.writtenFiles.append(path);
@@ -148,10 +149,12 @@ ScriptTransferResult ScriptCompiler::compileAll(const std::vector<MyScript>& scr
         result.messages.append(translate(QStringLiteral("Los siguientes scripts contienen errores y no serán transferidos:\n")) +
                                nameList(result.failedScripts));
     if (!result.unnumberedScripts.isEmpty())
-        result.messages.append(QStringLiteral("Too many scripts for the panel: it takes at most %1 scripts that do not "
-                                              "run at start-up and %2 that do. These scripts were not transferred:")
-                                   .arg(kOrdinaryNumbers)
-                                   .arg(kStartupNumbers) +
-                               nameList(result.unnumberedScripts));
+        result.messages.append(
+            translate(
+                QStringLiteral("Demasiados scripts para el panel: admite como máximo %1 scripts que no se "
+                               "ejecutan al arrancar y %2 que sí. Estos scripts no se han transferido:"))
+                .arg(kOrdinaryNumbers)
+                .arg(kStartupNumbers) +
+            nameList(result.unnumberedScripts));
     return result;
 }

@@ -46,8 +46,8 @@ TEST_F(DeviceSkinProgram, RendersTheThreeSheetsInTheThemeColours)
     // A folder name with blanks and non-ASCII letters reaches the program intact.
     const QString folder = path(QString::fromUtf8("Transferencia año"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const char* masters[] = {"skin_master_iconos.png", "skin_master_iconos_especiales.png",
-                             "skin_master_iconos_especiales_knx.png"};
+    const char* masters[] = {"skin_master_iconos.png", "skin_master_extras.png",
+                             "skin_master_knx_extras.png"};
     struct Pair {
         int n;
         int stroke;  // 0x00BBGGRR

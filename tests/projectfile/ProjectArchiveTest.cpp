@@ -5,10 +5,11 @@
 
 #include "core/ObjetoOnOff.h"
 #include "core/ProjectState.h"
+#include "core/ScratchFolder.h"
 #include "projectfile/ModuloCarga.h"
 #include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectSaver.h"
-#include "core/ScratchFolder.h"
+#include "support/ScopedLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,13 +77,16 @@ protected:
                 filesBelow(state.archiveFolder), state.projectModified};
     }
 
-    // Opening `path` must fail with a message and leave the project as it was.
+    // Opening `path` must fail with a message that names the file and the
+    // reason (`messagePart`, in English) and leave the project as it was.
     void expectRefused(const QString& path, const char* messagePart)
     {
+        const ScopedLanguage english(ScopedLanguage::English);
         QString error;
         EXPECT_FALSE(ModuloCarga().cargarProyecto(state, path, &error)) << path.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(messagePart), Qt::CaseInsensitive))
             << error.toStdString() << " / expected: " << messagePart;
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
         EXPECT_TRUE(snapshot() == before) << path.toStdString();
     }
 
@@ -117,6 +121,31 @@ TEST_F(OpenedProject, FilesThatCannotBeLoadedChangeNothing)
     expectRefused(dir.path(), "cannot be opened");  // a folder
 }
 
+TEST_F(OpenedProject, TheRefusalIsWrittenInTheChosenLanguage)
+{
+    const QString path = writeFile(dir.path(), QStringLiteral("empty.dknx"), "");
+    const QString shown = QDir::toNativeSeparators(path);
+    const struct {
+        ScopedLanguage::Language language;
+        QString expected;
+    } cases[] = {
+        {ScopedLanguage::Spanish,
+         QString::fromUtf8("No se puede abrir el proyecto \"%1\": el archivo es demasiado corto "
+                           "para ser un proyecto.")
+             .arg(shown)},
+        {ScopedLanguage::English,
+         QStringLiteral("The project \"%1\" cannot be opened: the file is too short to be a project.")
+             .arg(shown)},
+    };
+    for (const auto& c : cases) {
+        const ScopedLanguage language(c.language);
+        QString error;
+        EXPECT_FALSE(ModuloCarga().cargarProyecto(state, path, &error));
+        EXPECT_EQ(error, c.expected);
+    }
+    EXPECT_TRUE(snapshot() == before);
+}
+
 TEST_F(OpenedProject, EntriesPastTheSizeBoundsAreRefused)
 {
     const QString big = dir.filePath(QStringLiteral("big.dknx"));
@@ -136,12 +165,14 @@ TEST(ProjectArchiveBounds, TheBytesReallyInflatedAreCountedNotTheDeclaredSize)
     const QString liar = dir.filePath(QStringLiteral("liar.dknx"));
     writeZip(liar, {{"proyecto.dknx", kSmallProject}, {"Plano0.jpg", QByteArray(4096, 'x')}});
     patchDeclaredSize(liar, "Plano0.jpg", 10);
+    const ScopedLanguage english(ScopedLanguage::English);
     ProjectArchive::Limits limits;
     limits.pictureBytes = 1000;
     QString error;
     QTemporaryDir out;
     EXPECT_FALSE(ProjectArchive::extract(liar, out.path(), &error, limits));
-    EXPECT_TRUE(error.contains(QLatin1String("larger than the 1000 bytes"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String("\"Plano0.jpg\" is larger than the 1000 bytes")))
+        << error.toStdString();
 
     limits = ProjectArchive::Limits();
     limits.totalBytes = 4096;
@@ -255,10 +286,13 @@ protected:
 TEST_F(FailedSave, AMissingPlanPictureKeepsThePreviousFile)
 {
     state.planImagePaths[5] = dir.filePath(QStringLiteral("gone.jpg"));
+    const ScopedLanguage english(ScopedLanguage::English);
     const ProjectSaver::Result result = ProjectSaver(state).save();
     EXPECT_EQ(result.outcome, ProjectSaver::Outcome::Failed);
     EXPECT_TRUE(result.errorMessage.startsWith(QLatin1String("Error in: ModuloCarga::salvarProyecto @ Line: 789\n\n")));
     EXPECT_TRUE(result.errorMessage.contains(QLatin1String("plan 6"))) << result.errorMessage.toStdString();
+    EXPECT_TRUE(result.errorMessage.contains(QDir::toNativeSeparators(state.planImagePaths[5])))
+        << result.errorMessage.toStdString();
     expectOldFileKept();
 }
 

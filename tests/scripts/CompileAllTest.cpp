@@ -1,5 +1,6 @@
 // Compiling every script of a project into the panel's "script_NN.data" files.
 #include "ScriptTestSupport.h"
+#include "support/ScopedLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +141,7 @@ TEST_F(CompileAll, NoTwoScriptsShareAFile)
     std::vector<MyScript> scripts;
     for (int i = 0; i < 97; ++i)
         scripts.push_back(script(QStringLiteral("s%1").arg(i), "enciende o1;", (i == 3 || i == 10) ? 1 : 0));
+    const ScopedLanguage english(ScopedLanguage::English);
     const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
 
     const QStringList names = fileNames(result.writtenFiles);
@@ -172,10 +174,23 @@ TEST_F(CompileAll, AtMostTenStartupScripts)
 TEST_F(CompileAll, UnwritableFolderIsReported)
 {
     const QString missing = folder.filePath("no/such/folder");
-    const ScriptTransferResult result = ScriptCompiler::compileAll({script("a", "enciende o1;")}, missing);
-    EXPECT_TRUE(result.writtenFiles.isEmpty());
-    ASSERT_EQ(result.messages.size(), 1);
-    EXPECT_TRUE(result.messages.first().startsWith("Script a could not be written to ")) << result.messages.first().toStdString();
+    // The message follows the language and names the script and the file.
+    const struct {
+        ScopedLanguage::Language language;
+        const char* start;
+    } cases[] = {{ScopedLanguage::Spanish, "No se ha podido escribir el script a en "},
+                 {ScopedLanguage::English, "Script a could not be written to "}};
+    for (const auto& c : cases) {
+        const ScopedLanguage language(c.language);
+        const ScriptTransferResult result =
+            ScriptCompiler::compileAll({script("a", "enciende o1;")}, missing);
+        EXPECT_TRUE(result.writtenFiles.isEmpty());
+        ASSERT_EQ(result.messages.size(), 1);
+        const QString& message = result.messages.first();
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.start))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(missing + "/script_00.data")))
+            << message.toStdString();
+    }
 }
 
 TEST(ScriptFileName, TwoDigitsAtLeast)

@@ -17,13 +17,13 @@ Output, into resources/Resources/ (run from anywhere):
                                          each group of twenty has its own
                                          frame (none, circle, rounded square,
                                          diamond, double ring).
-  skin_master_iconos_especiales.png      512 x 128: 8 columns x 2 rows of
+  skin_master_extras.png      512 x 128: 8 columns x 2 rows of
                                          64 x 64 cells, in this order: home,
                                          back, settings, up, down, left,
                                          right, plus; minus, accept, close,
                                          clock, calendar, menu, information,
                                          warning.
-  skin_master_iconos_especiales_knx.png  512 x 64: 8 cells of 64 x 64, the
+  skin_master_knx_extras.png  512 x 64: 8 cells of 64 x 64, the
                                          thermostat modes: cooling, heating,
                                          automatic, economy, fan, comfort,
                                          stand-by, frost protection.
@@ -381,8 +381,8 @@ def main():
     icons = [cell(FRAMES[k // len(GLYPHS)], GLYPHS[k % len(GLYPHS)]) for k in range(100)]
     sheets = {
         "skin_master_iconos.png": sheet(icons, 10),
-        "skin_master_iconos_especiales.png": sheet([cell(g) for g in SPECIAL], 8),
-        "skin_master_iconos_especiales_knx.png": sheet([cell(g) for g in KNX], 8),
+        "skin_master_extras.png": sheet([cell(g) for g in SPECIAL], 8),
+        "skin_master_knx_extras.png": sheet([cell(g) for g in KNX], 8),
     }
     for name, image in sheets.items():
         grey_only(image).save(os.path.join(OUT_DIR, name), optimize=True)

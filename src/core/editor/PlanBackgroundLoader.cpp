@@ -56,8 +56,10 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
     QFile sourceFile(source);
     if (copy.isEmpty() || (QFile::exists(copy) && !QFile::remove(copy)) || !sourceFile.copy(copy)) {
         // Reported like a system error; the path is stored already and the plan is not redrawn.
-        outcome.message = QStringLiteral("Cannot copy the picture %1 to the scratch folder: %2")
-                              .arg(source, copy.isEmpty() ? QStringLiteral("no scratch folder") : sourceFile.errorString());
+        outcome.message =
+            translate(QStringLiteral("No se puede copiar la imagen %1 a la carpeta temporal: %2"))
+                .arg(source, copy.isEmpty() ? translate(QStringLiteral("no hay carpeta temporal"))
+                                            : sourceFile.errorString());
         return outcome;
     }
     outcome = renderer_.showAndRedraw();

@@ -18,8 +18,8 @@ public:
     };
     static constexpr Kind kKinds[] = {
         {"skin_master_iconos.png", "iconos_t"},
-        {"skin_master_iconos_especiales.png", "iconos_especiales_t"},
-        {"skin_master_iconos_especiales_knx.png", "iconos_especiales_knx_t"},
+        {"skin_master_extras.png", "iconos_especiales_t"},
+        {"skin_master_knx_extras.png", "iconos_especiales_knx_t"},
     };
 
     static QImage recolour(const QImage& master, QColor stroke, QColor fill);
