@@ -346,7 +346,8 @@ void TFormFTP::Timer1Timer()
     };
     callbacks.finished = [this, number](const FtpUploadResult& result) {
         QMetaObject::invokeMethod(
-            this, [this, number, result] { jobFinished(number, result); }, Qt::QueuedConnection);
+            this, [this, number, result] { runGuarded(this, [&] { jobFinished(number, result); }); },
+            Qt::QueuedConnection);
     };
 
     phase_ = Phase::Uploading;
