@@ -290,7 +290,7 @@ TEST_F(FailedSave, AMissingPlanPictureKeepsThePreviousFile)
     const ProjectSaver::Result result = ProjectSaver(state).save();
     EXPECT_EQ(result.outcome, ProjectSaver::Outcome::Failed);
     EXPECT_TRUE(result.errorMessage.startsWith(QLatin1String("Error in: ModuloCarga::salvarProyecto @ Line: 789\n\n")));
-    EXPECT_TRUE(result.errorMessage.contains(QLatin1String("plan 6"))) << result.errorMessage.toStdString();
+    EXPECT_TRUE(result.errorMessage.contains(QLatin1String("map 6"))) << result.errorMessage.toStdString();
     EXPECT_TRUE(result.errorMessage.contains(QDir::toNativeSeparators(state.planImagePaths[5])))
         << result.errorMessage.toStdString();
     expectOldFileKept();
