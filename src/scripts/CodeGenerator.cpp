@@ -122,7 +122,7 @@ void CodeGenerator::loadLines(std::string_view text, char delimiter, bool keepEm
             end = text.size();
         const std::string_view line = text.substr(start, end - start);
         if (keepEmpty || !line.empty())
-            lines.push_back(renameGlobal(std::string(line)));
+            lines.emplace_back(line);  // globals are renamed as operands arrive (assemble)
         if (last)
             break;
         start = end + 1;
@@ -138,7 +138,9 @@ void CodeGenerator::assemble()
 {
     tempCount = 0;
     for (const std::string& line : lines) {
-        pending.push_back(line);
+        // A label's or a goto's operand is a label name: it keeps its own text, so
+        // that labels such as "g_var5" and "var17", or "param" and "var12", stay apart.
+        pending.push_back(awaitsLabelName() ? line : renameGlobal(line));
         const auto keyword = std::find_if(kKeywords.begin(), kKeywords.end(),
                                           [&line](const Keyword& k) { return k.name == line; });
         if (keyword == kKeywords.end()) {
@@ -150,6 +152,14 @@ void CodeGenerator::assemble()
             emitInstruction();
     }
     resolveLabels();
+}
+
+bool CodeGenerator::awaitsLabelName() const
+{
+    if (instructionStack.empty())
+        return false;
+    const std::string& top = instructionStack.back().name;
+    return top == "LABEL" || top == "GOTO";
 }
 
 void CodeGenerator::operandArrived()
@@ -171,8 +181,9 @@ void CodeGenerator::emitInstruction()
         // Operands come off the back of `pending`, the last one first.
         const auto count = static_cast<std::size_t>(std::min<std::size_t>(instruction.operandsNeeded, pending.size()));
         std::vector<std::string> operands(count);
+        const bool labelName = instruction.name == "LABEL" || instruction.name == "GOTO";
         for (std::size_t i = count; i-- > 0;) {
-            operands[i] = withParameter(std::move(pending.back()));
+            operands[i] = labelName ? std::move(pending.back()) : withParameter(std::move(pending.back()));
             pending.pop_back();
         }
         if (!pending.empty())

@@ -53,6 +53,7 @@ private:
     void emitTelegram(const std::vector<std::string>& operands);
     void emitArithmetic(const info_instruccion& instruction);
     void operandArrived();
+    bool awaitsLabelName() const;
     void resolveLabels();
     void write(std::string line);
 

@@ -76,8 +76,10 @@ float integerLiteralValue(const std::string& text)
 float realLiteralValue(const std::string& text)
 {
     double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    // A literal too long even for a double is out of every range, never 0.
+    if (result.ec == std::errc::result_out_of_range || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max())
         return std::numeric_limits<float>::infinity();
     return static_cast<float>(value);
 }

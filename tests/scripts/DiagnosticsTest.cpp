@@ -146,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Error line(1): Constant \"99999999999\" out of range (0 to 16777216)"}},
         DiagnosticCase{"LiteralBeyondInt", "var1 = 99999999999;", Semantic,
                        {"Error line(1): Constant \"99999999999\" out of range (0 to 65535)"}},
+        DiagnosticCase{"RealBeyondDouble", "var1 = " + std::string(400, '9') + ".5;", Semantic,
+                       {"Error line(1): Constant \"" + std::string(400, '9') + ".5\" out of range (0 to 65535)"}},
         DiagnosticCase{"ComparisonConstantTooLarge", "if (var1 < 70000) enciende o1;", Semantic,
                        {"Error line(1): Constant \"70000\" out of range (0 to 65535)"}},
         DiagnosticCase{"AddressSubOutOfRange", "envia_telegrama(1/2/300, dpt1, 1, write);", Semantic,

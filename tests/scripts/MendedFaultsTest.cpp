@@ -120,6 +120,11 @@ TEST(Labels, MarkerNamesCannotCorruptJumps)
          {"1 4 2 0", "1 4 2 8", "0 35 0 0", "0 35 0 1"}},
         {"g_var5: g_var5 = 1; goto g_var5;", {"16 31 0 1", "0 35 0 0"}},
         {"param: enciende o2; var1: goto param; goto var1;", {"1 4 2 1", "0 35 0 0", "0 35 0 1"}},
+        // Labels that a variable's renaming would merge stay two labels.
+        {"var17: enciende o1; g_var5: apaga o1; goto var17; goto g_var5;",
+         {"1 4 2 0", "1 4 2 8", "0 35 0 0", "0 35 0 1"}},
+        {"param: enciende o1; var12: apaga o1; goto param; goto var12;",
+         {"1 4 2 0", "1 4 2 8", "0 35 0 0", "0 35 0 1"}},
     };
     for (const auto& c : cases) {
         const CompiledScript result = compiled(c.source);
