@@ -65,10 +65,18 @@ TEST_F(PlacementImportedIconsTest, FolderImportEmptiesTheListFirstEvenWhenNothin
     QDir().mkpath(dir.filePath(QStringLiteral("empty")));
     EXPECT_EQ(icons.importFolder(dir.filePath(QStringLiteral("empty"))), 0);
     EXPECT_EQ(icons.count(), 0);
+}
+
+TEST_F(PlacementImportedIconsTest, FolderThatCannotBeListedKeepsThePresentIcons)
+{
+    bitmap(QStringLiteral("one/a.bmp"));
     bitmap(QStringLiteral("one/b.bmp"));
     icons.importFolder(dir.filePath(QStringLiteral("one")));
+    ASSERT_EQ(icons.count(), 2);
+    state.projectModified = false;
     EXPECT_EQ(icons.importFolder(dir.filePath(QStringLiteral("no such folder"))), 1);
-    EXPECT_EQ(icons.count(), 0);
+    EXPECT_EQ(icons.count(), 2);
+    EXPECT_FALSE(state.projectModified);
 }
 
 TEST_F(PlacementImportedIconsTest, PairImportStoresPathsRelativeToTheProjectFolder)

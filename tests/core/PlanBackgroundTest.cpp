@@ -117,6 +117,27 @@ TEST_F(PlanBackgroundTest, LoadingStoresTheRelativePathKeepsAScratchCopyAndMarks
     EXPECT_FALSE(QFile::exists(ScratchFolder::filePath(QStringLiteral("Plano5.bmp"))));
 }
 
+TEST_F(PlanBackgroundTest, UnreadablePictureIsRefusedAndKeepsTheOldBackground)
+{
+    QFile damaged(dir.filePath(QStringLiteral("damaged.png")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a picture");
+    damaged.close();
+    for (const int lumiq : {0, 1}) {
+        SCOPED_TRACE(lumiq);
+        state.lumiqProject = lumiq;
+        state.projectModified = false;
+        state.planImagePaths[0] = QStringLiteral("old.png");
+        state.themes[0].background = QStringLiteral("old.png");
+        const EditOutcome outcome = loader.loadBackground(damaged.fileName());
+        EXPECT_FALSE(outcome.done);
+        EXPECT_TRUE(outcome.message.contains(QStringLiteral("damaged.png"))) << outcome.message.toStdString();
+        EXPECT_EQ(state.planImagePaths[0], QStringLiteral("old.png"));
+        EXPECT_EQ(state.themes[0].background, QStringLiteral("old.png"));
+        EXPECT_FALSE(state.projectModified);
+    }
+}
+
 TEST_F(PlanBackgroundTest, WithoutAProjectFileTheChosenPathStaysAbsolute)
 {
     state.projectFilePath.clear();

@@ -59,11 +59,21 @@ QString ImportedIconList::importPair(const QString& offPath, const QString& onPa
     return {};
 }
 
+namespace {
+
+bool canList(const QString& folder)
+{
+    const QDir dir(folder);
+    return !folder.isEmpty() && dir.exists() && dir.isReadable();
+}
+
+}  // namespace
+
 int ImportedIconList::loadImportedIcons(const QString& folder)
 {
-    QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists() || !dir.isReadable())
+    if (!canList(folder))
         return 1;
+    const QDir dir(folder);
     // The listing order of the file system, as the folder gives it.
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     bool added = false;
@@ -87,6 +97,9 @@ int ImportedIconList::loadImportedIcons(const QString& folder)
 
 int ImportedIconList::importFolder(const QString& folder)
 {
+    // A folder that cannot be listed must not cost the icons the project already has.
+    if (!canList(folder))
+        return 1;
     removeAll();
     return loadImportedIcons(folder);
 }

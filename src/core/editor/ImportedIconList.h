@@ -35,7 +35,8 @@ public:
     // stored by bare name, until the list holds 65 entries; unreadable files are
     // skipped. Returns 0, or 1 when the folder cannot be listed.
     int loadImportedIcons(const QString& folder);
-    // Folder import: removes every imported icon, then loadImportedIcons.
+    // Folder import: removes every imported icon, then loadImportedIcons. A folder
+    // that cannot be listed returns 1 and leaves the present icons alone.
     int importFolder(const QString& folder);
     // Borrar iconos: removes every imported icon.
     void removeAll();

@@ -36,6 +36,12 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
     if (plan < 0 || plan >= int(state_.planImagePaths.size()))
         return {};
     EditOutcome outcome;
+    // A picture that cannot be read would replace a good background by nothing.
+    QString error;
+    if (PictureLoader::load(chosenFile, &error).isNull()) {
+        outcome.message = error;
+        return outcome;
+    }
     outcome.done = true;
     const QString stored = PlanPaths::relativeToProject(state_, chosenFile);
     state_.planImagePaths[plan] = stored;
@@ -70,7 +76,12 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
 EditOutcome PlanBackgroundLoader::loadLumiqBackground(const QString& chosenFile)
 {
     EditOutcome outcome;
-    const QImage picture = PictureLoader::load(chosenFile);
+    QString error;
+    const QImage picture = PictureLoader::load(chosenFile, &error);
+    if (picture.isNull()) {
+        outcome.message = error;
+        return outcome;
+    }
     if (picture.width() != LumiqPagePainter::kPageWidth || picture.height() != LumiqPagePainter::kPageHeight) {
         outcome.message = translate(QStringLiteral("La imagen debe tener unas dimensiones de 272x480 pixels"));
         return outcome;

@@ -18,6 +18,7 @@ public:
     // shows and redraws the plan and marks the project modified.
     // Lumiq projects: the picture must be 272 x 480 (else a message and nothing
     // changes); it becomes the background of all four pages and of the current theme.
+    // A picture that cannot be read is refused with the loader's message; nothing changes.
     EditOutcome loadBackground(const QString& chosenFile);
 
     // Folder the Lumiq picture dialog opens in: appDir + "/Demo BGs".
