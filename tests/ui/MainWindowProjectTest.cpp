@@ -353,6 +353,31 @@ TEST_F(MainWindowProjectTest, VornaOnADoorPhoneRoomsProjectKeepsItsObjectsWithou
     EXPECT_TRUE(state().projectModified) << "the project's kind changed";
 }
 
+TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNothing)
+{
+    chooseKind("rooms");
+    makeModifiedProject();
+    state().projectModified = false;
+    state().planImagePaths[2] = QStringLiteral("room2.jpg");
+    asker->answers = {QMessageBox::Cancel};
+    menuItem("Botonera1")->trigger();
+    ASSERT_EQ(asker->questions.size(), 1u);
+    EXPECT_EQ(asker->questions[0].text, QStringLiteral("¿Desea cambiar el tipo de proyecto a Lumiq?"));
+    EXPECT_EQ(state().lumiqProject, 0);
+    EXPECT_TRUE(state().yatuProject);
+    EXPECT_TRUE(state().roomsMode);
+    EXPECT_EQ(state().objects.size(), 1u);
+    EXPECT_EQ(state().planImagePaths[2], "room2.jpg");
+    EXPECT_FALSE(state().projectModified);
+    EXPECT_TRUE(control<QWidget>("Image8")->isVisible());
+    EXPECT_FALSE(control<QWidget>("ImagePrincipal")->isVisible());
+    EXPECT_FALSE(control<QWidget>("SpeedButtonMapOpen")->isVisible());
+    EXPECT_FALSE(control<QWidget>("SpeedButtonPalette")->isVisible());
+    EXPECT_TRUE(menuItem("Ulka1")->isChecked());
+    EXPECT_FALSE(menuItem("Botonera1")->isChecked());
+    EXPECT_FALSE(main->TimerClock->isActive());
+}
+
 TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
 {
     ASSERT_TRUE(main->Nuevo1Click());

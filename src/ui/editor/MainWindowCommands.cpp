@@ -304,9 +304,9 @@ void TMainForm::afterProjectLoaded(bool fromMenu)
 
     // The kind read from the file: the switches ask nothing, as the flags already match.
     if (state_.lumiqProject == 1) {
+        // Switches the status-bar clock on whatever the file's mode: a later
+        // change to the alternating mode must find it running.
         Botonera1Click();
-        if (state_.statusBarMode != 2)
-            TimerClock->stop();  // only the alternating status bar needs the clock
     } else if (state_.yatuProject && fromMenu) {
         SelectedNodesPanel->hide();
         PanelBackground->hide();
