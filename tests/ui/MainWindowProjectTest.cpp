@@ -564,4 +564,23 @@ TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)
     EXPECT_TRUE(windows().formSelectProject->isVisible());
 }
 
+TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInForce)
+{
+    // An icon placed before the timer fired, then New cancelled: the plan
+    // project stays, and switching it to Lumiq still asks and empties it, so
+    // that its object 0 is the status-bar thermostat.
+    makeModifiedProject();
+    asker->answers = {QMessageBox::Cancel};
+    main->TimerStartTimer();
+    EXPECT_FALSE(windows().formSelectProject->isVisible());
+    EXPECT_TRUE(editor().projectKindChosen);
+    EXPECT_EQ(state().objects.size(), 1u);
+
+    asker->answers = {QMessageBox::Yes};
+    menuItem("Botonera1")->trigger();
+    EXPECT_EQ(asker->questions.size(), 2u);
+    ASSERT_EQ(state().objects.size(), 1u);
+    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
+}
+
 }  // namespace

@@ -562,7 +562,10 @@ void TMainForm::TimerStartTimer()
 {
     TimerStart->stop();
     editor_.projectKindChosen = false;
-    Nuevo1Click();
+    // New stopped by the save question leaves the project and its kind in
+    // force: a later kind switch must still ask and empty it.
+    if (!Nuevo1Click())
+        editor_.projectKindChosen = true;
 }
 
 void TMainForm::TimerCheckUpdatesTimer()
