@@ -192,6 +192,11 @@ FtpUploadResult FtpUploadJob::makeFolders(FtpClient& client)
         const FtpResult made = client.makeDir(folder);
         if (made.kind() == FtpResult::Kind::Cancelled)
             return cancelled();
+        // A folder the server will not make costs only the files meant for
+        // it: the stale files are gone already, so the others must still go
+        // up. Those files then fail and are named.
+        if (made.kind() == FtpResult::Kind::Refused)
+            continue;
         if (!made.ok()) {
             return failure(translate(QStringLiteral("No se ha podido crear la carpeta")) + u' '
                            + quoted(folder) + QStringLiteral(" (") + made.message() + u')');

@@ -17,8 +17,11 @@ QString remotePathFor(const QString& localPath)
 {
     // Only "/" separates folders here; a "\" stays in the name, which the
     // upload then refuses rather than sending the file under another name.
-    const QString name = QFileInfo(localPath).fileName();
-    const QString& folder = name.contains(QLatin1String("_conf")) ? PanelPicturesFolder : PanelFolder;
+    // The panel looks for "_conf" in the name without its last extension.
+    const QFileInfo local(localPath);
+    const QString name = local.fileName();
+    const bool panelPicture = local.completeBaseName().contains(QLatin1String("_conf"));
+    const QString& folder = panelPicture ? PanelPicturesFolder : PanelFolder;
     return folder + u'/' + name;
 }
 

@@ -15,7 +15,8 @@ inline const QString PanelFolder = QStringLiteral("/Domvirel");
 inline const QString PanelPicturesFolder = QStringLiteral("/Domvirel/Paneles");
 
 // "/Domvirel/Paneles/<name>" for a custom-panel picture (a name holding
-// "_conf", exact case), "/Domvirel/<name>" for every other file.
+// "_conf", exact case, before its last extension), "/Domvirel/<name>" for
+// every other file.
 QString remotePathFor(const QString& localPath);
 
 // The files earlier transfers may have left on the panel, in deletion order:

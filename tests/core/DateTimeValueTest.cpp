@@ -1,5 +1,6 @@
 // The stored date-time value: days since 30 December 1899, exact to the millisecond.
 #include "core/DateTimeValue.h"
+#include "core/tables/TimingCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,35 @@ TEST(DateTimeValue, UnreadableValuesAreInvalid)
     for (double days : unreadable)
         EXPECT_FALSE(DateTimeValue::fromDays(days).isValid()) << days;
     EXPECT_TRUE(std::isnan(DateTimeValue().toDays()));
+}
+
+// The month calendar: Sunday first, the weeks in rows 1 to 6.
+TEST(TimingCalendar, DaysStandInTheirWeekdayColumns)
+{
+    using TimingCalendar::Cell;
+    // March 2025 begins on a Saturday and has 31 days: the 31st is row 6's Monday.
+    EXPECT_EQ(TimingCalendar::firstWeekday(2025, 3), 7);
+    EXPECT_EQ(TimingCalendar::cellOfDay(2025, 3, 1), (Cell{1, 6}));
+    EXPECT_EQ(TimingCalendar::cellOfDay(2025, 3, 2), (Cell{2, 0}));
+    EXPECT_EQ(TimingCalendar::cellOfDay(2025, 3, 31), (Cell{6, 1}));
+    EXPECT_EQ(TimingCalendar::dayInCell(2025, 3, 6, 1), 31);
+    EXPECT_EQ(TimingCalendar::dayInCell(2025, 3, 6, 2), 0);  // after the last day
+    EXPECT_EQ(TimingCalendar::dayInCell(2025, 3, 1, 5), 0);  // before the 1st
+    EXPECT_EQ(TimingCalendar::dayInCell(2025, 3, 0, 6), 0);  // the header row
+    // June 2025 begins on a Sunday.
+    EXPECT_EQ(TimingCalendar::firstWeekday(2025, 6), 1);
+    EXPECT_EQ(TimingCalendar::cellOfDay(2025, 6, 1), (Cell{1, 0}));
+    // February has 29 days in a leap year only.
+    EXPECT_EQ(TimingCalendar::dayInCell(2024, 2, 5, 4), 29);
+    EXPECT_EQ(TimingCalendar::cellOfDay(2025, 2, 29), Cell{});
+    EXPECT_EQ(TimingCalendar::firstWeekday(2025, 13), 0);
+    // Every day of every month of a year lands in one cell and reads back.
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= QDate(2024, month, 1).daysInMonth(); ++day) {
+            const Cell cell = TimingCalendar::cellOfDay(2024, month, day);
+            ASSERT_GE(cell.row, 1);
+            ASSERT_LE(cell.row, 6);
+            EXPECT_EQ(cell.column, QDate(2024, month, day).dayOfWeek() % 7);
+            EXPECT_EQ(TimingCalendar::dayInCell(2024, month, cell.row, cell.column), day);
+        }
 }

@@ -69,6 +69,31 @@ TEST(FixedTableLayout, MacroStepsAreMostSignificantByteFirst)
     EXPECT_EQ(entry.step(0).value(), 0xFED4);
 }
 
+// Value bytes by device type: one-byte types keep a zero high byte, so a negative
+// DPT 6 value is a single two's-complement byte.
+TEST(FixedTableLayout, MacroStepValuesFollowTheirType)
+{
+    struct Case {
+        std::uint8_t type;
+        int value;
+        std::vector<int> bytes;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, {0x00, 0x01}},        {1, 255, {0x00, 0xFF}},     {2, 65535, {0xFF, 0xFF}},
+        {3, -5, {0x00, 0xFB}},       {3, 127, {0x00, 0x7F}},     {4, -300, {0xFE, 0xD4}},
+        {4, 32767, {0x7F, 0xFF}},    {6, 60000, {0xEA, 0x60}},
+    };
+    std::array<std::uint8_t, 5> bytes{};
+    const MacroStep step(bytes.data());
+    for (const Case& c : cases) {
+        bytes.fill(0xAA);
+        step.setType(c.type);
+        step.setTypedValue(c.value);
+        EXPECT_EQ(bytesAt(bytes.data() + 3, 2), c.bytes) << int(c.type) << " " << c.value;
+        EXPECT_EQ(step.typedValue(), c.value) << int(c.type);
+    }
+}
+
 TEST(FixedTableLayout, LogicGateFieldsAtTheirOffsets)
 {
     auto state = std::make_unique<ProjectState>();

@@ -188,6 +188,20 @@ TEST_F(FtpUploadJobTest, ExistingPicturesFolderIsFine)
     EXPECT_EQ(server.countCommands("DELE"), 100);
 }
 
+TEST_F(FtpUploadJobTest, PicturesFolderTheServerWillNotMakeCostsOnlyItsPictures)
+{
+    // A file where the folder should be: MKD is refused and the folder never appears.
+    ASSERT_TRUE(server.putRemoteFile("/Domvirel/Paneles", "not a folder"));
+    const FtpUploadResult result = runJob(request(
+        {packageFile("Instal.dat", "a"), packageFile("salon_conf.png", "b"), packageFile("Plano0.jpg", "c")}));
+    EXPECT_EQ(result.outcome, FtpUploadResult::Outcome::Failed);
+    EXPECT_EQ(result.failedFiles, QStringList{"/Domvirel/Paneles/salon_conf.png"});
+    EXPECT_EQ(result.uploadedCount, 2);
+    EXPECT_TRUE(result.message.contains("/Domvirel/Paneles/salon_conf.png")) << result.message.toStdString();
+    EXPECT_EQ(readAll(server.localPath("/Domvirel/Instal.dat")), QByteArray("a"));
+    EXPECT_EQ(readAll(server.localPath("/Domvirel/Plano0.jpg")), QByteArray("c"));
+}
+
 TEST_F(FtpUploadJobTest, RefusedLoginEndsEverything)
 {
     FtpServerOptions options;

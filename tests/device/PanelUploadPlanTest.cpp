@@ -15,6 +15,8 @@ TEST(PanelUploadPlan, CustomPanelPicturesGoToTheirFolder)
         {"Transfer/script_03.data", "/Domvirel/script_03.data"},
         {"/p/Transfer/Conf.dat", "/Domvirel/Conf.dat"},       // no "_conf"
         {"/p/Transfer/x_CONF.png", "/Domvirel/x_CONF.png"},   // exact case only
+        {"/p/Transfer/a_conf.b.png", "/Domvirel/Paneles/a_conf.b.png"},
+        {"/p/Transfer/Plano1._conf", "/Domvirel/Plano1._conf"},  // only in the extension
         {"/p/Transfer/a\\b_conf.png", "/Domvirel/Paneles/a\\b_conf.png"},  // left for the check to refuse
     };
     for (const auto& c : cases)

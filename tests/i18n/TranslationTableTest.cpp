@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class TranslationTable : public ::testing::Test {
@@ -190,6 +193,45 @@ TEST_F(TranslationTable, EveryRowKeepsTheLayoutOfItsKey)
         if (row.spanish.startsWith(QStringLiteral("button_"))) {
             EXPECT_EQ(row.english, row.spanish.chopped(3) + QStringLiteral("_en"));
         }
+    }
+}
+
+// One Spanish term, one English word: a row written later must not bring a second
+// rendering of a term the windows already show. The few rows that deliberately
+// say it otherwise are named.
+TEST_F(TranslationTable, EachTermKeepsItsEnglishWordEverywhere)
+{
+    struct Term {
+        const char* spanish;  // part of the key, any case
+        const char* english;  // part of the English, any case
+        std::vector<int> otherwise;
+    };
+    const Term terms[] = {
+        {"plano", "map", {140, 483}},       // "plane" in one confirmation; 483 names no plans
+        {"volca", "transfer", {442, 443}},  // the wrong-panel warnings say "program"
+        {"notificación", "feedback", {}},
+        {"lama", "lamella", {}},
+        {"armado", "setting", {}},
+        {"temporizaci", "timing", {}},
+        {"salvapantallas", "screen saver", {}},
+        {"consigna", "setpoint", {}},
+        {"sonda", "probe", {}},
+        {"pulsación", "press", {}},
+        {"imagen", "image", {}},
+    };
+    for (const Term& term : terms) {
+        const QString spanish = QString::fromUtf8(term.spanish);
+        int rowsWithTerm = 0;
+        for (const TranslationRow& row : translationRows()) {
+            if (!row.spanish.contains(spanish, Qt::CaseInsensitive))
+                continue;
+            ++rowsWithTerm;
+            const bool exception =
+                std::find(term.otherwise.begin(), term.otherwise.end(), row.entry) != term.otherwise.end();
+            EXPECT_NE(row.english.contains(QLatin1String(term.english), Qt::CaseInsensitive), exception)
+                << "entry " << row.entry << ": " << row.english.toStdString();
+        }
+        EXPECT_GT(rowsWithTerm, 0) << term.spanish;
     }
 }
 

@@ -317,6 +317,32 @@ TEST_F(FtpWindowTest, StopEndsTheUploadAtOnceAndTheNextTransferRuns)
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(FtpWindowTest, StopDuringTheWaitSendsNothingAndASecondPressCloses)
+{
+    files = {packageFile("Instal.dat", "1\r\n")};
+    ASSERT_TRUE(window->showForTransfer());
+    control<QPushButton>("ButtonAceptar")->click();
+    auto* cancel = control<QPushButton>("ButtonCancelar");
+    EXPECT_EQ(cancel->text(), translate("detener"));
+    EXPECT_FALSE(control<QPushButton>("ButtonAceptar")->isEnabled());
+    EXPECT_TRUE(control<QProgressBar>("ProgressBar")->isVisible());
+
+    // Timer1 has not fired yet: the stop keeps the window open and idle.
+    cancel->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isTransferring());
+    EXPECT_EQ(cancel->text(), translate("salir"));
+    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+    EXPECT_FALSE(control<QProgressBar>("ProgressBar")->isVisible());
+    EXPECT_FALSE(control<QLabel>("LabelInfo")->isVisible());
+    QTest::qWait(700);
+    EXPECT_TRUE(server.commands().isEmpty());
+    EXPECT_EQ(saves, 0);
+
+    cancel->click();
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(FtpWindowTest, ClosingWhileUploadingStopsTheJobAndTakesTheAddress)
 {
     FtpServerOptions options;

@@ -282,6 +282,34 @@ TEST_F(PropertyPanelWidgetTest, EditorButtonsOpenOnlyForTheirKind)
     EXPECT_TRUE(shown("ButtonEditarTermostato"));  // shown again after the editor
 }
 
+TEST_F(PropertyPanelWidgetTest, TheGeneralParametersShowTheirFields)
+{
+    panel->toggleGeneralParameters();
+    ASSERT_TRUE(shown("PanelChangeTheme"));
+    for (const char* name : {"EditSuperUser", "EditChangeTheme", "Label_ChangeTheme", "edit_standby", "cb_standby"})
+        EXPECT_TRUE(shown(name)) << name;
+    // Showing and clearing objects leaves the open panel's fields in place.
+    ASSERT_TRUE(select(add(configuredObject(KindDimmer))));
+    panel->toggleGeneralParameters();
+    for (const char* name : {"EditSuperUser", "EditChangeTheme", "edit_standby"})
+        EXPECT_TRUE(shown(name)) << name;
+}
+
+TEST_F(PropertyPanelWidgetTest, SceneAndChartControlsLeaveWithTheirKind)
+{
+    const int scene = add(configuredObject(KindPulsador));
+    const int chart = add(configuredObject(KindGrafica));
+    const int dimmer = add(configuredObject(KindDimmer));
+    ASSERT_TRUE(select(scene));
+    EXPECT_TRUE(shown("CheckBoxSave"));
+    ASSERT_TRUE(select(chart));
+    EXPECT_FALSE(shown("CheckBoxSave"));
+    EXPECT_TRUE(shown("ComboBoxTipoGrafica"));
+    ASSERT_TRUE(select(dimmer));
+    for (const char* name : {"CheckBoxSave", "ComboBoxTipoGrafica", "ComboBoxTipoDato", "LabeledEditTimeScene"})
+        EXPECT_FALSE(shown(name)) << name;
+}
+
 TEST_F(PropertyPanelWidgetTest, TheLanguagePassFindsThePanelsControls)
 {
     const QStringList panelControls{

@@ -37,6 +37,15 @@ bool keptByClearing(const QString& control)
     return kept.contains(control);
 }
 
+// The Lumiq general parameters: their panel shows and hides them as a whole.
+bool generalParameter(const QString& control)
+{
+    static const QStringList names{QStringLiteral("EditSuperUser"), QStringLiteral("EditChangeTheme"),
+                                   QStringLiteral("Label_ChangeTheme"), QStringLiteral("edit_standby"),
+                                   QStringLiteral("cb_standby")};
+    return names.contains(control);
+}
+
 // Default captions of the address pairs when their address has no imported
 // name, by position in the kind list and pair number.
 using CaptionTable = std::map<std::pair<int, int>, std::pair<const char*, const char*>>;
@@ -109,8 +118,9 @@ const AddressPair* PropertyPanelDisplay::addressPair(const QString& control)
 
 void PropertyPanelDisplay::clear()
 {
+    // The scene's and chart's choices keep their values but leave with their kind.
     for (const QString& control : PropertyPanelModel::allControls()) {
-        if (keptByClearing(control))
+        if (generalParameter(control))
             continue;
         ControlState& s = model_[control];
         s.visible = false;

@@ -18,6 +18,9 @@ PropertyPanelModel::PropertyPanelModel()
         states_[control];
     // Containers of controls are always there; their children show and hide.
     states_[QStringLiteral("PanelConfiguracion")].visible = true;
+    // The general parameters' fields are always there; PanelChangeTheme shows and hides them.
+    for (const char* name : {"EditSuperUser", "Label_ChangeTheme", "EditChangeTheme", "cb_standby", "edit_standby"})
+        states_[QString::fromLatin1(name)].visible = true;
 }
 
 ControlState& PropertyPanelModel::operator[](const QString& control)

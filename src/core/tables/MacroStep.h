@@ -43,6 +43,35 @@ public:
     {
         this->storeBe(kValueOffset, static_cast<std::uint16_t>(value));
     }
+
+    // Device type codes whose value is one byte, held in the low value byte after a 0:
+    // DPT 1, DPT 5 and DPT 6 (code 3, signed).
+    static constexpr bool isByteType(std::uint8_t type) { return type == 0 || type == 1 || type == 3; }
+
+    // The value as the step's type reads it: DPT 6 (type 3) a signed byte, DPT 8
+    // (type 4) signed 16 bits, every other type unsigned.
+    int typedValue() const
+    {
+        switch (type()) {
+        case 3:
+            return static_cast<std::int8_t>(this->byteAt(kValueOffset + 1));
+        case 4:
+            return this->template loadBe<std::int16_t>(kValueOffset);
+        default:
+            return isByteType(type()) ? this->byteAt(kValueOffset + 1) : value();
+        }
+    }
+    // Stores the value as the step's type (set first) lays it out: a one-byte type
+    // gets 0 then the low byte, so DPT 6 -5 is 0x00 0xFB, not 0xFF 0xFB; the others
+    // get the low 16 bits.
+    void setTypedValue(int value) const
+        requires(Base::kWritable)
+    {
+        if (isByteType(type()))
+            setValue(value & 0xFF);
+        else
+            setValue(value);
+    }
 };
 
 using MacroStep = BasicMacroStep<std::uint8_t>;
