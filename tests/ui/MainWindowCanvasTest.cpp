@@ -547,6 +547,33 @@ TEST_F(MainWindowFileTest, OpeningADoorPhoneProjectAsksForPlansOrRooms)
     EXPECT_FALSE(state().projectModified);
 }
 
+TEST_F(MainWindowFileTest, OpeningALumiqProjectRunsTheStatusBarClockWhateverItsMode)
+{
+    // The clock runs in every Lumiq project, so that a later switch of the
+    // status bar to clock-and-thermostat alternates at once.
+    chooseKind("lumiq");
+    state().statusBarMode = 0;
+    const QString lumiq = work.filePath("clock-only.dknx");
+    asker->files = {lumiq};
+    ASSERT_TRUE(main->GuardarComo1Click());
+
+    chooseKind("plan");
+    asker->files = {work.filePath("plan.dknx")};
+    ASSERT_TRUE(main->GuardarComo1Click());
+    EXPECT_FALSE(main->TimerClock->isActive());
+
+    asker->files = {lumiq};
+    ASSERT_TRUE(main->Abrir1Click());
+    EXPECT_EQ(state().lumiqProject, 1);
+    EXPECT_EQ(state().statusBarMode, 0);
+    EXPECT_TRUE(main->TimerClock->isActive());
+
+    asker->files = {work.filePath("plan.dknx")};
+    ASSERT_TRUE(main->Abrir1Click());
+    EXPECT_EQ(state().lumiqProject, 0);
+    EXPECT_FALSE(main->TimerClock->isActive());
+}
+
 TEST_F(MainWindowFileTest, AProjectThatCannotBeOpenedLeavesTheOneOnScreen)
 {
     startPlanProject();

@@ -353,6 +353,31 @@ TEST_F(MainWindowProjectTest, VornaOnADoorPhoneRoomsProjectKeepsItsObjectsWithou
     EXPECT_TRUE(state().projectModified) << "the project's kind changed";
 }
 
+TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNothing)
+{
+    chooseKind("rooms");
+    makeModifiedProject();
+    state().projectModified = false;
+    state().planImagePaths[2] = QStringLiteral("room2.jpg");
+    asker->answers = {QMessageBox::Cancel};
+    menuItem("Botonera1")->trigger();
+    ASSERT_EQ(asker->questions.size(), 1u);
+    EXPECT_EQ(asker->questions[0].text, QStringLiteral("¿Desea cambiar el tipo de proyecto a Lumiq?"));
+    EXPECT_EQ(state().lumiqProject, 0);
+    EXPECT_TRUE(state().yatuProject);
+    EXPECT_TRUE(state().roomsMode);
+    EXPECT_EQ(state().objects.size(), 1u);
+    EXPECT_EQ(state().planImagePaths[2], "room2.jpg");
+    EXPECT_FALSE(state().projectModified);
+    EXPECT_TRUE(control<QWidget>("Image8")->isVisible());
+    EXPECT_FALSE(control<QWidget>("ImagePrincipal")->isVisible());
+    EXPECT_FALSE(control<QWidget>("SpeedButtonMapOpen")->isVisible());
+    EXPECT_FALSE(control<QWidget>("SpeedButtonPalette")->isVisible());
+    EXPECT_TRUE(menuItem("Ulka1")->isChecked());
+    EXPECT_FALSE(menuItem("Botonera1")->isChecked());
+    EXPECT_FALSE(main->TimerClock->isActive());
+}
+
 TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
 {
     ASSERT_TRUE(main->Nuevo1Click());
@@ -537,6 +562,25 @@ TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)
     EXPECT_FALSE(main->TimerStart->isActive());
     EXPECT_FALSE(editor().projectKindChosen);
     EXPECT_TRUE(windows().formSelectProject->isVisible());
+}
+
+TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInForce)
+{
+    // An icon placed before the timer fired, then New cancelled: the plan
+    // project stays, and switching it to Lumiq still asks and empties it, so
+    // that its object 0 is the status-bar thermostat.
+    makeModifiedProject();
+    asker->answers = {QMessageBox::Cancel};
+    main->TimerStartTimer();
+    EXPECT_FALSE(windows().formSelectProject->isVisible());
+    EXPECT_TRUE(editor().projectKindChosen);
+    EXPECT_EQ(state().objects.size(), 1u);
+
+    asker->answers = {QMessageBox::Yes};
+    menuItem("Botonera1")->trigger();
+    EXPECT_EQ(asker->questions.size(), 2u);
+    ASSERT_EQ(state().objects.size(), 1u);
+    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
 }
 
 }  // namespace

@@ -304,9 +304,9 @@ void TMainForm::afterProjectLoaded(bool fromMenu)
 
     // The kind read from the file: the switches ask nothing, as the flags already match.
     if (state_.lumiqProject == 1) {
+        // Switches the status-bar clock on whatever the file's mode: a later
+        // change to the alternating mode must find it running.
         Botonera1Click();
-        if (state_.statusBarMode != 2)
-            TimerClock->stop();  // only the alternating status bar needs the clock
     } else if (state_.yatuProject && fromMenu) {
         SelectedNodesPanel->hide();
         PanelBackground->hide();
@@ -562,7 +562,10 @@ void TMainForm::TimerStartTimer()
 {
     TimerStart->stop();
     editor_.projectKindChosen = false;
-    Nuevo1Click();
+    // New stopped by the save question leaves the project and its kind in
+    // force: a later kind switch must still ask and empty it.
+    if (!Nuevo1Click())
+        editor_.projectKindChosen = true;
 }
 
 void TMainForm::TimerCheckUpdatesTimer()
