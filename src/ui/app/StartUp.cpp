@@ -39,6 +39,7 @@
 #include "ui/scripts/ScriptsWindow.h"
 
 #include <QApplication>
+#include <QThread>
 #include <utility>
 
 StartUp::StartUp(QStringList arguments)
@@ -85,7 +86,12 @@ void StartUp::createWindows()
     mainForm_.reset(main);
     windows_.mainForm = main;
     // The end of the run is the main window's closing (or Salir).
-    QObject::connect(main, &TMainForm::closed, main, [] { QCoreApplication::exit(0); });
+    // Only a running message loop is ended: QCoreApplication::exit() without one
+    // would leave a quit pending that ends the next event loop at once.
+    QObject::connect(main, &TMainForm::closed, main, [] {
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
+    });
 
     windows_.formFTP = new TFormFTP(state, main);
     windows_.formSalvapantallas = new TFormSalvapantallas(state, main);

@@ -344,7 +344,7 @@ void TMainForm::Salir1Click()
     // Unsaved changes are asked about, as when the window closes.
     if (!askToSaveChanges())
         return;
-    QCoreApplication::exit(0);
+    emit closed();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
