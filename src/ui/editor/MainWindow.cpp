@@ -24,7 +24,6 @@
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/PropertyPanelAdapter.h"
-#include "ui/editor/PropertyPanelStub.h"
 #include "ui/objectconfig/PropertyPanel.h"
 #include "ui/objectconfig/PropertyPanelListOpener.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
@@ -70,10 +69,8 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
       editor_(editor),
       settings_(settings),
       windows_(windows),
-      asker_(std::make_unique<DialogAsker>()),
-      panelStub_(std::make_unique<PropertyPanelStub>(editor))
+      asker_(std::make_unique<DialogAsker>())
 {
-    panel_ = panelStub_.get();
     renderer_ = std::make_unique<PlanRenderer>(state_, editor_);
     const EditorHooks hooks{[this] { commitAndClearPropertyPanel(); }, [this] { showSelectedObjectProperties(); },
                             {}};
@@ -204,7 +201,7 @@ void TMainForm::setUserAsker(std::unique_ptr<UserAsker> asker)
 
 void TMainForm::setPropertyPanel(PropertyPanelInterface* panel)
 {
-    panel_ = panel ? panel : panelStub_.get();
+    panel_ = panel ? panel : panelAdapter_.get();
 }
 
 void TMainForm::createPropertyPanel()

@@ -71,7 +71,7 @@ public:
     void setUserAsker(std::unique_ptr<UserAsker> asker);
     UserAsker& userAsker() { return *asker_; }
 
-    // Replaces the property panel the commands talk to (null: an empty stand-in). Not owned.
+    // Replaces the property panel the commands talk to (null: the window's own panel again). Not owned.
     void setPropertyPanel(PropertyPanelInterface* panel);
 
     // The editor core the canvas commands run on (also for the other editor windows).
@@ -285,7 +285,6 @@ private:
     const Windows& windows_;
 
     std::unique_ptr<UserAsker> asker_;
-    std::unique_ptr<PropertyPanelInterface> panelStub_;
     std::unique_ptr<PropertyPanelInterface> panelAdapter_;
     PropertyPanel* propertyPanel_ = nullptr;
     PropertyPanelInterface* panel_ = nullptr;
