@@ -307,11 +307,6 @@ FtpResult FtpClient::modificationTime(const QString& remotePath, QDateTime* time
     return result;
 }
 
-QString FtpClient::lastReply() const
-{
-    return m_lastReply;
-}
-
 FtpResult FtpClient::checkSettings() const
 {
     if (!FtpPaths::isValidHost(m_host)) {

@@ -74,9 +74,6 @@ public:
     // The modification time (MDTM, UTC) of a remote file into `time`.
     FtpResult modificationTime(const QString& remotePath, QDateTime* time);
 
-    // The server's last complete reply line, with any secret scrubbed.
-    QString lastReply() const;
-
     // State of one operation, shared with the libcurl callbacks (source file only).
     struct Request;
 

@@ -178,14 +178,13 @@ bool Builder::convertPictures()
 
 bool Builder::queue(const QString& localPath)
 {
-    const TransferUpload upload{localPath, PanelUploadPlan::remotePathFor(localPath)};
-    for (const TransferUpload& queued : m_package.uploadList)
+    for (const UploadItem& queued : m_package.uploadList)
         if (queued.localPath == localPath)
             return true;
     if (!QFileInfo(localPath).isFile())
         return fail(translate(QStringLiteral("No se encuentra el archivo")) + QStringLiteral(" \"") + localPath +
                     QLatin1Char('"'));
-    m_package.uploadList.push_back(upload);
+    m_package.uploadList.push_back(UploadItem{localPath, PanelUploadPlan::remotePathFor(localPath)});
     return true;
 }
 
@@ -312,7 +311,7 @@ TransferPackage Builder::build()
 QStringList TransferPackage::localPaths() const
 {
     QStringList paths;
-    for (const TransferUpload& upload : uploadList)
+    for (const UploadItem& upload : uploadList)
         paths.append(upload.localPath);
     return paths;
 }

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "device/UploadItem.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 struct ProjectState;
-
-// One file to send to the panel.
-struct TransferUpload {
-    QString localPath;   // absolute path on this machine
-    QString remotePath;  // "/Domvirel/<name>", custom-panel pictures "/Domvirel/Paneles/<name>"
-    bool operator==(const TransferUpload&) const = default;
-};
 
 struct TransferPackageOptions {
     QString ftpUser;                         // the panel's FTP account, from the settings
@@ -29,7 +24,7 @@ struct TransferPackage {
     QString errorMessage;
     QStringList warnings;  // shown to the user although the package went ahead (scripts left out)
     QString transferFolder;
-    std::vector<TransferUpload> uploadList;
+    std::vector<UploadItem> uploadList;  // custom-panel pictures go to "/Domvirel/Paneles"
     QString ftpUser;
     QString ftpPassword;
 

@@ -7,4 +7,5 @@
 struct UploadItem {
     QString localPath;
     QString remotePath;
+    bool operator==(const UploadItem&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "core/AppPaths.h"
 #include "core/Global.h"
 #include "i18n/Translation.h"
+#include "projectfile/ProjectXml.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -12,8 +13,6 @@
 #include <pugixml.hpp>
 
 #include <optional>
-#include <sstream>
-#include <string>
 
 namespace {
 
@@ -33,26 +32,15 @@ QString saveFailure(const QString& reason)
 bool ModuloCarga::salvarIdioma(QString* errorMessage)
 {
     pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
+    ProjectXml::addDeclaration(document);
     document.append_child("Configuration").append_child("Language").text().set(languageIndex());
-
-    std::ostringstream text;
-    document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-    const std::string bytes = text.str();
+    const QByteArray bytes = ProjectXml::serialize(document);
 
     // Written beside the old file and renamed over it only when complete.
     QSaveFile file(languageSettingPath());
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (errorMessage)
             *errorMessage = saveFailure(file.errorString());
-        return false;
-    }
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-        if (errorMessage)
-            *errorMessage = saveFailure(file.errorString());
-        file.cancelWriting();
         return false;
     }
     return true;

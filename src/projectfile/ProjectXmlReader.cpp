@@ -1,7 +1,7 @@
 #include "projectfile/ProjectXmlReader.h"
 
 #include "core/PictureLoader.h"
-#include "projectfile/ObjectRecordReader.h"
+#include "projectfile/ObjectXmlReader.h"
 #include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectTablesXml.h"
 #include "projectfile/ProjectXml.h"
@@ -53,7 +53,7 @@ ProjectXmlReader::ProjectXmlReader(ProjectState& state, Context context)
 void ProjectXmlReader::read(pugi::xml_node project)
 {
     readProjectValues(project);
-    ObjectRecordReader(state_.currentFormatProject).readObjects(project, state_.objects);
+    ObjectXmlReader(state_.currentFormatProject).readObjects(project, state_.objects);
     readPlans(project);
     readScreenSaver(project);
     X::readBool(project, "SalPanActivo", state_.screenSaverEnabled);

@@ -1,7 +1,7 @@
 #include "projectfile/ProjectXmlWriter.h"
 
 #include "core/ProjectState.h"
-#include "projectfile/ObjectRecordWriter.h"
+#include "projectfile/ObjectXmlWriter.h"
 #include "projectfile/ProjectTablesXml.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/ThemeXml.h"
@@ -40,7 +40,7 @@ void ProjectXmlWriter::write(pugi::xml_document& document) const
     const bool lumiq = state_.lumiqProject == 1;
 
     writeProjectValues(project);
-    ObjectRecordWriter::writeObjects(project, state_.objects);
+    ObjectXmlWriter::writeObjects(project, state_.objects);
     writePlans(project);
     writeScreenSaver(project);
     writeIntrusion(project);

@@ -19,14 +19,14 @@ namespace {
 QStringList fileNames(const TransferPackage& package)
 {
     QStringList names;
-    for (const TransferUpload& upload : package.uploadList)
+    for (const UploadItem& upload : package.uploadList)
         names.append(QFileInfo(upload.localPath).fileName());
     return names;
 }
 
 QString remoteOf(const TransferPackage& package, const QString& name)
 {
-    for (const TransferUpload& upload : package.uploadList)
+    for (const UploadItem& upload : package.uploadList)
         if (QFileInfo(upload.localPath).fileName() == name)
             return upload.remotePath;
     return {};
@@ -77,7 +77,7 @@ TEST_F(Package, MinimalPlanProject)
                            "PlanosConfigurador.dat", "SimulacionPresencia.dat", "IntrusionKNX.dat",
                            "scenes_hidden.data", "tempos_hidden.data", "Gates.dat", "filtrado.dat",
                            "TimerPolling.txt", "actualizado"}));
-    for (const TransferUpload& upload : package.uploadList) {
+    for (const UploadItem& upload : package.uploadList) {
         EXPECT_EQ(QFileInfo(upload.localPath).absolutePath(), transfer("").chopped(1));
         EXPECT_EQ(upload.remotePath, "/Domvirel/" + QFileInfo(upload.localPath).fileName());
         EXPECT_TRUE(QFileInfo(upload.localPath).isFile());

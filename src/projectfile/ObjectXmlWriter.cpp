@@ -1,4 +1,4 @@
-#include "projectfile/ObjectRecordWriter.h"
+#include "projectfile/ObjectXmlWriter.h"
 
 #include "core/Global.h"
 #include "core/ObjetoButton.h"
@@ -110,7 +110,7 @@ const T* as(const Objeto& object)
 
 }  // namespace
 
-void ObjectRecordWriter::writeObjects(pugi::xml_node project,
+void ObjectXmlWriter::writeObjects(pugi::xml_node project,
                                       const std::vector<std::unique_ptr<Objeto>>& objects)
 {
     pugi::xml_node objectsNode = project.append_child("Objects");
@@ -119,7 +119,7 @@ void ObjectRecordWriter::writeObjects(pugi::xml_node project,
             writeObject(objectsNode, *objects[i], int(i));
 }
 
-void ObjectRecordWriter::writeObject(pugi::xml_node objectsNode, const Objeto& object, int index)
+void ObjectXmlWriter::writeObject(pugi::xml_node objectsNode, const Objeto& object, int index)
 {
     pugi::xml_node e = objectsNode.append_child("Object");
     X::setAttribute(e, "Type", X::formatInt(object.objectTypeCode));
@@ -134,7 +134,7 @@ void ObjectRecordWriter::writeObject(pugi::xml_node objectsNode, const Objeto& o
     writeKindChildren(e, object);
 }
 
-void ObjectRecordWriter::writeKindChildren(pugi::xml_node e, const Objeto& object)
+void ObjectXmlWriter::writeKindChildren(pugi::xml_node e, const Objeto& object)
 {
     // The class decides, not only the code: an object whose code does not match
     // its class gets the common children only, and reopens with the kind's defaults.
@@ -173,7 +173,7 @@ void ObjectRecordWriter::writeKindChildren(pugi::xml_node e, const Objeto& objec
     }
 }
 
-void ObjectRecordWriter::writeThermostat(pugi::xml_node e, const ObjetoTermostato& t)
+void ObjectXmlWriter::writeThermostat(pugi::xml_node e, const ObjetoTermostato& t)
 {
     appendList(e, "DA", t.DA);
     appendList(e, "DN", t.DN);
@@ -212,7 +212,7 @@ void ObjectRecordWriter::writeThermostat(pugi::xml_node e, const ObjetoTermostat
     writeThermostatButtons(e, "Buttons_Interno", t.Buttons_Interno);
 }
 
-void ObjectRecordWriter::writeThermostatButtons(pugi::xml_node e, const char* listName,
+void ObjectXmlWriter::writeThermostatButtons(pugi::xml_node e, const char* listName,
                                                 const std::vector<Componente_Termostato>& buttons)
 {
     pugi::xml_node list = e.append_child(listName);
@@ -230,7 +230,7 @@ void ObjectRecordWriter::writeThermostatButtons(pugi::xml_node e, const char* li
     }
 }
 
-void ObjectRecordWriter::writePanel(pugi::xml_node e, const ObjetoConfigurador& panel)
+void ObjectXmlWriter::writePanel(pugi::xml_node e, const ObjetoConfigurador& panel)
 {
     X::appendText(e, "ImageBG", panel.ImageBG);
     X::appendBool(e, "isURL", panel.isURL);
@@ -242,7 +242,7 @@ void ObjectRecordWriter::writePanel(pugi::xml_node e, const ObjetoConfigurador& 
             writePanelElement(elements, *panel.Elements[i], int(i), panel);
 }
 
-void ObjectRecordWriter::writePanelElement(pugi::xml_node elements, const Objeto& item, int index,
+void ObjectXmlWriter::writePanelElement(pugi::xml_node elements, const Objeto& item, int index,
                                            const ObjetoConfigurador& panel)
 {
     const auto* label = as<ObjetoLabel>(item);

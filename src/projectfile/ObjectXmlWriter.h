@@ -13,7 +13,7 @@ struct Componente_Termostato;
 // Writes the "Objects" section: one "Object" element per plan object, in drawing
 // order, with the kind's own children (the thermostat's settings and buttons,
 // the custom panel's background and elements).
-class ObjectRecordWriter {
+class ObjectXmlWriter {
 public:
     static void writeObjects(pugi::xml_node project, const std::vector<std::unique_ptr<Objeto>>& objects);
 

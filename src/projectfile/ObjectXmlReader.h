@@ -17,11 +17,11 @@ class ObjetoTermostato;
 // a child that is missing or does not convert leaves its field at the kind's
 // default, a record without a known kind code adds nothing, and one missing
 // thermostat button or panel element drops only itself.
-class ObjectRecordReader {
+class ObjectXmlReader {
 public:
     // `currentFormatProject` as read from the file: older files get their
     // data-type codes converted.
-    explicit ObjectRecordReader(int currentFormatProject);
+    explicit ObjectXmlReader(int currentFormatProject);
 
     // Appends the objects of `project`'s "Objects" section to `objects`.
     void readObjects(pugi::xml_node project, std::vector<std::unique_ptr<Objeto>>& objects);

@@ -1,4 +1,4 @@
-#include "projectfile/ObjectRecordReader.h"
+#include "projectfile/ObjectXmlReader.h"
 
 #include "core/AppPaths.h"
 #include "core/Global.h"
@@ -113,24 +113,24 @@ T* as(Objeto& object)
 
 }  // namespace
 
-ObjectRecordReader::ObjectRecordReader(int currentFormatProject)
+ObjectXmlReader::ObjectXmlReader(int currentFormatProject)
     : currentFormatProject_(currentFormatProject)
 {
 }
 
-QString ObjectRecordReader::iconBaseName(const QString& iconName)
+QString ObjectXmlReader::iconBaseName(const QString& iconName)
 {
     return lastPathComponent(iconName);
 }
 
-QString ObjectRecordReader::rerootIconPath(const QString& storedPath)
+QString ObjectXmlReader::rerootIconPath(const QString& storedPath)
 {
     if (!storedPath.contains(QLatin1String("Iconos bmp")))
         return storedPath;
     return appDir() + QStringLiteral("/Iconos bmp/") + lastPathComponent(storedPath);
 }
 
-void ObjectRecordReader::readObjects(pugi::xml_node project, std::vector<std::unique_ptr<Objeto>>& objects)
+void ObjectXmlReader::readObjects(pugi::xml_node project, std::vector<std::unique_ptr<Objeto>>& objects)
 {
     const pugi::xml_node section = project.child("Objects");
     for (pugi::xml_node record : X::elementChildren(section))
@@ -138,7 +138,7 @@ void ObjectRecordReader::readObjects(pugi::xml_node project, std::vector<std::un
             objects.push_back(std::move(object));
 }
 
-std::unique_ptr<Objeto> ObjectRecordReader::readObject(pugi::xml_node record)
+std::unique_ptr<Objeto> ObjectXmlReader::readObject(pugi::xml_node record)
 {
     const std::optional<QString> typeText = X::attribute(record, "Type");
     const std::optional<int> type = typeText ? X::parseInt(*typeText) : std::nullopt;
@@ -150,7 +150,7 @@ std::unique_ptr<Objeto> ObjectRecordReader::readObject(pugi::xml_node record)
     return object;
 }
 
-void ObjectRecordReader::readCommon(pugi::xml_node e, Objeto& object)
+void ObjectXmlReader::readCommon(pugi::xml_node e, Objeto& object)
 {
     X::readText(e, "Label", object.objectLabel);
     X::readInt(e, "Map", object.planIndex);
@@ -164,7 +164,7 @@ void ObjectRecordReader::readCommon(pugi::xml_node e, Objeto& object)
     X::readInt(e, "Icon", object.iconNumber);
 }
 
-bool ObjectRecordReader::readDataType(pugi::xml_node parent, const char* name, int& out) const
+bool ObjectXmlReader::readDataType(pugi::xml_node parent, const char* name, int& out) const
 {
     int code = 0;
     if (!X::readInt(parent, name, code))
@@ -173,7 +173,7 @@ bool ObjectRecordReader::readDataType(pugi::xml_node parent, const char* name, i
     return true;
 }
 
-void ObjectRecordReader::readKindChildren(pugi::xml_node e, Objeto& object)
+void ObjectXmlReader::readKindChildren(pugi::xml_node e, Objeto& object)
 {
     if (auto* o = as<ObjetoOnOff>(object)) {
         readOnOff(e, *o);
@@ -205,7 +205,7 @@ void ObjectRecordReader::readKindChildren(pugi::xml_node e, Objeto& object)
     }
 }
 
-void ObjectRecordReader::readThermostat(pugi::xml_node e, ObjetoTermostato& t)
+void ObjectXmlReader::readThermostat(pugi::xml_node e, ObjetoTermostato& t)
 {
     readList(e, "DA", t.DA);
     readList(e, "DN", t.DN);
@@ -245,7 +245,7 @@ void ObjectRecordReader::readThermostat(pugi::xml_node e, ObjetoTermostato& t)
     t.Buttons_Interno = readThermostatButtons(e.child("Buttons_Interno"));
 }
 
-std::vector<Componente_Termostato> ObjectRecordReader::readThermostatButtons(pugi::xml_node list)
+std::vector<Componente_Termostato> ObjectXmlReader::readThermostatButtons(pugi::xml_node list)
 {
     std::vector<Componente_Termostato> buttons(ObjetoTermostato::kButtonCount);
     // Each record on its own: a missing Button<i> leaves only slot i in its initial state.
@@ -265,7 +265,7 @@ std::vector<Componente_Termostato> ObjectRecordReader::readThermostatButtons(pug
     return buttons;
 }
 
-void ObjectRecordReader::readPanel(pugi::xml_node e, ObjetoConfigurador& panel)
+void ObjectXmlReader::readPanel(pugi::xml_node e, ObjetoConfigurador& panel)
 {
     X::readText(e, "ImageBG", panel.ImageBG);
     X::readBool(e, "isURL", panel.isURL);
@@ -279,7 +279,7 @@ void ObjectRecordReader::readPanel(pugi::xml_node e, ObjetoConfigurador& panel)
     }
 }
 
-std::unique_ptr<Objeto> ObjectRecordReader::readPanelElement(pugi::xml_node e)
+std::unique_ptr<Objeto> ObjectXmlReader::readPanelElement(pugi::xml_node e)
 {
     const std::optional<QString> typeText = X::attribute(e, "Type");
     const std::optional<int> type = typeText ? X::parseInt(*typeText) : std::nullopt;
@@ -324,7 +324,7 @@ std::unique_ptr<Objeto> ObjectRecordReader::readPanelElement(pugi::xml_node e)
     return element;
 }
 
-QImage ObjectRecordReader::stockGlyph(const QString& iconName)
+QImage ObjectXmlReader::stockGlyph(const QString& iconName)
 {
     if (iconName.isEmpty())
         return QImage();
