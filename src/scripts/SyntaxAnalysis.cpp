@@ -67,11 +67,6 @@ bool SyntaxAnalysis::expect(int token, const char* message)
     return false;
 }
 
-void SyntaxAnalysis::errorAt(int line, const QString& text)
-{
-    error(QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + text);
-}
-
 QString SyntaxAnalysis::lexemeText() const
 {
     return Windows1252::decode(lexer.lexeme);

@@ -60,7 +60,6 @@ private:
     void advance();
     void record(const std::string& name);
     void error(const QString& text);
-    void errorAt(int line, const QString& text);
     // True when the current token is `token`; else reports `message` at the current line.
     bool expect(int token, const char* message);
     QString lexemeText() const;
