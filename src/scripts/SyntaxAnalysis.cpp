@@ -10,7 +10,7 @@ namespace {
 
 QString lineMessage(int line, const char* text)
 {
-    return QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + QLatin1String(text);
+    return lineError(line, QLatin1String(text));
 }
 
 constexpr const char* kExpectedSemicolon = "Expected \";\" after expression";
@@ -35,6 +35,11 @@ private:
 };
 
 }  // namespace
+
+QString lineError(int line, const QString& text)
+{
+    return QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + text;
+}
 
 SyntaxAnalysis::SyntaxAnalysis(std::string source, CompileLog sink) : log(std::move(sink))
 {

@@ -13,6 +13,9 @@
 // Recursive-descent parser of one script: builds the statement tree and collects
 // the names that the semantic check tests. It stops at the end of the first
 // statement with an error; diagnostics are English lines "Error line(N): ...".
+// One diagnostic line of the parser or the semantic check: "Error line(N): text".
+QString lineError(int line, const QString& text);
+
 class SyntaxAnalysis {
 public:
     // Deepest nesting of expressions, and of ifs, that the parser accepts; deeper
