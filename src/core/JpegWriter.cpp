@@ -6,7 +6,7 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
 
 #include <jpeglib.h>
 

@@ -108,24 +108,10 @@ std::vector<std::string> split(std::string_view text, char delimiter)
 
 CodeGenerator::CodeGenerator(std::string_view intermediateCode)
 {
-    loadLines(intermediateCode, '\n', false);
-}
-
-void CodeGenerator::loadLines(std::string_view text, char delimiter, bool keepEmpty)
-{
-    lines.clear();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(delimiter, start);
-        const bool last = end == std::string_view::npos;
-        if (last)
-            end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        if (keepEmpty || !line.empty())
-            lines.emplace_back(line);  // globals are renamed as operands arrive (assemble)
-        if (last)
-            break;
-        start = end + 1;
+    // Globals are renamed as operands arrive (assemble), not here.
+    for (std::string& line : split(intermediateCode, '\n')) {
+        if (!line.empty())
+            lines.push_back(std::move(line));
     }
 }
 

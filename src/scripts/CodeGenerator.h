@@ -47,7 +47,6 @@ private:
         std::string text;
     };
 
-    void loadLines(std::string_view text, char delimiter, bool keepEmpty);
     void emitInstruction();
     void emitStatement(const info_instruccion& instruction, std::vector<std::string>& operands);
     void emitTelegram(const std::vector<std::string>& operands);

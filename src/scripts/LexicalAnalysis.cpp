@@ -72,7 +72,7 @@ struct Keyword {
     int token;
 };
 
-constexpr std::array<Keyword, 20> kKeywords = {{
+constexpr std::array<Keyword, 21> kKeywords = {{
     {"enciende", ENCIENDE},
     {"switch_on", ENCIENDE},
     {"apaga", APAGA},
@@ -93,9 +93,8 @@ constexpr std::array<Keyword, 20> kKeywords = {{
     {"write", RW_OPTION},
     {"escribir", RW_OPTION},
     {"read", RW_OPTION},
+    {"leer", RW_OPTION},
 }};
-
-constexpr std::string_view kLeer = "leer";
 
 }  // namespace
 
@@ -109,10 +108,7 @@ LexicalAnalysis::LexicalAnalysis(std::string source)
         reservedNames.push_back("g_var" + std::to_string(i));
     for (int i = 1; i <= 16; ++i)
         reservedNames.push_back("o" + std::to_string(i));
-    input = std::move(source);
-    position = 0;
-    line = 1;
-    readChar();
+    setInput(std::move(source));
 }
 
 void LexicalAnalysis::setInput(std::string source)
@@ -207,8 +203,6 @@ int LexicalAnalysis::keywordToken() const
         if (lexeme == keyword.word)
             return keyword.token;
     }
-    if (lexeme == kLeer)
-        return RW_OPTION;
     return IDENT;
 }
 

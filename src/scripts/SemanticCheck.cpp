@@ -21,11 +21,6 @@ QString quoted(const std::string& text)
     return QStringLiteral("\"") + Windows1252::decode(text) + QStringLiteral("\"");
 }
 
-QString lineError(int line, const QString& text)
-{
-    return QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + text;
-}
-
 // The operand checks: what each statement's operands may be so that the image
 // encodes them as written.
 class OperandCheck {

@@ -10,7 +10,7 @@ namespace {
 
 QString lineMessage(int line, const char* text)
 {
-    return QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + QLatin1String(text);
+    return lineError(line, QLatin1String(text));
 }
 
 constexpr const char* kExpectedSemicolon = "Expected \";\" after expression";
@@ -35,6 +35,11 @@ private:
 };
 
 }  // namespace
+
+QString lineError(int line, const QString& text)
+{
+    return QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + text;
+}
 
 SyntaxAnalysis::SyntaxAnalysis(std::string source, CompileLog sink) : log(std::move(sink))
 {
@@ -65,11 +70,6 @@ bool SyntaxAnalysis::expect(int token, const char* message)
         return true;
     error(lineMessage(lexer.line, message));
     return false;
-}
-
-void SyntaxAnalysis::errorAt(int line, const QString& text)
-{
-    error(QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + text);
 }
 
 QString SyntaxAnalysis::lexemeText() const

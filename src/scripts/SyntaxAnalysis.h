@@ -13,6 +13,9 @@
 // Recursive-descent parser of one script: builds the statement tree and collects
 // the names that the semantic check tests. It stops at the end of the first
 // statement with an error; diagnostics are English lines "Error line(N): ...".
+// One diagnostic line of the parser or the semantic check: "Error line(N): text".
+QString lineError(int line, const QString& text);
+
 class SyntaxAnalysis {
 public:
     // Deepest nesting of expressions, and of ifs, that the parser accepts; deeper
@@ -60,7 +63,6 @@ private:
     void advance();
     void record(const std::string& name);
     void error(const QString& text);
-    void errorAt(int line, const QString& text);
     // True when the current token is `token`; else reports `message` at the current line.
     bool expect(int token, const char* message);
     QString lexemeText() const;

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::uint8_t* recordBytes(MacroTableBytes& table, int index)
+// Mutable or const bytes of record `index`, as the table is.
+template <class Table>
+auto recordBytes(Table& table, int index)
 {
     return table.data() + static_cast<std::size_t>(index) * MacroEntry::kSize;
 }
@@ -34,7 +36,7 @@ MacroEntry macroRecord(MacroTableBytes& table, int index)
 ConstMacroEntry macroRecord(const MacroTableBytes& table, int index)
 {
     Q_ASSERT(index >= 0 && index < kMacroRecords);
-    return ConstMacroEntry(table.data() + static_cast<std::size_t>(index) * MacroEntry::kSize);
+    return ConstMacroEntry(recordBytes(table, index));
 }
 
 int countMacros(const MacroTableBytes& table)

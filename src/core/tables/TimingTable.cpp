@@ -10,7 +10,9 @@ bool validIndex(int index)
     return index >= 0 && index < kTimingRecords;
 }
 
-std::uint8_t* recordBytes(TimingTableBytes& table, int index)
+// Mutable or const bytes of record `index`, as the table is.
+template <class Table>
+auto recordBytes(Table& table, int index)
 {
     return table.data() + static_cast<std::size_t>(index) * Timing::kSize;
 }
@@ -35,7 +37,7 @@ Timing timingRecord(TimingTableBytes& table, int index)
 ConstTiming timingRecord(const TimingTableBytes& table, int index)
 {
     Q_ASSERT(index >= 0 && index < kTimingRecords);
-    return ConstTiming(table.data() + static_cast<std::size_t>(index) * Timing::kSize);
+    return ConstTiming(recordBytes(table, index));
 }
 
 int countTimings(const TimingTableBytes& table)
