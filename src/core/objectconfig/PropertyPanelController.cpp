@@ -136,9 +136,8 @@ void PropertyPanelController::clear()
 void PropertyPanelController::discard()
 {
     lastRefusal_ = CommitResult();
-    editor_.editedObjectIndex = -1;
     reloadGeneralParameters();
-    resetPanel();
+    resetPanel();  // also forgets the edited object
     if (validIndex(state_.selectedObject))
         showObject(state_.selectedObject);
 }
