@@ -41,17 +41,6 @@ FieldBinding label()
 }
 
 template <class T>
-FieldBinding address(const char* control, int T::*field)
-{
-    FieldBinding b;
-    b.control = QString::fromLatin1(control);
-    b.conversion = FieldConversion::Address;
-    b.read = [field](const Objeto& o) { return QVariant(as<T>(o).*field); };
-    b.write = [field](Objeto& o, const QVariant& v) { as<T>(o).*field = v.toInt(); };
-    return b;
-}
-
-template <class T>
 FieldBinding firstAddress(const char* control, AddressList T::*field)
 {
     FieldBinding b;
@@ -80,6 +69,14 @@ FieldBinding index(const char* control, int T::*field)
     b.conversion = FieldConversion::Index;
     b.read = [field](const Objeto& o) { return QVariant(as<T>(o).*field); };
     b.write = [field](Objeto& o, const QVariant& v) { as<T>(o).*field = v.toInt(); };
+    return b;
+}
+
+template <class T>
+FieldBinding address(const char* control, int T::*field)
+{
+    FieldBinding b = index<T>(control, field);
+    b.conversion = FieldConversion::Address;
     return b;
 }
 

@@ -38,6 +38,13 @@ bool isGeneralParameter(const QString& control)
            control == QLatin1String("edit_standby");
 }
 
+// The refusal of an address field whose text is not a complete group address.
+QString invalidAddressMessage(const QString& caption)
+{
+    return tr8("Dirección de grupo no válida") + QStringLiteral(": ") + caption + QStringLiteral("\n") +
+           tr8("Escriba principal/intermedia/subgrupo (0-31/0-7/0-255) o deje el campo vacío.");
+}
+
 // The Spanish caption of a general-parameter address, for messages.
 const char* generalCaption(const QString& edit)
 {
@@ -129,9 +136,8 @@ void PropertyPanelController::clear()
 void PropertyPanelController::discard()
 {
     lastRefusal_ = CommitResult();
-    editor_.editedObjectIndex = -1;
     reloadGeneralParameters();
-    resetPanel();
+    resetPanel();  // also forgets the edited object
     if (validIndex(state_.selectedObject))
         showObject(state_.selectedObject);
 }
@@ -160,10 +166,7 @@ std::optional<CommitResult> PropertyPanelController::checkGeneralParameters()
         if (GroupAddressEntry::storedAddress(model_.text(edit)))
             continue;
         model_.show(QStringLiteral("PanelChangeTheme"));
-        const QString message = tr8("Dirección de grupo no válida") + QStringLiteral(": ") + tr8(generalCaption(edit)) +
-                                QStringLiteral("\n") +
-                                tr8("Escriba principal/intermedia/subgrupo (0-31/0-7/0-255) o deje el campo vacío.");
-        return refuse(-1, edit, message);
+        return refuse(-1, edit, invalidAddressMessage(tr8(generalCaption(edit))));
     }
     return std::nullopt;
 }
@@ -271,8 +274,7 @@ QString PropertyPanelController::refusalMessage(const FieldBinding& binding) con
 {
     const QString caption = captionOf(binding.control, binding.captionKey);
     if (binding.conversion == FieldConversion::Address || binding.conversion == FieldConversion::FirstAddress)
-        return tr8("Dirección de grupo no válida") + QStringLiteral(": ") + caption + QStringLiteral("\n") +
-               tr8("Escriba principal/intermedia/subgrupo (0-31/0-7/0-255) o deje el campo vacío.");
+        return invalidAddressMessage(caption);
 
     int minimum = binding.minimum;
     int maximum = binding.maximum;

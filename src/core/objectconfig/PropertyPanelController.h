@@ -111,9 +111,6 @@ public:
     // The decimal separator of DPT 9 values shown in the panel ("," by default).
     void setDecimalSeparator(QChar separator) { display_.setDecimalSeparator(separator); }
 
-    // The object the panel shows (-1 none).
-    int shownObject() const { return shown_; }
-
     // Called after the controller marked the project modified.
     std::function<void()> onProjectModified;
     // Called after a commit or a kind choice put a new object into a slot.

@@ -263,13 +263,7 @@ void PropertyPanelDisplay::showOnOff(const Objeto& object)
     model_.setText(QStringLiteral("EditSoltar"),
                    DataTypeRules::valueText(o.ValorRelease, o.TipoDatoRelease, decimalSeparator_));
 
-    const bool longShort = o.Clase == 2;
-    model_.setText(QStringLiteral("ComboBoxObjetoPulsar"), tr8(longShort ? "Objeto p. Corta" : "Objeto Pulsar"));
-    model_.setText(QStringLiteral("ComboBoxObjetoSoltar"), tr8(longShort ? "Objeto p. Larga" : "Objeto Soltar"));
-    model_.setText(QStringLiteral("LabelInfoPulsar"), tr8(longShort ? "Valor pulsación corta" : "Valor al pulsar"));
-    model_.setText(QStringLiteral("LabelInfoSoltar"), tr8(longShort ? "Valor pulsación larga" : "Valor al soltar"));
-    model_.setText(QStringLiteral("LabelPulsar"), tr8(longShort ? "Pulsación Corta" : "Pulsar"));
-    model_.setText(QStringLiteral("LabelSoltar"), tr8(longShort ? "Pulsación Larga" : "Soltar"));
+    wordValuePanels(o.Clase == 2);
 
     // The controls inside the two value panels; the panels themselves follow the button function.
     for (const char* name : {"LabelPulsar", "LabelInfoPulsar", "ComboBoxTipoDatoPulsar", "EditPulsar",
@@ -292,6 +286,16 @@ void PropertyPanelDisplay::showOnOff(const Objeto& object)
         lookUpName(*addressPair(QString::fromLatin1(edit)));
 }
 
+void PropertyPanelDisplay::wordValuePanels(bool longShort)
+{
+    model_.setText(QStringLiteral("LabelPulsar"), tr8(longShort ? "Pulsación Corta" : "Pulsar"));
+    model_.setText(QStringLiteral("LabelSoltar"), tr8(longShort ? "Pulsación Larga" : "Soltar"));
+    model_.setText(QStringLiteral("LabelInfoPulsar"), tr8(longShort ? "Valor pulsación corta" : "Valor al pulsar"));
+    model_.setText(QStringLiteral("LabelInfoSoltar"), tr8(longShort ? "Valor pulsación larga" : "Valor al soltar"));
+    model_.setText(QStringLiteral("ComboBoxObjetoPulsar"), tr8(longShort ? "Objeto p. Corta" : "Objeto Pulsar"));
+    model_.setText(QStringLiteral("ComboBoxObjetoSoltar"), tr8(longShort ? "Objeto p. Larga" : "Objeto Soltar"));
+}
+
 void PropertyPanelDisplay::layoutButtonPanel()
 {
     for (const char* name : {"PanelPulsar", "PanelSoltar", "ComboBoxSeleccionObjetos", "ComboBoxActuacionActuador",
@@ -309,12 +313,7 @@ void PropertyPanelDisplay::layoutButtonPanel()
         return;
 
     const bool longShort = function == 2;
-    model_.setText(QStringLiteral("LabelPulsar"), tr8(longShort ? "Pulsación Corta" : "Pulsar"));
-    model_.setText(QStringLiteral("LabelSoltar"), tr8(longShort ? "Pulsación Larga" : "Soltar"));
-    model_.setText(QStringLiteral("LabelInfoPulsar"), tr8(longShort ? "Valor pulsación corta" : "Valor al pulsar"));
-    model_.setText(QStringLiteral("LabelInfoSoltar"), tr8(longShort ? "Valor pulsación larga" : "Valor al soltar"));
-    model_.setText(QStringLiteral("ComboBoxObjetoPulsar"), tr8(longShort ? "Objeto p. Corta" : "Objeto Pulsar"));
-    model_.setText(QStringLiteral("ComboBoxObjetoSoltar"), tr8(longShort ? "Objeto p. Larga" : "Objeto Soltar"));
+    wordValuePanels(longShort);
     if (longShort) {
         model_.show(QStringLiteral("PanelPulsar"));
         model_.show(QStringLiteral("PanelSoltar"));

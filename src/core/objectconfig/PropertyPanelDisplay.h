@@ -63,6 +63,8 @@ private:
     void showName(const Objeto& object);
     void showRows(const Objeto& object);
     void showOnOff(const Objeto& object);
+    // The captions of the press and release panels: press/release, or short/long press.
+    void wordValuePanels(bool longShort);
     void showThermostat(int index, const Objeto& object);
     void showBlind(const Objeto& object);
     void showScene(const Objeto& object);

@@ -29,7 +29,6 @@ public:
 
     ControlState& operator[](const QString& control);
     const ControlState& at(const QString& control) const;
-    bool has(const QString& control) const { return states_.count(control) != 0; }
     const std::map<QString, ControlState>& states() const { return states_; }
 
     // Shortcuts for the controller.

@@ -18,7 +18,6 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
-#include <exception>
 #include <functional>
 
 namespace {
@@ -175,9 +174,15 @@ private:
     QObject* lookUp(const QObject* window, const QString& name,
                     const std::function<bool(const QObject*)>& accepts = anyObject) const
     {
-        QSet<const QObject*> otherWindows = allWindows_;
-        otherWindows.remove(window);
-        return findUnder(window, name, otherWindows, accepts);
+        return findUnder(window, name, windowsOtherThan(window), accepts);
+    }
+
+    // The windows of the pass whose controls `window` does not hold.
+    QSet<const QObject*> windowsOtherThan(const QObject* window) const
+    {
+        QSet<const QObject*> others = allWindows_;
+        others.remove(window);
+        return others;
     }
 
     // As lookUp, noting a control the window does not have.
@@ -245,10 +250,8 @@ private:
             own->setText(text);
             return;
         }
-        QSet<const QObject*> otherWindows = allWindows_;
-        otherWindows.remove(window);
         QList<QObject*> objects;
-        collectUnder(window, otherWindows, objects);
+        collectUnder(window, windowsOtherThan(window), objects);
         for (QObject* object : objects) {
             auto* label = qobject_cast<QLabel*>(object);
             if (label && label->buddy() == edit) {
@@ -345,8 +348,6 @@ private:
             return;
         try {
             window->metaObject()->method(index).invoke(window, Qt::DirectConnection);
-        } catch (const std::exception&) {
-            report_.failedRoutines << action.window + QLatin1Char('.') + action.control;
         } catch (...) {
             report_.failedRoutines << action.window + QLatin1Char('.') + action.control;
         }

@@ -54,6 +54,13 @@ QLineEdit* labeledEdit(QWidget* parent, QFormLayout* form, const char* name)
     return edit;
 }
 
+// A transfer needs the project's own file: a never-saved project is refused.
+void refuseNeverSaved(QWidget* parent)
+{
+    showMessage(parent, QMessageBox::Information,
+                translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto")), kNeverSavedMessageName);
+}
+
 }  // namespace
 
 TFormFTP::TFormFTP(ProjectState& state, QWidget* parent)
@@ -171,9 +178,7 @@ void TFormFTP::buildControls()
 bool TFormFTP::showForTransfer()
 {
     if (state_.projectFilePath.isEmpty()) {
-        showMessage(parentWidget(), QMessageBox::Information,
-                    translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto")),
-                    kNeverSavedMessageName);
+        refuseNeverSaved(parentWidget());
         return false;
     }
     SelectDataToTransfer_->setText(translate(QStringLiteral("Datos a transferir")));
@@ -256,14 +261,11 @@ void TFormFTP::ButtonAceptarClick()
     if (phase_ != Phase::Idle)
         return;
     if (state_.projectFilePath.isEmpty()) {
-        showMessage(this, QMessageBox::Information,
-                    translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto")),
-                    kNeverSavedMessageName);
+        refuseNeverSaved(this);
         return;
     }
     phase_ = Phase::Preparing;
     stopRequested_ = false;
-    uploadedCount_ = 0;
     uploadList_.clear();
     ButtonAceptar_->setEnabled(false);
     LabeledEditIP_->setEnabled(false);
@@ -428,7 +430,6 @@ void TFormFTP::jobProgress(quint64 job, int filesFinished, int fileCount)
 {
     if (job != jobNumber_)
         return;
-    uploadedCount_ = filesFinished;
     ProgressBar_->setMaximum(std::max(1, fileCount));
     ProgressBar_->setValue(filesFinished);
 }
@@ -439,23 +440,16 @@ void TFormFTP::jobFinished(quint64 job, const FtpUploadResult& result)
         return;
     job_.reset();  // its thread has nothing left to do but return
     phase_ = Phase::Idle;
-    uploadedCount_ = result.uploadedCount + int(result.failedFiles.size());
 
-    // The connection is closed: the bar goes, the buttons are as before a transfer.
-    ProgressBar_->hide();
-    ProgressBar_->setValue(0);
-    ButtonCancelar_->setText(translate(QStringLiteral("salir")));
-    ButtonAceptar_->setEnabled(true);
-    LabeledEditIP_->setEnabled(true);
-
+    // The connection is closed: the bar goes, the buttons are as before a
+    // transfer, and the status line stays only for a result worth reading.
+    stopTransfer();
     if (result.ok()) {
         // Every file went up, even if a stop came too late to keep one back.
         stopRequested_ = false;
         showStatus(result.message);
         transferSucceeded();
-    } else if (stopRequested_ || result.outcome == FtpUploadResult::Outcome::Cancelled) {
-        stopTransfer();
-    } else {
+    } else if (!stopRequested_ && result.outcome != FtpUploadResult::Outcome::Cancelled) {
         showStatus(result.message);
     }
     emit transferFinished(result.ok());

@@ -108,7 +108,6 @@ private:
     quint16 panelPort_ = 21;
 
     QStringList uploadList_;
-    int uploadedCount_ = 0;
     bool stopRequested_ = false;
     Phase phase_ = Phase::Idle;
     std::unique_ptr<FtpUploadJob> job_;

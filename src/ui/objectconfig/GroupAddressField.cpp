@@ -96,13 +96,6 @@ void GroupAddressField::showCaption(const QString& caption, bool highlighted)
     }
 }
 
-void GroupAddressField::setPartsVisible(bool comboVisible, bool editVisible)
-{
-    combo_->setVisible(comboVisible);
-    edit_->setVisible(editVisible);
-    setVisible(comboVisible || editVisible);
-}
-
 void GroupAddressField::onTextEdited(const QString& text)
 {
     const AddressKeystroke k = GroupAddressEntry::check(text);

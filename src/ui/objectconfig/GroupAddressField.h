@@ -43,9 +43,6 @@ public:
     void showCaption(const QString& caption, bool highlighted);
     bool isHighlighted() const { return highlighted_; }
 
-    // Shows or hides the combo and the edit; the field hides when both are hidden.
-    void setPartsVisible(bool comboVisible, bool editVisible);
-
 signals:
     // The user changed the text; `text` is what the keystroke rules left.
     void addressTextEdited(const QString& text);

@@ -71,7 +71,7 @@ const char* const kErrorStyle = "border: 2px solid rgb(220, 40, 40);";
 }  // namespace
 
 PropertyPanel::PropertyPanel(ProjectState& state, EditorState& editor, QWidget* parent)
-    : QWidget(parent), state_(state), editor_(editor), controller_(state, editor)
+    : QWidget(parent), state_(state), controller_(state, editor)
 {
     setObjectName(QStringLiteral("PropertyPanel"));
     build();
@@ -282,6 +282,13 @@ void PropertyPanel::connectControls()
                 run(action);
         });
     };
+    // The same for a handler that takes the signal's one argument.
+    auto forward = [this](auto action) {
+        return guarded(this, [this, action = std::move(action)](const auto& argument) {
+            if (!busy_)
+                run([&] { action(argument); });
+        });
+    };
 
     for (const auto& [name, field] : fields_) {
         if (name != field->edit()->objectName())
@@ -289,49 +296,34 @@ void PropertyPanel::connectControls()
         const QString edit = name;
         const QString combo = field->combo()->objectName();
         connect(field, &GroupAddressField::addressTextEdited, this,
-                guarded(this, [this, edit](const QString& text) {
-                    if (!busy_)
-                        run([&] { controller_.editText(edit, text); });
-                }));
-        connect(field, &GroupAddressField::nameChosen, this, guarded(this, [this, combo](int entry) {
-                    if (!busy_)
-                        run([&] { controller_.chooseName(combo, entry); });
-                }));
+                forward([this, edit](const QString& text) { controller_.editText(edit, text); }));
+        connect(field, &GroupAddressField::nameChosen, this,
+                forward([this, combo](int entry) { controller_.chooseName(combo, entry); }));
     }
 
     for (const char* name : {"LabeledEditNombre", "EditPulsar", "EditSoltar", "EditTiempoDeteccion", "EditUrl",
                              "EditValorDato", "LabeledEditTimeScene", "EditSuperUser"}) {
         const QString control = QString::fromLatin1(name);
         auto* edit = static_cast<QLineEdit*>(controls_[control]);
-        connect(edit, &QLineEdit::textEdited, this, guarded(this, [this, control](const QString& text) {
-                    if (!busy_)
-                        run([&] { controller_.editText(control, text); });
-                }));
+        connect(edit, &QLineEdit::textEdited, this,
+                forward([this, control](const QString& text) { controller_.editText(control, text); }));
     }
     connect(static_cast<QLineEdit*>(controls_[QStringLiteral("LabeledEditNombre")]), &QLineEdit::editingFinished,
             this, guardedRun([this] { leaveName(); }));
 
     auto* kinds = static_cast<QComboBox*>(controls_[QStringLiteral("ComboBoxTipoObjeto")]);
-    connect(kinds, qOverload<int>(&QComboBox::activated), this, guarded(this, [this](int position) {
-                if (!busy_)
-                    run([&] { controller_.chooseKind(position); });
-            }));
+    connect(kinds, qOverload<int>(&QComboBox::activated), this,
+            forward([this](int position) { controller_.chooseKind(position); }));
     for (const char* name : {"ComboBoxTypeButton", "ComboBoxSeleccionObjetos", "ComboBoxTipoDatoPulsar",
                              "ComboBoxTipoDatoSoltar", "ComboBoxTipoDato", "ComboBoxTipoGrafica"}) {
         const QString control = QString::fromLatin1(name);
         connect(static_cast<QComboBox*>(controls_[control]), qOverload<int>(&QComboBox::activated), this,
-                guarded(this, [this, control](int index) {
-                    if (!busy_)
-                        run([&] { controller_.chooseIndex(control, index); });
-                }));
+                forward([this, control](int index) { controller_.chooseIndex(control, index); }));
     }
     for (const char* name : {"CheckBox1", "CheckBoxSave"}) {
         const QString control = QString::fromLatin1(name);
         connect(static_cast<QCheckBox*>(controls_[control]), &QCheckBox::clicked, this,
-                guarded(this, [this, control](bool checked) {
-                    if (!busy_)
-                        run([&] { controller_.setChecked(control, checked); });
-                }));
+                forward([this, control](bool checked) { controller_.setChecked(control, checked); }));
     }
     for (const char* name : {"img_n", "img_2", "img_4", "img_6", "img_8"}) {
         const QString button = QString::fromLatin1(name);

@@ -98,7 +98,6 @@ private:
     void run(const std::function<void()>& action);
 
     ProjectState& state_;
-    EditorState& editor_;
     PropertyPanelController controller_;
     std::map<QString, QWidget*> controls_;
     std::map<QString, GroupAddressField*> fields_;  // by edit and by combo name
