@@ -253,6 +253,8 @@ private:
     void createPropertyPanel();
 
     // Project commands (MainWindowCommands.cpp).
+    // Where file dialogs start: the project's folder, else the user's home.
+    QString projectDialogFolder() const;
     bool askToSaveChanges();
     bool saveProjectFile(const QString& path);
     bool saveAfterTransfer(QString* errorMessage);

@@ -66,14 +66,13 @@ const QString kProjectOpenFilter =
 const QString kProjectSaveFilter = QStringLiteral("Domvirel KNX (*.dknx);;All files (*)");
 const QString kProjectSuffix = QStringLiteral("dknx");
 
-// Where the project dialogs start: the project's folder, else the user's home.
-QString dialogFolder(const ProjectState& state)
+}  // namespace
+
+QString TMainForm::projectDialogFolder() const
 {
-    const QString folder = PlanPaths::projectFolder(state);
+    const QString folder = PlanPaths::projectFolder(state_);
     return folder.isEmpty() ? QDir::homePath() : folder;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Save question and saving
@@ -168,7 +167,7 @@ bool TMainForm::GuardarComo1Click()
         return false;
     const QString proposed =
         state_.projectFilePath.isEmpty() ? QString() : QFileInfo(state_.projectFilePath).fileName();
-    QString path = asker_->chooseSaveFile(this, dialogFolder(state_), kProjectSaveFilter, kProjectSuffix, proposed);
+    QString path = asker_->chooseSaveFile(this, projectDialogFolder(), kProjectSaveFilter, kProjectSuffix, proposed);
     if (path.isEmpty())
         return false;
     // Open looks for ".dknx": a name typed without an extension gets it.
@@ -235,7 +234,7 @@ bool TMainForm::Abrir1Click()
 {
     if (!askToSaveChanges())
         return false;
-    const QString file = asker_->chooseOpenFile(this, dialogFolder(state_), kProjectOpenFilter);
+    const QString file = asker_->chooseOpenFile(this, projectDialogFolder(), kProjectOpenFilter);
     if (file.isEmpty())
         return false;
 
