@@ -260,6 +260,8 @@ private:
     bool saveAfterTransfer(QString* errorMessage);
     void setProjectCaption();
     void afterProjectLoaded(bool fromMenu);
+    // No selection, drag, pending edit or copy source: the objects they pointed at are gone.
+    void forgetEditingState();
     void syncGridControls();
     void chooseLanguage(int language);
     void markLanguageMenu();

@@ -203,12 +203,7 @@ bool TMainForm::Nuevo1Click()
     // Last to first, as custom panels free their elements with them.
     while (!state_.objects.empty())
         state_.objects.pop_back();
-    state_.selectedObject = -1;
-    editor_.editedObjectIndex = -1;
-    editor_.draggingObject = false;
-    editor_.draggedObjectIndex = -1;
-    editor_.copySource = -1;
-    editor_.pasteCount = 0;
+    forgetEditingState();
     state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
     state_.planNames.assign(ProjectState::kPlanCount, QString());
     state_.projectFilePath.clear();
@@ -228,6 +223,16 @@ bool TMainForm::Nuevo1Click()
     editor_.projectKindChosen = false;
     openModal(windows_.formSelectProject);
     return true;
+}
+
+void TMainForm::forgetEditingState()
+{
+    state_.selectedObject = -1;
+    editor_.editedObjectIndex = -1;
+    editor_.draggingObject = false;
+    editor_.draggedObjectIndex = -1;
+    editor_.copySource = -1;
+    editor_.pasteCount = 0;
 }
 
 bool TMainForm::Abrir1Click()
@@ -288,13 +293,8 @@ QString TMainForm::openStartupProject()
 void TMainForm::afterProjectLoaded(bool fromMenu)
 {
     setProjectCaption();
-    state_.selectedObject = -1;
-    editor_.editedObjectIndex = -1;
+    forgetEditingState();
     editor_.currentPlan = 0;
-    editor_.draggingObject = false;
-    editor_.draggedObjectIndex = -1;
-    editor_.copySource = -1;
-    editor_.pasteCount = 0;
     editor_.statusBarSelected = false;
     showAndRedrawPlan();
     panel_->fillGroupAddressCombos();
