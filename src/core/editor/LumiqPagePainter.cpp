@@ -150,14 +150,8 @@ void LumiqPagePainter::drawKeyFrame(int row, int column, const QString& label)
 
 void LumiqPagePainter::drawKeySelection(int oldIndex, int newIndex)
 {
+    eraseKeySelection(oldIndex);
     const int count = int(state_.objects.size());
-    if (oldIndex >= 0 && oldIndex < count) {
-        const Objeto& old = *state_.objects[oldIndex];
-        const int top = 105 * old.Top + 40;
-        restoreFromClean(old.Left == 0 ? QRect(0, top, 10, 50) : QRect(262, top, 11, 50));
-        if (oldIndex == 0)
-            drawStatusBarPreview();
-    }
     if (newIndex == 0)
         highlightStatusBar(editor_.statusBarSelected);
     if (newIndex >= 0 && newIndex < count && !editor_.canvas.isNull()) {

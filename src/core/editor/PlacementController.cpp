@@ -324,13 +324,17 @@ EditOutcome PlacementController::placeLumiqKey(PaletteIcon& sender)
     return redrawModified();
 }
 
+bool PlacementController::hasSelection() const
+{
+    return state_.selectedObject >= 0 && state_.selectedObject < int(state_.objects.size());
+}
+
 bool PlacementController::canDeleteSelected() const
 {
-    const int selected = state_.selectedObject;
-    if (selected < 0 || selected >= int(state_.objects.size()))
+    if (!hasSelection())
         return false;
     // The Lumiq status-bar thermostat belongs to the status bar, not to a page.
-    return !(state_.lumiqProject == 1 && selected == 0);
+    return !(state_.lumiqProject == 1 && state_.selectedObject == 0);
 }
 
 void PlacementController::closeLumiqGap(int plan, int row, int column)
@@ -379,16 +383,12 @@ EditOutcome PlacementController::deleteSelected()
 
 QString PlacementController::currentIconPath() const
 {
-    const int selected = state_.selectedObject;
-    if (selected < 0 || selected >= int(state_.objects.size()))
-        return {};
-    return state_.objects[selected]->Hint;
+    return hasSelection() ? state_.objects[state_.selectedObject]->Hint : QString();
 }
 
 EditOutcome PlacementController::iconChooserClosed()
 {
-    const int selected = state_.selectedObject;
-    if (selected < 0 || selected >= int(state_.objects.size()))
+    if (!hasSelection())
         return {};
     state_.projectModified = true;
     EditOutcome outcome;
@@ -399,8 +399,7 @@ EditOutcome PlacementController::iconChooserClosed()
 
 EditOutcome PlacementController::applyChosenIcon(int iconNumber, const QString& path)
 {
-    const int selected = state_.selectedObject;
-    if (selected < 0 || selected >= int(state_.objects.size()))
+    if (!hasSelection())
         return {};
     EditOutcome outcome;
     QString error;
@@ -409,7 +408,7 @@ EditOutcome PlacementController::applyChosenIcon(int iconNumber, const QString& 
         outcome.message = error;
         return outcome;
     }
-    Objeto& object = *state_.objects[selected];
+    Objeto& object = *state_.objects[state_.selectedObject];
     object.setGlyph(bitmap);
     object.Hint = path;
     object.iconName = QFileInfo(path).completeBaseName();
@@ -426,7 +425,7 @@ EditOutcome PlacementController::bringToFront()
 {
     const int selected = state_.selectedObject;
     // Lumiq keys are ordered by their cells; the list order there is not a drawing order.
-    if (state_.lumiqProject == 1 || selected < 0 || selected >= int(state_.objects.size()))
+    if (state_.lumiqProject == 1 || !hasSelection())
         return {};
     const int last = int(state_.objects.size()) - 1;
     std::rotate(state_.objects.begin() + selected, state_.objects.begin() + selected + 1, state_.objects.end());
@@ -442,7 +441,7 @@ EditOutcome PlacementController::bringToFront()
 PopupMenuState PlacementController::popupMenuState() const
 {
     const bool lumiq = state_.lumiqProject == 1;
-    const bool selected = state_.selectedObject >= 0 && state_.selectedObject < int(state_.objects.size());
+    const bool selected = hasSelection();
     PopupMenuState menu;
     menu.Borrar1 = {true, canDeleteSelected()};
     menu.Copiar1 = {!lumiq, selected};

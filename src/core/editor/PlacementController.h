@@ -70,6 +70,8 @@ public:
     PopupMenuState popupMenuState() const;
 
 private:
+    // selectedObject names an object of the list.
+    bool hasSelection() const;
     EditOutcome planPress(Qt::MouseButton button, QPoint p);
     EditOutcome lumiqPress(Qt::MouseButton button, QPoint p);
     EditOutcome releaseSteps(Qt::MouseButton button, QPoint p);

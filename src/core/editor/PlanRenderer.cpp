@@ -22,16 +22,6 @@ constexpr int kGlyphCacheLimit = 1024;
 const QSize kRoomPreviewSize(224, 150);
 const QSize kDoorPhoneBackground(800, 480);
 
-// The extension as split from a stored path: from the file name's last dot, case kept.
-QString extensionOf(const QString& storedPath)
-{
-    QString name = storedPath;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
 }  // namespace
 
 PlanRenderer::PlanRenderer(ProjectState& state, EditorState& editor)
@@ -53,8 +43,9 @@ ShowPlanResult PlanRenderer::showCurrentPlan()
         index = 0;
     result.planIndex = index;
     const QString stored = index < int(state_.planImagePaths.size()) ? state_.planImagePaths[index] : QString();
-    const bool isJpg = extensionOf(stored) == QLatin1String(".jpg");
     const QString path = PlanPaths::resolve(state_, stored);
+    // Case kept: only a lower-case ".jpg" counts.
+    const bool isJpg = QFileInfo(path).suffix() == QLatin1String("jpg");
     const QImage picture = path.isEmpty() ? QImage() : PictureLoader::load(path);
 
     const QString name = index < int(state_.planNames.size()) ? state_.planNames[index] : QString();

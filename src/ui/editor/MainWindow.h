@@ -253,11 +253,15 @@ private:
     void createPropertyPanel();
 
     // Project commands (MainWindowCommands.cpp).
+    // Where file dialogs start: the project's folder, else the user's home.
+    QString projectDialogFolder() const;
     bool askToSaveChanges();
     bool saveProjectFile(const QString& path);
     bool saveAfterTransfer(QString* errorMessage);
     void setProjectCaption();
     void afterProjectLoaded(bool fromMenu);
+    // No selection, drag, pending edit or copy source: the objects they pointed at are gone.
+    void forgetEditingState();
     void syncGridControls();
     void chooseLanguage(int language);
     void markLanguageMenu();

@@ -13,7 +13,6 @@
 #include "core/editor/PlacementController.h"
 #include "core/editor/PlanBackgroundLoader.h"
 #include "core/editor/PlanNavigator.h"
-#include "core/editor/PlanPaths.h"
 #include "core/editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
@@ -39,11 +38,6 @@
 namespace {
 
 const QString kPictureFilter = QStringLiteral("JPEG, BMP, PNG (*.jpg *.jpeg *.bmp *.png)");
-
-QString folderOrHome(const QString& folder)
-{
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
 
 }  // namespace
 
@@ -104,11 +98,7 @@ void TMainForm::refreshCanvas()
 
 void TMainForm::showAndRedrawPlan()
 {
-    EditOutcome outcome;
-    outcome.planShown = true;
-    outcome.shown = renderer_->showCurrentPlan();
-    renderer_->redrawPlan();
-    applyOutcome(outcome);
+    applyOutcome(renderer_->showAndRedraw());
 }
 
 void TMainForm::placeEmptyPlanHint()
@@ -168,7 +158,7 @@ void TMainForm::SpeedButtonCargarPlanoClick()
 {
     const bool lumiq = state_.lumiqProject == 1;
     const QString folder =
-        lumiq ? PlanBackgroundLoader::lumiqDialogFolder() : folderOrHome(PlanPaths::projectFolder(state_));
+        lumiq ? PlanBackgroundLoader::lumiqDialogFolder() : projectDialogFolder();
     const QString file = asker_->chooseOpenFile(this, folder, kPictureFilter);
     if (file.isEmpty())
         return;
@@ -327,14 +317,14 @@ void TMainForm::Importaricono1Click()
 void TMainForm::Importariconos1Click()
 {
     if (state_.lumiqProject == 1) {
-        const QString file = asker_->chooseSaveFile(this, folderOrHome(PlanPaths::projectFolder(state_)),
+        const QString file = asker_->chooseSaveFile(this, projectDialogFolder(),
                                                     QStringLiteral("XML (*.xml)"), QStringLiteral("xml"),
                                                     QStringLiteral("MyTheme.xml"));
         if (!file.isEmpty() && !ModuloCarga().exportarTema(state_, file))
             showErrorMessage(this, translate("Error inesperado") + QLatin1Char('\n') + QDir::toNativeSeparators(file));
         return;
     }
-    const QString folder = asker_->chooseFolder(this, folderOrHome(PlanPaths::projectFolder(state_)));
+    const QString folder = asker_->chooseFolder(this, projectDialogFolder());
     if (folder.isEmpty())
         return;
     ImportedIconList(state_).importFolder(folder);

@@ -66,14 +66,13 @@ const QString kProjectOpenFilter =
 const QString kProjectSaveFilter = QStringLiteral("Domvirel KNX (*.dknx);;All files (*)");
 const QString kProjectSuffix = QStringLiteral("dknx");
 
-// Where the project dialogs start: the project's folder, else the user's home.
-QString dialogFolder(const ProjectState& state)
+}  // namespace
+
+QString TMainForm::projectDialogFolder() const
 {
-    const QString folder = PlanPaths::projectFolder(state);
+    const QString folder = PlanPaths::projectFolder(state_);
     return folder.isEmpty() ? QDir::homePath() : folder;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Save question and saving
@@ -168,7 +167,7 @@ bool TMainForm::GuardarComo1Click()
         return false;
     const QString proposed =
         state_.projectFilePath.isEmpty() ? QString() : QFileInfo(state_.projectFilePath).fileName();
-    QString path = asker_->chooseSaveFile(this, dialogFolder(state_), kProjectSaveFilter, kProjectSuffix, proposed);
+    QString path = asker_->chooseSaveFile(this, projectDialogFolder(), kProjectSaveFilter, kProjectSuffix, proposed);
     if (path.isEmpty())
         return false;
     // Open looks for ".dknx": a name typed without an extension gets it.
@@ -204,12 +203,7 @@ bool TMainForm::Nuevo1Click()
     // Last to first, as custom panels free their elements with them.
     while (!state_.objects.empty())
         state_.objects.pop_back();
-    state_.selectedObject = -1;
-    editor_.editedObjectIndex = -1;
-    editor_.draggingObject = false;
-    editor_.draggedObjectIndex = -1;
-    editor_.copySource = -1;
-    editor_.pasteCount = 0;
+    forgetEditingState();
     state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
     state_.planNames.assign(ProjectState::kPlanCount, QString());
     state_.projectFilePath.clear();
@@ -231,11 +225,21 @@ bool TMainForm::Nuevo1Click()
     return true;
 }
 
+void TMainForm::forgetEditingState()
+{
+    state_.selectedObject = -1;
+    editor_.editedObjectIndex = -1;
+    editor_.draggingObject = false;
+    editor_.draggedObjectIndex = -1;
+    editor_.copySource = -1;
+    editor_.pasteCount = 0;
+}
+
 bool TMainForm::Abrir1Click()
 {
     if (!askToSaveChanges())
         return false;
-    const QString file = asker_->chooseOpenFile(this, dialogFolder(state_), kProjectOpenFilter);
+    const QString file = asker_->chooseOpenFile(this, projectDialogFolder(), kProjectOpenFilter);
     if (file.isEmpty())
         return false;
 
@@ -289,13 +293,8 @@ QString TMainForm::openStartupProject()
 void TMainForm::afterProjectLoaded(bool fromMenu)
 {
     setProjectCaption();
-    state_.selectedObject = -1;
-    editor_.editedObjectIndex = -1;
+    forgetEditingState();
     editor_.currentPlan = 0;
-    editor_.draggingObject = false;
-    editor_.draggedObjectIndex = -1;
-    editor_.copySource = -1;
-    editor_.pasteCount = 0;
     editor_.statusBarSelected = false;
     showAndRedrawPlan();
     panel_->fillGroupAddressCombos();

@@ -56,12 +56,7 @@ void TMainForm::emptyProjectForKindChange()
     while (!state_.objects.empty())
         state_.objects.pop_back();
     state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
-    state_.selectedObject = -1;
-    editor_.editedObjectIndex = -1;
-    editor_.draggedObjectIndex = -1;
-    editor_.draggingObject = false;
-    editor_.copySource = -1;
-    editor_.pasteCount = 0;
+    forgetEditingState();
     editor_.statusBarSelected = false;
     state_.projectModified = true;  // the emptied project differs from its file
 }
