@@ -4,7 +4,7 @@
 #include "core/EditorState.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
-#include "core/editor/PlanRenderer.h"
+#include "editor/PlanRenderer.h"
 
 #include <QGuiApplication>
 #include <QImage>

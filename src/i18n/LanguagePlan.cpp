@@ -1,6 +1,5 @@
 #include "i18n/LanguagePlan.h"
 
-#include "core/ProjectState.h"
 #include "i18n/Translation.h"
 
 #include <array>
@@ -530,17 +529,6 @@ void writeThirdStretch(PlanWriter& w)
 }
 
 }  // namespace
-
-LanguageContext languageContext(const ProjectState& state, int currentPlanIndex)
-{
-    LanguageContext context;
-    context.language = languageIndex();
-    context.lumiqProject = state.lumiqProject != 0;
-    context.currentPlanIndex = currentPlanIndex;
-    context.objectSelected =
-        state.selectedObject >= 0 && std::size_t(state.selectedObject) < state.objects.size();
-    return context;
-}
 
 const std::vector<LanguageWindow>& languageWindows()
 {

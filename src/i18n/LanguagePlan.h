@@ -5,8 +5,6 @@
 
 #include <vector>
 
-struct ProjectState;
-
 // The language pass as data: for each window, in a fixed order, which control
 // (found by its objectName) gets which text, hint, picture or rebuilt item list.
 // The pass itself walks real widgets and lives with the windows (LanguageApplier);
@@ -88,9 +86,6 @@ struct LanguageContext {
     int currentPlanIndex = 0;     // selected again in the plan list
     bool objectSelected = false;  // the property panel is shown again for it
 };
-
-// The context of the running program: the current language and the project's state.
-LanguageContext languageContext(const ProjectState& state, int currentPlanIndex);
 
 // The windows the pass visits, in the order they first appear in it.
 const std::vector<LanguageWindow>& languageWindows();

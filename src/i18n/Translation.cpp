@@ -1,6 +1,5 @@
 #include "i18n/Translation.h"
 
-#include "projectfile/ModuloCarga.h"
 
 #include <QHash>
 
@@ -88,8 +87,6 @@ void buildTranslations()
     std::call_once(buildOnce, [] {
         fillTable();
         tableComplete.store(true, std::memory_order_release);
-        // The stored language is read once the table is complete, before any window text is set.
-        ModuloCarga().cargarIdioma();
     });
 }
 

@@ -7,7 +7,11 @@
 #include <vector>
 
 // The Spanish-to-English table of every text the editor shows. Built once at
-// start-up and read-only afterwards, so any thread may look texts up.
+// start-up and read-only afterwards, so any thread may look texts up. This
+// folder depends on nothing else of ours: the start-up builds the table and
+// then reads the stored language itself.
+
+// ---- Building and looking up ----
 
 // Builds the table (once; later calls do nothing).
 void buildTranslations();
@@ -18,11 +22,23 @@ QString translate(const QString& spanish);
 // The text for `spanish` in language `language` (0 Spanish, 1 English).
 QString translateTo(const QString& spanish, int language);
 
+// True when `spanish` is a key of the table (texts the fallback knows do not count).
+bool hasTranslation(const QString& spanish);
+
+// True when `spanish` has an English text: a key of the table or a text the fallback knows.
+bool hasEnglish(const QString& spanish);
+
+// ---- The current language ----
+
 // Current language: 0 Spanish, 1 English.
 int languageIndex();
 void setLanguageIndex(int language);
 
-// --- additions ---
+// True once the language came from the stored setting or from a language command:
+// the language menu shows its mark only then.
+bool languageChosen();
+
+// ---- The table itself (for checks and tests) ----
 
 // One row of the table's source, in insertion order (duplicated keys included).
 struct TranslationRow {
@@ -43,13 +59,3 @@ const TranslationTable& translations();
 
 // Every row in insertion order, the ones whose key came earlier included.
 const std::vector<TranslationRow>& translationRows();
-
-// True when `spanish` is a key of the table (texts the fallback knows do not count).
-bool hasTranslation(const QString& spanish);
-
-// True when `spanish` has an English text: a key of the table or a text the fallback knows.
-bool hasEnglish(const QString& spanish);
-
-// True once the language came from the stored setting or from a language command:
-// the language menu shows its mark only then.
-bool languageChosen();

@@ -4,7 +4,7 @@
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "ui/app/StartUp.h"
-#include "ui/app/Windows.h"
+#include "ui/common/Windows.h"
 #include "ui/common/LanguageApplier.h"
 
 #include <gtest/gtest.h>

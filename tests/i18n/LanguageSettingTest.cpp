@@ -152,9 +152,9 @@ TEST_F(LanguageSetting, FailedSaveIsReportedAndChangesNothing)
     EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("gone"))).exists());
 }
 
-// Building the table reads the stored language exactly once, at its end. The
-// table is built once per process, so each case runs in a fresh test process.
-TEST(StartupLanguage, BuildingTheTableReadsTheStoredLanguage)
+// The start-up builds the table, then reads the stored language. The table is
+// built once per process, so each case runs in a fresh test process.
+TEST(StartupLanguage, TheStoredLanguageIsReadAfterTheTable)
 {
     struct Case {
         const char* content;  // null: no file
@@ -194,6 +194,7 @@ TEST(StartupLanguage, BuildingTheTableReadsTheStoredLanguage)
 TEST(StartupLanguageChild, DISABLED_ReportsLanguage)
 {
     buildTranslations();
+    ModuloCarga().cargarIdioma();
     printf("language=%d chosen=%d\n", languageIndex(), languageChosen() ? 1 : 0);
     fflush(stdout);
 }

@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/ObjetoTermostato.h"
-#include "core/editor/PlanRenderer.h"
+#include "editor/PlanRenderer.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/functions/ListWindow.h"

@@ -12,7 +12,7 @@
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
 #include "ui/app/StartUp.h"
-#include "ui/app/Windows.h"
+#include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/SelectProjectWindow.h"

@@ -9,7 +9,7 @@
 #include "ui/objectconfig/GroupAddressField.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
-#include "core/PropertyPanelTestObjects.h"
+#include "objectconfig/PropertyPanelTestObjects.h"
 
 #include <QApplication>
 #include <QCheckBox>

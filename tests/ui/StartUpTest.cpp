@@ -2,7 +2,7 @@
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
 #include "ui/app/StartUp.h"
-#include "ui/app/Windows.h"
+#include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/MainWindow.h"

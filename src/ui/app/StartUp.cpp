@@ -5,7 +5,7 @@
 #include "core/ScratchFolder.h"
 #include "core/StartupCommandLine.h"
 #include "ui/app/DarkStyle.h"
-#include "ui/app/LanguagePass.h"
+#include "ui/common/LanguagePass.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"

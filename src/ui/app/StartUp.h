@@ -2,7 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/EditorState.h"
-#include "ui/app/Windows.h"
+#include "ui/common/Windows.h"
 
 #include <QString>
 #include <QStringList>

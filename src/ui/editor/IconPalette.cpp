@@ -5,8 +5,8 @@
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "core/StockIcons.h"
-#include "core/editor/ImportedIconList.h"
-#include "core/editor/PlanRenderer.h"
+#include "editor/ImportedIconList.h"
+#include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 
 #include <QButtonGroup>

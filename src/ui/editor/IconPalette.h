@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/PaletteIcon.h"
+#include "editor/PaletteIcon.h"
 
 #include <QWidget>
 #include <array>

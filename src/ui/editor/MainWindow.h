@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/EditOutcome.h"
+#include "editor/EditOutcome.h"
 
 #include <QMainWindow>
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 #include "core/EditorState.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
-#include "core/editor/PlanRenderer.h"
+#include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/PlanCanvas.h"

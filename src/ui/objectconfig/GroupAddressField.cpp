@@ -1,6 +1,6 @@
 #include "ui/objectconfig/GroupAddressField.h"
 
-#include "core/objectconfig/GroupAddressEntry.h"
+#include "objectconfig/GroupAddressEntry.h"
 #include "ui/common/VclColor.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objectconfig/PropertyPanelController.h"
+#include "objectconfig/PropertyPanelController.h"
 
 #include <QPointer>
 #include <QWidget>

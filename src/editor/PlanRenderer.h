@@ -1,0 +1,64 @@
+#pragma once
+
+#include "editor/EditOutcome.h"
+#include "editor/LumiqPagePainter.h"
+#include "editor/ShowPlanResult.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+
+struct EditorState;
+struct ProjectState;
+
+// The canvas of the plan editor, without widgets: loads the current plan's
+// background into EditorState::canvas and cleanBackground, and paints grid,
+// objects, labels and selection over the canvas.
+//
+// Canvas rule: redrawPlan never clears the canvas. A caller that moves, changes
+// or removes something already drawn first calls resetCanvas() (or
+// showCurrentPlan()) and then redrawPlan(); a caller that only adds on top may
+// call redrawPlan() alone.
+class PlanRenderer {
+public:
+    PlanRenderer(ProjectState& state, EditorState& editor);
+
+    // Loads the background of currentPlan (Lumiq: of page 0) into canvas and
+    // cleanBackground (rooms mode: into the room preview only); Lumiq: draws the
+    // status bar. Missing or unreadable pictures give an empty canvas (Lumiq: a
+    // black 272 x 480 page); an unreadable ".jpg" also hides the canvas.
+    ShowPlanResult showCurrentPlan();
+    // Paints grid (if on), the objects of currentPlan in list order with their
+    // labels, and the selection, over the canvas's current picture.
+    void redrawPlan();
+    // showCurrentPlan() then redrawPlan(), as the outcome of a command that did
+    // it: done, with the plan shown and the canvas changed.
+    EditOutcome showAndRedraw();
+    // Grid lines every gridSize pixels over the whole canvas.
+    void drawGrid();
+    // canvas := cleanBackground.
+    void resetCanvas();
+
+    // Loads "Resources/iconos_bw.png" (or `path`) into iconStrip, recoloured with
+    // the current theme, then repaints the page; false when the strip could not be
+    // read (keys are then drawn without icons).
+    bool loadIconStrip();
+    bool loadIconStrip(const QString& path);
+
+    LumiqPagePainter& lumiq() { return lumiq_; }
+
+    // Font of the plan labels.
+    static QFont labelFont();
+    // The glyph with its transparent colour (the lower-left pixel) made transparent.
+    static QImage transparentGlyph(const QImage& glyph);
+
+private:
+    void redrawPlanObjects();
+    void redrawLumiqKeys();
+    const QImage& cachedTransparentGlyph(const QImage& glyph);
+
+    ProjectState& state_;
+    EditorState& editor_;
+    LumiqPagePainter lumiq_;
+    QHash<qint64, QImage> glyphCache_;  // by the source glyph's cacheKey
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "objectconfig/PropertyPanelDisplay.h"
+#include "objectconfig/PropertyPanelModel.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct EditorState;
+struct FieldBinding;
+struct ProjectState;
+class Objeto;
+
+// What a commit of the property panel did.
+struct CommitResult {
+    enum Status {
+        Nothing,    // no object with pending edits
+        Unchanged,  // the edits leave the object as it was
+        Changed,    // the object was rebuilt in its slot
+        Refused,    // a field is wrong: nothing was stored
+    };
+    Status status = Nothing;
+    int objectIndex = -1;  // the object concerned (-1 none)
+    QString control;       // Refused: objectName of the wrong field
+    QString message;       // Refused: what to tell the user, in the current language
+
+    bool accepted() const { return status != Refused; }
+};
+
+// The rules of the property panel over plain state: what the panel shows for
+// the selected object, what typing and choosing do to its controls, and what a
+// commit builds. The widgets only mirror model() and forward the user's actions.
+//
+// A commit stores only what the user changed since the object was shown, so
+// showing and committing an object never changes it. A commit that changes the
+// object puts a new object of the chosen kind into the old one's slot of
+// `objects` (indexes stay valid, pointers do not) and marks the project
+// modified. A commit that finds a wrong field stores nothing, names the field,
+// keeps the selection on the object and marks the project modified.
+class PropertyPanelController {
+public:
+    PropertyPanelController(ProjectState& state, EditorState& editor);
+    ~PropertyPanelController();
+    PropertyPanelController(const PropertyPanelController&) = delete;
+    PropertyPanelController& operator=(const PropertyPanelController&) = delete;
+
+    const PropertyPanelModel& model() const { return model_; }
+
+    // --- the panel's operations ---
+
+    // Commits the pending edits and clears the panel. False when the commit was
+    // refused: the panel then still shows the object with the user's texts, the
+    // selection is put back on it, and lastRefusal() says which field is wrong.
+    bool commitAndClear();
+    // commitAndClear(), then shows objects[selectedObject] (nothing when no
+    // object is selected). False when the pending commit was refused.
+    bool showSelected();
+    // Clears the panel and drops its pending edits without committing.
+    void clear();
+    // Drops the pending edits and shows the selected object as it is stored.
+    void discard();
+    // Commits the pending edits into the object at editedObjectIndex.
+    CommitResult commit();
+    // The last refused commit (status Nothing when the last commit was not refused).
+    const CommitResult& lastRefusal() const { return lastRefusal_; }
+    // True while the panel holds changes the object does not have yet.
+    bool hasPendingEdits() const;
+
+    // --- what the user does in the panel ---
+
+    // A text typed into `control`; returns the text the control keeps (typing
+    // rules of address, value, scene-number and administrator-code edits).
+    QString editText(const QString& control, const QString& text);
+    // An item chosen in a list other than the kind list.
+    void chooseIndex(const QString& control, int index);
+    // A kind chosen in the kind list (a position of the list): the shown object
+    // becomes a new object of that kind at once. False when nothing changed.
+    bool chooseKind(int position);
+    // An imported address chosen in the name list of an address pair.
+    void chooseName(const QString& combo, int item);
+    // A check box switched by the user.
+    void setChecked(const QString& control, bool checked);
+    // Shows or hides the Lumiq general parameters.
+    void toggleGeneralParameters();
+
+    // --- imported names and project settings ---
+
+    // The items of the name list of an address pair's combo (none for rows 7 and 8).
+    QStringList nameItems(const QString& combo) const;
+    // Reads the project's administrator code, theme-change and stand-by
+    // addresses into the general parameters (after New and Open).
+    void reloadGeneralParameters();
+    // Appends the names of an ETS export and shows the selected object again
+    // on success. Marks the project modified in any case. True on success.
+    bool importGroupAddresses(const QString& path);
+    // Forgets every imported name and shows the selected object again.
+    void restoreGroupAddresses();
+
+    // --- openers ---
+
+    // The list number a list button opens (0 for a button without a list).
+    static int listNumberOf(const QString& button);
+    // True when the selected object is of `kind` (the thermostat editor and the
+    // custom-panel designer open only for their own kind).
+    bool selectedIs(int kind) const;
+
+    // The decimal separator of DPT 9 values shown in the panel ("," by default).
+    void setDecimalSeparator(QChar separator) { display_.setDecimalSeparator(separator); }
+
+    // Called after the controller marked the project modified.
+    std::function<void()> onProjectModified;
+    // Called after a commit or a kind choice put a new object into a slot.
+    std::function<void(int index)> onObjectReplaced;
+
+private:
+    void markModified();
+    void markEdited(const QString& control);
+    void resetPanel();
+    void showObject(int index);
+    CommitResult refuse(int index, const QString& control, const QString& message);
+    std::optional<CommitResult> checkGeneralParameters();
+    std::optional<QVariant> parse(const FieldBinding& binding) const;
+    QString refusalMessage(const FieldBinding& binding) const;
+    QString captionOf(const QString& control, const QString& fallbackKey) const;
+    std::unique_ptr<Objeto> freshObject(int kind, const Objeto& old) const;
+    void storeGeneralAddress(const QString& edit);
+    bool validIndex(int index) const;
+
+    ProjectState& state_;
+    EditorState& editor_;
+    PropertyPanelModel model_;
+    PropertyPanelDisplay display_;
+    CommitResult lastRefusal_;
+    int shown_ = -1;
+    const Objeto* shownInstance_ = nullptr;  // compared, never read: detects a replaced object
+};
