@@ -1,0 +1,404 @@
+#include "device/HttpFetcher.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+void initialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool isWebScheme(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Scheme, host and port: who may receive the credentials.
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    const int defaultA = a.scheme().toLower() == QLatin1String("https") ? 443 : 80;
+    const int defaultB = b.scheme().toLower() == QLatin1String("https") ? 443 : 80;
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultA) == b.port(defaultB);
+}
+
+bool isRedirectStatus(long status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool hasLineBreakOrNul(const QByteArray& text)
+{
+    return text.contains('\r') || text.contains('\n') || text.contains('\0');
+}
+
+// One answer as it arrives, shared with the libcurl callbacks.
+struct Exchange {
+    QByteArray body;
+    qint64 maxBody = 0;
+    bool tooLarge = false;
+    qint64 expected = 0;
+    const HttpFetcher::Progress* progress = nullptr;
+    QElapsedTimer sinceLastByte;
+    qint64 lastDone = -1;
+};
+
+size_t onHeader(char* /*buffer*/, size_t size, size_t count, void* data)
+{
+    static_cast<Exchange*>(data)->sinceLastByte.restart();
+    return size * count;
+}
+
+size_t onBody(char* buffer, size_t size, size_t count, void* data)
+{
+    auto* exchange = static_cast<Exchange*>(data);
+    const size_t length = size * count;
+    exchange->sinceLastByte.restart();
+    if (exchange->body.size() + qint64(length) > exchange->maxBody) {
+        exchange->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    exchange->body.append(buffer, qsizetype(length));
+    return length;
+}
+
+int onTransferInfo(void* data, curl_off_t downTotal, curl_off_t downNow, curl_off_t, curl_off_t)
+{
+    auto* exchange = static_cast<Exchange*>(data);
+    exchange->expected = downTotal;
+    if (exchange->progress && *exchange->progress && downNow != exchange->lastDone) {
+        exchange->lastDone = downNow;
+        (*exchange->progress)(downNow, downTotal);
+    }
+    return 0;
+}
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// Runs the requests of one fetch: the first, the redirects, the answer to a challenge.
+class FetchRun
+{
+public:
+    FetchRun(const HttpRequest& request, const HttpFetcher::Progress& progress,
+             const std::atomic_bool* cancel)
+        : m_request(request), m_progress(progress), m_cancel(cancel)
+    {
+        if (request.totalTimeoutMs > 0)
+            m_deadline = QDeadlineTimer(request.totalTimeoutMs);
+    }
+
+    HttpResult run();
+
+private:
+    bool prepare(HttpResult& result);
+    // One request; false when it failed before an answer was complete.
+    bool exchange(const QUrl& url, bool withCredentials, HttpResult& result);
+    bool drive(CURLM* multi, CURL* easy, Exchange& exchange, CURLcode& code, HttpResult& result);
+    void failWithCode(CURLcode code, const Exchange& exchange, HttpResult& result) const;
+    bool cancelled() const { return m_cancel && m_cancel->load(); }
+    QString scrub(QString text) const;
+
+    const HttpRequest& m_request;
+    const HttpFetcher::Progress& m_progress;
+    const std::atomic_bool* m_cancel;
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
+    QUrl m_origin;
+    QString m_user;
+    QString m_password;
+    std::unique_ptr<curl_slist, ListDeleter> m_headers;
+    QByteArray m_errorBuffer = QByteArray(CURL_ERROR_SIZE, '\0');
+    QByteArray m_redirectTarget;
+};
+
+HttpResult FetchRun::run()
+{
+    HttpResult result;
+    if (!prepare(result))
+        return result;
+
+    QUrl url = m_origin;
+    bool answerChallenge = false;
+    for (;;) {
+        if (!exchange(url, answerChallenge, result))
+            return result;
+        result.finalUrl = url;
+        const long status = result.httpStatus;
+        if (isRedirectStatus(status) && !m_redirectTarget.isEmpty()) {
+            QUrl next = url.resolved(QUrl::fromEncoded(m_redirectTarget));
+            next.setUserInfo({});  // credentials never come from a server
+            if (!isWebScheme(next) || next.host().isEmpty()) {
+                result.failure = HttpResult::Failure::Redirect;
+                result.detail = next.scheme();
+                result.body.clear();
+                return result;
+            }
+            if (result.redirects >= m_request.maxRedirects) {
+                result.failure = HttpResult::Failure::TooManyRedirects;
+                result.body.clear();
+                return result;
+            }
+            ++result.redirects;
+            url = next;
+            answerChallenge = false;
+            continue;
+        }
+        // Credentials go out once per address, in answer to its challenge, and
+        // only to the host the caller named.
+        if (status == 401 && !answerChallenge && !m_user.isEmpty() && sameOrigin(url, m_origin)) {
+            answerChallenge = true;
+            continue;
+        }
+        break;
+    }
+    if (result.httpStatus == 401)
+        result.failure = HttpResult::Failure::Unauthorized;
+    else if (result.httpStatus < 200 || result.httpStatus > 299)
+        result.failure = HttpResult::Failure::HttpStatus;
+    if (!result.ok())
+        result.body.clear();
+    return result;
+}
+
+bool FetchRun::prepare(HttpResult& result)
+{
+    QUrl url(m_request.url.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || !isWebScheme(url) || url.host().isEmpty()) {
+        result.failure = HttpResult::Failure::InvalidUrl;
+        return false;
+    }
+    m_user = m_request.user;
+    m_password = m_request.password;
+    if (m_user.isEmpty() && !url.userName().isEmpty()) {
+        m_user = url.userName();
+        m_password = url.password();
+    }
+    url.setUserInfo({});
+    m_origin = url;
+    result.finalUrl = url;
+
+    curl_slist* list = nullptr;
+    for (const QByteArray& header : m_request.headers) {
+        if (hasLineBreakOrNul(header) || !header.contains(':')) {
+            curl_slist_free_all(list);
+            result.failure = HttpResult::Failure::InvalidUrl;
+            return false;
+        }
+        list = curl_slist_append(list, header.constData());
+    }
+    m_headers.reset(list);
+    return true;
+}
+
+bool FetchRun::exchange(const QUrl& url, bool withCredentials, HttpResult& result)
+{
+    if (m_deadline.hasExpired()) {
+        result.failure = HttpResult::Failure::TimedOut;
+        return false;
+    }
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!easy || !multi) {
+        result.failure = HttpResult::Failure::Connection;
+        return false;
+    }
+    Exchange answer;
+    answer.maxBody = m_request.maxBodyBytes;
+    answer.progress = &m_progress;
+    answer.sinceLastByte.start();
+
+    const QByteArray encoded = url.toEncoded();
+    CURL* handle = easy.get();
+    curl_easy_setopt(handle, CURLOPT_URL, encoded.constData());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(handle, CURLOPT_VERBOSE, 0L);  // verbose output would show the credentials
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, "QiVO KNX");
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers.get());
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, m_request.connectTimeoutMs)));
+    if (!m_deadline.isForever())
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, m_deadline.remainingTime())));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_request.maxBodyBytes));
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &answer);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &onBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &answer);
+    QByteArray user;
+    QByteArray password;
+    if (withCredentials) {
+        user = m_user.toUtf8();
+        password = m_password.toUtf8();
+        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
+        result.credentialsSent = true;
+    }
+
+    m_errorBuffer.fill('\0');
+    CURLcode code = CURLE_OK;
+    if (!drive(multi.get(), handle, answer, code, result))
+        return false;
+    if (code != CURLE_OK) {
+        failWithCode(code, answer, result);
+        return false;
+    }
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    result.httpStatus = int(status);
+    char* type = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &type);
+    result.contentType = type ? QByteArray(type) : QByteArray();
+    char* target = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &target);
+    m_redirectTarget = target ? QByteArray(target) : QByteArray();
+    result.body = answer.body;
+    return true;
+}
+
+// Drives the request through the multi interface so that the cancel flag and
+// the stall limit are looked at every PollIntervalMs. False (with the result
+// set) when the fetch was cancelled or stalled.
+bool FetchRun::drive(CURLM* multi, CURL* easy, Exchange& answer, CURLcode& code, HttpResult& result)
+{
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        result.failure = HttpResult::Failure::Connection;
+        return false;
+    }
+    bool done = false;
+    bool stopped = false;
+    while (!done) {
+        if (cancelled()) {
+            result.failure = HttpResult::Failure::Cancelled;
+            stopped = true;
+            break;
+        }
+        if (m_request.stallTimeoutMs > 0 && answer.sinceLastByte.hasExpired(m_request.stallTimeoutMs)) {
+            result.failure = HttpResult::Failure::Stalled;
+            stopped = true;
+            break;
+        }
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+                code = message->data.result;
+                done = true;
+            }
+        }
+        if (!done && curl_multi_poll(multi, nullptr, 0, HttpFetcher::PollIntervalMs, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, easy);
+    return !stopped;
+}
+
+void FetchRun::failWithCode(CURLcode code, const Exchange& answer, HttpResult& result) const
+{
+    using Failure = HttpResult::Failure;
+    if (answer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        result.failure = Failure::TooLarge;
+    else if (code == CURLE_OPERATION_TIMEDOUT)
+        result.failure = Failure::TimedOut;
+    else if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT)
+        result.failure = Failure::InvalidUrl;
+    else
+        result.failure = Failure::Connection;
+    const QString reason = m_errorBuffer.front() != '\0' ? QString::fromUtf8(m_errorBuffer.constData())
+                                                          : QString::fromUtf8(curl_easy_strerror(code));
+    if (result.failure == Failure::Connection || result.failure == Failure::InvalidUrl)
+        result.detail = scrub(reason);
+    result.body.clear();
+}
+
+QString FetchRun::scrub(QString text) const
+{
+    if (!m_password.isEmpty())
+        text.replace(m_password, QStringLiteral("****"));
+    return text;
+}
+
+}  // namespace
+
+HttpFetcher::HttpFetcher(QObject* parent) : QObject(parent)
+{
+    initialiseCurlOnce();
+}
+
+HttpFetcher::~HttpFetcher()
+{
+    m_cancel = true;
+    joinWorker();
+}
+
+HttpResult HttpFetcher::fetch(const HttpRequest& request, const Progress& progress,
+                              const std::atomic_bool* cancel)
+{
+    initialiseCurlOnce();
+    FetchRun run(request, progress, cancel);
+    return run.run();
+}
+
+bool HttpFetcher::start(const HttpRequest& request)
+{
+    if (m_running)
+        return false;
+    joinWorker();  // the previous worker has posted its result already
+    m_running = true;
+    m_cancel = false;
+    m_lastReported = -1;
+    m_worker = std::thread([this, request] {
+        const Progress report = [this](qint64 done, qint64 total) {
+            // Progress comes often; one queued notice per new byte count is enough.
+            if (m_lastReported.exchange(done) == done)
+                return;
+            QMetaObject::invokeMethod(
+                this, [this, done, total] { emit progress(done, total); }, Qt::QueuedConnection);
+        };
+        const HttpResult result = fetch(request, report, &m_cancel);
+        QMetaObject::invokeMethod(
+            this,
+            [this, result] {
+                m_running = false;
+                emit finished(result);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void HttpFetcher::cancel()
+{
+    m_cancel = true;
+}
+
+void HttpFetcher::joinWorker()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "device/HttpRequest.h"
+#include "device/HttpResult.h"
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+// HTTP GET on libcurl, with the limits of an HttpRequest.
+//
+// fetch() blocks and is meant for worker threads; start() runs one fetch on a
+// thread of its own and reports on this object's thread through progress()
+// and finished(), so a window stays responsive. Redirects and the answer to a
+// 401 challenge are handled here, not by the library, so that credentials
+// never reach another host. No proxy, no logging; the password appears in no
+// result.
+class HttpFetcher : public QObject
+{
+    Q_OBJECT
+public:
+    // Body bytes received and expected (0 when unknown) of the running answer.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+
+    // Longest wait between two looks at the cancel flag and the time limits.
+    static constexpr int PollIntervalMs = 10;
+
+    explicit HttpFetcher(QObject* parent = nullptr);
+    ~HttpFetcher() override;  // cancels a running fetch and waits for its thread
+
+    // One GET, blocking. `progress` is called on the calling thread; the fetch
+    // stops soon after `cancel` becomes true.
+    static HttpResult fetch(const HttpRequest& request, const Progress& progress = {},
+                            const std::atomic_bool* cancel = nullptr);
+
+    // Starts one GET on a worker thread; false when one is still running.
+    bool start(const HttpRequest& request);
+    // Asks the running fetch to stop; finished() still comes, with Failure::Cancelled.
+    void cancel();
+    // True from start() until finished() has been emitted.
+    bool isRunning() const { return m_running; }
+
+signals:
+    void progress(qint64 done, qint64 total);
+    void finished(const HttpResult& result);
+
+private:
+    void joinWorker();
+
+    std::thread m_worker;
+    std::atomic_bool m_cancel{false};
+    std::atomic<qint64> m_lastReported{-1};
+    bool m_running = false;
+};
