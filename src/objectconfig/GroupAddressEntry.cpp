@@ -1,6 +1,7 @@
 #include "objectconfig/GroupAddressEntry.h"
 
 #include "core/Global.h"
+#include "i18n/Translation.h"
 
 namespace {
 
@@ -9,9 +10,18 @@ bool isAsciiDigit(QChar ch)
     return ch.unicode() >= u'0' && ch.unicode() <= u'9';
 }
 
+// Characters after which the previous address is kept: a part or a constant is
+// being started.
+bool isSeparator(QChar ch, AddressFilter filter)
+{
+    if (ch == u'/')
+        return true;
+    return filter == AddressFilter::GateOperand && (ch == u'.' || ch == u'-');
+}
+
 }  // namespace
 
-AddressKeystroke GroupAddressEntry::check(const QString& text)
+AddressKeystroke GroupAddressEntry::check(const QString& text, AddressFilter filter)
 {
     // Each repair is itself a change of the text and is checked again, so the
     // loop runs until the text is left alone.
@@ -25,19 +35,21 @@ AddressKeystroke GroupAddressEntry::check(const QString& text)
             continue;
         }
         if (!isAsciiDigit(last)) {
-            if (last == u'/')
+            if (isSeparator(last, filter))
                 return result;  // a part is being started: keep the previous address
             result.text.chop(1);
             result.repaired = true;
             continue;
         }
         const int value = parseGroupAddress(result.text);
-        if (value == -1) {
+        if (value == -1 && filter == AddressFilter::Address) {
             result.text.chop(1);  // a part too large, or a fourth part
             result.repaired = true;
             continue;
         }
-        result.tag = value;  // -2 when a character typed earlier made a part non-numeric
+        // -2 when a character typed earlier made a part non-numeric; an operand
+        // (a constant such as "2.5") holds whatever its text parses to.
+        result.tag = value;
         return result;
     }
     return result;
@@ -53,6 +65,19 @@ std::optional<int> GroupAddressEntry::storedAddress(const QString& text)
     if (value < 0)
         return std::nullopt;
     return value;
+}
+
+AddressReading GroupAddressEntry::read(const QString& text, const QString& fieldCaption)
+{
+    if (const std::optional<int> address = storedAddress(text))
+        return AddressReading{address, QString()};
+    return AddressReading{std::nullopt, refusalMessage(fieldCaption)};
+}
+
+QString GroupAddressEntry::refusalMessage(const QString& fieldCaption)
+{
+    return translate("Dirección de grupo no válida") + QStringLiteral(": ") + fieldCaption + QStringLiteral("\n") +
+           translate("Escriba principal/intermedia/subgrupo (0-31/0-7/0-255) o deje el campo vacío.");
 }
 
 QString GroupAddressEntry::itemText(const NamedAddress& entry)

@@ -38,13 +38,6 @@ bool isGeneralParameter(const QString& control)
            control == QLatin1String("edit_standby");
 }
 
-// The refusal of an address field whose text is not a complete group address.
-QString invalidAddressMessage(const QString& caption)
-{
-    return tr8("Dirección de grupo no válida") + QStringLiteral(": ") + caption + QStringLiteral("\n") +
-           tr8("Escriba principal/intermedia/subgrupo (0-31/0-7/0-255) o deje el campo vacío.");
-}
-
 // The Spanish caption of a general-parameter address, for messages.
 const char* generalCaption(const QString& edit)
 {
@@ -166,7 +159,7 @@ std::optional<CommitResult> PropertyPanelController::checkGeneralParameters()
         if (GroupAddressEntry::storedAddress(model_.text(edit)))
             continue;
         model_.show(QStringLiteral("PanelChangeTheme"));
-        return refuse(-1, edit, invalidAddressMessage(tr8(generalCaption(edit))));
+        return refuse(-1, edit, GroupAddressEntry::refusalMessage(tr8(generalCaption(edit))));
     }
     return std::nullopt;
 }
@@ -274,7 +267,7 @@ QString PropertyPanelController::refusalMessage(const FieldBinding& binding) con
 {
     const QString caption = captionOf(binding.control, binding.captionKey);
     if (binding.conversion == FieldConversion::Address || binding.conversion == FieldConversion::FirstAddress)
-        return invalidAddressMessage(caption);
+        return GroupAddressEntry::refusalMessage(caption);
 
     int minimum = binding.minimum;
     int maximum = binding.maximum;

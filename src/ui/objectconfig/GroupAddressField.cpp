@@ -1,6 +1,7 @@
 #include "ui/objectconfig/GroupAddressField.h"
 
-#include "objectconfig/GroupAddressEntry.h"
+#include "i18n/Translation.h"
+#include "ui/common/RefusedMark.h"
 #include "ui/common/VclColor.h"
 
 #include <QComboBox>
@@ -37,6 +38,11 @@ std::optional<int> GroupAddressField::address() const
     return GroupAddressEntry::storedAddress(edit_->text());
 }
 
+AddressReading GroupAddressField::reading() const
+{
+    return GroupAddressEntry::read(edit_->text(), defaultCaption());
+}
+
 void GroupAddressField::setAddress(int address)
 {
     setAddressText(GroupAddressEntry::text(address));
@@ -48,6 +54,7 @@ void GroupAddressField::setAddressText(const QString& text)
         const QSignalBlocker block(edit_);
         edit_->setText(text);
     }
+    holdAddressOf(text);
     if (looksUpNames_)
         lookUpName();
 }
@@ -65,11 +72,26 @@ void GroupAddressField::setNames(const std::vector<NamedAddress>& names)
         lookUpName();
 }
 
-void GroupAddressField::setDefaultCaption(const QString& caption)
+void GroupAddressField::refillNamesFrom(ProjectState& state)
 {
-    defaultCaption_ = caption;
+    project_ = &state;
+    if (isVisible())
+        setNames(state.importedGroupAddresses);
+}
+
+void GroupAddressField::setDefaultCaption(const QString& spanish, const QString& suffix)
+{
+    captionKey_ = spanish;
+    captionSuffix_ = suffix;
     if (looksUpNames_)
         lookUpName();
+}
+
+QString GroupAddressField::defaultCaption() const
+{
+    if (captionKey_.isEmpty())
+        return captionSuffix_;
+    return translate(captionKey_) + captionSuffix_;
 }
 
 void GroupAddressField::showCaption(const QString& caption, bool highlighted)
@@ -96,13 +118,36 @@ void GroupAddressField::showCaption(const QString& caption, bool highlighted)
     }
 }
 
+void GroupAddressField::setRefused(bool refused)
+{
+    markRefused(edit_, refused);
+}
+
+bool GroupAddressField::isRefused() const
+{
+    return edit_->property("error").toBool();
+}
+
+void GroupAddressField::showEvent(QShowEvent* event)
+{
+    // A window's children are shown before the window's own show handling runs,
+    // so the names are current by the time the window sets its texts.
+    if (project_)
+        setNames(project_->importedGroupAddresses);
+    else if (looksUpNames_)
+        lookUpName();  // the caption follows a change of language
+    QWidget::showEvent(event);
+}
+
 void GroupAddressField::onTextEdited(const QString& text)
 {
-    const AddressKeystroke k = GroupAddressEntry::check(text);
+    const AddressKeystroke k = GroupAddressEntry::check(text, filter_);
     if (k.text != text) {
         const QSignalBlocker block(edit_);
         edit_->setText(k.text);  // the caret goes to the end
     }
+    if (k.tag)
+        held_ = *k.tag;
     if (looksUpNames_)
         lookUpName();
     emit addressTextEdited(k.text);
@@ -112,10 +157,12 @@ void GroupAddressField::onActivated(int item)
 {
     if (item < 0 || static_cast<std::size_t>(item) >= names_.size())
         return;
+    const QString text = GroupAddressEntry::text(names_[static_cast<std::size_t>(item)].address);
     {
         const QSignalBlocker block(edit_);
-        edit_->setText(GroupAddressEntry::text(names_[static_cast<std::size_t>(item)].address));
+        edit_->setText(text);
     }
+    holdAddressOf(text);
     {
         // The list's item text replaced the caption: put the caption back.
         const QSignalBlocker block(combo_);
@@ -124,7 +171,15 @@ void GroupAddressField::onActivated(int item)
     }
     if (looksUpNames_)
         lookUpName();
+    if (choiceMarksModified_ && project_)
+        project_->projectModified = true;
     emit nameChosen(item);
+}
+
+void GroupAddressField::holdAddressOf(const QString& text)
+{
+    if (const std::optional<int> tag = GroupAddressEntry::check(text, filter_).tag)
+        held_ = *tag;
 }
 
 void GroupAddressField::lookUpName()
@@ -132,5 +187,5 @@ void GroupAddressField::lookUpName()
     if (const auto name = GroupAddressEntry::nameFor(edit_->text(), names_))
         showCaption(*name, true);
     else
-        showCaption(defaultCaption_, false);
+        showCaption(defaultCaption(), keepsHighlight_ && highlighted_);
 }
