@@ -1,0 +1,388 @@
+// The remote desktop's rules without a window: cutting the device's stream into
+// frames, decoding them, the commands sent for the pointer and the swipes, where
+// the window places its parts and how a shown point maps to a device pixel.
+#include "device/FrameAssembler.h"
+#include "device/FrameDecoder.h"
+#include "device/RemoteDesktopLayout.h"
+#include "device/RemoteDesktopPointer.h"
+#include "device/SwipeCommands.h"
+#include "device/TouchCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray lengthPrefix(quint32 length)
+{
+    QByteArray prefix(4, '\0');
+    qToLittleEndian(length, prefix.data());
+    return prefix;
+}
+
+// A frame body whose bytes tell frames apart.
+QByteArray body(int size, char fill)
+{
+    return QByteArray(size, fill);
+}
+
+QByteArray frame(const QByteArray& data)
+{
+    return lengthPrefix(quint32(data.size())) + data;
+}
+
+QByteArray joined(const std::vector<QByteArray>& commands)
+{
+    QByteArray all;
+    for (const QByteArray& command : commands)
+        all += command;
+    return all;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage testPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(30, 120, 200));
+    return image;
+}
+
+// A PNG made of its signature, a header declaring `width` x `height`, a few bytes
+// of pixel data and the end chunk: readers see the size, but the pixels are missing.
+QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray typed = QByteArray(type) + data;
+        QByteArray out(4, '\0');
+        qToBigEndian(quint32(data.size()), out.data());
+        out += typed;
+        QByteArray crc(4, '\0');
+        qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))),
+                     crc.data());
+        return out + crc;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8;  // bit depth
+    header[9] = 2;  // true colour
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", QByteArray(16, '\0')) +
+           chunk("IEND", {});
+}
+
+// --- frames ---------------------------------------------------------------------
+
+TEST(FrameAssembler, LengthPrefixIsLittleEndianAndAcceptedFromOneTo100000)
+{
+    struct Case {
+        QByteArray prefix;
+        quint32 value;
+        bool accepted;
+    } cases[] = {
+        {QByteArray::fromHex("a0860100"), 100000, true},
+        {QByteArray::fromHex("01000000"), 1, true},
+        {QByteArray::fromHex("a1860100"), 100001, false},
+        {QByteArray::fromHex("00000000"), 0, false},
+        {QByteArray::fromHex("ffffffff"), 0xffffffffu, false},
+        {QByteArray::fromHex("00000080"), 0x80000000u, false},
+    };
+    for (const Case& c : cases) {
+        const std::string hex = c.prefix.toHex().toStdString();
+        EXPECT_EQ(FrameAssembler::readLength(c.prefix.constData()), c.value) << hex;
+        FrameAssembler assembler;
+        const QByteArray data = body(c.accepted ? int(c.value) : 16, 'x');
+        assembler.append(c.prefix + data);
+        const FrameEvent event = assembler.tick();
+        if (c.accepted) {
+            EXPECT_EQ(event.kind, FrameEvent::Kind::Frame) << hex;
+            EXPECT_EQ(event.data, data) << hex;
+        } else {
+            EXPECT_EQ(event.kind, FrameEvent::Kind::BadLength) << hex;
+            EXPECT_EQ(event.length, c.value) << hex;
+            // What followed the refused prefix is gone.
+            EXPECT_EQ(assembler.bufferedBytes(), 0) << hex;
+        }
+        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None) << hex;
+    }
+}
+
+TEST(FrameAssembler, SplitLengthPrefixWaitsForItsLastByte)
+{
+    const QByteArray data = body(300, 'a');
+    const QByteArray stream = frame(data);
+    for (int split : {1, 3}) {
+        FrameAssembler assembler;
+        assembler.append(stream.left(split));
+        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None) << split;
+        assembler.append(stream.mid(split, 4 - split));
+        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None) << split;
+        assembler.append(stream.mid(4));
+        const FrameEvent event = assembler.tick();
+        EXPECT_EQ(event.kind, FrameEvent::Kind::Frame) << split;
+        EXPECT_EQ(event.data, data) << split;
+    }
+}
+
+TEST(FrameAssembler, FrameArrivingInThreePiecesIsShownInTheTickThatCompletesIt)
+{
+    const QByteArray data = body(20000, 'b');
+    const QByteArray stream = frame(data);
+    FrameAssembler assembler;
+    assembler.append(stream.left(7000));
+    EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
+    assembler.append(stream.mid(7000, 7000));
+    EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
+    assembler.append(stream.mid(14000));
+    const FrameEvent event = assembler.tick();
+    ASSERT_EQ(event.kind, FrameEvent::Kind::Frame);
+    EXPECT_EQ(event.data, data);
+}
+
+TEST(FrameAssembler, FramesArrivingTogetherAreShownOnePerTick)
+{
+    FrameAssembler assembler;
+    assembler.append(frame(body(500, '1')) + frame(body(700, '2')));
+    EXPECT_EQ(assembler.tick().data, body(500, '1'));
+    EXPECT_EQ(assembler.tick().data, body(700, '2'));
+    EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
+}
+
+TEST(FrameAssembler, FloodKeepsMemoryBoundedAndTheNewestFrameComesSoon)
+{
+    constexpr int kFrameSize = 10000;
+    QByteArray flood;
+    for (int i = 0; i < 50; ++i)
+        flood += frame(body(kFrameSize, char('A' + i % 26)));
+    const QByteArray last = body(kFrameSize, char('A' + 49 % 26));
+
+    FrameAssembler assembler;
+    assembler.append(flood);
+    EXPECT_LT(assembler.bufferedBytes(), 5 * kFrameSize);
+
+    bool lastShown = false;
+    for (int tick = 0; tick < 4 && !lastShown; ++tick)
+        lastShown = assembler.tick().data == last;
+    EXPECT_TRUE(lastShown);
+}
+
+TEST(FrameAssembler, BadPrefixKeepsEarlierFramesAndTheStreamResumesAtTheNextRead)
+{
+    FrameAssembler assembler;
+    assembler.append(frame(body(10, 'e')) + lengthPrefix(0) + frame(body(10, 'f')));
+    EXPECT_EQ(assembler.tick().data, body(10, 'e'));
+    EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::BadLength);
+    EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
+
+    assembler.append(frame(body(20, 'g')));
+    EXPECT_EQ(assembler.tick().data, body(20, 'g'));
+}
+
+TEST(FrameAssembler, ClearDropsAPartialFrame)
+{
+    FrameAssembler assembler;
+    assembler.append(frame(body(1000, 'p')).left(600));
+    assembler.clear();
+    EXPECT_EQ(assembler.bufferedBytes(), 0);
+    assembler.append(frame(body(30, 'q')));
+    EXPECT_EQ(assembler.tick().data, body(30, 'q'));
+}
+
+TEST(FrameDecoder, ReadsJpegPngAndBmpAndRefusesTheRest)
+{
+    const QImage picture = testPicture(480, 272);
+    for (const char* format : {"PNG", "JPEG", "BMP"}) {
+        QString error;
+        const QImage decoded = FrameDecoder().decode(encoded(picture, format), &error);
+        EXPECT_EQ(decoded.size(), QSize(480, 272)) << format << " " << error.toStdString();
+    }
+    QString error;
+    EXPECT_TRUE(FrameDecoder().decode(QByteArray("not a picture at all"), &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(FrameDecoder().decode(encoded(picture, "PNG").left(60)).isNull());
+}
+
+TEST(FrameDecoder, RefusesDeclaredDimensionsAboveItsBoundBeforeDecoding)
+{
+    QString error;
+    EXPECT_EQ(FrameDecoder::declaredSize(pngDeclaring(60000, 60000)), QSize(60000, 60000));
+    EXPECT_TRUE(FrameDecoder().decode(pngDeclaring(60000, 60000), &error).isNull());
+    EXPECT_NE(error.indexOf(QLatin1String("60000 x 60000")), -1) << error.toStdString();
+
+    const QByteArray wide = encoded(testPicture(200, 100), "PNG");
+    EXPECT_TRUE(FrameDecoder(QSize(150, 150)).decode(wide).isNull());
+    EXPECT_EQ(FrameDecoder(QSize(200, 100)).decode(wide).size(), QSize(200, 100));
+}
+
+// --- commands -------------------------------------------------------------------
+
+TEST(TouchCommand, IsActionAndCoordinatesEachFollowedByAColon)
+{
+    EXPECT_EQ(formatTouchCommand(TouchAction::Press, 120, 80), "0:120:80:");
+    EXPECT_EQ(formatTouchCommand(TouchAction::Move, 0, 7), "1:0:7:");
+    EXPECT_EQ(formatTouchCommand(TouchAction::Release, -3, 1005), "2:-3:1005:");
+}
+
+TEST(SwipeCommands, FollowTheTableFor480x272)
+{
+    struct Case {
+        SwipeDirection direction;
+        const char* commands;
+        const char* status;
+    } cases[] = {
+        {SwipeDirection::Up, "0:240:271:1:240:112:1:240:111:2:240:112:", "Slide up"},
+        {SwipeDirection::Down, "0:240:1:1:240:161:1:240:162:2:240:161:", "Slide down"},
+        {SwipeDirection::Left, "0:240:136:1:440:136:1:441:136:2:440:136:", "Slide to left"},
+        {SwipeDirection::Right, "0:240:136:1:40:136:1:39:136:2:40:136:", "Slide to right"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QByteArray> commands = swipeCommands(c.direction, 480, 272);
+        EXPECT_EQ(commands.size(), 4u);
+        EXPECT_EQ(joined(commands), c.commands);
+        EXPECT_EQ(swipeStatusText(c.direction), c.status);
+    }
+    // Odd sizes halve toward zero.
+    EXPECT_EQ(joined(swipeCommands(SwipeDirection::Right, 801, 481)),
+              "0:400:240:1:200:240:1:199:240:2:200:240:");
+}
+
+// --- layout and mapping ---------------------------------------------------------
+
+TEST(RemoteDesktopLayout, CentresScreenFrameAndArrows)
+{
+    struct Case {
+        QRect back;
+        QSize picture;
+        QRect screen, frame, up, down, left, right;
+    } cases[] = {
+        // 480 x 272 in the smallest background.
+        {QRect(0, 0, 795, 545), QSize(480, 272), QRect(157, 136, 480, 272), QRect(85, 68, 625, 408),
+         QRect(355, 8, 85, 50), QRect(355, 486, 85, 50), QRect(15, 230, 50, 85), QRect(725, 230, 50, 85)},
+        // A smaller picture is stretched to 480 x 272; the background's origin counts.
+        {QRect(10, 20, 1184, 700), QSize(320, 240), QRect(362, 234, 480, 272), QRect(289, 166, 625, 408),
+         QRect(559, 106, 85, 50), QRect(559, 584, 85, 50), QRect(219, 327, 50, 85), QRect(929, 327, 50, 85)},
+        // A larger picture keeps its size.
+        {QRect(0, 0, 1184, 736), QSize(800, 480), QRect(192, 128, 800, 480), QRect(119, 60, 945, 616),
+         QRect(549, 0, 85, 50), QRect(549, 686, 85, 50), QRect(49, 325, 50, 85), QRect(1079, 325, 50, 85)},
+    };
+    for (const Case& c : cases) {
+        const RemoteDesktopLayout layout = RemoteDesktopLayout::compute(c.back, c.picture);
+        EXPECT_EQ(layout.screen, c.screen);
+        EXPECT_EQ(layout.frame, c.frame);
+        EXPECT_EQ(layout.up, c.up);
+        EXPECT_EQ(layout.down, c.down);
+        EXPECT_EQ(layout.left, c.left);
+        EXPECT_EQ(layout.right, c.right);
+    }
+}
+
+TEST(RemoteDesktopLayout, RunsForANewSizeOnlyAndGrowsTheBackgroundToHoldEverything)
+{
+    EXPECT_TRUE(RemoteDesktopLayout::needsLayout(QSize(), QSize(800, 480)));
+    EXPECT_FALSE(RemoteDesktopLayout::needsLayout(QSize(800, 480), QSize(800, 480)));
+    EXPECT_TRUE(RemoteDesktopLayout::needsLayout(QSize(800, 480), QSize(320, 240)));
+
+    EXPECT_EQ(RemoteDesktopLayout::minimumBack(QSize()), QSize(795, 545));
+    EXPECT_EQ(RemoteDesktopLayout::minimumBack(QSize(320, 240)), QSize(795, 545));
+    for (QSize picture : {QSize(800, 480), QSize(1024, 600)}) {
+        const QSize back = RemoteDesktopLayout::minimumBack(picture);
+        const RemoteDesktopLayout layout = RemoteDesktopLayout::compute(QRect(QPoint(), back), picture);
+        const QRect area(QPoint(), back);
+        for (const QRect& part :
+             {layout.screen, layout.frame, layout.up, layout.down, layout.left, layout.right})
+            EXPECT_TRUE(area.contains(part)) << picture.width() << "x" << picture.height();
+    }
+}
+
+TEST(RemoteDesktopLayout, ShownPointsMapToDevicePixels)
+{
+    struct Case {
+        QSize picture;
+        QPoint shown;
+        QPoint device;
+    } cases[] = {
+        {QSize(320, 240), QPoint(0, 0), QPoint(0, 0)},
+        {QSize(320, 240), QPoint(100, 50), QPoint(66, 44)},
+        {QSize(320, 240), QPoint(240, 136), QPoint(160, 120)},
+        {QSize(320, 240), QPoint(479, 271), QPoint(319, 239)},
+        {QSize(480, 272), QPoint(100, 50), QPoint(100, 50)},
+        {QSize(800, 480), QPoint(799, 479), QPoint(799, 479)},
+    };
+    for (const Case& c : cases) {
+        const QSize shown = RemoteDesktopLayout::screenSize(c.picture);
+        EXPECT_EQ(RemoteDesktopLayout::toDevicePixel(c.shown, shown, c.picture), c.device)
+            << c.shown.x() << "," << c.shown.y() << " on " << c.picture.width() << "x" << c.picture.height();
+    }
+}
+
+// --- pointer rules --------------------------------------------------------------
+
+QByteArray commandsOf(const std::optional<TouchStep>& step)
+{
+    return step ? joined(step->commands) : QByteArray("<nothing>");
+}
+
+TEST(RemoteDesktopPointer, SendsNothingBeforeThePictureIsShown)
+{
+    RemoteDesktopPointer pointer;
+    EXPECT_FALSE(pointer.press(QPoint(10, 10)));
+    EXPECT_FALSE(pointer.pointerDown());
+    EXPECT_FALSE(pointer.move(QPoint(12, 12)));
+    EXPECT_FALSE(pointer.release(QPoint(12, 12)));
+    for (auto direction :
+         {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Left, SwipeDirection::Right})
+        EXPECT_FALSE(pointer.swipe(direction));
+}
+
+TEST(RemoteDesktopPointer, PressDragReleaseAndLeave)
+{
+    RemoteDesktopPointer pointer;
+    pointer.setPicture(QSize(480, 272));
+
+    EXPECT_EQ(commandsOf(pointer.move(QPoint(5, 5))), "<nothing>");  // no button held
+
+    const auto down = pointer.press(QPoint(100, 50));
+    EXPECT_EQ(commandsOf(down), "0:100:50:");
+    EXPECT_EQ(down->status, "Mouse down: [100,50]");
+    EXPECT_FALSE(down->delayed);
+    const auto moved = pointer.move(QPoint(105, 55));
+    EXPECT_EQ(commandsOf(moved), "1:105:55:");
+    EXPECT_EQ(moved->status, "Mouse move: [105,55]");
+    const auto up = pointer.release(QPoint(110, 60));
+    EXPECT_EQ(commandsOf(up), "2:110:60:");
+    EXPECT_EQ(up->status, "Mouse up: [110,60]");
+    EXPECT_TRUE(up->delayed);
+    EXPECT_EQ(commandsOf(pointer.release(QPoint(110, 60))), "<nothing>");
+
+    pointer.press(QPoint(200, 100));
+    const auto out = pointer.leave();
+    EXPECT_EQ(commandsOf(out), "2:0:0:");
+    EXPECT_EQ(out->status, "Mouse out");
+    EXPECT_FALSE(pointer.pointerDown());
+    EXPECT_EQ(commandsOf(pointer.release(QPoint(200, 100))), "<nothing>");
+    EXPECT_EQ(commandsOf(pointer.leave()), "<nothing>");
+}
+
+TEST(RemoteDesktopPointer, SmallPicturesAreAimedAtInDevicePixels)
+{
+    RemoteDesktopPointer pointer;
+    pointer.setPicture(QSize(320, 240));
+    EXPECT_EQ(commandsOf(pointer.press(QPoint(479, 271))), "0:319:239:");
+    EXPECT_EQ(commandsOf(pointer.swipe(SwipeDirection::Down)), "0:160:1:1:160:161:1:160:162:2:160:161:");
+    pointer.clearPicture();
+    EXPECT_FALSE(pointer.swipe(SwipeDirection::Down));
+}
+
+}  // namespace
