@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 
 import icons  # noqa: E402
 import pictures  # noqa: E402
+import remote_desktop  # noqa: E402
 import scenes  # noqa: E402
 import stock_icons as T  # noqa: E402
 import themes  # noqa: E402
@@ -65,6 +66,19 @@ def window_pictures():
             _bmp(pictures.localised_button(stem, lang), "Resources", "button_%s_%s.bmp" % (stem, lang))
     _jpeg(pictures.image_not_available(), "Resources", "bacground_image_not_available.jpg")
     pictures.logo().save(_path("Resources", "logo.png"), "PNG", optimize=True)
+    remote_desktop_pictures()
+
+
+def _png_1x_2x(draw, stem):
+    """`draw(scale)` saved as Resources/<stem>.png and Resources/<stem>@2x.png."""
+    draw(1).save(_path("Resources", stem + ".png"), "PNG", optimize=True)
+    draw(2).save(_path("Resources", stem + "@2x.png"), "PNG", optimize=True)
+
+
+def remote_desktop_pictures():
+    _png_1x_2x(remote_desktop.device_frame, "remote_frame")
+    for direction in ("up", "down", "left", "right"):
+        _png_1x_2x(lambda scale: remote_desktop.swipe_arrow(direction, scale), "remote_arrow_" + direction)
 
 
 def theme_files():
