@@ -1,0 +1,484 @@
+// The remote-desktop window end to end against a device played by a loopback
+// TCP server in this file: it sends real PNG and JPEG frames (split, joined,
+// broken) and records every byte the window sends back.
+#include "ui/device/RemoteDesktopWindow.h"
+
+#include "core/ProjectState.h"
+#include "device/RemoteDesktopTexts.h"
+#include "i18n/LanguagePlan.h"
+#include "support/ScopedLanguage.h"
+#include "ui/app/DarkStyle.h"
+#include "ui/common/LanguageApplier.h"
+#include "ui/device/PictureButton.h"
+#include "ui/device/RemoteScreenView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <zlib.h>
+
+namespace {
+
+// The device's side of the connection: accepts one window at a time, sends
+// frames and records what arrives.
+class DevicePeer : public QObject {
+public:
+    DevicePeer()
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                socket_ = socket;
+                QObject::connect(socket, &QTcpSocket::readyRead, this,
+                                 [this, socket] { received_ += socket->readAll(); });
+            }
+        });
+    }
+
+    quint16 port() const { return server_.serverPort(); }
+    bool connected() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
+    int connections() const { return int(server_.findChildren<QTcpSocket*>().size()); }
+
+    void sendRaw(const QByteArray& bytes)
+    {
+        socket_->write(bytes);
+        socket_->flush();
+    }
+    void sendFrame(const QByteArray& picture) { sendRaw(framed(picture)); }
+    void close() { socket_->disconnectFromHost(); }
+
+    static QByteArray framed(const QByteArray& picture)
+    {
+        QByteArray prefix(4, '\0');
+        qToLittleEndian(quint32(picture.size()), prefix.data());
+        return prefix + picture;
+    }
+
+    QByteArray takeReceived() { return std::exchange(received_, QByteArray()); }
+    const QByteArray& received() const { return received_; }
+
+private:
+    QTcpServer server_;
+    QTcpSocket* socket_ = nullptr;
+    QByteArray received_;
+};
+
+QByteArray encoded(QSize size, QColor colour, const char* format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    // A mark in the top left corner tells a picture shown from one left blank.
+    for (int y = 0; y < std::min(20, size.height()); ++y)
+        for (int x = 0; x < std::min(20, size.width()); ++x)
+            image.setPixel(x, y, qRgb(255, 255, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A real 8 x 8 PNG whose header claims `side` x `side` pixels.
+QByteArray hugePngHeader(quint32 side)
+{
+    QByteArray png = encoded(QSize(8, 8), Qt::red, "PNG");
+    // The IHDR chunk follows the 8-byte signature: length, type, width, height, ..., CRC.
+    constexpr int kType = 12;
+    constexpr int kCrc = kType + 4 + 13;
+    qToBigEndian(side, png.data() + kType + 4);
+    qToBigEndian(side, png.data() + kType + 8);
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(png.constData() + kType), 4 + 13));
+    qToBigEndian(crc, png.data() + kCrc);
+    return png;
+}
+
+std::string str(const QString& text)
+{
+    return text.toStdString();
+}
+
+QMessageBox* openBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("RemoteDesktopMessage") && widget->isVisible())
+            return qobject_cast<QMessageBox*>(widget);
+    return nullptr;
+}
+
+// The text of the box the window shows, after closing it; empty when none came.
+QString closeBox()
+{
+    QMessageBox* box = nullptr;
+    if (!QTest::qWaitFor([&] { return (box = openBox()) != nullptr; }, 10000))
+        return {};
+    const QString text = box->text();
+    box->done(QMessageBox::Ok);
+    QApplication::processEvents();
+    return text;
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint position, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(position), widget->mapToGlobal(QPointF(position)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+class RemoteDesktopWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { open(peer.port()); }
+
+    void TearDown() override
+    {
+        window.reset();
+        while (QMessageBox* box = openBox())
+            delete box;
+    }
+
+    void open(quint16 port, int connectTimeoutMs = 5000)
+    {
+        RemoteDesktopSettings settings;
+        settings.port = port;
+        settings.connectTimeoutMs = connectTimeoutMs;
+        settings.statusResetMs = 300;
+        window = std::make_unique<TRemoteDesktopForm>(state, settings);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        screen = window->findChild<RemoteScreenView*>(QStringLiteral("img_kabrix"));
+        ASSERT_TRUE(screen);
+    }
+
+    template <class Widget = QWidget>
+    Widget* control(const char* name) const
+    {
+        return window->findChild<Widget*>(QLatin1String(name));
+    }
+
+    void connectWithEnter(const QString& host = QStringLiteral("127.0.0.1"))
+    {
+        auto* edit = control<QLineEdit>("edit_ip");
+        edit->setText(host);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    void connectToPeer()
+    {
+        connectWithEnter();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return peer.connected() && window->client().isConnected(); }, 5000));
+    }
+
+    // Sends a frame and waits until the window shows a picture of `size`.
+    void showFrame(QSize size, QColor colour = Qt::darkCyan, const char* format = "PNG")
+    {
+        peer.sendFrame(encoded(size, colour, format));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->picture().size() == size; }, 5000));
+    }
+
+    bool waitForStatus(const QString& text, int timeoutMs = 5000) const
+    {
+        return QTest::qWaitFor([&] { return window->statusText() == text; }, timeoutMs);
+    }
+
+    bool waitForReceived(const QByteArray& bytes) const
+    {
+        return QTest::qWaitFor([&] { return peer.received() == bytes; }, 5000);
+    }
+
+    ProjectState state;
+    DevicePeer peer;
+    std::unique_ptr<TRemoteDesktopForm> window;
+    RemoteScreenView* screen = nullptr;
+};
+
+TEST_F(RemoteDesktopWindowTest, HasEveryControlAndOpensAtItsSize)
+{
+    for (const char* name : {"panel_toolbar", "lbl_title", "Panel1", "Label1", "edit_ip", "btn_connect",
+                             "btn_disconnect", "img_back", "img_center", "img_kabrix", "img_up", "img_down",
+                             "img_left", "img_right", "StatusBar1"})
+        EXPECT_TRUE(control(name)) << name;
+    for (const char* name : {"timer_read", "timer_clear_data", "client_kabrix"})
+        EXPECT_TRUE(window->findChild<QObject*>(QLatin1String(name))) << name;
+    for (const QString& name : languagePlanControls(QStringLiteral("RemoteDesktopForm"))) {
+        if (name != QLatin1String("(title)")) {
+            EXPECT_TRUE(window->findChild<QWidget*>(name)) << name.toStdString();
+        }
+    }
+
+    EXPECT_EQ(window->size(), QSize(1184, 822));
+    EXPECT_EQ(control<QLineEdit>("edit_ip")->text(), "192.168.0.1");
+    EXPECT_EQ(str(window->statusText()), "Log");
+    EXPECT_EQ(screen->size(), QSize(480, 272));
+    EXPECT_EQ(control("img_up")->size(), QSize(85, 50));
+    EXPECT_EQ(control("img_left")->size(), QSize(50, 85));
+    EXPECT_EQ(control("img_up")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_GE(control("img_back")->width(), 795);
+    EXPECT_GE(control("img_back")->height(), 545);
+}
+
+TEST_F(RemoteDesktopWindowTest, ShowsFramesAndSendsPointerAndSwipeCommands)
+{
+    // Before the first frame the pointer and the arrows send nothing.
+    connectToPeer();
+    sendMouse(screen, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    sendMouse(screen, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
+    QTest::mouseClick(control("img_up"), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_EQ(peer.received(), "");
+
+    // A PNG frame split across writes, the length prefix included.
+    const QByteArray first = DevicePeer::framed(encoded(QSize(480, 272), Qt::darkGreen, "PNG"));
+    peer.sendRaw(first.left(2));
+    QTest::qWait(30);
+    peer.sendRaw(first.mid(2, 500));
+    QTest::qWait(30);
+    peer.sendRaw(first.mid(502));
+    ASSERT_TRUE(waitForStatus("New image loaded"));
+    EXPECT_EQ(screen->picture().size(), QSize(480, 272));
+    EXPECT_EQ(screen->picture().pixel(5, 5), qRgb(255, 255, 255));
+
+    sendMouse(screen, QEvent::MouseButtonPress, QPoint(100, 50), Qt::LeftButton);
+    EXPECT_EQ(str(window->statusText()), "Mouse down: [100,50]");
+    sendMouse(screen, QEvent::MouseMove, QPoint(105, 55), Qt::LeftButton);
+    EXPECT_EQ(str(window->statusText()), "Mouse move: [105,55]");
+    sendMouse(screen, QEvent::MouseButtonRelease, QPoint(110, 60), Qt::NoButton);
+    EXPECT_EQ(str(window->statusText()), "Mouse up: [110,60]");
+    EXPECT_TRUE(waitForReceived("0:100:50:1:105:55:2:110:60:")) << peer.received().toStdString();
+    peer.takeReceived();
+
+    // A press right after a release waits behind it.
+    sendMouse(screen, QEvent::MouseButtonPress, QPoint(1, 2), Qt::LeftButton);
+    sendMouse(screen, QEvent::MouseButtonRelease, QPoint(3, 4), Qt::NoButton);
+    sendMouse(screen, QEvent::MouseButtonPress, QPoint(5, 6), Qt::LeftButton);
+    sendMouse(screen, QEvent::MouseButtonRelease, QPoint(7, 8), Qt::NoButton);
+    EXPECT_TRUE(waitForReceived("0:1:2:2:3:4:0:5:6:2:7:8:")) << peer.received().toStdString();
+    peer.takeReceived();
+
+    // Leaving while pressed releases at 0,0; the later release sends nothing.
+    sendMouse(screen, QEvent::MouseButtonPress, QPoint(200, 100), Qt::LeftButton);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(screen, &leave);
+    EXPECT_EQ(str(window->statusText()), "Mouse out");
+    sendMouse(screen, QEvent::MouseButtonRelease, QPoint(200, 100), Qt::NoButton);
+    QTest::qWait(150);
+    EXPECT_EQ(peer.takeReceived(), "0:200:100:2:0:0:");
+
+    // Moving without a button held sends nothing; dragging out of the picture leaves it.
+    sendMouse(screen, QEvent::MouseMove, QPoint(20, 20), Qt::NoButton);
+    sendMouse(screen, QEvent::MouseButtonPress, QPoint(30, 40), Qt::LeftButton);
+    sendMouse(screen, QEvent::MouseMove, QPoint(-5, 40), Qt::LeftButton);
+    EXPECT_TRUE(waitForReceived("0:30:40:2:0:0:")) << peer.received().toStdString();
+    peer.takeReceived();
+
+    const struct {
+        const char* arrow;
+        const char* commands;
+        const char* status;
+    } swipes[] = {
+        {"img_up", "0:240:271:1:240:112:1:240:111:2:240:112:", "Slide up"},
+        {"img_down", "0:240:1:1:240:161:1:240:162:2:240:161:", "Slide down"},
+        {"img_left", "0:240:136:1:440:136:1:441:136:2:440:136:", "Slide to left"},
+        {"img_right", "0:240:136:1:40:136:1:39:136:2:40:136:", "Slide to right"},
+    };
+    for (const auto& swipe : swipes) {
+        QTest::mouseClick(control(swipe.arrow), Qt::LeftButton);
+        EXPECT_EQ(str(window->statusText()), swipe.status);
+        EXPECT_TRUE(waitForReceived(swipe.commands)) << swipe.arrow << ": " << peer.received().toStdString();
+        peer.takeReceived();
+    }
+
+    // A smaller JPEG picture is stretched, and points are sent in its own pixels.
+    showFrame(QSize(320, 240), Qt::darkBlue, "JPEG");
+    EXPECT_EQ(screen->size(), QSize(480, 272));
+    sendMouse(screen, QEvent::MouseButtonPress, QPoint(479, 271), Qt::LeftButton);
+    EXPECT_EQ(str(window->statusText()), "Mouse down: [319,239]");
+    sendMouse(screen, QEvent::MouseButtonRelease, QPoint(240, 136), Qt::NoButton);
+    EXPECT_TRUE(waitForReceived("0:319:239:2:160:120:")) << peer.received().toStdString();
+}
+
+TEST_F(RemoteDesktopWindowTest, LayoutFollowsTheFrameSize)
+{
+    connectToPeer();
+    showFrame(QSize(800, 480));
+    EXPECT_EQ(screen->size(), QSize(800, 480));
+    auto* back = control("img_back");
+    for (const char* part : {"img_kabrix", "img_center", "img_up", "img_down", "img_left", "img_right"})
+        EXPECT_TRUE(back->rect().contains(control(part)->geometry())) << part;
+    EXPECT_EQ(control("img_center")->size(), QSize(945, 616));
+
+    showFrame(QSize(320, 240));
+    EXPECT_EQ(screen->size(), QSize(480, 272));
+    EXPECT_EQ(control("img_center")->size(), QSize(625, 408));
+    EXPECT_EQ(screen->geometry().center(), control("img_center")->geometry().center());
+}
+
+TEST_F(RemoteDesktopWindowTest, BadFramesAreDroppedOnceAndReadingGoesOn)
+{
+    connectToPeer();
+    showFrame(QSize(480, 272), Qt::darkGreen);
+
+    // Two frames in one write are shown on two ticks: the second one stays.
+    peer.sendRaw(DevicePeer::framed(encoded(QSize(480, 272), Qt::red, "PNG")) +
+                 DevicePeer::framed(encoded(QSize(480, 272), Qt::blue, "JPEG")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qBlue(screen->picture().pixel(100, 100)) > 200; }, 5000));
+
+    // A length out of range: what came with it is dropped and the line says so.
+    peer.sendRaw(QByteArray::fromHex("ffffffff") + QByteArray(64, 'z'));
+    EXPECT_TRUE(waitForStatus(RemoteDesktopTexts::kBadFrameLength));
+    showFrame(QSize(400, 240), Qt::darkRed);
+
+    // A frame that is no picture, and one declaring a huge size: each dropped once.
+    for (const QByteArray& bad : {QByteArray(3000, '\x42'), hugePngHeader(20000)}) {
+        peer.sendFrame(bad);
+        EXPECT_TRUE(waitForStatus(RemoteDesktopTexts::kBadFrame));
+        QTest::qWait(50);
+        EXPECT_EQ(screen->picture().size(), QSize(400, 240));
+        EXPECT_FALSE(openBox());
+        showFrame(QSize(480, 272), Qt::darkYellow, "JPEG");
+        showFrame(QSize(400, 240), Qt::darkRed);
+    }
+    EXPECT_TRUE(window->client().isConnected());
+}
+
+TEST_F(RemoteDesktopWindowTest, SecondConnectAndDisconnections)
+{
+    connectToPeer();
+    connectWithEnter();
+    EXPECT_EQ(str(closeBox()), "An established connection already exists");
+    EXPECT_EQ(str(window->statusText()), "An established connection already exists");
+    EXPECT_EQ(peer.connections(), 1);
+
+    // The device closing clears the picture; a partial frame does not survive.
+    showFrame(QSize(480, 272));
+    peer.sendRaw(DevicePeer::framed(encoded(QSize(480, 272), Qt::red, "PNG")).left(300));
+    QTest::qWait(50);
+    peer.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->picture().isNull(); }, 5000));
+    EXPECT_FALSE(window->client().isConnected());
+
+    // Reconnecting starts clean: the next connection's first frame shows.
+    connectToPeer();
+    showFrame(QSize(400, 240), Qt::darkMagenta);
+
+    // The button disconnects and clears the picture.
+    QTest::mouseClick(control("btn_disconnect"), Qt::LeftButton);
+    EXPECT_TRUE(screen->picture().isNull());
+    EXPECT_FALSE(window->client().isConnected());
+    EXPECT_FALSE(openBox());
+
+    // The status text goes back to "Log" once its time is over.
+    connectToPeer();
+    showFrame(QSize(480, 272));
+    EXPECT_EQ(str(window->statusText()), "New image loaded");
+    EXPECT_TRUE(waitForStatus("Log", 3000));
+}
+
+TEST_F(RemoteDesktopWindowTest, RefusedConnectionSaysUnexpectedError)
+{
+    quint16 freePort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        freePort = probe.serverPort();
+    }
+    open(freePort);
+    control<QLineEdit>("edit_ip")->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
+    EXPECT_EQ(str(closeBox()), "Unexpected error when trying to connect, be sure the Ip is correct");
+    EXPECT_EQ(str(window->statusText()),
+              "Unexpected error when trying to connect, be sure the ip is correct");
+    EXPECT_FALSE(window->client().isConnected());
+}
+
+TEST_F(RemoteDesktopWindowTest, UnansweredConnectionTimesOutWithoutBlockingTheWindow)
+{
+    // A device whose accept queue is full: one connection waits, never accepted,
+    // and further attempts get no answer at all.
+    QTcpServer full;
+    full.setListenBacklogSize(0);
+    ASSERT_TRUE(full.listen(QHostAddress::LocalHost, 0));
+    full.pauseAccepting();
+    QTcpSocket waiting;
+    waiting.connectToHost(QHostAddress::LocalHost, full.serverPort());
+    ASSERT_TRUE(waiting.waitForConnected(2000));
+
+    constexpr int kTimeoutMs = 600;
+    open(full.serverPort(), kTimeoutMs);
+    control<QLineEdit>("edit_ip")->setText(QStringLiteral("127.0.0.1"));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
+    EXPECT_LT(clock.elapsed(), kTimeoutMs / 2);  // the click returns at once
+
+    // Meanwhile the window answers: the address can be edited.
+    QTest::qWait(kTimeoutMs / 3);
+    auto* edit = control<QLineEdit>("edit_ip");
+    QTest::keyClicks(edit, "9");
+    EXPECT_TRUE(edit->text().endsWith('9'));
+    EXPECT_FALSE(window->client().isConnected());
+
+    EXPECT_EQ(str(closeBox()), "Connection timeout have been reached, be sure the Ip is correct");
+    EXPECT_GE(clock.elapsed(), kTimeoutMs - 50);
+    EXPECT_EQ(str(window->statusText()), "Connection timeout have been reached, be sure the ip is correct");
+    EXPECT_FALSE(window->client().isConnected());
+}
+
+TEST_F(RemoteDesktopWindowTest, CaptionsFitInBothLanguages)
+{
+    window->setPalette(darkPalette());  // as the program shows it
+    connectToPeer();
+    showFrame(QSize(480, 272));
+    for (auto language : {ScopedLanguage::Spanish, ScopedLanguage::English}) {
+        ScopedLanguage scoped(language);
+        LanguageContext context;
+        context.language = language;
+        applyLanguage({window.get()}, context);
+        QApplication::processEvents();
+
+        const bool english = language == ScopedLanguage::English;
+        EXPECT_EQ(str(window->windowTitle()), english ? "Remote Desktop" : "Escritorio remoto");
+        EXPECT_EQ(str(control<QLabel>("Label1")->text()),
+                  english ? "IP to connect to:" : "Ip a la que conectar:");
+
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                          label->contentsRect().width())
+                    << label->objectName().toStdString();
+            }
+        }
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+        const QRect inside = window->rect();
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisible()) {
+                EXPECT_TRUE(inside.contains(QRect(child->mapTo(window.get(), QPoint()), child->size())))
+                    << child->objectName().toStdString();
+            }
+        }
+
+        const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
+        if (!grabs.isEmpty())
+            window->grab().save(grabs + (english ? "/remote_desktop_en.png" : "/remote_desktop_es.png"));
+    }
+}
+
+}  // namespace
