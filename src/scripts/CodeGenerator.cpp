@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -38,6 +39,25 @@ constexpr std::array<Operation, 10> kOperations = {{
 
 constexpr int kSubtractFromConstant = 53;
 const std::string kAccumulator = "var11";
+
+// The value a telegram sends for a constant operand; empty for a variable. A
+// 1-bit telegram sends 1 for any non-zero constant, however large.
+std::optional<int> constantToSend(const std::string& dpt, const std::string& value)
+{
+    if (dpt == "dpt1") {
+        const auto on = scriptnumbers::readSwitchValue(value);
+        return on ? std::optional<int>(*on ? 1 : 0) : std::nullopt;
+    }
+    const auto v = readInteger(value);
+    if (!v)
+        return std::nullopt;
+    if (dpt == "dpt5")
+        return *v & 255;
+    if (dpt == "dpt7")
+        return *v;
+    return scriptnumbers::dpt9FromReal(scriptnumbers::readReal(value));
+}
+
 const std::string kParameter = "var12";
 
 const Operation* findOperation(std::string_view name)
@@ -232,18 +252,9 @@ void CodeGenerator::emitTelegram(const std::vector<std::string>& operands)
     const int readWrite = (option == "read" || option == "leer") ? 0 : 2;
     const int dptClass = dpt == "dpt1" ? 1 : dpt == "dpt5" ? 2 : 3;
 
-    if (const auto v = readInteger(value)) {
-        int sent = 0;
-        if (dpt == "dpt1")
-            sent = *v != 0 ? 1 : 0;
-        else if (dpt == "dpt5")
-            sent = *v & 255;
-        else if (dpt == "dpt7")
-            sent = *v;
-        else
-            sent = scriptnumbers::dpt9FromReal(scriptnumbers::readReal(value));
+    if (const auto sent = constantToSend(dpt, value)) {
         write(std::to_string(readWrite) + ":43:" + hiLo(address));
-        write(std::to_string(dptClass) + ":43:" + hiLo(sent));
+        write(std::to_string(dptClass) + ":43:" + hiLo(*sent));
     } else {
         write(std::to_string(readWrite) + ":42:" + hiLo(address));
         write(std::to_string(dptClass) + ":42:0:" + value);

@@ -47,6 +47,18 @@ std::optional<int> readInteger(std::string_view text)
     return static_cast<int>(value);
 }
 
+std::optional<bool> readSwitchValue(std::string_view text)
+{
+    bool negative = false;
+    std::size_t i = skipSpaceAndSign(text, &negative);
+    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+        return std::nullopt;
+    bool nonZero = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        nonZero = nonZero || text[i] != '0';
+    return nonZero;
+}
+
 int leadingNumber(std::string_view text)
 {
     bool negative = false;

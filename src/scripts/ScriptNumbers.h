@@ -11,6 +11,11 @@ namespace scriptnumbers {
 // into a signed 32-bit integer. Empty when no digit follows or the value overflows.
 std::optional<int> readInteger(std::string_view text);
 
+// A 1-bit value from a constant of any size: whether the integer at the start of
+// the text (after blanks and a sign) has a non-zero digit. Empty when no digit
+// follows, so a variable's name is no constant.
+std::optional<bool> readSwitchValue(std::string_view text);
+
 // Lenient reading of a field: leading white space, optional sign, digits; no
 // digits gives 0; the value wraps to its low 32 bits.
 int leadingNumber(std::string_view text);

@@ -14,8 +14,6 @@ namespace {
 
 enum class NameKind { Variable, Output, Other };
 
-constexpr int kLargestExactFloatInteger = 1 << 24;
-
 QString quoted(const std::string& text)
 {
     return QStringLiteral("\"") + Windows1252::decode(text) + QStringLiteral("\"");
@@ -191,9 +189,11 @@ private:
         }
         const std::string& dpt = node.dpt->name;
         if (dpt == "dpt1") {
-            // Zero is off, anything else on; the bound is where the 32-bit float that
-            // carries constants stops holding every integer.
-            constant(value, 0, kLargestExactFloatInteger);
+            // Zero is off, anything else on, whatever its size; only a literal too
+            // long for any number has no value to send.
+            if (!scriptnumbers::readSwitchValue(tree::constantText(value.value)))
+                fail(value.line, QStringLiteral("Constant ") + quoted(constantLiteral(value)) +
+                                     QStringLiteral(" out of range for dpt1"));
         } else if (dpt == "dpt5") {
             constant(value, 0, 255);
         } else if (dpt == "dpt7") {

@@ -268,63 +268,40 @@ std::unique_ptr<Expresion> SyntaxAnalysis::combine(std::unique_ptr<Expresion> le
     return node;
 }
 
-// expression: term, then "+" and the rest of the expression (nested to the
-// right, as the panel's code has always been laid out), or "-" and one term
-// (to the left, so that 8 - 4 - 2 is 2 and a - b + c is (a - b) + c).
+// One precedence level: operands of the next level joined by this level's two
+// operators, folded from the left, so that a + b - c is (a + b) - c and a long
+// chain holds one temporary at a time.
+std::unique_ptr<Expresion> SyntaxAnalysis::parseLevel(const OperatorLevel& level)
+{
+    auto left = (this->*level.operand)();
+    while (!aborted) {
+        const char* op = currentToken == level.firstToken    ? level.firstOperator
+                         : currentToken == level.secondToken ? level.secondOperator
+                                                             : nullptr;
+        if (!op)
+            break;
+        advance();
+        auto right = (this->*level.operand)();
+        left = combine(std::move(left), op, std::move(right));
+    }
+    return aborted ? nullptr : std::move(left);
+}
+
+// expression: terms joined by "+" and "-".
 std::unique_ptr<Expresion> SyntaxAnalysis::parseExpression()
 {
     const NestingGuard guard(enter(expressionNesting, kExpressionTooDeep) ? &expressionNesting : nullptr);
     if (!guard)
         return nullptr;
-    auto left = parseTerm();
-    while (!aborted) {
-        if (currentToken == SUMA) {
-            advance();
-            auto right = parseExpression();
-            return combine(std::move(left), "+", std::move(right));
-        }
-        if (currentToken != RESTA)
-            break;
-        advance();
-        auto right = parseTerm();
-        left = combine(std::move(left), "-", std::move(right));
-    }
-    return aborted ? nullptr : std::move(left);
+    static constexpr OperatorLevel kSums{SUMA, "+", RESTA, "-", &SyntaxAnalysis::parseTerm};
+    return parseLevel(kSums);
 }
 
-// term: factors joined by "*" and "/", evaluated from the left; a run of "*"
-// right after a factor is nested to the right (the same product either way).
+// term: factors joined by "*" and "/".
 std::unique_ptr<Expresion> SyntaxAnalysis::parseTerm()
 {
-    auto left = parseFactor();
-    while (!aborted) {
-        if (currentToken == MULTIPLICACION) {
-            advance();
-            auto right = parseProduct();
-            left = combine(std::move(left), "*", std::move(right));
-        } else if (currentToken == DIVISION) {
-            advance();
-            auto right = parseFactor();
-            left = combine(std::move(left), "/", std::move(right));
-        } else {
-            break;
-        }
-    }
-    return aborted ? nullptr : std::move(left);
-}
-
-// product: factor, or factor "*" product.
-std::unique_ptr<Expresion> SyntaxAnalysis::parseProduct()
-{
-    const NestingGuard guard(enter(expressionNesting, kExpressionTooDeep) ? &expressionNesting : nullptr);
-    if (!guard)
-        return nullptr;
-    auto left = parseFactor();
-    if (currentToken != MULTIPLICACION || aborted)
-        return left;
-    advance();
-    auto right = parseProduct();
-    return combine(std::move(left), "*", std::move(right));
+    static constexpr OperatorLevel kProducts{MULTIPLICACION, "*", DIVISION, "/", &SyntaxAnalysis::parseFactor};
+    return parseLevel(kProducts);
 }
 
 std::unique_ptr<Expresion> SyntaxAnalysis::parseFactor()

@@ -51,13 +51,21 @@ private:
     std::string parseRelOp();
     std::unique_ptr<Expresion> parseExpression();
     std::unique_ptr<Expresion> parseTerm();
-    std::unique_ptr<Expresion> parseProduct();
     std::unique_ptr<Expresion> parseFactor();
     std::unique_ptr<Sentencia> parseCommand();
     std::unique_ptr<Sentencia> parseWait();
     std::unique_ptr<Expresion> parseValue();
     std::unique_ptr<Ident> parseIdentOrOption();
 
+    // The two operators of one precedence level and the rule of its operands.
+    struct OperatorLevel {
+        int firstToken;
+        const char* firstOperator;
+        int secondToken;
+        const char* secondOperator;
+        std::unique_ptr<Expresion> (SyntaxAnalysis::*operand)();
+    };
+    std::unique_ptr<Expresion> parseLevel(const OperatorLevel& level);
     std::unique_ptr<Expresion> combine(std::unique_ptr<Expresion> left, const char* op,
                                        std::unique_ptr<Expresion> right);
     void advance();

@@ -184,8 +184,8 @@ TEST(IntermediateCode, PrefixOrderOfTheStatementTree)
         {"var2 = var1 + 2 * g_var3;", "ASIGNA\nvar2\nADD\nvar1\nMULT\n2.00\ng_var3\n"},
         {"var1 = 8 - 4 - 2;", "ASIGNA\nvar1\nSUB\nSUB\n8.00\n4.00\n2.00\n"},
         {"var1 = 8 / 4 / 2;", "ASIGNA\nvar1\nDIV\nDIV\n8.00\n4.00\n2.00\n"},
-        {"var1 = 1 + 2 + 3;", "ASIGNA\nvar1\nADD\n1.00\nADD\n2.00\n3.00\n"},
-        {"var1 = 1 * 2 * 3;", "ASIGNA\nvar1\nMULT\n1.00\nMULT\n2.00\n3.00\n"},
+        {"var1 = 1 + 2 + 3;", "ASIGNA\nvar1\nADD\nADD\n1.00\n2.00\n3.00\n"},
+        {"var1 = 1 * 2 * 3;", "ASIGNA\nvar1\nMULT\nMULT\n1.00\n2.00\n3.00\n"},
         {"var1 = 9 - 3 + 1;", "ASIGNA\nvar1\nADD\nSUB\n9.00\n3.00\n1.00\n"},
         {"var1 = 8 * 3 / 2;", "ASIGNA\nvar1\nDIV\nMULT\n8.00\n3.00\n2.00\n"},
         {"if (param >= 10) goto fin; fin:", "GET\nparam\n10.00\nGOTO\nfin\nENDIF\nLABEL\nfin\n"},
@@ -207,7 +207,7 @@ TEST(IntermediateCode, PrefixOrderOfTheStatementTree)
     }
 }
 
-TEST(IntermediateCode, ExpressionsGroupFromTheLeftExceptSums)
+TEST(IntermediateCode, ExpressionsGroupFromTheLeft)
 {
     // 8 - 4 - 2 and 8 / 4 / 2 fold like the panel computes them; the listing shows the fold.
     QStringList listing;

@@ -107,6 +107,75 @@ TEST(Temporaries, RunningOutIsADiagnostic)
     EXPECT_EQ(toStd(inIf.errors), Lines({"Error line(1): Expression too complex (no temporary variable left)"}));
 }
 
+// Every operator of one precedence level groups from the left: a + b - c is the
+// subtraction of c from the sum.
+TEST(Operators, OneLevelFoldsFromTheLeft)
+{
+    const struct {
+        std::string source;
+        std::string code;
+        Lines assembly;
+    } cases[] = {
+        // The sum first, then 4 taken from it.
+        {"var1 = 1 + 2 - 4;", "ASIGNA\nvar1\nSUB\nADD\n1.00\n2.00\n4.00\n",
+         {"var11:31:0:1", "var11:47:0:2", "var45:30:0:var11", "var11:30:0:var45", "var11:51:0:4",
+          "var45:30:0:var11", "var1:30:0:var45"}},
+        {"var1 = var2 + var3 - var4;", "ASIGNA\nvar1\nSUB\nADD\nvar2\nvar3\nvar4\n",
+         {"var11:30:0:var2", "var45:46:var11:var3", "var11:30:0:var45", "var45:50:var11:var4", "var1:30:0:var45"}},
+        {"var1 = var2 - var3 + var4;", "ASIGNA\nvar1\nADD\nSUB\nvar2\nvar3\nvar4\n",
+         {"var11:30:0:var2", "var45:50:var11:var3", "var11:30:0:var45", "var45:46:var11:var4", "var1:30:0:var45"}},
+        {"var1 = var2 * var3 / var4;", "ASIGNA\nvar1\nDIV\nMULT\nvar2\nvar3\nvar4\n",
+         {"var11:30:0:var2", "var45:54:var11:var3", "var11:30:0:var45", "var45:58:var11:var4", "var1:30:0:var45"}},
+        {"var1 = var2 / var3 * var4;", "ASIGNA\nvar1\nMULT\nDIV\nvar2\nvar3\nvar4\n",
+         {"var11:30:0:var2", "var45:58:var11:var3", "var11:30:0:var45", "var45:54:var11:var4", "var1:30:0:var45"}},
+        {"var1 = var2 + var3 * var4 - 1;", "ASIGNA\nvar1\nSUB\nADD\nvar2\nMULT\nvar3\nvar4\n1.00\n", {}},
+    };
+    for (const auto& c : cases) {
+        SyntaxAnalysis analysis(c.source);
+        const auto tree = analysis.parse();
+        ASSERT_TRUE(analysis.ok) << c.source;
+        std::string code;
+        tree->generate(code);
+        EXPECT_EQ(code, c.code) << c.source;
+        const CompiledScript result = compiled(c.source);
+        ASSERT_EQ(result.outcome, CompileOutcome::Success) << c.source;
+        if (!c.assembly.empty()) {
+            EXPECT_EQ(linesOf(result.assemblyText), c.assembly) << c.source;
+        }
+    }
+}
+
+// A long sum of products needs as few temporaries as the same chain of differences.
+TEST(Operators, LongSumOfProductsFitsTheTemporaries)
+{
+    for (const char* op : {" + ", " - "}) {
+        std::string source = "var1 = var2 * var3";
+        for (int i = 0; i < SemanticCheck::kTemporaries; ++i)
+            source += op + std::string("var2 * var3");
+        const CompiledScript result = compiled(source + ";");
+        EXPECT_EQ(result.outcome, CompileOutcome::Success) << op << result.errors.join(" | ").toStdString();
+    }
+}
+
+// A 1-bit telegram sends 1 for any non-zero constant, however large, and 0 for zero.
+TEST(Telegram, Dpt1TakesEveryNonNegativeConstant)
+{
+    const struct {
+        std::string value;
+        std::string sent;
+    } cases[] = {
+        {"0", "1:43:0:0"},           {"000", "1:43:0:0"},           {"1", "1:43:0:1"},
+        {"16777216", "1:43:0:1"},    {"16777217", "1:43:0:1"},      {"16777218", "1:43:0:1"},
+        {"2147483648", "1:43:0:1"},  {"99999999999", "1:43:0:1"},   {"99999999999999999999", "1:43:0:1"},
+        {"0.5", "1:43:0:0"},         {"3.5", "1:43:0:1"},
+    };
+    for (const auto& c : cases) {
+        const CompiledScript result = compiled("envia_telegrama(1/2/3, dpt1, " + c.value + ", write);");
+        ASSERT_EQ(result.outcome, CompileOutcome::Success) << c.value << result.errors.join(" | ").toStdString();
+        EXPECT_EQ(linesOf(result.assemblyText), Lines({"2:43:10:3", c.sent})) << c.value;
+    }
+}
+
 // Label names are kept apart from the "endif" marker and from the global renaming.
 TEST(Labels, MarkerNamesCannotCorruptJumps)
 {
