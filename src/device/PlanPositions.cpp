@@ -1,5 +1,6 @@
 #include "device/PlanPositions.h"
 
+#include "core/CanvasPictureSize.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "device/DevicePaths.h"
@@ -39,7 +40,7 @@ std::optional<QPoint> PlanPositions::position(const Objeto& object, QString* err
         return std::nullopt;
     }
     QString reason;
-    const std::optional<QSize> size = pictureSize(m_state.planImagePaths[std::size_t(plan)], &reason);
+    const std::optional<QSize> size = canvasSize(m_state.planImagePaths[std::size_t(plan)], &reason);
     if (!size) {
         if (errorMessage)
             *errorMessage = ObjectDescription::describe(object) + QStringLiteral(": ") + reason;
@@ -48,7 +49,7 @@ std::optional<QPoint> PlanPositions::position(const Objeto& object, QString* err
     return scale(object.Left, object.Top, *size);
 }
 
-std::optional<QSize> PlanPositions::pictureSize(const QString& storedPath, QString* errorMessage)
+std::optional<QSize> PlanPositions::canvasSize(const QString& storedPath, QString* errorMessage)
 {
     if (storedPath.isEmpty()) {
         *errorMessage = translate(QStringLiteral("el plano no tiene imagen de fondo"));
@@ -57,7 +58,7 @@ std::optional<QSize> PlanPositions::pictureSize(const QString& storedPath, QStri
     const QString path = DevicePaths::resolve(m_projectFolder, storedPath);
     const auto known = m_sizes.constFind(path);
     if (known != m_sizes.constEnd())
-        return known.value();
+        return CanvasPictureSize::shown(m_state.yatuProject, path, known.value());
     QString reason;
     const QImage picture = PictureLoader::load(path, &reason);
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
@@ -66,5 +67,5 @@ std::optional<QSize> PlanPositions::pictureSize(const QString& storedPath, QStri
         return std::nullopt;
     }
     m_sizes.insert(path, picture.size());
-    return picture.size();
+    return CanvasPictureSize::shown(m_state.yatuProject, path, picture.size());
 }

@@ -10,9 +10,11 @@ struct ProjectState;
 class Objeto;
 
 // Where a plan object stands on the panel's 800 × 480 plan picture. The panel
-// shows every plan picture stretched to that size, so positions on the
-// picture as designed are scaled by 800 / width and 480 / height. A Lumiq page
-// is laid out in keys, not pixels: its positions go unscaled and read no picture.
+// shows every plan picture stretched to that size, so positions on the canvas
+// the user placed them on are scaled by 800 / width and 480 / height of the
+// picture as the canvas shows it (a door-phone ".jpg" already at 800 × 480).
+// A Lumiq page is laid out in keys, not pixels: its positions go unscaled and
+// read no picture.
 class PlanPositions {
 public:
     static constexpr int kPanelWidth = 800;
@@ -31,7 +33,8 @@ public:
     static QPoint scale(int left, int top, QSize pictureSize);
 
 private:
-    std::optional<QSize> pictureSize(const QString& storedPath, QString* errorMessage);
+    // The size the canvas shows the plan picture at (CanvasPictureSize).
+    std::optional<QSize> canvasSize(const QString& storedPath, QString* errorMessage);
 
     const ProjectState& m_state;
     QString m_projectFolder;

@@ -389,6 +389,46 @@ TEST_F(DevicePlanPositions, ScaleFactorsAreSinglePrecision)
             << c.picture.width() << "x" << c.picture.height() << " at " << c.left;
 }
 
+// Objects stand on the panel where the user placed them on the canvas: a
+// door-phone project's ".jpg" picture is shown on the canvas at 800 × 480,
+// whatever its own size, so its positions go to the panel as they are; any other
+// picture is shown, and scaled, at its own size.
+TEST_F(DeviceObjectList, DoorPhonePositionsFollowTheCanvas)
+{
+    savePicture("sala.jpg", 1024, 768, "JPG");
+    savePicture("sala.png", 1024, 768, "PNG");
+    savePicture("cocina.JPG", 1024, 768, "JPG");
+    state.planImagePaths[0] = "sala.jpg";
+    state.planImagePaths[1] = "sala.png";
+    state.planImagePaths[2] = "cocina.JPG";
+    for (int plan = 0; plan < 3; ++plan)
+        add<ObjetoOnOff>(state, plan, 400, 240, "luz", 0);
+
+    const struct {
+        bool doorPhone;
+        QByteArray x[3], y[3];
+    } cases[] = {
+        {true, {"400", "312", "312"}, {"240", "150", "150"}},
+        {false, {"312", "312", "312"}, {"150", "150", "150"}},
+    };
+    for (const auto& c : cases) {
+        state.yatuProject = c.doorPhone;
+        ModuloFTP files(state);
+        ASSERT_TRUE(files.writeInstalDat(path("Instal.dat")));
+        int seen = 0;
+        for (const Record& r : records(readAll(path("Instal.dat")))) {
+            if (r.label != "luz")
+                continue;
+            const int plan = r.plan.toInt();
+            ASSERT_TRUE(plan >= 0 && plan < 3) << r.plan.toStdString();
+            EXPECT_EQ(r.x, c.x[plan]) << "door-phone " << c.doorPhone << ", plan " << plan;
+            EXPECT_EQ(r.y, c.y[plan]) << "door-phone " << c.doorPhone << ", plan " << plan;
+            ++seen;
+        }
+        EXPECT_GE(seen, 3);
+    }
+}
+
 // Plan pictures are read by content: a JPEG named ".JPG" or ".jpeg" and a
 // PNG all give the same positions; an unreadable one names itself and writes no file.
 TEST_F(DeviceObjectList, PlanPicturesAreReadByContentAndFailuresNamed)
