@@ -23,17 +23,37 @@ struct FallbackRow {
 constexpr SourceRow kSourceRows[] = {
 #define TRANSLATION_ROW(entry, spanish, english) {entry, spanish, english},
 #define EXTRA_ROW(spanish, english)
+#define SPANISH_SPELLING(key, shown)
 #include "i18n/TranslationRows.inc"
 #undef TRANSLATION_ROW
 #undef EXTRA_ROW
+#undef SPANISH_SPELLING
 };
 
 constexpr FallbackRow kFallbackRows[] = {
 #define TRANSLATION_ROW(entry, spanish, english)
 #define EXTRA_ROW(spanish, english) {spanish, english},
+#define SPANISH_SPELLING(key, shown)
 #include "i18n/TranslationRows.inc"
 #undef TRANSLATION_ROW
 #undef EXTRA_ROW
+#undef SPANISH_SPELLING
+};
+
+struct SpellingRow {
+    const char* key;    // UTF-8, as the table writes it
+    const char* shown;  // UTF-8, spelt right
+};
+
+// Misspelt keys and the Spanish shown for them.
+constexpr SpellingRow kSpellingRows[] = {
+#define TRANSLATION_ROW(entry, spanish, english)
+#define EXTRA_ROW(spanish, english)
+#define SPANISH_SPELLING(key, shown) {key, shown},
+#include "i18n/TranslationRows.inc"
+#undef TRANSLATION_ROW
+#undef EXTRA_ROW
+#undef SPANISH_SPELLING
 };
 
 std::atomic<int> currentLanguage{0};
@@ -71,12 +91,21 @@ const QHash<QString, QString>& fallbackEnglish()
     return fallback;
 }
 
+// The Spanish shown for a key: the key, or its right spelling where the key is misspelt.
+QString shownSpanish(const QString& key)
+{
+    for (const SpellingRow& row : kSpellingRows)
+        if (key == QString::fromUtf8(row.key))
+            return QString::fromUtf8(row.shown);
+    return key;
+}
+
 void fillTable()
 {
     TranslationTable& table = mutableTable();
     for (const TranslationRow& row : translationRows()) {
         // emplace keeps an existing entry: the first row of a key wins.
-        table.emplace(row.spanish, TranslationValue{row.spanish, row.english});
+        table.emplace(row.spanish, TranslationValue{shownSpanish(row.spanish), row.english});
     }
 }
 

@@ -47,7 +47,8 @@ struct TranslationRow {
     QString english;
 };
 
-// An entry's value: element 0 the Spanish text (equal to the key), element 1 the English.
+// An entry's value: element 0 the Spanish text shown (the key, spelt right where the
+// key is misspelt), element 1 the English.
 using TranslationValue = std::array<QString, 2>;
 
 // Key to value. Keys compare code unit by code unit: case, accents, blanks and

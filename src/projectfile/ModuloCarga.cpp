@@ -210,7 +210,8 @@ bool ModuloCarga::salvarProyecto(ProjectState& state, const QString& path, QStri
     return true;
 }
 
-bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage)
+bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
+                                 QStringList* leftOutEntries)
 {
     const auto fail = [&](const QString& reason) {
         setError(
@@ -233,6 +234,7 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
     // scratch folder, kept only when the open succeeds.
     const bool fromArchive = head == "PK";
     std::unique_ptr<QTemporaryDir> unpacked;
+    QStringList leftOut;
     QString xmlPath = path;
     if (fromArchive) {
         const QString scratch = ScratchFolder::path();
@@ -242,7 +244,7 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
         if (!unpacked->isValid())
             return fail(unpacked->errorString());
         QString reason;
-        if (!ProjectArchive::extract(path, unpacked->path(), &reason))
+        if (!ProjectArchive::extract(path, unpacked->path(), &reason, &leftOut))
             return fail(reason);
         xmlPath = unpacked->path() + QStringLiteral("/") + QLatin1String(ProjectArchive::kProjectEntry);
     }
@@ -276,6 +278,8 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
     if (unpacked)
         unpacked->setAutoRemove(false);  // the plan pictures of the open project live there
     removeOldArchiveFolder(previousArchiveFolder, state.archiveFolder);
+    if (leftOutEntries)
+        *leftOutEntries = leftOut;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct ProjectState;
 
@@ -29,7 +30,10 @@ public:
     // (menu marks from lumiqProject), the address fields, the transfer window's
     // address (deviceIp), the imported-icon palette, and the Lumiq status-bar
     // timer, which runs exactly when statusBarMode is 2 in a Lumiq project.
-    bool cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage);
+    // Entries of a zipped project that were left out (see ProjectArchive::extract)
+    // are listed in `leftOutEntries`, for the user to be told.
+    bool cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
+                        QStringList* leftOutEntries = nullptr);
 
     // Reads Theme0..Theme2 of the default themes file into state.themes; errors are ignored.
     void cargarTemasPorDefecto(ProjectState& state, const QString& path);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <memory>
 #include <sys/stat.h>
 #include <zip.h>
@@ -98,8 +99,6 @@ bool unpackEntry(zip_t* archive, zip_uint64_t index, const QString& name, const 
 {
     QFile out(destination);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (out.exists())
-            return true;  // a second entry of a name already unpacked: the first one counts
         setError(errorMessage, translate(QStringLiteral("No se puede crear el archivo \"%1\": %2"))
                                    .arg(QDir::toNativeSeparators(destination), out.errorString()));
         return false;
@@ -215,13 +214,14 @@ bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
     return true;
 }
 
-bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* errorMessage)
+bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* errorMessage,
+                             QStringList* leftOut)
 {
-    return extract(archivePath, folder, errorMessage, Limits());
+    return extract(archivePath, folder, errorMessage, Limits(), leftOut);
 }
 
 bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* errorMessage,
-                             const Limits& limits)
+                             const Limits& limits, QStringList* leftOut)
 {
     const QFileInfo info(archivePath);
     if (info.size() > limits.totalBytes) {
@@ -243,6 +243,11 @@ bool ProjectArchive::extract(const QString& archivePath, const QString& folder, 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     bool projectFound = false;
     qint64 totalWritten = 0;
+    QSet<QString> unpacked;
+    const auto leaveOut = [leftOut](const char* rawName, const QString& reason) {
+        if (leftOut)
+            leftOut->append(QStringLiteral("\"%1\": %2").arg(QString::fromUtf8(rawName), reason));
+    };
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = zip_uint64_t(i);
         // Raw bytes: the allowed names are plain ASCII, anything else is skipped.
@@ -250,8 +255,19 @@ bool ProjectArchive::extract(const QString& archivePath, const QString& folder, 
         if (!rawName)
             continue;
         const QString name = QString::fromLatin1(rawName);
-        if (!isAllowedEntryName(name) || isSymbolicLink(archive.get(), index))
+        if (!isAllowedEntryName(name)) {
+            leaveOut(rawName, translate("nombre que un proyecto no admite"));
             continue;
+        }
+        if (isSymbolicLink(archive.get(), index)) {
+            leaveOut(rawName, translate("es un enlace, no un archivo"));
+            continue;
+        }
+        if (unpacked.contains(name)) {
+            leaveOut(rawName, translate("entrada repetida; se ha usado la primera"));
+            continue;
+        }
+        unpacked.insert(name);
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
@@ -43,9 +44,12 @@ public:
     // Unpacks the allowed entries of `archivePath` into `folder` (existing, empty).
     // False with a message when the archive cannot be read, lacks the project XML
     // or goes past a size bound; the folder may then hold partial files.
-    static bool extract(const QString& archivePath, const QString& folder, QString* errorMessage);
+    // Entries left out (a name the format does not allow, a link, a second entry
+    // of one name) are listed in `leftOut` as "name": reason, in the user's language.
     static bool extract(const QString& archivePath, const QString& folder, QString* errorMessage,
-                        const Limits& limits);
+                        QStringList* leftOut = nullptr);
+    static bool extract(const QString& archivePath, const QString& folder, QString* errorMessage,
+                        const Limits& limits, QStringList* leftOut = nullptr);
 
     // "proyecto.dknx", or "Plano<n>" (n 0..99, no leading zeros) with an optional
     // extension of a dot followed by letters and digits.

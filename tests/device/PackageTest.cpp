@@ -256,7 +256,7 @@ TEST_F(Package, FailuresAreNeverReportedAsSuccess)
         {"polling minutes that are not a number", [this] { state.pollingMinutes = "abc"; }, "TimerPolling.txt"},
         {"an invalid panel address", [this] { state.deviceIndividualAddress = -1; }, "Instal.dat"},
         {"a project never saved", [this] { state.projectFilePath.clear(); },
-         "Debe guardar cambios antes de volcar el projecto"},
+         "Debe guardar cambios antes de volcar el"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

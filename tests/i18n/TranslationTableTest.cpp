@@ -65,6 +65,34 @@ TEST_F(TranslationTable, FirstOfTwoEqualKeysWins)
     EXPECT_EQ(translateTo("Modo calor", 1), "Heating mode");
 }
 
+// Three keys are misspelt: windows look them up as written, the user reads them spelt right.
+TEST_F(TranslationTable, MisspeltKeysAreShownSpeltRight)
+{
+    const struct {
+        const char* key;
+        const char* spanish;
+        const char* english;
+    } cases[] = {
+        {"Seleccione el tipo de poyecto", "Seleccione el tipo de proyecto", "Select the project type"},
+        {"Configurarción salvapantallas", "Configuración salvapantallas", "Screen saver configuration"},
+        {"Debe guardar cambios antes de volcar el projecto", "Debe guardar cambios antes de volcar el proyecto",
+         "You must save changes before transferring the project"},
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromUtf8(c.key);
+        ASSERT_TRUE(hasTranslation(key)) << c.key;
+        EXPECT_EQ(translateTo(key, 0), QString::fromUtf8(c.spanish));
+        EXPECT_EQ(translateTo(key, 1), QString::fromUtf8(c.english));
+        EXPECT_FALSE(hasTranslation(QString::fromUtf8(c.spanish))) << "the right spelling is no key";
+    }
+    // Every other key is shown in Spanish exactly as written.
+    for (const auto& [key, value] : translations()) {
+        const bool misspelt = key == QString::fromUtf8(cases[0].key) || key == QString::fromUtf8(cases[1].key) ||
+                              key == QString::fromUtf8(cases[2].key);
+        EXPECT_EQ(value[0] == key, !misspelt) << key.toStdString();
+    }
+}
+
 TEST_F(TranslationTable, LooksTextsUpExactlyInBothLanguages)
 {
     struct Case {

@@ -217,8 +217,25 @@ TEST_F(OpenedProject, OnlyTheNamesOfTheFormatAreUnpacked)
     // libzip writes no two entries of one name; rename the second one in place.
     writeFile(dir.path(), QStringLiteral("evil.dknx"), readFile(path).replace("Plano0.jpX", "Plano0.jpg"));
     QString error;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    QStringList leftOut;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error, &leftOut)) << error.toStdString();
     EXPECT_EQ(filesBelow(state.archiveFolder), (QStringList{"Plano0.jpg", "Plano1", "proyecto.dknx"}));
+    // Each entry left out is named with its reason, for the user to be told.
+    const QString notAllowed = QStringLiteral("nombre que un proyecto no admite");
+    EXPECT_EQ(leftOut, (QStringList{
+                           "\"../" + QString::fromLatin1(evil) + "\": " + notAllowed,
+                           "\"../../" + QString::fromLatin1(evil) + "\": " + notAllowed,
+                           "\"" + outside + "\": " + notAllowed,
+                           "\"..\\" + QString::fromLatin1(evil) + "\": " + notAllowed,
+                           "\"sub/Plano0.jpg\": " + notAllowed,
+                           "\"Plano0.jpg\": entrada repetida; se ha usado la primera",
+                           "\"Plano3.jpg\": es un enlace, no un archivo",
+                           "\"Plano05.jpg\": " + notAllowed,
+                           "\"Plano100.jpg\": " + notAllowed,
+                           "\"Plano2.j-g\": " + notAllowed,
+                           "\"plano4.jpg\": " + notAllowed,
+                           "\"proyecto.dknx.exe\": " + notAllowed,
+                       }));
     EXPECT_EQ(readFile(state.planImagePaths[0]), picture);
     EXPECT_EQ(state.planImagePaths[1], state.archiveFolder + QStringLiteral("/Plano1"));
     EXPECT_TRUE(state.planImagePaths[2].isEmpty());

@@ -5,6 +5,7 @@
 
 #include "core/ObjetoTermostato.h"
 #include "editor/PlanRenderer.h"
+#include "ui/device/FTPWindow.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/functions/ListWindow.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QMenu>
 #include <QPushButton>
+#include <zip.h>
 
 namespace {
 
@@ -291,6 +293,31 @@ TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
     EXPECT_EQ(state().objects.size(), 1u) << "and New stops";
     EXPECT_TRUE(state().projectModified);
     EXPECT_FALSE(windows().formSelectProject->isVisible());
+}
+
+// A never-saved project is refused the dump before any panel field is looked at;
+// once it has a file, the wrong field stops the dump and is named.
+TEST_F(MainWindowCanvasTest, DumpOfANeverSavedProjectAsksForTheSaveFirst)
+{
+    startPlanProject();
+    placeIcon("lighton");
+    auto dimmer = createObjectOfKind(KindDimmer);
+    dimmer->Left = 380;
+    dimmer->Top = 220;
+    state().objects[0] = std::move(dimmer);
+    click(QPoint(400, 240));
+    ASSERT_EQ(state().selectedObject, 0);
+    QTest::keyClicks(control<QLineEdit>("LabeledEdit3"), QStringLiteral("4/5/"));  // not an address
+
+    control<QToolButton>("SpeedButtonFTP")->click();
+    EXPECT_NE(messageBox(kProjectNotSavedMessageName), nullptr);
+    EXPECT_EQ(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+    EXPECT_FALSE(windows().formFTP->isVisible());
+
+    state().projectFilePath = work.filePath("saved.dknx");
+    control<QToolButton>("SpeedButtonFTP")->click();
+    EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+    EXPECT_FALSE(windows().formFTP->isVisible());
 }
 
 TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)
@@ -625,6 +652,34 @@ TEST_F(MainWindowFileTest, ADoorPhoneProjectNamedAtStartupKeepsItsKind)
     EXPECT_TRUE(second.state().roomsMode);
     EXPECT_FALSE(second.state().projectModified);
     EXPECT_FALSE(second.windows().selectPlansRoomsForm->isVisible());
+}
+
+// Entries of a project file that the open leaves out are named to the user.
+TEST_F(MainWindowFileTest, EntriesLeftOutOfAnOpenAreNamed)
+{
+    startPlanProject();
+    const QString path = work.filePath("extra.dknx");
+    asker->files = {path};
+    ASSERT_TRUE(main->GuardarComo1Click());
+    asker->files = {path};
+    ASSERT_TRUE(main->Abrir1Click());
+    EXPECT_EQ(messageBox(kLeftOutEntriesMessageName), nullptr) << "a clean file opens without a word";
+
+    {
+        int code = 0;
+        zip_t* archive = zip_open(QFile::encodeName(path).constData(), 0, &code);
+        ASSERT_NE(archive, nullptr);
+        static const char kNote[] = "not part of a project";
+        zip_source_t* source = zip_source_buffer(archive, kNote, sizeof kNote - 1, 0);
+        ASSERT_GE(zip_file_add(archive, "notas.txt", source, 0), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    asker->files = {path};
+    ASSERT_TRUE(main->Abrir1Click());
+    QMessageBox* box = messageBox(kLeftOutEntriesMessageName);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("\"notas.txt\": nombre que un proyecto no admite")) << box->text().toStdString();
+    EXPECT_EQ(state().projectFilePath, path);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct Windows;
 // Object names of the boxes the main window shows without blocking, so tests find them.
 inline constexpr const char* kProjectNotSavedMessageName = "NeverSavedMessage";  // refusals of a never-saved project
 inline constexpr const char* kEditorMessageName = "EditorMessage";  // refusals of canvas commands
+inline constexpr const char* kLeftOutEntriesMessageName = "LeftOutEntriesMessage";  // archive entries not opened
 
 // The editor's main window and the application's main form: the plan canvas in
 // the middle, the icon palette on the left, the property panel on the right, a
@@ -269,6 +270,8 @@ private:
     void openModal(QDialog* dialog, std::function<void()> afterClose = {});
     void showWindow(QWidget* window);
     void showInformation(const QString& text, const char* objectName);
+    // Tells which entries of the project file just opened were left out, if any.
+    void reportLeftOutEntries(const QStringList& leftOut);
     void retranslateOwnTexts();
 
     // Project kinds (MainWindowKinds.cpp).

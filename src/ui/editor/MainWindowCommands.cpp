@@ -244,9 +244,10 @@ bool TMainForm::Abrir1Click()
         return false;
 
     QString error;
+    QStringList leftOut;
     bool opened = false;
     try {
-        opened = ModuloCarga().cargarProyecto(state_, file, &error);
+        opened = ModuloCarga().cargarProyecto(state_, file, &error, &leftOut);
     } catch (const std::exception& failure) {
         error = QString::fromLocal8Bit(failure.what());
     }
@@ -259,6 +260,7 @@ bool TMainForm::Abrir1Click()
     state_.projectFilePath = file;
     panel_->clearPropertyPanel();  // its edits belonged to the project just replaced
     afterProjectLoaded(true);
+    reportLeftOutEntries(leftOut);
     return true;
 }
 
@@ -271,10 +273,12 @@ QString TMainForm::openStartupProject()
     QString problem;
     try {
         QString error;
-        if (ModuloCarga().cargarProyecto(state_, path, &error)) {
+        QStringList leftOut;
+        if (ModuloCarga().cargarProyecto(state_, path, &error, &leftOut)) {
             state_.projectFilePath = path;
             panel_->clearPropertyPanel();
             afterProjectLoaded(false);
+            reportLeftOutEntries(leftOut);
         } else {
             problem =
                 !error.isEmpty() ? error : translate("No se ha podido abrir el proyecto \"%1\".").arg(path);
@@ -403,6 +407,19 @@ void TMainForm::showInformation(const QString& text, const char* objectName)
     showMessage(this, QMessageBox::Information, text, objectName);
 }
 
+void TMainForm::reportLeftOutEntries(const QStringList& leftOut)
+{
+    if (leftOut.isEmpty())
+        return;
+    // A hostile archive may hold thousands of names: the box names the first few.
+    constexpr int kNamed = 20;
+    QString text = translate("El proyecto se ha abierto sin estas entradas de su archivo:") + QLatin1Char('\n') +
+                   leftOut.mid(0, kNamed).join(QLatin1Char('\n'));
+    if (leftOut.size() > kNamed)
+        text += QLatin1Char('\n') + translate("y %1 más").arg(leftOut.size() - kNamed);
+    showMessage(this, QMessageBox::Warning, text, kLeftOutEntriesMessageName);
+}
+
 bool TMainForm::requireSavedProject(const QString& refusal)
 {
     if (!state_.projectFilePath.isEmpty())
@@ -432,14 +449,17 @@ void TMainForm::showWindow(QWidget* window)
 
 void TMainForm::ExportarInstaldat1Click()
 {
+    // A never-saved project cannot be dumped at all: that is said first, before
+    // any field of the panel. Unsaved changes of a project that has a file do
+    // not block the dump.
+    if (!requireSavedProject(translate("Debe guardar cambios antes de volcar el projecto")))
+        return;
     // The panel shows what the panel on the wall will get: its pending edits
     // go into the project before the package is built (and the Save after the
     // upload writes what was sent). Edits it refuses stop the dump; it says
     // which field is wrong.
     if (!panel_->commitPendingEdits())
         return;
-    // The transfer window refuses a never-saved project itself; unsaved changes
-    // of a project that has a file do not block the dump.
     if (TFormFTP* transfer = windows_.formFTP)
         transfer->showForTransfer();
 }
