@@ -1,0 +1,74 @@
+#pragma once
+
+#include "device/HttpFetcher.h"
+#include "device/ResourcePackInstaller.h"
+#include "device/StatusLine.h"
+#include "device/UpdateProduct.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+
+// Where the downloads go and what they may be.
+struct UpdateDownloadConfig {
+    QString server;        // host[:port] of the update server
+    QString appDir;        // the application folder (resources, "replace.exe")
+    QString updateFolder;  // its "Update" folder (firmware images, version copies)
+    QString publisherKey;  // Base64 Ed25519 public key; empty: nothing is installed
+    int connectTimeoutMs = 5000;
+    int stallTimeoutMs = 30000;
+    qint64 maxFileBytes = qint64(512) << 20;
+    ResourcePackInstaller::Limits packLimits;
+    const std::atomic_bool* cancel = nullptr;
+};
+
+struct UpdateDownloadResult {
+    bool ok = false;
+    StatusLine failure;              // "Error de actualización" and the file, when !ok
+    std::array<bool, UpdateProduct::Count> completed{};  // products whose every step ran
+    bool applicationUpdated = false; // the application's steps all ran
+    QString savedProgram;            // where a new program was kept ("replace.exe"), or empty
+};
+
+// Fetches and installs what is pending, product by product, blocking (a
+// worker runs it).
+//
+// Every firmware image, the new program and the resource pack must carry the
+// publisher's signature ("<file>.sig" beside it on the server), checked in
+// memory before anything is written; images keep their ".sig" beside them for
+// the firmware updater. Files are written under a temporary name and renamed;
+// a product's version copy is written only after all its files succeeded, so
+// a failed product never counts as current. The first failure stops the
+// sequence. The new program is kept as "replace.exe" and never run.
+class UpdateDownloader
+{
+public:
+    using StatusSink = std::function<void(const StatusLine&)>;
+
+    UpdateDownloader(UpdateDownloadConfig config, StatusSink status, HttpFetcher::Progress progress = {});
+
+    UpdateDownloadResult run(const std::array<bool, UpdateProduct::Count>& pending);
+
+private:
+    struct Fetched {
+        bool ok = false;
+        QByteArray body;
+        QByteArray signature;  // of fetchSigned()
+    };
+
+    bool runProduct(int product, UpdateDownloadResult& result);
+    bool firmwareImage(int product, const QString& serverName, const QString& localName);
+    bool applicationSteps();
+    bool versionCopy(int product);
+    Fetched fetch(int product, const QString& serverName, qint64 maxBytes);
+    Fetched fetchSigned(int product, const QString& serverName);
+    bool save(const QString& path, const QByteArray& bytes, const QString& shownName);
+    bool failed(const QString& file, const QString& reasonKey, const QString& detail = {});
+    void status(const QString& key);
+
+    UpdateDownloadConfig m_config;
+    StatusSink m_status;
+    HttpFetcher::Progress m_progress;
+    StatusLine m_failure;
+    QString m_savedProgram;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "device/StatusLine.h"
+#include "device/UpdateCheckRun.h"
+
+#include <QString>
+#include <array>
+
+// What the update finder window shows and does, without the window: the
+// flags of the check, the question, the downloads and the final status.
+//
+// One check or download at a time: a check asked for while one runs is
+// refused with a status line. Notices of a check carry its number; those of
+// an earlier check are dropped. Once an application update was installed the
+// program must restart, and that holds until it ends.
+class UpdateFinderModel
+{
+public:
+    struct View {
+        StatusLine label1;
+        bool label1Visible = false;
+        StatusLine label2;
+        bool label2Visible = false;
+        StatusLine status;
+        bool statusVisible = true;
+        bool button1Visible = false;
+        bool button1Centred = false;  // false: beside button 2
+        bool button2Visible = false;
+        bool progressVisible = false;
+    };
+
+    // What the affirmative button does now.
+    enum class Button1 { Download, Close, EndProgram };
+    enum class CheckStart { Started, NoServer, Busy };
+
+    // What the window does after a notice.
+    struct NoticeEffect {
+        bool dropped = false;            // an earlier check's notice: nothing changed
+        bool hideWindow = false;         // no connection
+        bool startPendingTimer = false;  // an automatic check found something
+    };
+
+    UpdateFinderModel();
+
+    // The menu check: the window shows the status line alone. Refused (with a
+    // status saying why) when no update server is set or a check or download runs.
+    CheckStart beginUserCheck(bool serverConfigured);
+    // The automatic check: false, and nothing changes, when no server is set or one runs.
+    bool beginAutomaticCheck(bool serverConfigured);
+    // The number the notices of the running check carry.
+    quint64 checkNumber() const { return m_checkNumber; }
+    NoticeEffect onNotice(quint64 check, const UpdateNotice& notice);
+
+    Button1 button1Action() const;
+
+    // Starts the downloads of what is pending; false when nothing is or one runs.
+    bool beginDownload();
+    quint64 downloadNumber() const { return m_downloadNumber; }
+    // A status of the running download; false for an earlier download's.
+    bool downloadStatus(quint64 download, const StatusLine& line);
+    // The download stopped at a failure: both buttons, the pending flags kept.
+    bool downloadFailed(quint64 download, const StatusLine& reason);
+    // Every step ran; the final status follows with finalTimer() (2 s later).
+    // `savedProgram` is where a new program was kept, empty when none came.
+    bool downloadFinished(quint64 download, bool applicationUpdated, const QString& savedProgram);
+    // The final status after a complete download.
+    void finalTimer();
+
+    bool isBusy() const { return m_phase != Phase::Idle; }
+    bool startedByUser() const { return m_startedByUser; }
+    bool restartRequired() const { return m_restartRequired; }
+    const std::array<bool, UpdateProduct::Count>& pendingUpdates() const { return m_pending; }
+    bool anyPending() const;
+    const View& view() const { return m_view; }
+
+private:
+    enum class Phase { Idle, Checking, Downloading, Finishing };
+
+    void refuseBusy();
+    void showQuestion();
+    void showUpToDate();
+    void showServerSilent();
+    void showFinal();
+
+    Phase m_phase = Phase::Idle;
+    quint64 m_checkNumber = 0;
+    quint64 m_downloadNumber = 0;
+    bool m_startedByUser = false;
+    bool m_restartRequired = false;
+    bool m_applicationUpdated = false;
+    QString m_savedProgram;
+    std::array<bool, UpdateProduct::Count> m_pending{};
+    View m_view;
+};

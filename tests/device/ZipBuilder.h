@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <vector>
+#include <zip.h>
+
+// Builds a zip archive in memory for the tests: any entry names, links included.
+class ZipBuilder
+{
+public:
+    ZipBuilder& file(const QString& name, const QByteArray& content)
+    {
+        m_entries.push_back({name, content, false});
+        return *this;
+    }
+    ZipBuilder& link(const QString& name, const QByteArray& target)
+    {
+        m_entries.push_back({name, target, true});
+        return *this;
+    }
+
+    QByteArray bytes() const
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("pack.zip"));
+        int error = 0;
+        zip_t* archive = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        if (!archive)
+            return {};
+        for (const Entry& entry : m_entries) {
+            zip_source_t* source = zip_source_buffer(archive, entry.content.constData(),
+                                                     zip_uint64_t(entry.content.size()), 0);
+            const QByteArray name = entry.name.toUtf8();
+            const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+            if (index >= 0 && entry.link)
+                zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                                 zip_uint32_t(S_IFLNK | 0777) << 16);
+        }
+        if (zip_close(archive) != 0) {
+            zip_discard(archive);
+            return {};
+        }
+        QFile file(dir.filePath("pack.zip"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    struct Entry {
+        QString name;
+        QByteArray content;
+        bool link;
+    };
+    std::vector<Entry> m_entries;
+};
