@@ -163,9 +163,17 @@ bool ModuloFTP::writeFiltrado(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
     for (const QString& line : m_state.busFilterLines) {
+        if (line.trimmed().isEmpty())
+            continue;
         const int address = parseGroupAddress(line);
-        if (address == 0 || address == -1)
-            continue;  // no address, or not one
+        if (address == 0)
+            continue;  // the empty address filters nothing
+        // An error value would reach the panel as an address (-2 as 31/7/254).
+        if (address < 0)
+            return fail(path,
+                        translate(QStringLiteral("la línea \"%1\" del filtro de bus no es una dirección de grupo"))
+                            .arg(line),
+                        errorMessage);
         file.number(address);
     }
     return file.save(path, errorMessage);

@@ -70,8 +70,8 @@ TEST_F(DeviceSettingsFiles, EveryFileByteForByte)
          [](ProjectState& s) { s.presenceSimulationAddresses = {2563, 0, 65535}; }, crlf({"2563", "0", "65535"})},
         {"SimulacionPresencia.dat", &ModuloFTP::writeSimulacionPresencia, [](ProjectState&) {}, ""},
         {"filtrado.dat", &ModuloFTP::writeFiltrado,
-         [](ProjectState& s) { s.busFilterLines = {"1/2/3", "0/0/0", "", "1/x/3", "31/7/255", "32/0/0"}; },
-         crlf({"2563", "-2", "65535"})},
+         [](ProjectState& s) { s.busFilterLines = {"1/2/3", "0/0/0", "", "  ", "1/2", "31/7/255"}; },
+         crlf({"2563", "2560", "65535"})},
         {"filtrado.dat", &ModuloFTP::writeFiltrado, [](ProjectState&) {}, ""},
         {"IntrusionKNX.dat", &ModuloFTP::writeIntrusionKNX,
          [](ProjectState& s) { s.intrusionSettings = {1, 2, 3, 4, 30, 20, false}; },
@@ -176,6 +176,21 @@ TEST_F(DeviceSettingsFiles, PollingMinutesThatAreNotANumberAreRefused)
         EXPECT_TRUE(error.contains("TimerPolling.txt")) << error.toStdString();
         EXPECT_TRUE(error.contains(QString("\"%1\"").arg(minutes))) << error.toStdString();
         EXPECT_FALSE(QFile::exists(path("TimerPolling.txt")));
+    }
+}
+
+// A bus-filter line that is not an address stops the file with a message that
+// names the line, instead of reaching the panel as an error value.
+TEST_F(DeviceSettingsFiles, BusFilterLinesThatAreNoAddressAreRefused)
+{
+    for (const char* line : {"1/x/3", "1//2", "1/2/", "32/0/0", "1/2/3/4"}) {
+        state.busFilterLines = {"1/2/3", line};
+        ModuloFTP files(state);
+        QString error;
+        EXPECT_FALSE(files.writeFiltrado(path("filtrado.dat"), &error)) << line;
+        EXPECT_TRUE(error.contains("filtrado.dat")) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString("\"%1\"").arg(line))) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(path("filtrado.dat")));
     }
 }
 

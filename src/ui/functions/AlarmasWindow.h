@@ -1,16 +1,36 @@
 #pragma once
 
+#include "functions/AlarmasController.h"
+
 #include <QDialog>
 
+class GroupAddressField;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
 struct ProjectState;
 
-// The technical alarms: names and group addresses.
-// One instance lives from start-up to the end of the run.
+// The technical alarms: named group addresses that the panel watches. Each add
+// or remove changes the project at once. One instance lives from start-up to
+// the end of the run.
 class TFormAlarmas : public QDialog {
     Q_OBJECT
 public:
     explicit TFormAlarmas(ProjectState& state, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    ProjectState& state_;
+    void buildControls();
+    void add();
+    void remove();
+    void showList();
+    void showEntry();
+
+    AlarmasController controller_;
+    QLineEdit* name_ = nullptr;
+    GroupAddressField* address_ = nullptr;
+    QListWidget* list_ = nullptr;
 };

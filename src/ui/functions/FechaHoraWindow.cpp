@@ -2,9 +2,116 @@
 
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/functions/FixOrPutBackBox.h"
+#include "ui/objectconfig/GroupAddressField.h"
 
-TFormFechaHora::TFormFechaHora(ProjectState& state, QWidget* parent) : QDialog(parent), state_(state)
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+TFormFechaHora::TFormFechaHora(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
 {
     setObjectName(QStringLiteral("FechaHoraWindow"));
     setWindowTitle(translate("Date/Time"));
+    buildControls();
+    for (int row = 0; row < FechaHoraController::kRows; ++row)
+        fields_[std::size_t(row)]->refillNamesFrom(state);
+}
+
+void TFormFechaHora::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 12);
+    root->setSpacing(8);
+
+    auto section = [this, root](const char* name, const char* title) {
+        auto* label = new QLabel(translate(QString::fromUtf8(title)), this);
+        label->setObjectName(QLatin1String(name));
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        root->addWidget(label);
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(8);
+        grid->setVerticalSpacing(8);
+        grid->setColumnStretch(0, 1);
+        root->addLayout(grid);
+        return std::pair{label, grid};
+    };
+
+    QGridLayout* grid = nullptr;
+    for (int row = 0; row < FechaHoraController::kRows; ++row) {
+        if (row == 0)
+            std::tie(labelHora_, grid) = section("LabelHora", "Hora");
+        else if (row == 2)
+            std::tie(labelFecha_, grid) = section("LabelFecha", "Fecha");
+        auto* field = new GroupAddressField(FechaHoraController::comboName(row), FechaHoraController::editName(row), this);
+        field->setDefaultCaption(FechaHoraController::captionKey(row));
+        field->setMinimumWidth(340);
+        auto* type = new QLabel(FechaHoraController::typeLabel(row), this);
+        type->setObjectName(QStringLiteral("LabelDpt%1").arg(row + 1));
+        grid->addWidget(field, row % 2, 0);
+        grid->addWidget(type, row % 2, 1);
+        fields_[std::size_t(row)] = field;
+
+        connect(field->edit(), &QLineEdit::textEdited, this, guarded(this, [this, row] { editRow(row); }));
+        connect(field, &GroupAddressField::nameChosen, this, guarded(this, [this, row] { editRow(row); }));
+        connect(field->edit(), &QLineEdit::editingFinished, this, guarded(this, [this, row] { markRow(row); }));
+    }
+    root->addStretch(1);
+}
+
+void TFormFechaHora::showEvent(QShowEvent* event)
+{
+    // The fields refilled their names before this runs (children are shown first).
+    controller_.show();
+    showTexts();
+    QDialog::showEvent(event);
+    fields_[0]->edit()->setFocus();  // typing starts in an address, not in a caption
+}
+
+void TFormFechaHora::showTexts()
+{
+    for (int row = 0; row < FechaHoraController::kRows; ++row) {
+        fields_[std::size_t(row)]->setAddressText(controller_.text(row));
+        fields_[std::size_t(row)]->setRefused(false);
+    }
+}
+
+void TFormFechaHora::editRow(int row)
+{
+    // The field has already applied the keystroke rules to the text.
+    GroupAddressField* field = fields_[std::size_t(row)];
+    const FunctionOutcome outcome = controller_.editText(row, field->edit()->text());
+    if (!outcome.refused())
+        field->setRefused(false);
+}
+
+void TFormFechaHora::markRow(int row)
+{
+    const FunctionOutcome outcome = controller_.editText(row, fields_[std::size_t(row)]->edit()->text());
+    fields_[std::size_t(row)]->setRefused(outcome.refused());
+}
+
+void TFormFechaHora::done(int result)
+{
+    const std::optional<FunctionOutcome> refused = controller_.refusalAtClose();
+    if (!refused) {
+        QDialog::done(result);
+        return;
+    }
+    for (int row = 0; row < FechaHoraController::kRows; ++row)
+        if (FechaHoraController::editName(row) == refused->control) {
+            fields_[std::size_t(row)]->setRefused(true);
+            fields_[std::size_t(row)]->edit()->setFocus();
+        }
+    showFixOrPutBack(
+        this, refused->message, [] {},
+        [this, result] {
+            controller_.putBackStored();
+            showTexts();
+            QDialog::done(result);
+        });
 }

@@ -2,9 +2,104 @@
 
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/common/RefusedMark.h"
+#include "ui/functions/FixOrPutBackBox.h"
+#include "ui/functions/SignIcon.h"
+#include "ui/objectconfig/GroupAddressField.h"
 
-TFormFiltrado::TFormFiltrado(ProjectState& state, QWidget* parent) : QDialog(parent), state_(state)
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormFiltrado::TFormFiltrado(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
 {
     setObjectName(QStringLiteral("FilterWindow"));
     setWindowTitle(translate("Filtrado"));
+    buildControls();
+    address_->refillNamesFrom(state);
+}
+
+void TFormFiltrado::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 12);
+    root->setSpacing(8);
+
+    address_ = new GroupAddressField(QStringLiteral("Label_1"), QStringLiteral("LabeledEdit1"), this);
+    address_->setDefaultCaption(FiltradoController::addressCaptionKey());
+    address_->setMinimumWidth(320);
+    auto* addButton = new QToolButton(this);
+    addButton->setObjectName(QStringLiteral("SpeedButton3"));
+    addButton->setIcon(signIcon(this, true));
+    addButton->setToolTip(translate("Añadir"));
+    auto* entry = new QHBoxLayout;
+    entry->setSpacing(8);
+    entry->addWidget(address_, 1);
+    entry->addWidget(addButton);
+    root->addLayout(entry);
+
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(QStringLiteral("memo_filter"));
+    memo_->setMinimumHeight(180);
+    root->addWidget(memo_, 1);
+
+    auto store = [this] { controller_.editAddress(address_->edit()->text()); };
+    connect(address_->edit(), &QLineEdit::textEdited, this, guarded(this, store));
+    connect(address_, &GroupAddressField::nameChosen, this, guarded(this, store));
+    connect(address_->edit(), &QLineEdit::returnPressed, this, guarded(this, [this] { add(); }));
+    connect(addButton, &QToolButton::clicked, this, guarded(this, [this] { add(); }));
+    connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
+        controller_.editMemo(memo_->toPlainText());
+        markRefused(memo_, false);
+    });
+}
+
+void TFormFiltrado::showEvent(QShowEvent* event)
+{
+    controller_.show();
+    address_->setAddressText(controller_.addressText());
+    address_->setRefused(false);
+    showMemo();
+    QDialog::showEvent(event);
+    address_->edit()->setFocus();  // typing starts in the address, not in its caption
+}
+
+void TFormFiltrado::showMemo()
+{
+    const QSignalBlocker block(memo_);
+    memo_->setPlainText(controller_.memoText());
+    memo_->moveCursor(QTextCursor::End);
+    markRefused(memo_, false);
+}
+
+void TFormFiltrado::add()
+{
+    const FunctionOutcome outcome = controller_.add();
+    address_->setRefused(outcome.refused());
+    if (outcome.refused()) {
+        showMessage(this, QMessageBox::Warning, outcome.message, "RefusalMessage");
+        return;
+    }
+    showMemo();
+}
+
+void TFormFiltrado::done(int result)
+{
+    const FunctionOutcome outcome = controller_.close();
+    if (!outcome.refused()) {
+        QDialog::done(result);
+        return;
+    }
+    markRefused(memo_, true);
+    showFixOrPutBack(
+        this, outcome.message, [this] { memo_->setFocus(); },
+        [this, result] {
+            controller_.putBackStored();
+            showMemo();
+            QDialog::done(result);
+        });
 }

@@ -1,16 +1,35 @@
 #pragma once
 
+#include "functions/FiltradoController.h"
+
 #include <QDialog>
 
+class GroupAddressField;
+class QPlainTextEdit;
 struct ProjectState;
 
-// The bus filter: group addresses the panel lets through.
-// One instance lives from start-up to the end of the run.
+// The group addresses that the panel filters on the bus, one a line. An add
+// stores its line at once; lines typed into the list by hand are checked and
+// stored when the window closes. One instance lives from start-up to the end
+// of the run.
 class TFormFiltrado : public QDialog {
     Q_OBJECT
 public:
     explicit TFormFiltrado(ProjectState& state, QWidget* parent = nullptr);
 
+    // Closing with a line that is not an address names it and asks whether to
+    // fix it or to put the stored lines back; the window stays open until then.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    ProjectState& state_;
+    void buildControls();
+    void add();
+    void showMemo();
+
+    FiltradoController controller_;
+    GroupAddressField* address_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
 };

@@ -2,9 +2,150 @@
 
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/common/RefusedMark.h"
+#include "ui/objectconfig/GroupAddressField.h"
 
-TFormIntrusion::TFormIntrusion(ProjectState& state, QWidget* parent) : QDialog(parent), state_(state)
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TFormIntrusion::TFormIntrusion(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
 {
     setObjectName(QStringLiteral("IntrusionWindow"));
     setWindowTitle(translate("Intrusión"));
+    buildControls();
+    for (GroupAddressField* field : fields_)
+        field->refillNamesFrom(state);
+}
+
+QLineEdit* TFormIntrusion::timeRow(QFormLayout* form, const char* labelName, const char* editName,
+                                   const char* unitName, const char* caption, QLabel** label)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(editName));
+    edit->setPlaceholderText(QStringLiteral("0-1800"));
+    edit->setMaximumWidth(90);
+    auto* unit = new QLabel(QStringLiteral("s"), this);
+    unit->setObjectName(QLatin1String(unitName));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(edit);
+    row->addWidget(unit);
+    row->addStretch(1);
+    *label = new QLabel(translate(QString::fromUtf8(caption)), this);
+    (*label)->setObjectName(QLatin1String(labelName));
+    (*label)->setBuddy(edit);
+    form->addRow(*label, row);
+    return edit;
+}
+
+void TFormIntrusion::buildControls()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 12);
+    root->setSpacing(8);
+
+    for (int row = 0; row < IntrusionController::kAddressRows; ++row) {
+        auto* field =
+            new GroupAddressField(IntrusionController::comboName(row), IntrusionController::editName(row), this);
+        field->setDefaultCaption(IntrusionController::roleKey(row));
+        field->setMinimumWidth(380);
+        root->addWidget(field);
+        fields_[std::size_t(row)] = field;
+        auto store = [this, row, field] { controller_.editAddress(row, field->edit()->text()); };
+        connect(field->edit(), &QLineEdit::textEdited, this, guarded(this, store));
+        connect(field, &GroupAddressField::nameChosen, this, guarded(this, store));
+    }
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setHorizontalSpacing(8);
+    form->setVerticalSpacing(8);
+    arming_ = timeRow(form, "LabelTArmado", "EditTArmado", "LabelSArmado", "Tiempo de armado", &armingLabel_);
+    disarming_ = timeRow(form, "LabelTDesarmado", "EditTDesarmado", "LabelSDesarmado", "Tiempo de desarmado",
+                         &disarmingLabel_);
+    root->addLayout(form);
+
+    repeat_ = new QCheckBox(translate("Repetir notificación de activación"), this);
+    repeat_->setObjectName(QStringLiteral("CheckBoxRepetirNot"));
+    root->addWidget(repeat_);
+
+    info_ = new QLabel(this);
+    info_->setObjectName(QStringLiteral("LabelInfoIntrusion"));
+    info_->setWordWrap(true);
+    root->addWidget(info_);
+    root->addStretch(1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    okButton_ = buttons->addButton(translate("Aceptar"), QDialogButtonBox::AcceptRole);
+    okButton_->setObjectName(QStringLiteral("SpeedButton2"));
+    okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    root->addWidget(buttons);
+
+    auto limit = [this](QLineEdit* edit, QString (IntrusionController::*edited)(const QString&)) {
+        connect(edit, &QLineEdit::textEdited, this, guarded(this, [this, edit, edited](const QString& text) {
+                    const QString kept = (controller_.*edited)(text);
+                    if (kept != text)
+                        edit->setText(kept);
+                }));
+    };
+    limit(arming_, &IntrusionController::editArming);
+    limit(disarming_, &IntrusionController::editDisarming);
+    connect(repeat_, &QCheckBox::toggled, this, [this](bool on) { controller_.setRepeatNotification(on); });
+    connect(okButton_, &QPushButton::clicked, this, guarded(this, [this] { ok(); }));
+}
+
+void TFormIntrusion::showEvent(QShowEvent* event)
+{
+    controller_.show();
+    for (int row = 0; row < IntrusionController::kAddressRows; ++row)
+        fields_[std::size_t(row)]->setAddressText(controller_.addressText(row));
+    arming_->setText(controller_.armingText());
+    disarming_->setText(controller_.disarmingText());
+    repeat_->setChecked(controller_.repeatNotification());
+    armingLabel_->setText(translate("Tiempo de armado"));
+    disarmingLabel_->setText(translate("Tiempo de desarmado"));
+    repeat_->setText(translate("Repetir notificación de activación"));
+    info_->setText(translate("Para poder hacer uso de las nuevas características de la alarma de intrusión es "
+                             "necesario tener actualizado el firmware de la VORNA/KABRIX K"));
+    okButton_->setText(translate("Aceptar"));
+    clearMarks();
+    QDialog::showEvent(event);
+    fields_[0]->edit()->setFocus();  // typing starts in an address, not in a caption
+}
+
+void TFormIntrusion::clearMarks()
+{
+    for (GroupAddressField* field : fields_)
+        field->setRefused(false);
+    markRefused(arming_, false);
+    markRefused(disarming_, false);
+}
+
+void TFormIntrusion::ok()
+{
+    const FunctionOutcome outcome = controller_.ok();
+    clearMarks();
+    if (!outcome.refused()) {
+        accept();
+        return;
+    }
+    for (GroupAddressField* field : fields_)
+        if (field->edit()->objectName() == outcome.control) {
+            field->setRefused(true);
+            field->edit()->setFocus();
+        }
+    for (QLineEdit* edit : {arming_, disarming_})
+        if (edit->objectName() == outcome.control) {
+            markRefused(edit, true);
+            edit->setFocus();
+        }
+    showMessage(this, QMessageBox::Warning, outcome.message, "RefusalMessage");
 }

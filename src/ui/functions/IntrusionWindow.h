@@ -1,16 +1,43 @@
 #pragma once
 
-#include <QDialog>
+#include "functions/IntrusionController.h"
 
+#include <QDialog>
+#include <array>
+
+class GroupAddressField;
+class QCheckBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 struct ProjectState;
 
-// The intrusion alarm: its addresses and arming times.
+// The intrusion-alarm settings: loaded at every showing, written only by OK,
+// all seven together once each is valid. Closing otherwise discards the edits.
 // One instance lives from start-up to the end of the run.
 class TFormIntrusion : public QDialog {
     Q_OBJECT
 public:
     explicit TFormIntrusion(ProjectState& state, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    ProjectState& state_;
+    void buildControls();
+    QLineEdit* timeRow(QFormLayout* form, const char* labelName, const char* editName, const char* unitName,
+                       const char* caption, QLabel** label);
+    void ok();
+    void clearMarks();
+
+    IntrusionController controller_;
+    std::array<GroupAddressField*, IntrusionController::kAddressRows> fields_{};
+    QLineEdit* arming_ = nullptr;
+    QLineEdit* disarming_ = nullptr;
+    QCheckBox* repeat_ = nullptr;
+    QLabel* info_ = nullptr;
+    QLabel* armingLabel_ = nullptr;
+    QLabel* disarmingLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

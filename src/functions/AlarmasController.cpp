@@ -1,0 +1,62 @@
+#include "functions/AlarmasController.h"
+
+#include "core/ProjectState.h"
+#include "functions/ListSelection.h"
+#include "i18n/Translation.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+AlarmasController::AlarmasController(ProjectState& state) : state_(state)
+{
+    show();
+}
+
+void AlarmasController::show()
+{
+    name_.clear();
+    addressText_ = GroupAddressEntry::emptyText();
+    selection_ = -1;  // the list is filled afresh, nothing selected
+}
+
+QStringList AlarmasController::lines() const
+{
+    QStringList lines;
+    for (const NamedAddress& alarm : state_.technicalAlarms)
+        lines << alarm.name + QStringLiteral(" (") + GroupAddressEntry::text(alarm.address) + QStringLiteral(")");
+    return lines;
+}
+
+QString AlarmasController::editName(const QString& text)
+{
+    name_ = text;
+    name_.remove(QLatin1Char(':'));
+    return name_;
+}
+
+FunctionOutcome AlarmasController::add()
+{
+    if (name_.trimmed().isEmpty())
+        return FunctionOutcome::refusal(QStringLiteral("LabeledEditNombre"), translate("El nombre no puede ser vacío"));
+    const AddressReading reading = GroupAddressEntry::read(addressText_, translate(addressCaptionKey()));
+    if (!reading.ok())
+        return FunctionOutcome::refusal(QStringLiteral("EditDG"), reading.refusal);
+    if (*reading.address == 0)
+        return FunctionOutcome::refusal(QStringLiteral("EditDG"),
+                                        translate("Indique una dirección de grupo distinta de 0/0/0."));
+    state_.technicalAlarms.push_back(NamedAddress{name_, *reading.address});
+    selection_ = static_cast<int>(state_.technicalAlarms.size()) - 1;
+    state_.projectModified = true;
+    name_.clear();
+    addressText_ = GroupAddressEntry::emptyText();
+    return FunctionOutcome{true, {}, {}};
+}
+
+FunctionOutcome AlarmasController::remove()
+{
+    auto& alarms = state_.technicalAlarms;
+    if (selection_ < 0 || selection_ >= static_cast<int>(alarms.size()))
+        return {};
+    alarms.erase(alarms.begin() + selection_);
+    selection_ = ListSelection::afterRemoval(selection_, static_cast<int>(alarms.size()));
+    state_.projectModified = true;
+    return FunctionOutcome{true, {}, {}};
+}

@@ -1,0 +1,98 @@
+#include "functions/FechaHoraController.h"
+
+#include "core/ProjectState.h"
+#include "i18n/Translation.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+namespace {
+
+const char* const kCaptions[FechaHoraController::kRows] = {
+    "Accionamiento Hora", "Notificación Hora", "Accionamiento Fecha", "Notificación Fecha"};
+
+}  // namespace
+
+FechaHoraController::FechaHoraController(ProjectState& state) : state_(state)
+{
+    show();
+}
+
+QString FechaHoraController::captionKey(int row)
+{
+    return QString::fromUtf8(kCaptions[row]);
+}
+
+QString FechaHoraController::typeLabel(int row)
+{
+    return row < 2 ? QStringLiteral("(dpt 10.001)") : QStringLiteral("(dpt 11.001)");
+}
+
+QString FechaHoraController::comboName(int row)
+{
+    return QStringLiteral("Label_%1").arg(row + 1);
+}
+
+QString FechaHoraController::editName(int row)
+{
+    return QStringLiteral("LabeledEdit%1").arg(row + 1);
+}
+
+int& FechaHoraController::storedRef(int row)
+{
+    switch (row) {
+    case 0: return state_.timeActuationAddress;
+    case 1: return state_.timeNotificationAddress;
+    case 2: return state_.dateActuationAddress;
+    default: return state_.dateNotificationAddress;
+    }
+}
+
+int FechaHoraController::stored(int row) const
+{
+    return const_cast<FechaHoraController*>(this)->storedRef(row);
+}
+
+void FechaHoraController::show()
+{
+    for (int row = 0; row < kRows; ++row)
+        texts_[static_cast<std::size_t>(row)] = GroupAddressEntry::text(stored(row));
+}
+
+FunctionOutcome FechaHoraController::read(int row) const
+{
+    const AddressReading reading = GroupAddressEntry::read(text(row), translate(captionKey(row)));
+    if (!reading.ok())
+        return FunctionOutcome::refusal(editName(row), reading.refusal);
+    return {};
+}
+
+FunctionOutcome FechaHoraController::editText(int row, const QString& text)
+{
+    texts_[static_cast<std::size_t>(row)] = text;
+    FunctionOutcome outcome = read(row);
+    if (outcome.refused())
+        return outcome;
+    const int address = *GroupAddressEntry::storedAddress(text);
+    if (address != stored(row)) {
+        storedRef(row) = address;
+        state_.projectModified = true;
+        outcome.changed = true;
+    }
+    return outcome;
+}
+
+std::optional<FunctionOutcome> FechaHoraController::refusalAtClose() const
+{
+    for (int row = 0; row < kRows; ++row) {
+        const FunctionOutcome outcome = read(row);
+        if (outcome.refused())
+            return outcome;
+    }
+    return std::nullopt;
+}
+
+void FechaHoraController::putBackStored()
+{
+    for (int row = 0; row < kRows; ++row)
+        if (read(row).refused())
+            texts_[static_cast<std::size_t>(row)] = GroupAddressEntry::text(stored(row));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "functions/FunctionOutcome.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+struct ProjectState;
+
+// Rules of the date and time window: the four group addresses with which the
+// panel exchanges the time of day and the date. A change is held at once when
+// its text reads as an address; a text that does not stays in its edit, is
+// stored nowhere, and is named when the window closes.
+class FechaHoraController {
+public:
+    static constexpr int kRows = 4;
+
+    explicit FechaHoraController(ProjectState& state);
+
+    // The Spanish caption of row `row` (0-3) while its address has no imported name.
+    static QString captionKey(int row);
+    // The datapoint type shown at the right of the row: "(dpt 10.001)" or "(dpt 11.001)".
+    static QString typeLabel(int row);
+    // objectNames of the row's controls.
+    static QString comboName(int row);
+    static QString editName(int row);
+
+    // Showing: every edit shows its stored address.
+    void show();
+    // The text of row `row`'s edit.
+    QString text(int row) const { return texts_[static_cast<std::size_t>(row)]; }
+    // The stored address of row `row`.
+    int stored(int row) const;
+
+    // The user changed row `row`'s text: a complete address (or none) is stored
+    // at once and marks the project modified when it differs; any other text is
+    // kept for the edit only. The outcome names the field when the text is refused.
+    FunctionOutcome editText(int row, const QString& text);
+
+    // Closing: the first row whose text is refused, with the message naming it.
+    std::optional<FunctionOutcome> refusalAtClose() const;
+    // Gives every refused row its stored address back.
+    void putBackStored();
+
+private:
+    int& storedRef(int row);
+    FunctionOutcome read(int row) const;
+
+    ProjectState& state_;
+    std::array<QString, kRows> texts_;
+};

@@ -1,0 +1,73 @@
+#include "functions/FiltradoController.h"
+
+#include "core/Global.h"
+#include "core/ProjectState.h"
+#include "i18n/Translation.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+namespace {
+
+QStringList linesOf(const QString& memo)
+{
+    QString text = memo;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.split(u'\n');
+}
+
+}  // namespace
+
+FiltradoController::FiltradoController(ProjectState& state) : state_(state)
+{
+    show();
+}
+
+void FiltradoController::show()
+{
+    addressText_ = GroupAddressEntry::emptyText();
+    memo_ = state_.busFilterLines.join(u'\n');
+}
+
+bool FiltradoController::isAddressLine(const QString& line)
+{
+    const int address = parseGroupAddress(line);
+    return address != 0 && address != -1 && address != -2;
+}
+
+FunctionOutcome FiltradoController::add()
+{
+    if (!isAddressLine(addressText_))
+        return FunctionOutcome::refusal(QStringLiteral("LabeledEdit1"),
+                                        translate("Dirección de grupo inválida") + QStringLiteral(": ") + addressText_);
+    state_.busFilterLines.append(addressText_);
+    if (!memo_.isEmpty() && !memo_.endsWith(u'\n'))
+        memo_ += u'\n';
+    memo_ += addressText_;
+    state_.projectModified = true;
+    return FunctionOutcome{true, {}, {}};
+}
+
+FunctionOutcome FiltradoController::close()
+{
+    if (memo_ == state_.busFilterLines.join(u'\n'))
+        return {};  // no hand edit: the stored lines stay exactly as they are
+    QStringList kept;
+    for (const QString& line : linesOf(memo_)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        if (!isAddressLine(line))
+            return FunctionOutcome::refusal(QStringLiteral("memo_filter"),
+                                            translate("Dirección de grupo inválida") + QStringLiteral(": ") + line);
+        kept << line;
+    }
+    if (kept == state_.busFilterLines)
+        return {};
+    state_.busFilterLines = kept;
+    memo_ = kept.join(u'\n');
+    state_.projectModified = true;
+    return FunctionOutcome{true, {}, {}};
+}
+
+void FiltradoController::putBackStored()
+{
+    memo_ = state_.busFilterLines.join(u'\n');
+}

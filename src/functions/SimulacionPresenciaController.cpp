@@ -1,0 +1,59 @@
+#include "functions/SimulacionPresenciaController.h"
+
+#include "core/ProjectState.h"
+#include "functions/ListSelection.h"
+#include "i18n/Translation.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+#include <algorithm>
+
+SimulacionPresenciaController::SimulacionPresenciaController(ProjectState& state) : state_(state)
+{
+    show();
+}
+
+void SimulacionPresenciaController::show()
+{
+    addressText_ = GroupAddressEntry::emptyText();
+    selection_ = -1;
+}
+
+QStringList SimulacionPresenciaController::lines() const
+{
+    QStringList lines;
+    for (const int address : state_.presenceSimulationAddresses)
+        lines << GroupAddressEntry::text(address);
+    return lines;
+}
+
+FunctionOutcome SimulacionPresenciaController::add()
+{
+    const AddressReading reading = GroupAddressEntry::read(addressText_, translate(addressCaptionKey()));
+    if (!reading.ok())
+        return FunctionOutcome::refusal(QStringLiteral("EditDG"), reading.refusal);
+    const int address = *reading.address;
+    if (address == 0)
+        return FunctionOutcome::refusal(QStringLiteral("EditDG"),
+                                        translate("Indique una dirección de grupo distinta de 0/0/0."));
+    auto& addresses = state_.presenceSimulationAddresses;
+    if (std::find(addresses.begin(), addresses.end(), address) != addresses.end())
+        return FunctionOutcome::refusal(
+            QStringLiteral("EditDG"),
+            translate("La dirección %1 ya está en la lista.").arg(GroupAddressEntry::text(address)));
+    addresses.push_back(address);
+    selection_ = static_cast<int>(addresses.size()) - 1;
+    state_.projectModified = true;
+    addressText_ = GroupAddressEntry::emptyText();
+    return FunctionOutcome{true, {}, {}};
+}
+
+FunctionOutcome SimulacionPresenciaController::remove()
+{
+    auto& addresses = state_.presenceSimulationAddresses;
+    if (selection_ < 0 || selection_ >= static_cast<int>(addresses.size()))
+        return {};
+    addresses.erase(addresses.begin() + selection_);
+    selection_ = ListSelection::afterRemoval(selection_, static_cast<int>(addresses.size()));
+    state_.projectModified = true;
+    return FunctionOutcome{true, {}, {}};
+}

@@ -1,0 +1,79 @@
+#include "ui/functions/AddressListControls.h"
+
+#include "functions/FunctionOutcome.h"
+#include "i18n/Translation.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/common/RefusedMark.h"
+#include "ui/functions/SignIcon.h"
+#include "ui/objectconfig/GroupAddressField.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* signButton(QWidget* window, const char* name, bool plus, const char* hint)
+{
+    auto* button = new QToolButton(window);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(signIcon(window, plus));
+    button->setToolTip(translate(QString::fromUtf8(hint)));
+    button->setAutoRaise(false);
+    return button;
+}
+
+}  // namespace
+
+AddressListControls AddressListControls::build(QWidget* window, const QString& captionKey)
+{
+    AddressListControls c;
+    c.field = new GroupAddressField(QStringLiteral("ComboBoxDG"), QStringLiteral("EditDG"), window);
+    c.field->setDefaultCaption(captionKey);
+    c.field->setMinimumWidth(300);
+    c.label = new QLabel(translate(captionKey), window);
+    c.label->setObjectName(QStringLiteral("LabelAlarmas"));
+    c.label->setBuddy(c.field->edit());
+    c.add = signButton(window, "SpeedButton3", true, "Añadir");
+
+    c.entryRow = new QHBoxLayout;
+    c.entryRow->setSpacing(8);
+    c.entryRow->addWidget(c.field, 1);
+    c.entryRow->addWidget(c.add);
+
+    c.list = new QListWidget(window);
+    c.list->setObjectName(QStringLiteral("ListBox"));
+    c.list->setMinimumHeight(160);
+    c.remove = signButton(window, "SpeedButton4", false, "Eliminar");
+    c.listRow = new QHBoxLayout;
+    c.listRow->setSpacing(8);
+    c.listRow->addWidget(c.list, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(c.remove);
+    side->addStretch(1);
+    c.listRow->addLayout(side);
+    return c;
+}
+
+void AddressListControls::showLines(QListWidget* list, const QStringList& lines, int selection)
+{
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItems(lines);
+    list->setCurrentRow(selection);
+    if (selection < 0)
+        list->clearSelection();
+}
+
+void AddressListControls::refuse(QWidget* window, const FunctionOutcome& outcome, QLineEdit* name,
+                                 GroupAddressField* field)
+{
+    if (name)
+        markRefused(name, outcome.control == name->objectName());
+    field->setRefused(outcome.control == field->edit()->objectName());
+    showMessage(window, QMessageBox::Warning, outcome.message, "RefusalMessage");
+}

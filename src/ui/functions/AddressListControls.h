@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class GroupAddressField;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class QWidget;
+struct FunctionOutcome;
+
+// The controls that the alarm and presence-simulation windows share: the
+// address entry with its label and add button, and the list with its remove
+// button, under the names the language pass and the tests look for.
+struct AddressListControls {
+    QLabel* label = nullptr;               // LabelAlarmas, the address's label
+    GroupAddressField* field = nullptr;    // ComboBoxDG with EditDG
+    QToolButton* add = nullptr;            // SpeedButton3
+    QToolButton* remove = nullptr;         // SpeedButton4
+    QListWidget* list = nullptr;           // ListBox
+    QHBoxLayout* entryRow = nullptr;       // the field and the add button
+    QHBoxLayout* listRow = nullptr;        // the list and the remove button
+
+    // Builds the controls as children of `window`; `captionKey` is the field's
+    // Spanish caption while its address has no imported name.
+    static AddressListControls build(QWidget* window, const QString& captionKey);
+
+    // Refills `list` with `lines` and selects line `selection` (-1 none).
+    static void showLines(QListWidget* list, const QStringList& lines, int selection);
+
+    // Marks the refused control (`name` may be null) and shows the message.
+    static void refuse(QWidget* window, const FunctionOutcome& outcome, QLineEdit* name, GroupAddressField* field);
+};

@@ -1,0 +1,427 @@
+// The date and time, technical alarm, presence simulation, intrusion and bus
+// filter windows on the offscreen platform: driven through their controls,
+// saved, opened again, dumped to a loopback panel; their look in both languages.
+
+#include "core/ProjectState.h"
+#include "device/PanelUploadPlan.h"
+#include "i18n/LanguagePlan.h"
+#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectSaver.h"
+#include "support/FtpServerFixture.h"
+#include "support/ScopedLanguage.h"
+#include "ui/common/LanguageApplier.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/FilterWindow.h"
+#include "ui/functions/FixOrPutBackBox.h"
+#include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/SimulacionPresenciaWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// Types `keys` one key at a time, as the user does; "\n" is the Return key
+// and letters outside ASCII arrive as the text of a key.
+void type(QWidget* control, const QString& keys)
+{
+    for (const QChar key : keys) {
+        if (key == u'\n') {
+            QTest::keyClick(control, Qt::Key_Return);
+        } else if (key.unicode() < 128) {
+            QTest::keyClick(control, char(key.unicode()));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(control, &press);
+        }
+    }
+}
+
+// Replaces an edit's text by typing.
+void retype(QWidget* window, const char* name, const QString& keys)
+{
+    auto* edit = child<QLineEdit>(window, name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    type(edit, keys);
+}
+
+void click(QWidget* window, const char* name)
+{
+    child<QAbstractButton>(window, name)->click();
+}
+
+// Boxes the windows show without blocking, by name.
+QMessageBox* box(QWidget* window, const char* name)
+{
+    return window->findChild<QMessageBox*>(QLatin1String(name));
+}
+
+void closeBoxes(QWidget* window)
+{
+    for (QMessageBox* b : window->findChildren<QMessageBox*>())
+        delete b;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray crlf(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// The five windows over one project state, as the start-up makes them.
+struct FiveWindows {
+    explicit FiveWindows(ProjectState& state)
+        : fechaHora(state), alarmas(state), presencia(state), intrusion(state), filtrado(state)
+    {
+    }
+    QList<QDialog*> all() { return {&fechaHora, &alarmas, &presencia, &intrusion, &filtrado}; }
+
+    TFormFechaHora fechaHora;
+    TFormAlarmas alarmas;
+    TFormSimulacionPresencia presencia;
+    TFormIntrusion intrusion;
+    TFormFiltrado filtrado;
+};
+
+class AddressFunctionWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        state.importedGroupAddresses = {{QStringLiteral("Hora central"), 2561}, {QStringLiteral("Fecha central"), 2562}};
+    }
+
+    ScopedLanguage spanish{ScopedLanguage::Spanish};
+    QTemporaryDir folder;
+    ProjectState state;
+};
+
+TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefusedOneAtClose)
+{
+    TFormFechaHora window(state);
+    window.open();
+    auto* combo = child<QComboBox>(&window, "Label_1");
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Accionamiento Hora"));
+    EXPECT_EQ(combo->count(), 2);  // the imported names, refilled at the showing
+
+    retype(&window, "LabeledEdit1", QStringLiteral("1 2 3"));
+    EXPECT_EQ(state.timeActuationAddress, 2563);
+    EXPECT_TRUE(state.projectModified);
+
+    // A name chosen in the fourth combo changes only the fourth address.
+    emit child<QComboBox>(&window, "Label_4")->activated(1);
+    EXPECT_EQ(child<QLineEdit>(&window, "LabeledEdit4")->text(), QStringLiteral("1/2/2"));
+    EXPECT_EQ(state.dateNotificationAddress, 2562);
+    EXPECT_EQ(child<QComboBox>(&window, "Label_4")->currentText(), QStringLiteral("Fecha central"));
+    EXPECT_EQ(state.timeActuationAddress, 2563);
+
+    // An unfinished address is never stored; closing names it and waits.
+    retype(&window, "LabeledEdit2", QStringLiteral("4/5/"));
+    EXPECT_EQ(state.timeNotificationAddress, 0);
+    window.reject();
+    EXPECT_TRUE(window.isVisible());
+    QMessageBox* question = box(&window, kFixOrPutBackBoxName);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text().contains(QStringLiteral("Notificación Hora"))) << question->text().toStdString();
+    EXPECT_TRUE(child<QLineEdit>(&window, "LabeledEdit2")->property("error").toBool());
+    // Fix it: the window stays; then put the stored value back: it closes.
+    click(question, kFixButtonName);
+    EXPECT_TRUE(window.isVisible());
+    window.reject();
+    click(box(&window, kFixOrPutBackBoxName), kPutBackButtonName);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(state.timeNotificationAddress, 0);
+
+    // Shown again: the held addresses, no mark.
+    window.open();
+    EXPECT_EQ(child<QLineEdit>(&window, "LabeledEdit1")->text(), QStringLiteral("1/2/3"));
+    EXPECT_EQ(child<QLineEdit>(&window, "LabeledEdit2")->text(), QStringLiteral("0/0/0"));
+    EXPECT_FALSE(child<QLineEdit>(&window, "LabeledEdit2")->property("error").toBool());
+    window.reject();
+    EXPECT_FALSE(window.isVisible());
+    closeBoxes(&window);
+}
+
+TEST_F(AddressFunctionWindows, AlarmsAndPresenceAddRefuseAndRemoveThroughTheirControls)
+{
+    TFormAlarmas alarms(state);
+    alarms.open();
+    type(child<QLineEdit>(&alarms, "LabeledEditNombre"), QStringLiteral("Agua: sótano"));
+    EXPECT_EQ(child<QLineEdit>(&alarms, "LabeledEditNombre")->text(), QStringLiteral("Agua sótano"));
+    click(&alarms, "SpeedButton3");  // address still 0/0/0: refused, named
+    ASSERT_NE(box(&alarms, "RefusalMessage"), nullptr);
+    EXPECT_TRUE(state.technicalAlarms.empty());
+    EXPECT_TRUE(child<QLineEdit>(&alarms, "EditDG")->property("error").toBool());
+    closeBoxes(&alarms);
+    retype(&alarms, "EditDG", QStringLiteral("3/1/4"));
+    click(&alarms, "SpeedButton3");
+    ASSERT_EQ(state.technicalAlarms.size(), 1u);
+    EXPECT_EQ(child<QListWidget>(&alarms, "ListBox")->item(0)->text(), QStringLiteral("Agua sótano (3/1/4)"));
+    EXPECT_EQ(child<QLineEdit>(&alarms, "LabeledEditNombre")->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(&alarms, "EditDG")->text(), QStringLiteral("0/0/0"));
+    click(&alarms, "SpeedButton4");
+    EXPECT_TRUE(state.technicalAlarms.empty());
+    EXPECT_EQ(child<QListWidget>(&alarms, "ListBox")->count(), 0);
+    alarms.reject();
+
+    TFormSimulacionPresencia presence(state);
+    presence.open();
+    retype(&presence, "EditDG", QStringLiteral("1/2/3"));
+    click(&presence, "SpeedButton3");
+    retype(&presence, "EditDG", QStringLiteral("1/02/3"));
+    click(&presence, "SpeedButton3");
+    ASSERT_NE(box(&presence, "RefusalMessage"), nullptr);
+    EXPECT_TRUE(box(&presence, "RefusalMessage")->text().contains(QStringLiteral("1/2/3")));
+    EXPECT_EQ(state.presenceSimulationAddresses, std::vector<int>{2563});
+    closeBoxes(&presence);
+    presence.reject();
+}
+
+TEST_F(AddressFunctionWindows, IntrusionWritesOnOkOnlyAndNamesTheBadValue)
+{
+    TFormIntrusion window(state);
+    window.open();
+    EXPECT_EQ(child<QLineEdit>(&window, "EditTArmado")->text(), QStringLiteral("30"));
+    EXPECT_EQ(child<QLineEdit>(&window, "EditTArmado")->placeholderText(), QStringLiteral("0-1800"));
+    retype(&window, "EditTArmado", QStringLiteral("2000"));
+    EXPECT_EQ(child<QLineEdit>(&window, "EditTArmado")->text(), QStringLiteral("1800"));
+    retype(&window, "EditTDesarmado", QStringLiteral("-5"));
+    EXPECT_EQ(child<QLineEdit>(&window, "EditTDesarmado")->text(), QStringLiteral("0"));
+    retype(&window, "EditDis", QStringLiteral("1/2/"));
+    click(&window, "SpeedButton2");
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_NE(box(&window, "RefusalMessage"), nullptr);
+    EXPECT_TRUE(box(&window, "RefusalMessage")->text().contains(QStringLiteral("Disparo alarma")));
+    EXPECT_EQ(state.intrusionSettings, ProjectState::IntrusionSettings{});
+    closeBoxes(&window);
+
+    // Closed without OK: discarded.
+    window.reject();
+    window.open();
+    EXPECT_EQ(child<QLineEdit>(&window, "EditTArmado")->text(), QStringLiteral("30"));
+    EXPECT_EQ(child<QLineEdit>(&window, "EditDis")->text(), QStringLiteral("0/0/0"));
+    EXPECT_FALSE(child<QLineEdit>(&window, "EditDis")->property("error").toBool());
+    window.reject();
+}
+
+TEST_F(AddressFunctionWindows, TheBusFilterAddsWithEnterAndChecksHandTypedLinesAtClose)
+{
+    TFormFiltrado window(state);
+    window.open();
+    click(&window, "SpeedButton3");  // "0/0/0" right after opening
+    ASSERT_NE(box(&window, "RefusalMessage"), nullptr);
+    closeBoxes(&window);
+    retype(&window, "LabeledEdit1", QStringLiteral("1/2"));
+    QTest::keyClick(child<QLineEdit>(&window, "LabeledEdit1"), Qt::Key_Return);
+    EXPECT_EQ(state.busFilterLines, QStringList{QStringLiteral("1/2")});
+
+    auto* memo = child<QPlainTextEdit>(&window, "memo_filter");
+    memo->moveCursor(QTextCursor::End);
+    type(memo, QStringLiteral("\n\n1//2"));
+    window.reject();
+    EXPECT_TRUE(window.isVisible());
+    QMessageBox* question = box(&window, kFixOrPutBackBoxName);
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text().contains(QStringLiteral("1//2")));
+    click(question, kFixButtonName);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(memo, Qt::Key_Backspace);
+    type(memo, QStringLiteral("2/2"));  // "1//2" becomes "1/2/2""
+    window.reject();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(state.busFilterLines, (QStringList{QStringLiteral("1/2"), QStringLiteral("1/2/2")}));
+    closeBoxes(&window);
+}
+
+// The whole road: a saved plan project, all five windows filled through their
+// controls, saved, opened again, and dumped to a loopback panel.
+TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePanel)
+{
+    const QString projectFile = folder.filePath("casa.dknx");
+    ASSERT_EQ(ProjectSaver(state).saveAs(projectFile).outcome, ProjectSaver::Outcome::Saved);
+    {
+        FiveWindows w(state);
+        w.fechaHora.open();
+        retype(&w.fechaHora, "LabeledEdit1", QStringLiteral("1/0/1"));
+        retype(&w.fechaHora, "LabeledEdit2", QStringLiteral("1/0/2"));
+        retype(&w.fechaHora, "LabeledEdit3", QStringLiteral("1/0/3"));
+        emit child<QComboBox>(&w.fechaHora, "Label_4")->activated(1);
+        w.fechaHora.reject();
+        ASSERT_FALSE(w.fechaHora.isVisible());
+
+        w.alarmas.open();
+        for (const auto& [name, address] : {std::pair{"Humo", "2/0/1"}, std::pair{"Agua", "2/0/2"}}) {
+            type(child<QLineEdit>(&w.alarmas, "LabeledEditNombre"), QString::fromUtf8(name));
+            retype(&w.alarmas, "EditDG", QString::fromLatin1(address));
+            click(&w.alarmas, "SpeedButton3");
+        }
+        w.alarmas.reject();
+
+        w.presencia.open();
+        for (const char* address : {"3/0/1", "3/0/2", "3/0/3"}) {
+            retype(&w.presencia, "EditDG", QString::fromLatin1(address));
+            click(&w.presencia, "SpeedButton3");
+        }
+        child<QListWidget>(&w.presencia, "ListBox")->setCurrentRow(1);
+        click(&w.presencia, "SpeedButton4");
+        w.presencia.reject();
+
+        w.intrusion.open();
+        retype(&w.intrusion, "EditAcc", QStringLiteral("4/0/1"));
+        retype(&w.intrusion, "EditNot", QStringLiteral("4/0/2"));
+        retype(&w.intrusion, "EditDis", QStringLiteral("4/0/3"));
+        retype(&w.intrusion, "EditAct", QStringLiteral("4/0/4"));
+        retype(&w.intrusion, "EditTArmado", QStringLiteral("45"));
+        retype(&w.intrusion, "EditTDesarmado", QStringLiteral("15"));
+        click(&w.intrusion, "CheckBoxRepetirNot");
+        click(&w.intrusion, "SpeedButton2");
+        ASSERT_FALSE(w.intrusion.isVisible());
+
+        w.filtrado.open();
+        retype(&w.filtrado, "LabeledEdit1", QStringLiteral("5/0/1"));
+        click(&w.filtrado, "SpeedButton3");
+        auto* memo = child<QPlainTextEdit>(&w.filtrado, "memo_filter");
+        memo->moveCursor(QTextCursor::End);
+        type(memo, QStringLiteral("\n5/1"));
+        w.filtrado.reject();
+        ASSERT_FALSE(w.filtrado.isVisible());
+    }
+    EXPECT_TRUE(state.projectModified);
+    ASSERT_EQ(ProjectSaver(state).save().outcome, ProjectSaver::Outcome::Saved);
+
+    ProjectState reopened;
+    QString message;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(reopened, projectFile, &message)) << message.toStdString();
+    reopened.importedGroupAddresses = state.importedGroupAddresses;
+    {
+        FiveWindows w(reopened);
+        w.fechaHora.open();
+        EXPECT_EQ(child<QLineEdit>(&w.fechaHora, "LabeledEdit1")->text(), QStringLiteral("1/0/1"));
+        EXPECT_EQ(child<QLineEdit>(&w.fechaHora, "LabeledEdit4")->text(), QStringLiteral("1/2/2"));
+        EXPECT_EQ(child<QComboBox>(&w.fechaHora, "Label_4")->currentText(), QStringLiteral("Fecha central"));
+        w.alarmas.open();
+        EXPECT_EQ(child<QListWidget>(&w.alarmas, "ListBox")->count(), 2);
+        EXPECT_EQ(child<QListWidget>(&w.alarmas, "ListBox")->item(1)->text(), QStringLiteral("Agua (2/0/2)"));
+        w.presencia.open();
+        EXPECT_EQ(child<QListWidget>(&w.presencia, "ListBox")->count(), 2);
+        EXPECT_EQ(child<QListWidget>(&w.presencia, "ListBox")->item(1)->text(), QStringLiteral("3/0/3"));
+        w.intrusion.open();
+        EXPECT_EQ(child<QLineEdit>(&w.intrusion, "EditAct")->text(), QStringLiteral("4/0/4"));
+        EXPECT_EQ(child<QLineEdit>(&w.intrusion, "EditTArmado")->text(), QStringLiteral("45"));
+        EXPECT_TRUE(child<QCheckBox>(&w.intrusion, "CheckBoxRepetirNot")->isChecked());
+        w.filtrado.open();
+        EXPECT_EQ(child<QPlainTextEdit>(&w.filtrado, "memo_filter")->toPlainText(), QStringLiteral("5/0/1\n5/1"));
+        for (QDialog* window : w.all())
+            window->reject();
+    }
+
+    // The dump: the five files reach the panel with exactly what was entered.
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
+    ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
+    reopened.deviceIp = QStringLiteral("127.0.0.1");
+    AppSettings settings;
+    settings.ftpUser = server.user();
+    settings.ftpPassword = server.password();
+    TFormFTP transfer(reopened, settings);
+    transfer.setPanelPort(server.port());
+    ASSERT_TRUE(transfer.showForTransfer());
+    QSignalSpy finished(&transfer, &TFormFTP::transferFinished);
+    click(&transfer, "ButtonAceptar");
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
+    ASSERT_TRUE(finished.first().first().toBool()) << child<QLabel>(&transfer, "LabelInfo")->text().toStdString();
+
+    const auto onPanel = [&](const char* name) { return readAll(server.localPath(QStringLiteral("/Domvirel/") + name)); };
+    EXPECT_EQ(onPanel("date_time.dat"), crlf({"2049", "2050", "2051", "2562"}));
+    EXPECT_EQ(onPanel("Alarmas.dat"), crlf({"Humo:4097", "Agua:4098"}));
+    EXPECT_EQ(onPanel("SimulacionPresencia.dat"), crlf({"6145", "6147"}));
+    EXPECT_EQ(onPanel("IntrusionKNX.dat"), crlf({"8193", "8194", "8195", "8196", "45", "15", "1"}));
+    EXPECT_EQ(onPanel("filtrado.dat"), crlf({"10241", "10496"}));
+}
+
+// Every window in both languages: the language pass finds its controls, no
+// label is cut and no control lies outside the window. QIVO_WINDOW_PICTURES
+// names a folder where the pictures are kept for a look by eye.
+TEST_F(AddressFunctionWindows, LookWholeInBothLanguages)
+{
+    FiveWindows w(state);
+    for (const int language : {0, 1}) {
+        const ScopedLanguage scoped(language == 0 ? ScopedLanguage::Spanish : ScopedLanguage::English);
+        QList<QWidget*> windows;
+        for (QDialog* window : w.all())
+            windows << window;
+        LanguageContext context;
+        context.language = language;
+        const LanguageApplyReport report = applyLanguage(windows, context);
+        const QStringList ours = {QStringLiteral("FormFechaHora"), QStringLiteral("FormAlarmas"),
+                                  QStringLiteral("FormSimulacionPresencia"), QStringLiteral("FormIntrusion"),
+                                  QStringLiteral("FormFiltrado")};
+        for (const auto& missing : report.missingControls)
+            EXPECT_FALSE(ours.contains(missing.window))
+                << missing.window.toStdString() << " " << missing.control.toStdString();
+        for (const QString& id : ours)
+            EXPECT_FALSE(report.missingWindows.contains(id)) << id.toStdString();
+        for (QDialog* window : w.all()) {
+            const QString id = window->objectName();
+            window->open();
+            window->adjustSize();
+            QApplication::processEvents();
+            const QImage picture = window->grab().toImage();
+            EXPECT_FALSE(picture.isNull()) << id.toStdString();
+            if (const QString folder = qEnvironmentVariable("QIVO_WINDOW_PICTURES"); !folder.isEmpty())
+                picture.save(QStringLiteral("%1/%2_%3.png").arg(folder, id, language == 0 ? "es" : "en"));
+            const QRect inside = window->rect();
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (!control->isVisible() || control->isWindow())
+                    continue;
+                const QRect where(control->mapTo(window, QPoint(0, 0)), control->size());
+                EXPECT_TRUE(inside.contains(where)) << id.toStdString() << " " << control->objectName().toStdString();
+                auto* label = qobject_cast<QLabel*>(control);
+                if (label && !label->wordWrap() && !label->text().isEmpty()) {
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                        << id.toStdString() << " " << label->objectName().toStdString();
+                }
+            }
+            window->reject();
+        }
+    }
+}
+
+}  // namespace
