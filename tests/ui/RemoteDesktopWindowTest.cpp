@@ -324,9 +324,17 @@ TEST_F(RemoteDesktopWindowTest, LayoutFollowsTheFrameSize)
         EXPECT_TRUE(back->rect().contains(control(part)->geometry())) << part;
     EXPECT_EQ(control("img_center")->size(), QSize(945, 616));
 
+    // A frame of the same size leaves the layout alone (the case moved aside stays).
+    auto* frame = control("img_center");
+    frame->move(0, 0);
+    peer.sendFrame(encoded(QSize(800, 480), Qt::red, "PNG"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qRed(screen->picture().pixel(100, 100)) > 200; }, 5000));
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+
     showFrame(QSize(320, 240));
     EXPECT_EQ(screen->size(), QSize(480, 272));
     EXPECT_EQ(control("img_center")->size(), QSize(625, 408));
+    EXPECT_NE(frame->pos(), QPoint(0, 0));
     EXPECT_EQ(screen->geometry().center(), control("img_center")->geometry().center());
 }
 
@@ -383,12 +391,26 @@ TEST_F(RemoteDesktopWindowTest, SecondConnectAndDisconnections)
     EXPECT_TRUE(screen->picture().isNull());
     EXPECT_FALSE(window->client().isConnected());
     EXPECT_FALSE(openBox());
+}
 
-    // The status text goes back to "Log" once its time is over.
+TEST_F(RemoteDesktopWindowTest, StatusReturnsToLogAfterTheLastPassingText)
+{
+    // The test window's status time is 300 ms instead of 3 s.
     connectToPeer();
     showFrame(QSize(480, 272));
     EXPECT_EQ(str(window->statusText()), "New image loaded");
+    QTest::qWait(200);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(control("img_left"), Qt::LeftButton);
+    EXPECT_EQ(str(window->statusText()), "Slide to left");
+    // The click restarted the count: 200 ms on, the text is still there.
+    QTest::qWait(200);
+    if (clock.elapsed() < 250) {
+        EXPECT_EQ(str(window->statusText()), "Slide to left");
+    }
     EXPECT_TRUE(waitForStatus("Log", 3000));
+    EXPECT_GE(clock.elapsed(), 250);  // timers may fire a few percent early
 }
 
 TEST_F(RemoteDesktopWindowTest, RefusedConnectionSaysUnexpectedError)
@@ -406,6 +428,10 @@ TEST_F(RemoteDesktopWindowTest, RefusedConnectionSaysUnexpectedError)
     EXPECT_EQ(str(window->statusText()),
               "Unexpected error when trying to connect, be sure the ip is correct");
     EXPECT_FALSE(window->client().isConnected());
+    // A connect error stays in the status line: it does not pass like the pointer's texts.
+    QTest::qWait(600);
+    EXPECT_EQ(str(window->statusText()),
+              "Unexpected error when trying to connect, be sure the ip is correct");
 }
 
 TEST_F(RemoteDesktopWindowTest, UnansweredConnectionTimesOutWithoutBlockingTheWindow)
@@ -420,7 +446,7 @@ TEST_F(RemoteDesktopWindowTest, UnansweredConnectionTimesOutWithoutBlockingTheWi
     waiting.connectToHost(QHostAddress::LocalHost, full.serverPort());
     ASSERT_TRUE(waiting.waitForConnected(2000));
 
-    constexpr int kTimeoutMs = 600;
+    constexpr int kTimeoutMs = 1000;
     open(full.serverPort(), kTimeoutMs);
     control<QLineEdit>("edit_ip")->setText(QStringLiteral("127.0.0.1"));
     QElapsedTimer clock;
@@ -434,6 +460,9 @@ TEST_F(RemoteDesktopWindowTest, UnansweredConnectionTimesOutWithoutBlockingTheWi
     QTest::keyClicks(edit, "9");
     EXPECT_TRUE(edit->text().endsWith('9'));
     EXPECT_FALSE(window->client().isConnected());
+    // A second connect while the first is pending is refused.
+    QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
+    EXPECT_EQ(str(closeBox()), "An established connection already exists");
 
     EXPECT_EQ(str(closeBox()), "Connection timeout have been reached, be sure the Ip is correct");
     EXPECT_GE(clock.elapsed(), kTimeoutMs - 50);

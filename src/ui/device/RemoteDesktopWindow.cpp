@@ -210,8 +210,7 @@ bool TRemoteDesktopForm::eventFilter(QObject* watched, QEvent* event)
         runGuarded(this, [this] { FormResize(); });
     } else if (watched == edit_ip && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            runGuarded(this, [this] { btn_connectClick(); });
+        runGuarded(this, [this, key] { edit_ipKeyUp(key); });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -231,6 +230,12 @@ void TRemoteDesktopForm::btn_connectClick()
     }
     // The attempt runs in the background; the cursor says so until it ends.
     setCursor(Qt::BusyCursor);
+}
+
+void TRemoteDesktopForm::edit_ipKeyUp(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        btn_connectClick();
 }
 
 void TRemoteDesktopForm::btn_disconnectClick()

@@ -52,6 +52,7 @@ private:
     // Handlers of the controls and timers.
     void btn_connectClick();
     void btn_disconnectClick();
+    void edit_ipKeyUp(int key);
     void client_kabrixConnected();
     void client_kabrixDisconnected();
     void client_kabrixConnectFailed(RemoteDesktopClient::ConnectError error);
