@@ -258,6 +258,10 @@ EditOutcome PlacementController::placeObject(PaletteIcon& sender)
         && (int(state_.objects.size()) >= LumiqPagePainter::kMaxObjects
             || LumiqPagePainter::countObjectsOnPage(state_, editor_.currentPlan) >= LumiqPagePainter::kKeysPerPage))
         return {};
+    // The panel's edits go into their object before the list grows; a wrong
+    // field stops the placement.
+    if (!hooks_.commitPending())
+        return refusedByPanel();
     hooks_.commitAndClear();
     editor_.editedObjectIndex = -1;
     if (lumiq)
@@ -360,6 +364,10 @@ EditOutcome PlacementController::deleteSelected()
 {
     if (!canDeleteSelected())
         return {};
+    // The pending edits may belong to another object than the one right-clicked:
+    // they are stored first, and a wrong field keeps every object in place.
+    if (!hooks_.commitPending())
+        return refusedByPanel();
     const int selected = state_.selectedObject;
     std::unique_ptr<Objeto> removed = std::move(state_.objects[selected]);
     if (auto* panel = dynamic_cast<ObjetoConfigurador*>(removed.get()))
@@ -427,6 +435,9 @@ EditOutcome PlacementController::bringToFront()
     // Lumiq keys are ordered by their cells; the list order there is not a drawing order.
     if (state_.lumiqProject == 1 || !hasSelection())
         return {};
+    // The edits are stored while the indexes still name their object.
+    if (!hooks_.commitPending())
+        return refusedByPanel();
     const int last = int(state_.objects.size()) - 1;
     std::rotate(state_.objects.begin() + selected, state_.objects.begin() + selected + 1, state_.objects.end());
     // Indexes held elsewhere follow their objects, so pending edits stay with the right one.
@@ -436,6 +447,17 @@ EditOutcome PlacementController::bringToFront()
     state_.selectedObject = last;
     hooks_.showProperties();
     return redrawModified();
+}
+
+EditOutcome PlacementController::refusedByPanel()
+{
+    // The selection goes back to the object whose edits wait for a correction.
+    if (editor_.editedObjectIndex >= 0 && editor_.editedObjectIndex < int(state_.objects.size()))
+        state_.selectedObject = editor_.editedObjectIndex;
+    repaint();
+    EditOutcome outcome;
+    outcome.canvasChanged = true;
+    return outcome;
 }
 
 PopupMenuState PlacementController::popupMenuState() const

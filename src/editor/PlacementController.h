@@ -47,6 +47,8 @@ public:
     // startDrag: places a new object of the palette icon on the current plan or
     // page. May fill in sender.hint. Marks the project modified. A full Lumiq page
     // (or a full Lumiq project) is refused before anything is created.
+    // Placing, deleting and bringing to front first store the property panel's
+    // pending edits (EditorHooks::commitPending) and stop when it refuses them.
     EditOutcome placeObject(PaletteIcon& sender);
 
     // Borrar: deletes the selected object (a custom panel's elements first); Lumiq
@@ -80,6 +82,9 @@ private:
     void ensureStatusBarThermostat();
     void closeLumiqGap(int plan, int row, int column);
     void repaint();
+    // The outcome of a command stopped because the panel refused its pending
+    // edits: nothing changed but the selection, which returns to their object.
+    EditOutcome refusedByPanel();
     // Draws the changed objects over the plan and marks the project modified:
     // the outcome of a command that added, removed or reordered objects.
     EditOutcome redrawModified();

@@ -24,6 +24,9 @@ EditOutcome PlanNavigator::nextPlan()
         editor_.currentPlan = last;
         return {};
     }
+    // The panel's edits belong to an object of this plan: stored before leaving it.
+    if (!hooks_.commitPending())
+        return {};
     ++editor_.currentPlan;
     state_.selectedObject = -1;
     hooks_.commitAndClear();
@@ -39,6 +42,8 @@ EditOutcome PlanNavigator::previousPlan()
         editor_.currentPlan = 0;
         return {};
     }
+    if (!hooks_.commitPending())
+        return {};
     --editor_.currentPlan;
     state_.selectedObject = -1;
     hooks_.commitAndClear();

@@ -13,8 +13,9 @@ public:
     PlanNavigator(ProjectState& state, EditorState& editor, PlanRenderer& renderer, EditorHooks hooks = {});
     void setHooks(EditorHooks hooks) { hooks_ = std::move(hooks); }
 
-    // Next plan (at most 99, Lumiq page 3): deselects, commits the panel, shows and redraws.
-    // At the limit nothing changes and `done` is false.
+    // Next plan (at most 99, Lumiq page 3): stores the panel's pending edits,
+    // deselects, clears the panel, shows and redraws. At the limit, or when the
+    // panel refuses its edits, nothing changes and `done` is false.
     EditOutcome nextPlan();
     // Previous plan (at least 0), as nextPlan.
     EditOutcome previousPlan();

@@ -3,6 +3,7 @@
 // and the project file round trip, all through the window's controls.
 #include "MainWindowFixture.h"
 
+#include "core/ObjetoDimmer.h"
 #include "core/ObjetoTermostato.h"
 #include "editor/PlanRenderer.h"
 #include "ui/device/FTPWindow.h"
@@ -11,6 +12,8 @@
 #include "ui/functions/ListWindow.h"
 
 #include <QCheckBox>
+#include <algorithm>
+#include <functional>
 #include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
@@ -190,6 +193,140 @@ TEST_F(MainWindowCanvasTest, BringToFrontAndDeleteFromThePopup)
     // With nothing selected the popup offers nothing to act on.
     main->PopupMenuObjetoPopup();
     EXPECT_FALSE(popupItem("Borrar1")->isEnabled());
+}
+
+// The panel's pending edits are stored before a command moves objects, changes
+// the list or the plan; a field the panel refuses stops the command with
+// nothing changed.
+TEST_F(MainWindowCanvasTest, CommandsStoreThePendingEditsOrStopWhenTheyAreRefused)
+{
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } commands[] = {
+        {"bring to front",
+         [this] {
+             press(QPoint(300, 240), Qt::RightButton);
+             release(QPoint(300, 240), Qt::RightButton);
+             popupItem("TraeralFrente1")->trigger();
+         }},
+        {"delete after right-clicking the other object",
+         [this] {
+             press(QPoint(500, 240), Qt::RightButton);
+             release(QPoint(500, 240), Qt::RightButton);
+             popupItem("Borrar1")->trigger();
+         }},
+        {"next plan", [this] { control<QToolButton>("SpeedButtonMapNext")->click(); }},
+        {"placing", [this] { placeIcon("tv_on"); }},
+    };
+    for (const auto& c : commands) {
+        for (const bool valid : {true, false}) {
+            SCOPED_TRACE(std::string(c.command) + (valid ? ", valid address" : ", refused address"));
+            // New asks once, and No drops whatever the last round left.
+            state().projectModified = true;
+            asker->answers = {QMessageBox::No};
+            startPlanProject();
+            ASSERT_TRUE(state().objects.empty());
+            for (const QPoint at : {QPoint(280, 220), QPoint(480, 220)}) {
+                auto dimmer = createObjectOfKind(KindDimmer);
+                dimmer->Left = at.x();
+                dimmer->Top = at.y();
+                dimmer->objectLabel = QStringLiteral("d%1").arg(at.x());
+                state().objects.push_back(std::move(dimmer));
+            }
+            click(QPoint(300, 240));
+            ASSERT_EQ(state().selectedObject, 0);
+            auto* edit = control<QLineEdit>("LabeledEdit3");
+            edit->selectAll();
+            QTest::keyClicks(edit, valid ? QStringLiteral("1/2/3") : QStringLiteral("4/5/"));
+
+            c.run();
+
+            const auto edited = std::find_if(state().objects.begin(), state().objects.end(), [](const auto& o) {
+                return o->objectLabel == QLatin1String("d280");
+            });
+            ASSERT_NE(edited, state().objects.end());
+            const auto* dimmer = dynamic_cast<const ObjetoDimmer*>(edited->get());
+            ASSERT_NE(dimmer, nullptr);
+            if (valid) {
+                EXPECT_EQ(dimmer->DANivel, (1 << 11) | (2 << 8) | 3) << "the typed address was stored";
+                EXPECT_EQ(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+                continue;
+            }
+            EXPECT_EQ(dimmer->DANivel, 0);
+            EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr) << "the wrong field is named";
+            EXPECT_EQ(state().objects.size(), 2u) << "nothing added or deleted";
+            EXPECT_EQ(state().objects[0]->objectLabel, QStringLiteral("d280")) << "nothing reordered";
+            EXPECT_EQ(editor().currentPlan, 0) << "the plan stays";
+            EXPECT_EQ(state().selectedObject, 0) << "the selection is on the object to correct";
+            EXPECT_EQ(control<QLineEdit>("LabeledEdit3")->text(), QStringLiteral("4/5/")) << "the typed text is kept";
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(widget))
+                    widget->close();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// Texts typed into the panel but not stored yet count as changes: New, Open,
+// Salir and closing ask the save question for them too.
+TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
+{
+    const auto typeAddress = [this](const QString& text) {
+        startPlanProject();
+        auto dimmer = createObjectOfKind(KindDimmer);
+        dimmer->Left = 280;
+        dimmer->Top = 220;
+        state().objects.push_back(std::move(dimmer));
+        click(QPoint(300, 240));
+        auto* edit = control<QLineEdit>("LabeledEdit3");
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        state().projectModified = false;  // only the panel holds the change
+        asker->questions.clear();
+    };
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } commands[] = {
+        {"New", [this] { main->Nuevo1Click(); }},
+        {"Open", [this] { main->Abrir1Click(); }},
+        {"Salir", [this] { main->Salir1Click(); }},
+        {"close", [this] { main->close(); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        typeAddress(QStringLiteral("1/2/3"));
+        asker->answers = {QMessageBox::Cancel};
+        c.run();
+        ASSERT_EQ(asker->questions.size(), 1u) << "the typed address is a change to save";
+        EXPECT_EQ(state().objects.size(), 1u) << "Cancel keeps the project";
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(control<QLineEdit>("LabeledEdit3")->text(), QStringLiteral("1/2/3"));
+        asker->answers = {QMessageBox::No};  // the next round's New gives it up
+    }
+
+    // Yes stores the edits with the project.
+    typeAddress(QStringLiteral("1/2/3"));
+    const QString path = work.filePath("typed.dknx");
+    asker->answers = {QMessageBox::Yes};
+    asker->files = {path};
+    ASSERT_TRUE(main->Nuevo1Click());
+    ProjectState saved;
+    QString error;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(saved, path, &error)) << error.toStdString();
+    ASSERT_EQ(saved.objects.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*saved.objects[0]).DANivel, (1 << 11) | (2 << 8) | 3);
+
+    // Yes with a field the panel refuses stops New: nothing is saved or lost.
+    windows().formSelectProject->close();
+    typeAddress(QStringLiteral("4/5/"));
+    asker->answers = {QMessageBox::Yes};
+    asker->files = {work.filePath("refused.dknx")};
+    EXPECT_FALSE(main->Nuevo1Click());
+    EXPECT_FALSE(QFile::exists(work.filePath("refused.dknx")));
+    EXPECT_EQ(state().objects.size(), 1u);
+    EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
 }
 
 TEST_F(MainWindowCanvasTest, AClickedObjectIsShownInThePropertyPanel)

@@ -73,7 +73,7 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
 {
     renderer_ = std::make_unique<PlanRenderer>(state_, editor_);
     const EditorHooks hooks{[this] { commitAndClearPropertyPanel(); }, [this] { showSelectedObjectProperties(); },
-                            {}};
+                            {}, [this] { return panel_->commitPendingEdits(); }};
     placement_ = std::make_unique<PlacementController>(state_, editor_, *renderer_, hooks);
     navigator_ = std::make_unique<PlanNavigator>(state_, editor_, *renderer_, hooks);
     backgroundLoader_ = std::make_unique<PlanBackgroundLoader>(state_, editor_, *renderer_);

@@ -79,7 +79,9 @@ QString TMainForm::projectDialogFolder() const
 
 bool TMainForm::askToSaveChanges()
 {
-    if (!state_.projectModified)
+    // Texts typed into the panel and not yet stored are changes too: Yes
+    // stores them with the save, and a field the panel refuses stops the command.
+    if (!state_.projectModified && !panel_->hasPendingEdits())
         return true;
     const QMessageBox::StandardButton answer =
         asker_->ask(this, translate("El proyecto ha cambiado. ¿Desea guardar los cambios realizados?"),

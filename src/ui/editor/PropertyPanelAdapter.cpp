@@ -17,6 +17,11 @@ bool PropertyPanelAdapter::commitPendingEdits()
     return panel_.commitPendingEdits();
 }
 
+bool PropertyPanelAdapter::hasPendingEdits() const
+{
+    return panel_.hasPendingEdits();
+}
+
 void PropertyPanelAdapter::clearPropertyPanel()
 {
     panel_.clearPropertyPanel();

@@ -12,6 +12,7 @@ public:
     bool commitAndClearPropertyPanel() override;
     bool showSelectedObjectProperties() override;
     bool commitPendingEdits() override;
+    bool hasPendingEdits() const override;
     void clearPropertyPanel() override;
     void fillGroupAddressCombos() override;
     QString refusalMessage() const override;

@@ -23,6 +23,10 @@ public:
     // Commits the pending edits without clearing the panel (Save does this first).
     virtual bool commitPendingEdits() = 0;
 
+    // True while the panel holds edits its object does not have yet: they
+    // count as unsaved changes for the save question.
+    virtual bool hasPendingEdits() const { return false; }
+
     // Drops the pending edits and clears the panel: the project they belong to
     // is being replaced (New, Open, a kind change that empties the project).
     virtual void clearPropertyPanel() = 0;
