@@ -211,6 +211,29 @@ TEST_F(AddressWindows, IntrusionTimesAreLimitedWhileTyping)
         EXPECT_EQ(IntrusionController::limitedTime(QString::fromUtf8(typed)), QString::fromUtf8(kept)) << typed;
 }
 
+TEST_F(AddressWindows, IntrusionReadsEachAddressRowTheSharedWay)
+{
+    for (const AddressCase& c : kAddressCases) {
+        for (int row = 0; row < IntrusionController::kAddressRows; ++row) {
+            ProjectState s;
+            IntrusionController intrusion(s);
+            intrusion.editAddress(row, QString::fromUtf8(c.text));
+            const FunctionOutcome outcome = intrusion.ok();
+            const ProjectState::IntrusionSettings& v = s.intrusionSettings;
+            const int stored[] = {v.Accionamiento, v.Notificacion, v.Disparo, v.Activacion};
+            if (c.stored == -99) {
+                EXPECT_TRUE(outcome.refused()) << c.text;
+                EXPECT_EQ(outcome.control, IntrusionController::editName(row));
+                EXPECT_TRUE(outcome.message.contains(IntrusionController::roleKey(row))) << c.text;
+            } else {
+                EXPECT_FALSE(outcome.refused()) << c.text;
+                EXPECT_EQ(stored[row], c.stored) << c.text;
+                EXPECT_EQ(s.projectModified, c.stored != 0) << c.text;
+            }
+        }
+    }
+}
+
 TEST_F(AddressWindows, IntrusionOkChecksAllSevenValuesBeforeWritingAny)
 {
     const ProjectState::IntrusionSettings before = state.intrusionSettings;

@@ -136,6 +136,7 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
 {
     TFormFechaHora window(state);
     window.open();
+    EXPECT_FALSE(state.projectModified);  // showing changes nothing
     auto* combo = child<QComboBox>(&window, "Label_1");
     EXPECT_EQ(combo->currentText(), QStringLiteral("Accionamiento Hora"));
     EXPECT_EQ(combo->count(), 2);  // the imported names, refilled at the showing
@@ -159,6 +160,8 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
     QMessageBox* question = box(&window, kFixOrPutBackBoxName);
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->text().contains(QStringLiteral("Notificación Hora"))) << question->text().toStdString();
+    window.reject();  // closing again while it asks: still one question
+    EXPECT_EQ(window.findChildren<QMessageBox*>().size(), 1);
     EXPECT_TRUE(child<QLineEdit>(&window, "LabeledEdit2")->property("error").toBool());
     // Fix it: the window stays; then put the stored value back: it closes.
     click(question, kFixButtonName);

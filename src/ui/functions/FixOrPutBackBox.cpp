@@ -10,6 +10,11 @@
 QMessageBox* showFixOrPutBack(QWidget* window, const QString& message, std::function<void()> fix,
                               std::function<void()> putBack)
 {
+    // A second close while the question is open asks nothing new.
+    if (auto* open = window->findChild<QMessageBox*>(QLatin1String(kFixOrPutBackBoxName)); open && open->isVisible()) {
+        open->raise();
+        return open;
+    }
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("QiVO KNX"), message, QMessageBox::NoButton, window);
     box->setObjectName(QLatin1String(kFixOrPutBackBoxName));
     box->setAttribute(Qt::WA_DeleteOnClose);
