@@ -86,3 +86,84 @@ MacroPurgeResult purgeDeletedMacros(MacroTableBytes& macros, TimingTableBytes& t
     }
     return result;
 }
+
+MacroNameProblem checkMacroName(const MacroTableBytes& table, int index, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return MacroNameProblem::Blank;
+    const QByteArray bytes = name.toUtf8();
+    if (bytes.contains(MacroEntry::kDeletedMarker))
+        return MacroNameProblem::DeletedMarker;
+    if (bytes.size() > qsizetype(MacroEntry::kNameSize - 1))
+        return MacroNameProblem::TooLong;
+    const int used = countMacros(table);
+    for (int i = 0; i < used; ++i)
+        if (i != index && macroRecord(table, i).nameBytes() == bytes)
+            return MacroNameProblem::Duplicate;
+    return MacroNameProblem::None;
+}
+
+MacroNameProblem renameMacro(MacroTableBytes& table, int index, const QString& name)
+{
+    if (index < 0 || index >= countMacros(table))
+        return MacroNameProblem::None;
+    const MacroNameProblem problem = checkMacroName(table, index, name);
+    if (problem == MacroNameProblem::None)
+        macroRecord(table, index).setName(name);
+    return problem;
+}
+
+QString nextMacroName(const MacroTableBytes& table)
+{
+    const int used = countMacros(table);
+    for (int n = 0;; ++n) {
+        const QByteArray name = "Macro" + QByteArray::number(n);
+        bool taken = false;
+        for (int i = 0; i < used && !taken; ++i)
+            taken = macroRecord(table, i).nameBytes() == name;
+        if (!taken)
+            return QString::fromLatin1(name);
+    }
+}
+
+void setMacroHidden(MacroTableBytes& table, int index, bool hidden)
+{
+    if (index < 0 || index >= countMacros(table))
+        return;
+    macroRecord(table, index).setState(hidden ? 1 : 0);
+}
+
+bool appendMacroStep(MacroTableBytes& table, int index, int address, std::uint8_t type, std::uint16_t value)
+{
+    if (index < 0 || index >= countMacros(table))
+        return false;
+    const MacroEntry entry = macroRecord(table, index);
+    const int used = entry.stepCount();
+    if (used >= MacroEntry::kSteps)
+        return false;
+    const MacroStep step = entry.step(used);
+    step.setAddress(address);
+    step.setType(type);
+    step.setValue(value);
+    return true;
+}
+
+bool removeMacroStep(MacroTableBytes& table, int index, int step)
+{
+    if (index < 0 || index >= countMacros(table))
+        return false;
+    const MacroEntry entry = macroRecord(table, index);
+    if (step < 0 || step >= entry.stepCount())
+        return false;
+    std::uint8_t* at = entry.step(step).bytes();
+    const std::size_t later = std::size_t(MacroEntry::kSteps - 1 - step) * MacroStep::kSize;
+    std::memmove(at, at + MacroStep::kSize, later);
+    entry.step(MacroEntry::kSteps - 1).fill(0xFF);
+    return true;
+}
+
+void clearMacrosAndTimings(MacroTableBytes& macros, TimingTableBytes& timings)
+{
+    macros.fill(0xFF);
+    timings.fill(0xFF);
+}

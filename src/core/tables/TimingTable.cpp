@@ -107,13 +107,16 @@ bool appendTimingEvent(TimingTableBytes& table, int index, std::int32_t kind, do
     if (!validIndex(index))
         return false;
     const Timing record = timingRecord(table, index);
-    for (int k = 0; k < Timing::kEvents; ++k) {
-        const TimingEvent event = record.event(k);
-        if (event.kind() == TimingEventKind::Free) {
-            event.setKind(kind);
-            event.setWhen(when);
-            return true;
-        }
-    }
-    return false;
+    const int used = record.usedEventCount();
+    if (used >= Timing::kEvents)
+        return false;
+    record.event(used).setKind(kind);
+    record.event(used).setWhen(when);
+    return true;
+}
+
+void setTimingEnabled(TimingTableBytes& table, int index, bool enabled)
+{
+    if (validIndex(index))
+        timingRecord(table, index).setEnabled(enabled);
 }

@@ -41,9 +41,14 @@ void deleteTiming(TimingTableBytes& table, int index);
 // Returns how many were removed.
 int deleteTimingsOfMacro(TimingTableBytes& table, int macroIndex);
 
+// Sets the enabled flag of record `index` (1 or 0).
+void setTimingEnabled(TimingTableBytes& table, int index, bool enabled);
+
 // Marks every event of record `index` free; the `when` values stay.
 void clearTimingEvents(TimingTableBytes& table, int index);
 
-// Puts the event into the first free event slot of record `index`. Returns false,
-// changing nothing, when all 256 slots are used or the index is out of range.
+// Puts the event where the reading of the list stops: into the first event whose
+// kind ends the list (-1, 8, 9 or outside -1 to 13), so that an event added to a
+// list read from a file with such a kind is read and run. Returns false, changing
+// nothing, when all 256 events are in use or the index is out of range.
 bool appendTimingEvent(TimingTableBytes& table, int index, std::int32_t kind, double when);
