@@ -1,0 +1,229 @@
+#include "functions/MacroEditorController.h"
+
+#include "core/ProjectState.h"
+#include "core/tables/MacroTable.h"
+#include "core/tables/TimingTable.h"
+#include "functions/OfferedTypeValues.h"
+#include "i18n/Translation.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString nameRefusal(MacroNameProblem problem)
+{
+    switch (problem) {
+    case MacroNameProblem::Blank:
+        return translate("El nombre de la macro no puede quedar vacío.");
+    case MacroNameProblem::DeletedMarker:
+        return translate("El nombre de la macro no puede contener \"[Deleted]\".");
+    case MacroNameProblem::Duplicate:
+        return translate("No puede haber dos macros con el mismo nombre");
+    case MacroNameProblem::TooLong:
+        return translate("El nombre de la macro es demasiado largo: admite como máximo 31 bytes.");
+    case MacroNameProblem::None:
+        break;
+    }
+    return QString();
+}
+
+// The refusal of a value text that is not a number of the type's range.
+QString valueRefusal(int typeIndex)
+{
+    QString message = translate("Valor no válido para el tipo elegido: escriba un número entre %1 y %2.")
+                          .arg(OfferedTypeValues::minimum(typeIndex))
+                          .arg(OfferedTypeValues::maximum(typeIndex));
+    if (typeIndex == OfferedTypeValues::kDpt9)
+        message += QLatin1Char(' ') + translate("Los decimales se escriben con \",\" o \".\".");
+    return message;
+}
+
+QString addressRefusal()
+{
+    return translate("Dirección de accionamiento no válida: escriba una dirección de grupo completa "
+                     "(principal/intermedia/subgrupo) distinta de 0/0/0.");
+}
+
+}  // namespace
+
+MacroEditorController::MacroEditorController(ProjectState& state) : state_(state) {}
+
+QString MacroEditorController::rootText() const
+{
+    return QStringLiteral("Macros(%1)").arg(countMacros(state_.macroTable));
+}
+
+std::vector<MacroEditorController::Entry> MacroEditorController::entries() const
+{
+    std::vector<Entry> list;
+    const int shown = std::min(countMacros(state_.macroTable), kMaxMacros);
+    for (int i = 0; i < shown; ++i) {
+        const ConstMacroEntry record = macroRecord(std::as_const(state_.macroTable), i);
+        list.push_back({record.name(), record.state() == 1});
+    }
+    return list;
+}
+
+int MacroEditorController::selected() const
+{
+    // The table may have changed under the window (clear-all, a project opened).
+    return selected_ < countMacros(state_.macroTable) ? selected_ : -1;
+}
+
+void MacroEditorController::select(int index)
+{
+    selected_ = index >= 0 && index < countMacros(state_.macroTable) ? index : -1;
+}
+
+QString MacroEditorController::selectedName() const
+{
+    return hasSelection() ? macroRecord(std::as_const(state_.macroTable), selected()).name() : QString();
+}
+
+bool MacroEditorController::selectedHidden() const
+{
+    return hasSelection() && macroRecord(std::as_const(state_.macroTable), selected()).isHidden();
+}
+
+bool MacroEditorController::selectedDeleted() const
+{
+    return hasSelection() && macroRecord(std::as_const(state_.macroTable), selected()).isDeleted();
+}
+
+QStringList MacroEditorController::stepLines() const
+{
+    QStringList lines;
+    if (!hasSelection())
+        return lines;
+    const ConstMacroEntry record = macroRecord(std::as_const(state_.macroTable), selected());
+    for (int k = 0; k < ConstMacroEntry::kSteps && !record.step(k).isEmpty(); ++k) {
+        const QString line = OfferedTypeValues::stepText(record.step(k));
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+CommandOutcome MacroEditorController::addMacro()
+{
+    if (countMacros(state_.macroTable) >= kMaxMacros)
+        return CommandOutcome::refused(translate("Número máximo de macros alcanzado"));
+    ::addMacro(state_.macroTable, nextMacroName(state_.macroTable));
+    return changed();
+}
+
+bool MacroEditorController::deleteNeedsConfirmation() const
+{
+    return hasSelection() && isMacroUsedByTiming(state_.timingTable, selected());
+}
+
+QString MacroEditorController::deleteQuestion()
+{
+    return translate("Hay temporizaciones asociadas a esta macro que serán eliminadas. ¿Desea continuar?");
+}
+
+CommandOutcome MacroEditorController::deleteSelected()
+{
+    CommandOutcome refusal;
+    if (!selectedIsEditable(&refusal))
+        return refusal;
+    deleteTimingsOfMacro(state_.timingTable, selected());
+    markMacroDeleted(state_.macroTable, selected());
+    return changed();
+}
+
+CommandOutcome MacroEditorController::rename(const QString& name)
+{
+    CommandOutcome refusal;
+    if (!selectedIsEditable(&refusal))
+        return refusal;
+    if (macroRecord(std::as_const(state_.macroTable), selected()).nameBytes() == name.toUtf8())
+        return CommandOutcome::nothing();
+    const MacroNameProblem problem = renameMacro(state_.macroTable, selected(), name);
+    if (problem != MacroNameProblem::None)
+        return CommandOutcome::refused(nameRefusal(problem));
+    return changed();
+}
+
+CommandOutcome MacroEditorController::setHidden(bool hidden)
+{
+    CommandOutcome refusal;
+    if (!selectedIsEditable(&refusal))
+        return refusal;
+    if (selectedHidden() == hidden)
+        return CommandOutcome::nothing();
+    setMacroHidden(state_.macroTable, selected(), hidden);
+    return changed();
+}
+
+CommandOutcome MacroEditorController::addStep(const QString& addressText, int typeIndex, const QString& valueText)
+{
+    CommandOutcome refusal;
+    if (!selectedIsEditable(&refusal))
+        return refusal;
+    const int type = OfferedTypeValues::deviceType(typeIndex);
+    if (type < 0)
+        return CommandOutcome::nothing();
+    if (macroRecord(std::as_const(state_.macroTable), selected()).stepCount() >= MacroEntry::kSteps)
+        return CommandOutcome::refused(translate("La macro ya tiene los 64 pasos que admite."));
+
+    // A telegram needs a real address; a pause has none to send to.
+    const std::optional<int> address = GroupAddressEntry::storedAddress(addressText);
+    const bool pause = typeIndex == OfferedTypeValues::kPause;
+    if (!pause && (!address || *address == 0))
+        return CommandOutcome::refused(addressRefusal(), QLatin1String(kAddressField));
+    const std::optional<std::uint16_t> value = OfferedTypeValues::stepValue(valueText, typeIndex);
+    if (!value)
+        return CommandOutcome::refused(valueRefusal(typeIndex), QLatin1String(kValueField));
+
+    appendMacroStep(state_.macroTable, selected(), address.value_or(0), std::uint8_t(type), *value);
+    return changed();
+}
+
+CommandOutcome MacroEditorController::removeStep(int line, int* lineToSelect)
+{
+    if (lineToSelect)
+        *lineToSelect = line;
+    if (!hasSelection())
+        return CommandOutcome::nothing();
+    if (!removeMacroStep(state_.macroTable, selected(), line))
+        return CommandOutcome::nothing();
+    if (lineToSelect) {
+        const int left = macroRecord(std::as_const(state_.macroTable), selected()).stepCount();
+        *lineToSelect = line < left ? line : left - 1;
+    }
+    return changed();
+}
+
+QString MacroEditorController::clearAllQuestion()
+{
+    return translate("¿Desea borrar todas las macros? Las temporizaciones ocultas también serán eliminadas.");
+}
+
+CommandOutcome MacroEditorController::clearAll()
+{
+    clearMacrosAndTimings(state_.macroTable, state_.timingTable);
+    selected_ = -1;
+    return changed();
+}
+
+bool MacroEditorController::selectedIsEditable(CommandOutcome* refusal) const
+{
+    if (!hasSelection()) {
+        *refusal = CommandOutcome::nothing();
+        return false;
+    }
+    if (selectedDeleted()) {
+        *refusal = CommandOutcome::refused(translate("La macro está eliminada: no admite cambios."));
+        return false;
+    }
+    return true;
+}
+
+CommandOutcome MacroEditorController::changed()
+{
+    state_.projectModified = true;
+    return CommandOutcome::done();
+}

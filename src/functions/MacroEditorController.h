@@ -1,0 +1,78 @@
+#pragma once
+
+#include "functions/CommandOutcome.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct ProjectState;
+
+// The rules of the macro editor over the project's macro table: the tree of
+// macros, the selected macro's name, hidden flag and step list, and every command
+// with its refusals. Each command that changes saved data sets
+// ProjectState::projectModified; a refused command changes nothing and says why.
+class MacroEditorController {
+public:
+    // One macro in the tree: its name, and whether it shows highlighted (hidden,
+    // which every deleted macro is).
+    struct Entry {
+        QString name;
+        bool highlighted = false;
+    };
+
+    explicit MacroEditorController(ProjectState& state);
+
+    // "Macros(" + the number of used records + ")".
+    QString rootText() const;
+    // The used records in order, at most 31; entry i is record i.
+    std::vector<Entry> entries() const;
+
+    // The selected macro's record index, -1 for none (the root or nothing).
+    int selected() const;
+    // Selects record `index`; anything but a used record selects nothing.
+    void select(int index);
+    bool hasSelection() const { return selected() >= 0; }
+
+    QString selectedName() const;
+    bool selectedHidden() const;
+    bool selectedDeleted() const;
+    // One line per used step of the selected macro, in step order.
+    QStringList stepLines() const;
+
+    // "Añadir macro": a new macro named "MacroN" after the used ones.
+    CommandOutcome addMacro();
+
+    // Whether deleting the selected macro must first ask (timings run it), and the question.
+    bool deleteNeedsConfirmation() const;
+    static QString deleteQuestion();
+    // "Eliminar macro", once agreed: the timings that run it go, and the record
+    // stays as the "[Deleted]" placeholder until the purge after a dump.
+    CommandOutcome deleteSelected();
+
+    // "Cambiar nombre" with the new name; a refusal names the rule broken.
+    CommandOutcome rename(const QString& name);
+
+    // "Oculta".
+    CommandOutcome setHidden(bool hidden);
+
+    // The step of the address text, the type list's index and the value text.
+    CommandOutcome addStep(const QString& addressText, int typeIndex, const QString& valueText);
+    // Removes step `line`; `lineToSelect` receives the line to select afterwards (-1 none).
+    CommandOutcome removeStep(int line, int* lineToSelect = nullptr);
+
+    static QString clearAllQuestion();
+    // "Borrar todo", once agreed: every macro and every timing.
+    CommandOutcome clearAll();
+
+    // Objects names of the fields a refusal can point at.
+    static constexpr const char* kAddressField = "LabeledEdit1";
+    static constexpr const char* kValueField = "EditValorDato";
+
+private:
+    bool selectedIsEditable(CommandOutcome* refusal) const;
+    CommandOutcome changed();
+
+    ProjectState& state_;
+    int selected_ = -1;
+};
