@@ -17,6 +17,7 @@
 #include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/FTPWindow.h"
+#include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
 #include "ui/editor/DialogAsker.h"
@@ -26,6 +27,7 @@
 #include "ui/editor/PropertyPanelAdapter.h"
 #include "ui/objectconfig/PropertyPanel.h"
 #include "ui/objectconfig/PropertyPanelListOpener.h"
+#include "ui/scripts/MacrosWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 
@@ -183,6 +185,14 @@ void TMainForm::connectWindows()
             return saveAfterTransfer(errorMessage);
         };
         transfer->setOperations(operations);
+    }
+    if (TFormTempos* timings = windows_.formTempos) {
+        // The timings window may stay open beside the windows that change its
+        // table: it shows the table again after each of them.
+        if (TFormMacros* macros = windows_.formMacros)
+            connect(macros, &TFormMacros::tablesChanged, timings, &TFormTempos::reloadFromTables);
+        if (TFormFTP* transfer = windows_.formFTP)
+            connect(transfer, &TFormFTP::transferFinished, timings, &TFormTempos::reloadFromTables);
     }
     if (TSelectPlansRoomsForm* openMode = windows_.selectPlansRoomsForm) {
         connect(openMode, &TSelectPlansRoomsForm::modeChosen, this, guarded(this, [this] {

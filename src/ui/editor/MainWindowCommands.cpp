@@ -229,6 +229,9 @@ bool TMainForm::Nuevo1Click()
 
 void TMainForm::forgetEditingState()
 {
+    // A project made or opened: the timings window must not keep showing the old table.
+    if (TFormTempos* timings = windows_.formTempos)
+        timings->reloadFromTables();
     state_.selectedObject = -1;
     editor_.editedObjectIndex = -1;
     editor_.draggingObject = false;

@@ -1,0 +1,371 @@
+// The macro editor and the timings window driven as the installer does: macros
+// and their steps, a timing with its events on the month calendar, saved, opened
+// again and dumped to a panel on the loopback, whose scene and timing files then
+// hold exactly what the windows built.
+#include "MainWindowFixture.h"
+
+#include "core/tables/MacroTable.h"
+#include "core/tables/TimingCalendar.h"
+#include "core/tables/TimingEventText.h"
+#include "core/tables/TimingTable.h"
+#include "device/BinaryTableFiles.h"
+#include "functions/TimingsController.h"
+#include "i18n/LanguagePlan.h"
+#include "ui/common/LanguageApplier.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/functions/TemposWindow.h"
+#include "ui/functions/TimingCalendarGrid.h"
+#include "ui/scripts/MacrosWindow.h"
+
+#include "support/FtpServerFixture.h"
+#include "support/ScopedLanguage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 60000;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+template <std::size_t N>
+QByteArray bytesOf(const std::array<std::uint8_t, N>& table)
+{
+    return QByteArray(reinterpret_cast<const char*>(table.data()), qsizetype(N));
+}
+
+class TimingsMacrosWindows : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
+        MainWindowFixture::SetUp();
+        macros = windows().formMacros;
+        tempos = windows().formTempos;
+        ASSERT_NE(macros, nullptr);
+        ASSERT_NE(tempos, nullptr);
+        macros->setQuestion([this](QWidget*, const QString& text, QMessageBox::StandardButtons) {
+            questions << text;
+            return answer;
+        });
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* window : {static_cast<QWidget*>(macros), static_cast<QWidget*>(tempos),
+                                static_cast<QWidget*>(windows().formFTP)})
+            if (window)
+                window->close();
+        MainWindowFixture::TearDown();
+    }
+
+    QByteArray extraSettings() const override
+    {
+        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
+    }
+
+    template <class T>
+    T* in(QWidget* window, const char* name)
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void typeInto(QWidget* window, const char* name, const QString& keys)
+    {
+        auto* edit = in<QLineEdit>(window, name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, keys);
+    }
+
+    void chooseType(int index)
+    {
+        auto* combo = in<QComboBox>(macros, "ComboBoxTipoDato");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    void selectNode(QWidget* window, const char* tree, int child)
+    {
+        auto* view = in<QTreeWidget>(window, tree);
+        QTreeWidgetItem* root = view->topLevelItem(0);
+        view->setCurrentItem(child < 0 ? root : root->child(child));
+    }
+
+    QStringList children(QWidget* window, const char* tree)
+    {
+        QStringList names;
+        QTreeWidgetItem* root = in<QTreeWidget>(window, tree)->topLevelItem(0);
+        for (int i = 0; i < root->childCount(); ++i)
+            names << root->child(i)->text(0);
+        return names;
+    }
+
+    void trigger(QWidget* window, const char* action) { in<QAction>(window, action)->trigger(); }
+
+    void clickCell(int row, int column)
+    {
+        auto* grid = in<TimingCalendarGrid>(tempos, "StringGrid1");
+        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(row, column).center());
+    }
+
+    QString saveAs(const char* name)
+    {
+        const QString path = work.filePath(QLatin1String(name));
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonSaveAs")->click();
+        return path;
+    }
+
+    bool dumpToLoopback()
+    {
+        TFormFTP* transfer = windows().formFTP;
+        control<QToolButton>("SpeedButtonFTP")->click();
+        if (!transfer->isVisible())
+            return false;
+        transfer->setPanelPort(server.port());
+        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
+        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
+            return false;
+        return finished.size() == 1 && finished.first().first().toBool();
+    }
+
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+    TFormMacros* macros = nullptr;
+    TFormTempos* tempos = nullptr;
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+};
+
+}  // namespace
+
+TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
+{
+    if (!projectFilesAvailable())
+        GTEST_SKIP() << "this build writes no project files";
+    chooseKind("plan");
+
+    // Two macros; the first gets a signed byte and a pause, the second a new name.
+    main->Macros1Click();
+    ASSERT_TRUE(macros->isVisible());
+    trigger(macros, "Aadirmacro1");
+    trigger(macros, "Aadirmacro1");
+    EXPECT_EQ(children(macros, "TreeViewMacros"), (QStringList{"Macro0", "Macro1"}));
+    selectNode(macros, "TreeViewMacros", 0);
+    EXPECT_FALSE(in<QWidget>(macros, "PanelMacrosInfo")->isVisible());
+    typeInto(macros, "LabeledEdit1", QStringLiteral("1 2 3"));
+    EXPECT_EQ(in<QLineEdit>(macros, "LabeledEdit1")->text(), QStringLiteral("1/2/3"));
+    chooseType(2);
+    typeInto(macros, "EditValorDato", QStringLiteral("-5"));
+    in<QToolButton>(macros, "SpeedButton1")->click();
+    chooseType(6);
+    typeInto(macros, "EditValorDato", QStringLiteral("1500"));
+    in<QToolButton>(macros, "SpeedButton1")->click();
+    auto* steps = in<QListWidget>(macros, "l_ins");
+    ASSERT_EQ(steps->count(), 2);
+    EXPECT_EQ(steps->item(0)->text(), QStringLiteral("1/2/3 -> DPT 6.* (-5)"));
+    EXPECT_EQ(steps->item(1)->text(), QStringLiteral("sleep(1500) ms."));
+    selectNode(macros, "TreeViewMacros", 1);
+    in<QTreeWidget>(macros, "TreeViewMacros")->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Noche"));
+    EXPECT_EQ(in<QLabel>(macros, "l_name")->text(), QStringLiteral("Noche"));
+    macros->close();
+
+    // A timing of "Noche": every day at 07:30, and at 21:00 on the 10th of the shown month.
+    main->Temporizaciones1Click();
+    ASSERT_TRUE(tempos->isVisible());
+    EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
+    trigger(tempos, "Aadirmacro1");
+    auto* scenes = in<QListWidget>(tempos, "lb_scenes");
+    ASSERT_TRUE(scenes->isVisible());
+    ASSERT_EQ(scenes->count(), 2);
+    QTest::mouseClick(scenes->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      scenes->visualItemRect(scenes->item(1)).center());
+    EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"Noche"});
+    EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(1)"));
+    selectNode(tempos, "tv_timings", 0);
+    ASSERT_TRUE(in<QWidget>(tempos, "Panel1")->isVisible());
+    auto* picker = in<QTimeEdit>(tempos, "time_picker");
+    picker->setTime(QTime(7, 30));
+    in<QPushButton>(tempos, "Label0")->click();
+    const int month = tempos->controller().calendar().month();
+    const QDate first(tempos->controller().calendar().year(), month, 1);
+    const TimingCalendar::Cell tenth = TimingCalendar::cellOfDay(first.year(), month, 10);
+    clickCell(tenth.row, tenth.column);
+    picker->setTime(QTime(21, 0));
+    in<QPushButton>(tempos, "Label3")->click();
+    const ConstTiming timing = timingRecord(std::as_const(state().timingTable), 0);
+    EXPECT_EQ(timing.macro(), 1);
+    EXPECT_EQ(timing.usedEventCount(), 2);
+    EXPECT_EQ(tempos->controller().cell(tenth.row, tenth.column).entry, longTimeText(QTime(21, 0)));
+    EXPECT_TRUE(state().projectModified);
+
+    // Saved, opened again: the tables come back byte for byte.
+    const QString path = saveAs("escenas.dknx");
+    ASSERT_FALSE(state().projectModified);
+    const QByteArray macroBytes = bytesOf(state().macroTable);
+    const QByteArray timingBytes = bytesOf(state().timingTable);
+    asker->files.push_back(path);
+    ASSERT_TRUE(main->Abrir1Click());
+    EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
+    EXPECT_EQ(bytesOf(state().timingTable), timingBytes);
+    EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"Noche"});
+
+    // Dumped: the panel gets the macro table raw and the timing packed.
+    ASSERT_TRUE(dumpToLoopback());
+    EXPECT_EQ(readAll(server.localPath(QStringLiteral("/Domvirel/scenes_hidden.data"))), macroBytes);
+    const QByteArray packed = readAll(server.localPath(QStringLiteral("/Domvirel/tempos_hidden.data")));
+    EXPECT_EQ(packed, BinaryTableFiles::temposHidden(state()));
+    ASSERT_EQ(packed.size(), 64 * BinaryTableFiles::kPackedTimingRecordSize);
+    EXPECT_EQ(packed[0], 1);       // the macro "Noche"
+    EXPECT_EQ(packed[2], 1);       // enabled
+    EXPECT_EQ(packed[4], 0);       // + Year
+    EXPECT_EQ(packed[4 + 12], 3);  // + Day
+}
+
+TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
+{
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("M%1").arg(i)), i);
+    const DateTimeValue now = DateTimeValue::now();
+    ASSERT_EQ(createTiming(state().timingTable, 2, now), 0);
+    ASSERT_EQ(createTiming(state().timingTable, 4, now), 1);
+    main->Temporizaciones1Click();
+    EXPECT_EQ(children(tempos, "tv_timings"), (QStringList{"M2", "M4"}));
+
+    main->Macros1Click();
+    selectNode(macros, "TreeViewMacros", 2);
+    answer = QMessageBox::No;
+    trigger(macros, "Eliminarmacro1");
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(countTimings(state().timingTable), 2);
+    EXPECT_FALSE(state().projectModified);
+
+    answer = QMessageBox::Yes;
+    trigger(macros, "Eliminarmacro1");
+    EXPECT_TRUE(state().projectModified);
+    EXPECT_EQ(children(macros, "TreeViewMacros").value(2), QStringLiteral("[Deleted]"));
+    EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"M4"});
+    EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(1)"));
+    macros->close();
+
+    // The purge after a complete upload renumbers; the window follows the table.
+    purgeDeletedMacros(state().macroTable, state().timingTable);
+    emit windows().formFTP->transferFinished(true);
+    EXPECT_EQ(timingRecord(std::as_const(state().timingTable), 0).macro(), 3);
+    EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"M4"});
+}
+
+TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
+{
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Oculta")), 0);
+    macroRecord(state().macroTable, 0).setState(1);
+    ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
+    timingRecord(state().timingTable, 0).setEnabled(false);
+    const QByteArray macroBytes = bytesOf(state().macroTable);
+    const QByteArray timingBytes = bytesOf(state().timingTable);
+
+    main->Macros1Click();
+    selectNode(macros, "TreeViewMacros", 0);
+    EXPECT_TRUE(in<QCheckBox>(macros, "cb_hidden")->isChecked());
+    selectNode(macros, "TreeViewMacros", -1);
+    EXPECT_TRUE(in<QWidget>(macros, "PanelMacrosInfo")->isVisible());
+    macros->close();
+    main->Temporizaciones1Click();
+    selectNode(tempos, "tv_timings", 0);
+    EXPECT_FALSE(in<QCheckBox>(tempos, "cb_enabled")->isChecked());
+    selectNode(tempos, "tv_timings", -1);
+    EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
+
+    EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
+    EXPECT_EQ(bytesOf(state().timingTable), timingBytes);
+    EXPECT_FALSE(state().projectModified);
+}
+
+namespace {
+
+// What does not fit: a label or button whose one-line text is wider than itself,
+// and a visible control that reaches outside the window.
+QStringList layoutProblems(QWidget* window)
+{
+    QStringList problems;
+    const QRect inside = window->rect();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || qobject_cast<QMenu*>(widget))
+            continue;
+        const QRect at(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!inside.contains(at))
+            problems << widget->objectName() + QStringLiteral(" lies outside the window");
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                    problems << label->objectName() + QStringLiteral(" is cut: ") + line;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && button->sizeHint().width() > button->width())
+            problems << button->objectName() + QStringLiteral(" is cut: ") + button->text();
+    }
+    return problems;
+}
+
+}  // namespace
+
+TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
+{
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Luces del jardín")), 0);
+    ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
+    state().locationName = QStringLiteral("Sevilla");
+    const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
+    for (const ScopedLanguage::Language language : {ScopedLanguage::Spanish, ScopedLanguage::English}) {
+        const ScopedLanguage scoped(language);
+        LanguageContext context;
+        context.language = language;
+        QList<QWidget*> all;
+        for (QWidget* window : windows().inOrder())
+            if (window)
+                all << window;
+        applyLanguage(all, context);
+        const char* suffix = language == ScopedLanguage::English ? "en" : "es";
+
+        main->Macros1Click();
+        selectNode(macros, "TreeViewMacros", 0);
+        QApplication::processEvents();
+        EXPECT_EQ(layoutProblems(macros), QStringList()) << suffix;
+        if (!grabs.isEmpty())
+            macros->grab().save(grabs + QStringLiteral("/macros_%1.png").arg(QLatin1String(suffix)));
+        macros->close();
+
+        main->Temporizaciones1Click();
+        selectNode(tempos, "tv_timings", 0);
+        in<QTimeEdit>(tempos, "time_picker")->setTime(QTime(8, 0));
+        in<QPushButton>(tempos, "Label0")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(layoutProblems(tempos), QStringList()) << suffix;
+        EXPECT_EQ(in<QPushButton>(tempos, "Label8")->text(),
+                  QStringLiteral("+ ") + translate(QStringLiteral("Amanecer")));
+        if (!grabs.isEmpty())
+            tempos->grab().save(grabs + QStringLiteral("/tempos_%1.png").arg(QLatin1String(suffix)));
+        tempos->close();
+    }
+}
