@@ -2,11 +2,10 @@
 
 struct Windows;
 
-// The main window's calls into the update check. The check itself (a worker
-// that probes the connection, fetches the version files and, after an
+// The main window's calls into the update check, run by the update finder on
+// a worker: it probes the connection, fetches the version files and, after an
 // automatic check that found something, switches on the main window's
-// TimerPendingUpdates) replaces these bodies; until then nothing here touches
-// the network.
+// TimerPendingUpdates.
 
 // The automatic check, about five seconds after start-up.
 void startUpdateCheck(const Windows& windows);

@@ -1,16 +1,76 @@
 #pragma once
 
-#include <QDialog>
+#include "core/AppSettings.h"
+#include "device/UpdateFinderModel.h"
 
+#include <QDialog>
+#include <functional>
+
+class BackgroundTask;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
 struct ProjectState;
 
-// Shows the updates found by the update check and installs them.
-// One instance lives from start-up to the end of the run.
+// The update finder: shows what the update check found, asks whether to
+// update, runs the downloads and shows the final status. One instance lives
+// from start-up to the end of the run.
+//
+// The check and the downloads run on worker threads; their notices come back
+// here and go through UpdateFinderModel, which keeps one check or download at
+// a time and drops late notices. After an application update the affirmative
+// button closes the main window (which asks to save) to end the program.
 class TFormUpdateFinder : public QDialog {
     Q_OBJECT
 public:
+    // Reads the update settings from appDir()/settings.ini.
     explicit TFormUpdateFinder(ProjectState& state, QWidget* parent = nullptr);
+    TFormUpdateFinder(ProjectState& state, const AppSettings& settings, QWidget* parent = nullptr);
+    ~TFormUpdateFinder() override;  // stops a running check or download
+
+    // The automatic check: runs unseen; nothing happens without an update server.
+    void startUpdateCheck();
+    // The menu check: shows the window with the status line, then checks.
+    void startUserUpdateCheck();
+
+    // What an automatic check that found something switches on (the main
+    // window's TimerPendingUpdates).
+    void setPendingUpdatesTimer(QTimer* timer) { pendingTimer_ = timer; }
+    // Replaces the settings (tests point them at a loopback server).
+    void setSettings(const AppSettings& settings) { settings_ = settings; }
+
+    const UpdateFinderModel& model() const { return model_; }
+    bool isWorking() const;
+
+public slots:
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void buildControls();
+    void render();
+    void runCheck();
+    void runDownloads();
+    void endProgram();
+    QString updateFolder() const;
+
     ProjectState& state_;
+    AppSettings settings_;
+    UpdateFinderModel model_;
+    BackgroundTask* checkTask_ = nullptr;
+    BackgroundTask* downloadTask_ = nullptr;
+    QTimer* pendingTimer_ = nullptr;
+
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* LabelStatus_ = nullptr;
+    QPushButton* SpeedButton1_ = nullptr;
+    QPushButton* SpeedButton2_ = nullptr;
+    QProgressBar* ProgressBar1_ = nullptr;
+    QTimer* Timer1_ = nullptr;
 };

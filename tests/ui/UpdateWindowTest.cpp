@@ -1,0 +1,167 @@
+#include "ui/device/UpdateWindow.h"
+
+#include "core/AppPaths.h"
+#include "core/ProjectState.h"
+#include "support/FtpServerFixture.h"
+#include "support/ScopedLanguage.h"
+#include "support/TestSigner.h"
+#include "ui/common/GuardedHandler.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QMessageBox*> errorBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->objectName() == kErrorMessageBoxName)
+            boxes << box;
+    return boxes;
+}
+
+void closeBoxes()
+{
+    for (QMessageBox* box : errorBoxes())
+        delete box;
+}
+
+// The firmware updater against a loopback FTP server playing a Lumiq panel.
+class UpdateWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        closeBoxes();
+        previousAppDir = appDir();
+        setAppDir(app.path());
+        ASSERT_TRUE(QDir().mkpath(app.filePath("Update")));
+        keep("actualizarDomvirel.sh", "#!/bin/sh\n");
+        keep("actualizado", "");
+        image = QByteArray(200000, 'L');
+        keep("root_lq.tar.gz", image);
+        keep("root_lq.tar.gz.sig", publisher.sign(image));
+    }
+
+    void TearDown() override
+    {
+        delete window;
+        closeBoxes();
+        setAppDir(previousAppDir);
+    }
+
+    void start(const FtpServerOptions& options = {})
+    {
+        ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
+        ASSERT_TRUE(server.putRemoteFile("/proc/version", "Linux version 3.0.35 (x@y)\n"));
+        ASSERT_TRUE(server.putRemoteFile("/etc/profile", "export QWS_DISPLAY=Transformed:Rot90\n"));
+        ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
+        AppSettings settings;
+        settings.ftpUser = server.user();
+        settings.ftpPassword = server.password();
+        settings.publisherKey = publisher.publicKeyBase64();
+        window = new TFormUpdate(state, settings);
+        window->setPanelPort(server.port());
+        window->findChild<QTimer*>("Timer1")->setInterval(10);
+        window->show();
+        window->findChild<QLineEdit*>("EditIP")->setText("127.0.0.1");
+    }
+
+    void keep(const QString& name, const QByteArray& content)
+    {
+        QFile file(app.filePath("Update/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray remote(const QString& path)
+    {
+        QFile file(server.localPath(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    template <class T = QWidget>
+    T* child(const char* name)
+    {
+        return window->findChild<T*>(name);
+    }
+
+    QTemporaryDir app;
+    QString previousAppDir;
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+    TestSigner publisher;
+    QByteArray image;
+    ProjectState state;
+    TFormUpdate* window = nullptr;
+};
+
+TEST_F(UpdateWindowTest, ConnectDetectAndUpdateALumiqPanel)
+{
+    start();
+    EXPECT_TRUE(child("Panel1")->isVisible());
+    EXPECT_FALSE(child("Panel2")->isVisible());
+    EXPECT_FALSE(child("SpeedButton8")->isVisible());
+    child<QPushButton>("SpeedButton1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton8")->isVisible(), 10000);
+    EXPECT_EQ(child<QLabel>("LabelTipoDispositivo")->text(), QStringLiteral("- Dispositivo detectado: Lumiq"));
+    EXPECT_FALSE(child("SpeedButton1")->isVisible());
+    window->grab().save(QDir::temp().filePath("firmware-detected-es.png"));
+
+    child<QPushButton>("SpeedButton8")->click();
+    EXPECT_TRUE(child("Panel2")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButtonOk")->isVisible(), 10000);
+    EXPECT_EQ(child<QLabel>("LabelExito")->text(), QStringLiteral("- Éxito"));
+    EXPECT_TRUE(child("LabelExito")->isVisible());
+    EXPECT_FALSE(child("SpeedButtonRetry")->isVisible());
+    EXPECT_EQ(remote("/root.tar.gz"), image);
+    EXPECT_EQ(remote("/Domvirel/version_update"), QByteArray("v1.3.3\r\n"));
+    EXPECT_EQ(remote("/Domvirel/actualizado"), QByteArray());
+    EXPECT_EQ(remote("/Domvirel/actualizarDomvirel.sh"), QByteArray("#!/bin/sh\n"));
+    EXPECT_TRUE(errorBoxes().isEmpty());
+    child<QPushButton>("SpeedButtonOk")->click();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(UpdateWindowTest, AFailedUploadShowsTheErrorAndTheCloseAndRetryButtons)
+{
+    ScopedLanguage english(ScopedLanguage::English);
+    start();
+    keep("root_lq.tar.gz.sig", publisher.sign("another image"));
+    child<QPushButton>("SpeedButton1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton8")->isVisible(), 10000);
+    window->grab().save(QDir::temp().filePath("firmware-detected-en.png"));
+    child<QPushButton>("SpeedButton8")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButtonRetry")->isVisible(), 10000);
+    EXPECT_TRUE(child("SpeedButtonExit")->isVisible());
+    EXPECT_FALSE(child("LabelExito")->isVisible());
+    ASSERT_EQ(errorBoxes().size(), 1);
+    EXPECT_TRUE(errorBoxes().first()->text().contains("root_lq.tar.gz"));
+    EXPECT_EQ(server.countCommands("STOR"), 0);
+    window->grab().save(QDir::temp().filePath("firmware-failed-en.png"));
+}
+
+TEST_F(UpdateWindowTest, ARefusedLoginGivesOneMessageWithoutThePassword)
+{
+    FtpServerOptions options;
+    options.refuseLogin = true;
+    start(options);
+    child<QPushButton>("SpeedButton1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton1")->isEnabled(), 10000);
+    QTest::qWait(100);  // no second message follows
+    ASSERT_EQ(errorBoxes().size(), 1);
+    EXPECT_FALSE(errorBoxes().first()->text().contains(server.password()));
+    EXPECT_FALSE(child("LabelDetectando")->isVisible());
+    EXPECT_FALSE(child("SpeedButton8")->isVisible());
+}
+
+}  // namespace
