@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 RemoteDesktopClient::RemoteDesktopClient(quint16 port, int connectTimeoutMs, QObject* parent)
     : QObject(parent),
       port_(port),

@@ -432,6 +432,15 @@ TEST_F(RemoteDesktopWindowTest, RefusedConnectionSaysUnexpectedError)
     QTest::qWait(600);
     EXPECT_EQ(str(window->statusText()),
               "Unexpected error when trying to connect, be sure the ip is correct");
+
+    // So does an address that is no address; the busy cursor does not outlive the attempt.
+    for (const char* address : {"", "300.1.2.3.4", "no host name"}) {
+        control<QLineEdit>("edit_ip")->setText(QString::fromUtf8(address));
+        QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
+        EXPECT_EQ(str(closeBox()), "Unexpected error when trying to connect, be sure the Ip is correct")
+            << address;
+        EXPECT_NE(window->cursor().shape(), Qt::BusyCursor) << address;
+    }
 }
 
 TEST_F(RemoteDesktopWindowTest, UnansweredConnectionTimesOutWithoutBlockingTheWindow)
@@ -460,6 +469,7 @@ TEST_F(RemoteDesktopWindowTest, UnansweredConnectionTimesOutWithoutBlockingTheWi
     QTest::keyClicks(edit, "9");
     EXPECT_TRUE(edit->text().endsWith('9'));
     EXPECT_FALSE(window->client().isConnected());
+    EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
     // A second connect while the first is pending is refused.
     QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
     EXPECT_EQ(str(closeBox()), "An established connection already exists");
@@ -468,6 +478,7 @@ TEST_F(RemoteDesktopWindowTest, UnansweredConnectionTimesOutWithoutBlockingTheWi
     EXPECT_GE(clock.elapsed(), kTimeoutMs - 50);
     EXPECT_EQ(str(window->statusText()), "Connection timeout have been reached, be sure the ip is correct");
     EXPECT_FALSE(window->client().isConnected());
+    EXPECT_NE(window->cursor().shape(), Qt::BusyCursor);
 }
 
 TEST_F(RemoteDesktopWindowTest, CaptionsFitInBothLanguages)

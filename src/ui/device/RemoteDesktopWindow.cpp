@@ -224,12 +224,13 @@ QString TRemoteDesktopForm::statusText() const
 
 void TRemoteDesktopForm::btn_connectClick()
 {
-    if (!client_kabrix->connectToDevice(edit_ip->text())) {
-        showMessageThenStatus(RemoteDesktopTexts::kAlreadyConnected, RemoteDesktopTexts::kAlreadyConnected);
-        return;
-    }
-    // The attempt runs in the background; the cursor says so until it ends.
+    // The attempt runs in the background; the cursor says so until it ends. Its
+    // outcome may arrive before connectToDevice returns (a malformed address).
     setCursor(Qt::BusyCursor);
+    if (!client_kabrix->connectToDevice(edit_ip->text())) {
+        unsetCursor();
+        showMessageThenStatus(RemoteDesktopTexts::kAlreadyConnected, RemoteDesktopTexts::kAlreadyConnected);
+    }
 }
 
 void TRemoteDesktopForm::edit_ipKeyUp(int key)
