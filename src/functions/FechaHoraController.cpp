@@ -36,19 +36,17 @@ QString FechaHoraController::editName(int row)
     return QStringLiteral("LabeledEdit%1").arg(row + 1);
 }
 
-int& FechaHoraController::storedRef(int row)
+int ProjectState::*FechaHoraController::fieldOf(int row)
 {
-    switch (row) {
-    case 0: return state_.timeActuationAddress;
-    case 1: return state_.timeNotificationAddress;
-    case 2: return state_.dateActuationAddress;
-    default: return state_.dateNotificationAddress;
-    }
+    static constexpr int ProjectState::*kFields[kRows] = {
+        &ProjectState::timeActuationAddress, &ProjectState::timeNotificationAddress,
+        &ProjectState::dateActuationAddress, &ProjectState::dateNotificationAddress};
+    return kFields[row];
 }
 
 int FechaHoraController::stored(int row) const
 {
-    return const_cast<FechaHoraController*>(this)->storedRef(row);
+    return state_.*fieldOf(row);
 }
 
 void FechaHoraController::show()
@@ -73,7 +71,7 @@ FunctionOutcome FechaHoraController::editText(int row, const QString& text)
         return outcome;
     const int address = *GroupAddressEntry::storedAddress(text);
     if (address != stored(row)) {
-        storedRef(row) = address;
+        state_.*fieldOf(row) = address;
         state_.projectModified = true;
         outcome.changed = true;
     }

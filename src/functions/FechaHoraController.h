@@ -44,7 +44,8 @@ public:
     void putBackStored();
 
 private:
-    int& storedRef(int row);
+    // The project field that holds row `row`'s address.
+    static int ProjectState::*fieldOf(int row);
     FunctionOutcome read(int row) const;
 
     ProjectState& state_;
