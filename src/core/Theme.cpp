@@ -1,5 +1,7 @@
 #include "core/Theme.h"
 
+#include <algorithm>
+
 const std::array<const char*, Theme::kColorCount>& Theme::colorKeys()
 {
     static const std::array<const char*, kColorCount> keys = {
@@ -9,4 +11,22 @@ const std::array<const char*, Theme::kColorCount>& Theme::colorKeys()
         "switch_c2_on",   "switch_c2_off",   "switch_text_on", "switch_text_off", "icons_stroke",
         "icons_fill"};
     return keys;
+}
+
+int Theme::boundedAlpha(int alpha)
+{
+    return std::clamp(alpha, 0, kMaxAlpha);
+}
+
+int Theme::boundedRadius(int radius)
+{
+    return std::clamp(radius, 0, kMaxRadius);
+}
+
+void Theme::bound()
+{
+    for (int& value : alpha)
+        value = boundedAlpha(value);
+    if (!radius.empty())
+        radius[0] = boundedRadius(radius[0]);
 }

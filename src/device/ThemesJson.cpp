@@ -26,7 +26,7 @@ QByteArray colourText(const Theme& theme, int slot)
     const int colour = slotValue(theme.colors, slot, 0);
     return PanelTextFile::decimal(colour & 0xFF) + ':' + PanelTextFile::decimal((colour >> 8) & 0xFF) + ':' +
            PanelTextFile::decimal((colour >> 16) & 0xFF) + ':' +
-           PanelTextFile::decimal(slotValue(theme.alpha, slot, 255));
+           PanelTextFile::decimal(Theme::boundedAlpha(slotValue(theme.alpha, slot, 255)));
 }
 
 void colourLine(PanelTextFile& file, const Theme& theme, int slot)
@@ -46,7 +46,7 @@ QByteArray ThemesJson::build(const std::vector<Theme>& themes)
         file.line("\t\"theme" + PanelTextFile::decimal(qint64(i)) + "\" : {");
         for (const int slot : kIconSlots)
             colourLine(file, theme, slot);
-        file.line("\t\t\"icons_radius\" : " + PanelTextFile::decimal(slotValue(theme.radius, 0, 0)));
+        file.line("\t\t\"icons_radius\" : " + PanelTextFile::decimal(Theme::boundedRadius(slotValue(theme.radius, 0, 0))));
         for (int slot = kFirstOtherSlot; slot <= kLastOtherSlot; ++slot)
             colourLine(file, theme, slot);
         file.line(memberLine("skin_iconos", "/iconos_t" + n + ".png"));

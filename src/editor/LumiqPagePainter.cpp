@@ -130,7 +130,7 @@ void LumiqPagePainter::drawKeyFrame(int row, int column, const QString& label)
     restoreFromClean(QRect(origin, QSize(kKeyCell, kKeyAreaHeight)));
     if (!theme)
         return;
-    const int radius = valueAt(theme->radius, 0, 0);
+    const int radius = Theme::boundedRadius(valueAt(theme->radius, 0, 0));
     PixelBlend::blendRoundedRect(editor_.canvas, origin.x(), origin.y(), kKeyCell, kKeyCell + pad, radius,
                                  valueAt(theme->colors, kIconsBg, 0), valueAt(theme->alpha, kIconsBg, 255));
     QPainter painter(&editor_.canvas);

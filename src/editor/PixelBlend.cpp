@@ -1,5 +1,7 @@
 #include "editor/PixelBlend.h"
 
+#include "core/Theme.h"
+
 #include <QImage>
 #include <cmath>
 
@@ -19,9 +21,11 @@ int channel(int value)
     return int(std::trunc(double(value))) & 0xFF;
 }
 
-// old + alpha * ((target - old) / 255), per channel.
+// old + alpha * ((target - old) / 255), per channel. An opacity outside 0..255
+// (an old project may hold one) would overshoot and wrap the channel.
 QRgb blendAlpha(QRgb old, int colour, int alpha)
 {
+    alpha = Theme::boundedAlpha(alpha);
     const int target[3] = {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
     const int before[3] = {qRed(old), qGreen(old), qBlue(old)};
     int after[3];

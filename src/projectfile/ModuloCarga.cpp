@@ -311,7 +311,10 @@ bool ModuloCarga::importarTema(ProjectState& state, const QString& path)
     const pugi::xml_node theme = document.child("Theme");
     if (!theme)
         return false;
-    ThemeXml::readTheme(theme, state.themes[size_t(state.currentTheme)], false);
+    Theme& target = state.themes[size_t(state.currentTheme)];
+    ThemeXml::readTheme(theme, target, false);
+    // A theme file from elsewhere may hold opacities or a radius the panel cannot show.
+    target.bound();
     return true;
 }
 

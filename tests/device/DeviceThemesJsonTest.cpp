@@ -18,7 +18,7 @@ TEST_F(DeviceThemesJson, OneThemeByteForByte)
     theme.colors[0] = 0x00FF8000;  // red 0, green 128, blue 255
     theme.colors[19] = 0x00FFFFFF;
     theme.colors[20] = 0x7F0000FF;  // bits 24-31 are not written
-    theme.alpha[1] = -5;
+    theme.alpha[1] = -5;   // out-of-range opacities from an old project reach the panel bounded
     theme.alpha[3] = 300;
     theme.colors[18] = 0x00030201;
     theme.radius[0] = 12;
@@ -27,12 +27,12 @@ TEST_F(DeviceThemesJson, OneThemeByteForByte)
         "{",
         "\t\"theme0\" : {",
         "\t\t\"icons_line\" : \"0:128:255:255\"",
-        "\t\t\"icons_bg\" : \"0:0:0:-5\"",
+        "\t\t\"icons_bg\" : \"0:0:0:0\"",
         "\t\t\"icons_color\" : \"0:0:0:255\"",
         "\t\t\"icons_stroke\" : \"255:255:255:255\"",
         "\t\t\"icons_fill\" : \"255:0:0:255\"",
         "\t\t\"icons_radius\" : 12",
-        "\t\t\"panel_bg\" : \"0:0:0:300\"",
+        "\t\t\"panel_bg\" : \"0:0:0:255\"",
         "\t\t\"panel_text\" : \"0:0:0:255\"",
         "\t\t\"slider_bg\" : \"0:0:0:255\"",
         "\t\t\"slider_c1_on\" : \"0:0:0:255\"",

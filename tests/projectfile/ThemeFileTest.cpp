@@ -45,7 +45,7 @@ TEST_P(ThemeColourValue, IsReadAsRedGreenBlueAlpha)
 INSTANTIATE_TEST_SUITE_P(Values, ThemeColourValue,
                          ::testing::Values(ColourCase{"17:34:51:200", 17 | (34 << 8) | (51 << 16), 200},
                                            ColourCase{"256:0:-1:255", 0xFF0000, 255},
-                                           ColourCase{"1:2:3:300", 1 | (2 << 8) | (3 << 16), 300},
+                                           ColourCase{"1:2:3:300", 1 | (2 << 8) | (3 << 16), 255},  // bounded to opaque
                                            ColourCase{"1:2:3:x", 1 | (2 << 8) | (3 << 16), -1},
                                            ColourCase{"1:2:3", 1 | (2 << 8) | (3 << 16), -1},
                                            ColourCase{"1:2:3:4:5", 1 | (2 << 8) | (3 << 16), 4},
@@ -84,7 +84,8 @@ TEST(ThemeFiles, ExportThenImportGivesBackTheColoursAndKeepsTheFiles)
         EXPECT_EQ(other.themes[0].colors[size_t(slot)], theme.colors[size_t(slot)] & 0xFFFFFF) << slot;
         EXPECT_EQ(other.themes[0].alpha[size_t(slot)], theme.alpha[size_t(slot)]) << slot;
     }
-    EXPECT_EQ(other.themes[0].radius[0], -6);
+    // An imported theme keeps the radius within what a key frame can show.
+    EXPECT_EQ(other.themes[0].radius[0], 0);
     EXPECT_EQ(other.themes[0].skin_iconos, QStringLiteral("theirs.png"));
     EXPECT_EQ(other.themes[0].background, QStringLiteral("bg.jpg"));
 }

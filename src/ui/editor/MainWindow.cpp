@@ -15,6 +15,7 @@
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
 #include "ui/common/Windows.h"
+#include "ui/editor/PaletteWindow.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/functions/TemposWindow.h"
@@ -193,6 +194,11 @@ void TMainForm::connectWindows()
             connect(macros, &TFormMacros::tablesChanged, timings, &TFormTempos::reloadFromTables);
         if (TFormFTP* transfer = windows_.formFTP)
             connect(transfer, &TFormFTP::transferFinished, timings, &TFormTempos::reloadFromTables);
+    }
+    if (TFormPalette* palette = windows_.formPalette) {
+        // The theme editor paints on this window's Lumiq page.
+        palette->attach(editor_, renderer_.get(), [this] { refreshCanvas(); });
+        palette->setAnchor(SpeedButtonPalette);
     }
     if (TSelectPlansRoomsForm* openMode = windows_.selectPlansRoomsForm) {
         connect(openMode, &TSelectPlansRoomsForm::modeChosen, this, guarded(this, [this] {

@@ -17,6 +17,7 @@
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
 #include "ui/common/Windows.h"
+#include "ui/editor/PaletteWindow.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/IconPalette.h"
@@ -309,6 +310,8 @@ void TMainForm::Importaricono1Click()
         renderer_->lumiq().drawStatusBarPreview();
         renderer_->redrawPlan();
         refreshCanvas();
+        if (windows_.formPalette)
+            windows_.formPalette->followProject();
         return;
     }
     openModal(windows_.formImportarIcono, [this] { Palette->rebuildImportedIcons(); });

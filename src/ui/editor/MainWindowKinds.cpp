@@ -3,6 +3,9 @@
 // offers in the main window.
 #include "ui/editor/MainWindow.h"
 
+#include "ui/common/Windows.h"
+#include "ui/editor/PaletteWindow.h"
+
 #include "core/EditorState.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
@@ -166,6 +169,9 @@ void TMainForm::applyKindLayout()
         setActionVisible(this, item, !lumiq);
     applyEntornoCaptions();
     updateStatusBar();
+    // The theme editor shows the project's themes, and only in a Lumiq project.
+    if (windows_.formPalette)
+        windows_.formPalette->followProject();
 }
 
 void TMainForm::applyEntornoCaptions()
