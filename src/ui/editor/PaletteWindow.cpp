@@ -60,7 +60,7 @@ TFormPalette::TFormPalette(ProjectState& state, QWidget* parent)
       editor_(std::make_unique<ThemeEditor>(state, ownEditor_, nullptr)),
       chooseColour_(dialogColour)
 {
-    setObjectName(QStringLiteral("FormPalette"));
+    setObjectName(QStringLiteral("PaletteWindow"));
     setWindowTitle(QStringLiteral("Palette"));
     setModal(false);
     buildControls();
