@@ -211,9 +211,15 @@ bool ModuloFTP::writeTimerPolling(const QString& path, QString* errorMessage)
 {
     const std::optional<int> minutes = strictToInt(m_state.pollingMinutes);
     const qint64 seconds = minutes ? qint64(*minutes) * 60 : 0;
-    if (!minutes || seconds < std::numeric_limits<int>::min() || seconds > std::numeric_limits<int>::max())
+    if (!minutes || seconds > std::numeric_limits<int>::max())
         return fail(path,
                     translate(QStringLiteral("los minutos entre sondeos no son un número entero")) +
+                        QStringLiteral(" (\"") + m_state.pollingMinutes + QStringLiteral("\")"),
+                    errorMessage);
+    // A period of 0 seconds or below would have the panel poll the bus without pause.
+    if (*minutes <= 0)
+        return fail(path,
+                    translate(QStringLiteral("los minutos entre sondeos deben ser mayores de 0")) +
                         QStringLiteral(" (\"") + m_state.pollingMinutes + QStringLiteral("\")"),
                     errorMessage);
     PanelTextFile file;

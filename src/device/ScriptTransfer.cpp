@@ -6,11 +6,12 @@
 #include <QFileInfo>
 
 bool ScriptTransfer::buildScriptTransferFiles(const ProjectState& state, const QString& transferFolder,
-                                              QStringList& paths, QString* errorMessage, QStringList* warnings)
+                                              QStringList& paths, QString* errorMessage, QStringList* warnings,
+                                              const CompileLog& log)
 {
     if (state.Scripts.empty())
         return true;
-    const ScriptTransferResult result = ScriptCompiler::compileAll(state.Scripts, transferFolder, {});
+    const ScriptTransferResult result = ScriptCompiler::compileAll(state.Scripts, transferFolder, log);
     paths.append(result.writtenFiles);
 
     // A script that compiled but whose file could not be written is a failure

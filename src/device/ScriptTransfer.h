@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripts/CompileLog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,9 @@ public:
     // absolute path to `paths`. Scripts with errors, too large, or beyond the
     // panel's file numbers are left out and named in `warnings` (one message
     // each, for the user), as the script window's users expect. False only when
-    // the compiled files cannot be written.
+    // the compiled files cannot be written. The compiler's own lines go to
+    // `log`, the program's compile log.
     static bool buildScriptTransferFiles(const ProjectState& state, const QString& transferFolder,
-                                         QStringList& paths, QString* errorMessage, QStringList* warnings);
+                                         QStringList& paths, QString* errorMessage, QStringList* warnings,
+                                         const CompileLog& log = {});
 };

@@ -232,7 +232,7 @@ bool Builder::queueScripts()
     QStringList paths;
     QString message;
     if (!ScriptTransfer::buildScriptTransferFiles(m_state, m_transferFolder, paths, &message,
-                                                  &m_package.warnings))
+                                                  &m_package.warnings, m_options.compileLog))
         return fail(message);
     for (const QString& path : paths)
         if (!queue(path))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/UploadItem.h"
+#include "scripts/CompileLog.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@ struct TransferPackageOptions {
     int skinTimeoutMs = 60000;               // longest wait for the skin program, per theme
     int pictureThreads = 0;                  // 0: one per core
     std::function<void()> keepResponsive;    // run now and then on the calling thread while it waits
+    CompileLog compileLog;                   // where the script compiler writes its lines
 };
 
 // The outcome of a transfer build: either every file the panel needs, in

@@ -45,12 +45,12 @@ QString nameList(const QStringList& names)
 
 }  // namespace
 
-CompiledScript ScriptCompiler::compile(const QString& source, const CompileLog& log)
+CompiledScript ScriptCompiler::compile(const QString& source, const CompileLog& log, const ParsedHook& parsed)
 {
-    return compileBytes(Windows1252::encode(source).toStdString(), log);
+    return compileBytes(Windows1252::encode(source).toStdString(), log, parsed);
 }
 
-CompiledScript ScriptCompiler::compileBytes(std::string source, const CompileLog& log)
+CompiledScript ScriptCompiler::compileBytes(std::string source, const CompileLog& log, const ParsedHook& parsed)
 {
     CompiledScript result;
     SyntaxAnalysis analysis(std::move(source), log);
@@ -60,6 +60,8 @@ CompiledScript ScriptCompiler::compileBytes(std::string source, const CompileLog
         result.errors = analysis.errors;
         return result;
     }
+    if (parsed)
+        parsed(*tree);
     analysis.checkSemantics(*tree);
     if (!analysis.ok) {
         result.outcome = CompileOutcome::SemanticError;

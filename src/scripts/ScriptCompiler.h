@@ -7,8 +7,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
+
+class Script;
+
+// A listing's own step in the compile sequence: runs once the source has
+// parsed cleanly, before the semantic check writes its lines.
+using ParsedHook = std::function<void(const Script& tree)>;
 
 // What one compilation ended with.
 enum class CompileOutcome {
@@ -54,10 +61,11 @@ public:
     // Compiles one source text (converted to windows-1252, '?' for what it cannot
     // hold). The parser writes "Syntax is correct\n" and the semantic check
     // "Semantic is correct" to `log` as they pass.
-    static CompiledScript compile(const QString& source, const CompileLog& log = {});
+    static CompiledScript compile(const QString& source, const CompileLog& log = {}, const ParsedHook& parsed = {});
 
     // The same for source bytes already in windows-1252.
-    static CompiledScript compileBytes(std::string source, const CompileLog& log = {});
+    static CompiledScript compileBytes(std::string source, const CompileLog& log = {},
+                                       const ParsedHook& parsed = {});
 
     // Compiles every script for a dump to the panel and writes one
     // "script_NN.data" file into `outputFolder` (which must exist) per script

@@ -96,10 +96,6 @@ TEST_F(DeviceSettingsFiles, EveryFileByteForByte)
              s.pollingMinutes = "15";
          },
          crlf({"0", "900"})},
-        {"TimerPolling.txt", &ModuloFTP::writeTimerPolling, [](ProjectState& s) { s.pollingMinutes = "-2"; },
-         crlf({"1", "-120"})},
-        {"TimerPolling.txt", &ModuloFTP::writeTimerPolling, [](ProjectState& s) { s.pollingMinutes = "0"; },
-         crlf({"1", "0"})},
         {"super_user.dat", &ModuloFTP::writeSuperUser, [](ProjectState&) {}, ""},
         {"super_user.dat", &ModuloFTP::writeSuperUser, [](ProjectState& s) { s.adminCode = "1234"; }, "1234"},
         {"change_theme_address.dat", &ModuloFTP::writeChangeThemeAddress, [](ProjectState&) {}, "0\r\n"},
@@ -164,11 +160,11 @@ TEST_F(DeviceSettingsFiles, DefaultActionsWithMacros)
                  crlf({"---UP", "1/2/3:33:1:0", "1/2/4:35:12:26", "---DOWN", "1/2/5:34:128:0 \xf1"}));
 }
 
-// Minutes that are not a whole number stop the file with a message naming
-// it and the text; nothing is written.
+// Minutes that are not a whole number above 0 stop the file with a message
+// naming it and the text; nothing is written.
 TEST_F(DeviceSettingsFiles, PollingMinutesThatAreNotANumberAreRefused)
 {
-    for (const char* minutes : {"abc", "1.5", "", "99999999999"}) {
+    for (const char* minutes : {"abc", "1.5", "", "99999999999", "0", "-2"}) {
         state.pollingMinutes = minutes;
         ModuloFTP files(state);
         QString error;

@@ -5,17 +5,22 @@
 #include "i18n/Translation.h"
 #include "projectfile/ProjectSaver.h"
 
-TransferOperations TransferOperations::standard()
+TransferOperations TransferOperations::standard(CompileLog compileLog)
 {
-    return TransferOperations{buildTransferFiles, saveProjectAfterTransfer};
+    const auto build = [compileLog](const ProjectState& state, const KeepResponsive& keepResponsive) {
+        return buildTransferFiles(state, keepResponsive, compileLog);
+    };
+    return TransferOperations{build, saveProjectAfterTransfer};
 }
 
 TransferPackageFiles buildTransferFiles(const ProjectState& state,
-                                        const TransferOperations::KeepResponsive& keepResponsive)
+                                        const TransferOperations::KeepResponsive& keepResponsive,
+                                        const CompileLog& compileLog)
 {
     // The builder only echoes the account; the window takes it from the settings itself.
     TransferPackageOptions options;
     options.keepResponsive = keepResponsive;
+    options.compileLog = compileLog;
     const TransferPackage package = buildTransferPackage(state, options);
 
     TransferPackageFiles files;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripts/CompileLog.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,13 +33,15 @@ struct TransferOperations {
     // modified flag; false with a message when nothing was written.
     std::function<bool(ProjectState& state, QString* errorMessage)> saveProject;
 
-    // The program's own: the transfer package builder and the project save.
-    static TransferOperations standard();
+    // The program's own: the transfer package builder, whose script
+    // compilations write to `compileLog`, and the project save.
+    static TransferOperations standard(CompileLog compileLog = {});
 };
 
 // The package builder's result as the window wants it.
 TransferPackageFiles buildTransferFiles(const ProjectState& state,
-                                        const TransferOperations::KeepResponsive& keepResponsive);
+                                        const TransferOperations::KeepResponsive& keepResponsive,
+                                        const CompileLog& compileLog = {});
 
 // The headless save of the project to its own file (ProjectSaver), without the
 // property panel's commit, which only the main window can make.
