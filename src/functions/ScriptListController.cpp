@@ -1,0 +1,190 @@
+#include "functions/ScriptListController.h"
+
+#include "core/MyScript.h"
+#include "core/ProjectState.h"
+#include "i18n/Translation.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+namespace {
+
+// The editor's text and the stored one are the same script when they differ
+// only in line ends (a project written elsewhere may hold CR LF).
+bool sameCode(const QString& stored, const QString& edited)
+{
+    if (stored == edited)
+        return true;
+    QString normalised = stored;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return normalised == edited;
+}
+
+QString ordinaryLimitText()
+{
+    return translate(QStringLiteral("El panel admite como máximo %1 scripts que no se ejecutan al arrancar y %2 que sí."))
+        .arg(ScriptListController::kMaxOrdinary)
+        .arg(ScriptListController::kMaxStartup);
+}
+
+}  // namespace
+
+ScriptListController::ScriptListController(ProjectState& state) : state_(state) {}
+
+QString ScriptListController::addressCaption()
+{
+    return translate(QStringLiteral("Dirección de accionamiento"));
+}
+
+int ScriptListController::count() const
+{
+    return int(state_.Scripts.size());
+}
+
+QString ScriptListController::rootLabel() const
+{
+    return QStringLiteral("Scripts(%1)").arg(count());
+}
+
+QString ScriptListController::label(int position) const
+{
+    return isScript(position) ? state_.Scripts[std::size_t(position)].Name : QString();
+}
+
+int ScriptListController::labelColour(int position) const
+{
+    return isScript(position) && state_.Scripts[std::size_t(position)].Start == 1 ? kOrange : kGrey;
+}
+
+const MyScript* ScriptListController::currentScript() const
+{
+    return isScript(current_) ? &state_.Scripts[std::size_t(current_)] : nullptr;
+}
+
+int ScriptListController::startupCount() const
+{
+    int startup = 0;
+    for (const MyScript& script : state_.Scripts)
+        startup += script.Start != 0 ? 1 : 0;
+    return startup;
+}
+
+QString ScriptListController::freeName() const
+{
+    for (int k = 1;; ++k) {
+        const QString name = QStringLiteral("Script%1").arg(k);
+        bool taken = false;
+        for (const MyScript& script : state_.Scripts)
+            taken = taken || script.Name == name;  // exact: "script2" leaves "Script2" free
+        if (!taken)
+            return name;
+    }
+}
+
+void ScriptListController::markModified()
+{
+    state_.projectModified = true;
+}
+
+ScriptListOutcome ScriptListController::storeCurrent()
+{
+    if (!isScript(current_) || !reader_)
+        return {};
+    const ScriptEditorContents contents = reader_();
+    MyScript& script = state_.Scripts[std::size_t(current_)];
+    if (!sameCode(script.Code, contents.code)) {
+        script.Code = contents.code;  // as typed; the compiler reads it as windows-1252
+        markModified();
+    }
+    const AddressReading reading = GroupAddressEntry::read(contents.addressText, addressCaption());
+    if (!reading.ok())
+        return ScriptListOutcome::refused(reading.refusal);
+    if (script.Address != *reading.address) {
+        script.Address = *reading.address;
+        markModified();
+    }
+    return {};
+}
+
+ScriptListOutcome ScriptListController::select(int position)
+{
+    const ScriptListOutcome stored = storeCurrent();
+    if (!stored.done)
+        return stored;
+    current_ = isScript(position) ? position : -1;
+    return {};
+}
+
+ScriptListOutcome ScriptListController::add()
+{
+    if (count() - startupCount() >= kMaxOrdinary)
+        return ScriptListOutcome::refused(translate(QStringLiteral("Número máximo de scripts alcanzado")) +
+                                          QStringLiteral("\n") + ordinaryLimitText());
+    const ScriptListOutcome stored = storeCurrent();
+    if (!stored.done)
+        return stored;
+    MyScript script;
+    script.Name = freeName();
+    state_.Scripts.push_back(script);
+    markModified();
+    return {};
+}
+
+ScriptListOutcome ScriptListController::remove(int position)
+{
+    if (!isScript(position))
+        return {};
+    if (position != current_) {
+        // The current script stays: keep what was typed into it.
+        const ScriptListOutcome stored = storeCurrent();
+        if (!stored.done)
+            return stored;
+    }
+    state_.Scripts.erase(state_.Scripts.begin() + position);
+    markModified();
+    if (position != current_) {
+        if (current_ > position)
+            --current_;
+        return {};
+    }
+    // The tree highlights the next script, else the previous one, else the root.
+    current_ = position < count() ? position : position - 1;
+    return {};
+}
+
+ScriptListOutcome ScriptListController::rename(int position, const QString& name)
+{
+    if (!isScript(position))
+        return {};
+    const ScriptListOutcome stored = storeCurrent();
+    if (!stored.done)
+        return stored;
+    if (name.trimmed().isEmpty())
+        return ScriptListOutcome::refused(translate(QStringLiteral("El nombre del script no puede estar vacío")));
+    for (int other = 0; other < count(); ++other) {
+        if (other != position && state_.Scripts[std::size_t(other)].Name == name)
+            return ScriptListOutcome::refused(translate(QStringLiteral("No puede haber dos scripts con el mismo nombre")));
+    }
+    MyScript& script = state_.Scripts[std::size_t(position)];
+    if (script.Name != name) {
+        script.Name = name;
+        markModified();
+    }
+    return {};
+}
+
+ScriptListOutcome ScriptListController::setStart(bool on)
+{
+    if (!isScript(current_))
+        return {};
+    MyScript& script = state_.Scripts[std::size_t(current_)];
+    if ((script.Start != 0) == on)
+        return {};
+    if (on && startupCount() >= kMaxStartup)
+        return ScriptListOutcome::refused(translate(QStringLiteral("Máximo número de scripts de arranque alcanzado")));
+    if (!on && count() - startupCount() >= kMaxOrdinary)
+        return ScriptListOutcome::refused(
+            translate(QStringLiteral("Este script no puede dejar de ejecutarse al arranque.")) + QStringLiteral("\n") +
+            ordinaryLimitText());
+    script.Start = on ? 1 : 0;
+    markModified();
+    return {};
+}

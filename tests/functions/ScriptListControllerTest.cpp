@@ -1,0 +1,285 @@
+// The script list's rules without a display: names, limits, the script being
+// edited, what is stored and when the project counts as modified.
+#include "functions/ScriptListController.h"
+
+#include "core/ProjectState.h"
+#include "core/Global.h"
+#include "i18n/Translation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScriptListControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        controller.setEditorReader([this] { return editor; });
+    }
+
+    void addScripts(int ordinary, int startup)
+    {
+        for (int i = 0; i < ordinary + startup; ++i) {
+            MyScript script;
+            script.Name = QStringLiteral("S%1").arg(i);
+            script.Start = i >= ordinary ? 1 : 0;
+            state.Scripts.push_back(script);
+        }
+    }
+    QStringList names() const
+    {
+        QStringList list;
+        for (const MyScript& script : state.Scripts)
+            list << script.Name;
+        return list;
+    }
+    // Selects `position` and shows it in the editor as the window does.
+    void open(int position)
+    {
+        controller.reset();  // what was typed before does not matter here
+        ASSERT_TRUE(controller.select(position).done);
+        editor.code = state.Scripts[std::size_t(position)].Code;
+        editor.addressText = QStringLiteral("0/0/0");
+        if (state.Scripts[std::size_t(position)].Address != 0)
+            editor.addressText = formatGroupAddress(state.Scripts[std::size_t(position)].Address);
+    }
+
+    ProjectState state;
+    ScriptListController controller{state};
+    ScriptEditorContents editor;
+};
+
+TEST_F(ScriptListControllerTest, NewScriptsTakeTheSmallestFreeNumber)
+{
+    struct Case {
+        QStringList existing;
+        QString added;
+    } cases[] = {
+        {{}, "Script1"},
+        {{"Script1", "Script3"}, "Script2"},
+        {{"script2", "Script1"}, "Script2"},  // names compare exactly, case counts
+        {{"Script2", "Script1", "Script3"}, "Script4"},
+    };
+    for (const Case& c : cases) {
+        state.Scripts.clear();
+        for (const QString& name : c.existing)
+            state.Scripts.push_back(MyScript{0, 0, name, {}});
+        ASSERT_TRUE(controller.add().done);
+        EXPECT_EQ(state.Scripts.back().Name, c.added) << c.existing.join(',').toStdString();
+        EXPECT_EQ(state.Scripts.back().Address, 0);
+        EXPECT_EQ(state.Scripts.back().Start, 0);
+        EXPECT_TRUE(state.Scripts.back().Code.isEmpty());
+    }
+    EXPECT_EQ(controller.rootLabel(), QStringLiteral("Scripts(4)"));
+}
+
+TEST_F(ScriptListControllerTest, LimitsAreNinetyOrdinaryAndTenStartupScripts)
+{
+    // 90 ordinary and 10 start-up scripts: the panel's numbers 00-89 and 90-99.
+    addScripts(89, 10);
+    EXPECT_TRUE(controller.add().done);
+    EXPECT_EQ(controller.count(), 100);
+    const ScriptListOutcome refused = controller.add();
+    EXPECT_FALSE(refused.done);
+    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Número máximo de scripts alcanzado")));
+    EXPECT_TRUE(refused.message.contains(QStringLiteral("90"))) << refused.message.toStdString();
+    EXPECT_EQ(controller.count(), 100);
+
+    // Start-up scripts do not count against the ordinary ones.
+    state.Scripts.clear();
+    addScripts(90, 0);
+    EXPECT_FALSE(controller.add().done);
+    state.Scripts.clear();
+    addScripts(89, 0);
+    EXPECT_TRUE(controller.add().done);
+}
+
+TEST_F(ScriptListControllerTest, StartupFlagKeepsBothLimits)
+{
+    addScripts(5, 10);
+    open(0);
+    const ScriptListOutcome eleventh = controller.setStart(true);
+    EXPECT_FALSE(eleventh.done);
+    EXPECT_EQ(eleventh.message, QStringLiteral("Máximo número de scripts de arranque alcanzado"));
+    EXPECT_EQ(state.Scripts[0].Start, 0);
+
+    open(5);  // one of the ten
+    EXPECT_TRUE(controller.setStart(false).done);
+    EXPECT_EQ(state.Scripts[5].Start, 0);
+    EXPECT_EQ(controller.labelColour(5), ScriptListController::kGrey);
+    open(0);
+    EXPECT_TRUE(controller.setStart(true).done);
+    EXPECT_EQ(state.Scripts[0].Start, 1);
+    EXPECT_EQ(controller.labelColour(0), ScriptListController::kOrange);
+
+    // With 90 ordinary scripts no start-up script may become a 91st.
+    state.Scripts.clear();
+    addScripts(90, 1);
+    open(90);
+    const ScriptListOutcome ninetyFirst = controller.setStart(false);
+    EXPECT_FALSE(ninetyFirst.done);
+    EXPECT_TRUE(ninetyFirst.message.contains(QStringLiteral("90"))) << ninetyFirst.message.toStdString();
+    EXPECT_EQ(state.Scripts[90].Start, 1);
+}
+
+TEST_F(ScriptListControllerTest, RenameRefusesDuplicatesAndBlanks)
+{
+    state.Scripts = {MyScript{0, 0, "Luces", {}}, MyScript{0, 0, "Riego", {}}};
+    struct Case {
+        int position;
+        QString name;
+        bool done;
+        QString message;
+    } cases[] = {
+        {1, "Luces", false, "No puede haber dos scripts con el mismo nombre"},
+        {1, "", false, "El nombre del script no puede estar vacío"},
+        {1, "   ", false, "El nombre del script no puede estar vacío"},
+        {1, "Riego", true, ""},       // its own name again
+        {1, "luces", true, ""},       // case counts
+        {0, "Persianas", true, ""},
+    };
+    for (const Case& c : cases) {
+        const QStringList before = names();
+        const ScriptListOutcome outcome = controller.rename(c.position, c.name);
+        EXPECT_EQ(outcome.done, c.done) << c.name.toStdString();
+        EXPECT_EQ(outcome.message, c.message);
+        if (!c.done)
+            EXPECT_EQ(names(), before);
+        else
+            EXPECT_EQ(state.Scripts[std::size_t(c.position)].Name, c.name);
+    }
+}
+
+TEST_F(ScriptListControllerTest, RepeatedNamesStayReachableByPosition)
+{
+    // An opened project is taken as stored, repeated names included.
+    state.Scripts = {MyScript{0, 0, "Doble", "enciende o1;"}, MyScript{0, 0, "Doble", "apaga o1;"}};
+    open(0);
+    EXPECT_EQ(controller.currentScript()->Code, QStringLiteral("enciende o1;"));
+    EXPECT_TRUE(controller.rename(0, "Primero").done);
+    EXPECT_EQ(names(), (QStringList{"Primero", "Doble"}));
+    EXPECT_TRUE(controller.remove(1).done);
+    EXPECT_EQ(names(), QStringList{"Primero"});
+}
+
+TEST_F(ScriptListControllerTest, DeletingMovesTheCurrentScriptAsTheTreeDoes)
+{
+    struct Case {
+        int scripts;
+        int current;
+        int removed;
+        int currentAfter;
+    } cases[] = {
+        {3, 2, 2, 1},    // the current last script: the previous one
+        {1, 0, 0, -1},   // the only script: none
+        {3, 0, 0, 0},    // the next script moves up into its place
+        {3, 2, 0, 1},    // another script before it: the current one moves up
+        {3, 0, 2, 0},    // a script after it: nothing moves
+        {3, -1, 1, -1},  // nothing current
+    };
+    for (const Case& c : cases) {
+        state.Scripts.clear();
+        addScripts(c.scripts, 0);
+        controller.reset();
+        if (c.current >= 0)
+            open(c.current);
+        const QString currentName = c.current >= 0 && c.current != c.removed ? state.Scripts[std::size_t(c.current)].Name : QString();
+        EXPECT_TRUE(controller.remove(c.removed).done);
+        EXPECT_EQ(controller.count(), c.scripts - 1);
+        EXPECT_EQ(controller.current(), c.currentAfter) << c.scripts << " " << c.current << " " << c.removed;
+        if (!currentName.isEmpty())
+            EXPECT_EQ(controller.currentScript()->Name, currentName);
+    }
+}
+
+TEST_F(ScriptListControllerTest, EditsAreStoredBeforeEveryCommand)
+{
+    state.Scripts = {MyScript{0, 0, "A", {}}, MyScript{0, 0, "B", {}}};
+    const std::function<ScriptListOutcome()> commands[] = {
+        [this] { return controller.add(); },
+        [this] { return controller.rename(1, "C"); },
+        [this] { return controller.remove(1); },
+        [this] { return controller.select(-1); },
+    };
+    for (const auto& command : commands) {
+        open(0);
+        editor.code = QStringLiteral("apaga o1;");
+        editor.addressText = QStringLiteral("1/2/3");
+        state.projectModified = false;
+        ASSERT_TRUE(command().done);
+        EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("apaga o1;"));
+        EXPECT_EQ(state.Scripts[0].Address, 2563);
+        EXPECT_TRUE(state.projectModified);
+        controller.reset();
+        state.Scripts[0] = MyScript{0, 0, "A", {}};
+        if (state.Scripts.size() < 2)
+            state.Scripts.push_back(MyScript{0, 0, "B", {}});
+    }
+}
+
+TEST_F(ScriptListControllerTest, UnfinishedAddressIsNamedAndNotStored)
+{
+    state.Scripts = {MyScript{2563, 0, "Luces", {}}, MyScript{0, 0, "Riego", {}}};
+    for (const QString& text : {QStringLiteral("1/2/"), QStringLiteral("1//3"), QStringLiteral("1/2"), QStringLiteral("abc")}) {
+        open(0);
+        editor.code = QStringLiteral("enciende o1;");
+        editor.addressText = text;
+        const ScriptListOutcome outcome = controller.select(1);
+        EXPECT_FALSE(outcome.done) << text.toStdString();
+        EXPECT_TRUE(outcome.message.contains(QStringLiteral("Dirección de accionamiento"))) << outcome.message.toStdString();
+        EXPECT_EQ(controller.current(), 0);             // the editor keeps what was typed
+        EXPECT_EQ(state.Scripts[0].Address, 2563);      // never -2
+        EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;"));  // the text is stored all the same
+    }
+    // An empty edit and 0/0/0 both mean no address.
+    for (const QString& text : {QString(), QStringLiteral("0/0/0")}) {
+        open(0);
+        state.Scripts[0].Address = 2563;
+        editor.addressText = text;
+        EXPECT_TRUE(controller.storeCurrent().done);
+        EXPECT_EQ(state.Scripts[0].Address, 0);
+    }
+}
+
+TEST_F(ScriptListControllerTest, OnlyChangesMarkTheProjectModified)
+{
+    state.Scripts = {MyScript{2563, 1, "Luces", "enciende o1;\r\napaga o1;"}};
+    const std::function<void()> unchanged[] = {
+        [this] { controller.reset(); },
+        [this] { open(0); },
+        [this] {
+            editor.code = QStringLiteral("enciende o1;\napaga o1;");  // only the line ends differ
+            EXPECT_TRUE(controller.storeCurrent().done);
+        },
+        [this] { EXPECT_TRUE(controller.rename(0, "Luces").done); },
+        [this] { EXPECT_TRUE(controller.setStart(true).done); },
+        [this] { EXPECT_FALSE(controller.rename(0, "").done); },
+    };
+    for (const auto& step : unchanged) {
+        step();
+        EXPECT_FALSE(state.projectModified);
+    }
+    EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;\r\napaga o1;"));
+
+    const std::function<void()> changes[] = {
+        [this] { controller.add(); },
+        [this] { controller.rename(1, "Riego"); },
+        [this] { controller.setStart(false); },
+        [this] {
+            editor.code = QStringLiteral("apaga o1;");
+            controller.storeCurrent();
+        },
+        [this] {
+            editor.addressText = QStringLiteral("1/1/1");
+            controller.storeCurrent();
+        },
+        [this] { controller.remove(1); },
+    };
+    for (const auto& step : changes) {
+        state.projectModified = false;
+        step();
+        EXPECT_TRUE(state.projectModified);
+    }
+}
+
+}  // namespace
