@@ -9,6 +9,7 @@
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
+#include "ui/device/TransferOperations.h"
 #include "ui/device/UpdateFinder.h"
 #include "ui/device/UpdateWindow.h"
 #include "ui/editor/AboutWindow.h"
@@ -94,6 +95,8 @@ void StartUp::createWindows()
     });
 
     windows_.formFTP = new TFormFTP(state, main);
+    // The dump's compilations write into the program's compile log.
+    windows_.formFTP->setOperations(TransferOperations::standard(compileLog_.sink()));
     windows_.formSalvapantallas = new TFormSalvapantallas(state, main);
     windows_.formSeleccionIcono = new TFormSeleccionIcono(state, main);
     windows_.formConfiguradorLibre = new TFormConfiguradorLibre(state, main);
@@ -110,7 +113,7 @@ void StartUp::createWindows()
     windows_.formTermostatoKNX = new TFormTermostatoKNX(state, main);
     windows_.formDefaultAction = new TFormDefaultAction(state, main);
     windows_.formPalette = new TFormPalette(state, main);
-    windows_.formScripts = new TFormScripts(state, main);
+    windows_.formScripts = new TFormScripts(state, compileLog_, main);
     windows_.formFiltrado = new TFormFiltrado(state, main);
     windows_.formUpdateFinder = new TFormUpdateFinder(state, main);
     windows_.formSelectProject = new TFormSelectProject(state, main);

@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/EditorState.h"
+#include "scripts/CompileLogBook.h"
 #include "ui/common/Windows.h"
 
 #include <QString>
@@ -48,6 +49,7 @@ private:
     QStringList arguments_;
     std::unique_ptr<ProjectState> state_;
     EditorState editor_;
+    CompileLogBook compileLog_;  // every compilation's lines, shown by the script window
     AppSettings settings_;
     QString startupProblem_;
     Windows windows_;

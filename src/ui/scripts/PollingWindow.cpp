@@ -2,9 +2,107 @@
 
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
+#include "ui/common/GuardedHandler.h"
 
-TFormPolling::TFormPolling(ProjectState& state, QWidget* parent) : QDialog(parent), state_(state)
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+}  // namespace
+
+TFormPolling::TFormPolling(ProjectState& state, QWidget* parent)
+    : QDialog(parent), state_(state), controller_(state)
 {
     setObjectName(QStringLiteral("PollingWindow"));
     setWindowTitle(translate("Polling"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+    auto* heading = namedLabel("l_name", QStringLiteral("Polling"), this);
+    layout->addWidget(heading);
+
+    initialPolling_ = new QCheckBox(translate("Habilitar polling inicial"), this);
+    initialPolling_->setObjectName(QStringLiteral("CheckBox"));
+    layout->addWidget(initialPolling_, 0, Qt::AlignLeft);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto* timer = namedLabel("lbl_timer", translate("Tiempo entre polling"), this);
+    minutes_ = new QLineEdit(this);
+    minutes_->setObjectName(QStringLiteral("edit_min"));
+    minutes_->setMaximumWidth(minutes_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    timer->setBuddy(minutes_);
+    row->addWidget(timer);
+    row->addWidget(minutes_);
+    row->addWidget(namedLabel("Label1", translate("minutos"), this));
+    row->addStretch(1);
+    layout->addLayout(row);
+
+    // The red marker of a minutes text that is not a number.
+    marker_ = namedLabel("lbl_conv_error", translate("Número no valido"), this);
+    QPalette red = marker_->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    marker_->setPalette(red);
+    layout->addWidget(marker_);
+    layout->addStretch(1);
+
+    connect(initialPolling_, &QCheckBox::toggled, this,
+            guarded(this, [this](bool on) { controller_.setInitialPolling(on); }));
+    connect(minutes_, &QLineEdit::textChanged, this, guarded(this, [this](const QString& text) { checkMinutes(text); }));
+    resize(sizeHint().expandedTo(QSize(360, 180)));
+}
+
+void TFormPolling::showEvent(QShowEvent* event)
+{
+    // The controls show the project's setting, which opening a project replaces.
+    {
+        const QSignalBlocker block(initialPolling_);
+        initialPolling_->setChecked(state_.initialPolling);
+    }
+    {
+        const QSignalBlocker block(minutes_);
+        minutes_->setText(state_.pollingMinutes);
+    }
+    checkMinutes(minutes_->text());
+    QDialog::showEvent(event);
+}
+
+void TFormPolling::checkMinutes(const QString& text)
+{
+    switch (controller_.setMinutes(text)) {
+    case PollingController::Check::Valid:
+        marker_->hide();
+        break;
+    case PollingController::Check::Marked:
+        marker_->show();
+        break;
+    case PollingController::Check::ResetToOne:
+        marker_->hide();
+        showMessage(this, QMessageBox::Warning, PollingController::notPositiveMessage(), kPollingMessageName);
+        minutes_->setText(QStringLiteral("1"));  // checked again, as any change
+        break;
+    }
+}
+
+void TFormPolling::done(int result)
+{
+    if (!marker_->isHidden()) {
+        showMessage(this, QMessageBox::Warning, PollingController::closeRefusedMessage(), kPollingMessageName);
+        return;
+    }
+    QDialog::done(result);
 }

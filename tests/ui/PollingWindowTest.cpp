@@ -1,0 +1,151 @@
+// The polling window on the offscreen platform: the check of the minutes as
+// the user types, the refused closing, and how it looks in both languages.
+#include "ui/scripts/PollingWindow.h"
+
+#include "core/ProjectState.h"
+#include "i18n/LanguagePlan.h"
+#include "i18n/Translation.h"
+#include "ui/common/LanguageApplier.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+class PollingWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        buildTranslations();
+        window = std::make_unique<TFormPolling>(state);
+    }
+    void TearDown() override
+    {
+        closeMessages();
+        window.reset();
+        setLanguageIndex(0);
+    }
+
+    QLineEdit* minutes() { return window->findChild<QLineEdit*>(QStringLiteral("edit_min")); }
+    QLabel* marker() { return window->findChild<QLabel*>(QStringLiteral("lbl_conv_error")); }
+    QMessageBox* message() { return window->findChild<QMessageBox*>(QLatin1String(kPollingMessageName)); }
+    void closeMessages()
+    {
+        for (QMessageBox* box : window->findChildren<QMessageBox*>())
+            delete box;
+    }
+    void type(const QString& keys)
+    {
+        minutes()->selectAll();
+        QTest::keyClick(minutes(), Qt::Key_Backspace);
+        QTest::keyClicks(minutes(), keys);
+    }
+
+    ProjectState state;
+    std::unique_ptr<TFormPolling> window;
+};
+
+TEST_F(PollingWindowTest, MinutesAreCheckedAsTheyAreTyped)
+{
+    window->show();
+    EXPECT_TRUE(marker()->isHidden());
+    EXPECT_EQ(minutes()->text(), QStringLiteral("1"));
+    EXPECT_FALSE(state.projectModified);
+
+    struct Case {
+        QString typed;
+        bool marked;
+        QString shown;
+        bool message;
+    } cases[] = {
+        {"15", false, "15", false}, {"0", false, "1", true},  {"-3", false, "1", true},
+        {"5a", true, "5a", false},  {"", true, "", false},    {"$1F", true, "$1F", false},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        EXPECT_EQ(!marker()->isHidden(), c.marked) << c.typed.toStdString();
+        EXPECT_EQ(minutes()->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(state.pollingMinutes, c.shown) << c.typed.toStdString();
+        EXPECT_EQ(message() != nullptr, c.message) << c.typed.toStdString();
+        if (c.message)
+            EXPECT_EQ(message()->text(), QStringLiteral("El número debe ser mayor de 0"));
+        closeMessages();
+
+        // While marked the window stays open with its message.
+        window->close();
+        EXPECT_EQ(window->isVisible(), c.marked) << c.typed.toStdString();
+        if (c.marked) {
+            ASSERT_NE(message(), nullptr);
+            EXPECT_EQ(message()->text(),
+                      QStringLiteral("Comprueba que el \"Tiempo entre polling\" introducido es un número válido"));
+            closeMessages();
+        }
+        window->show();
+    }
+    EXPECT_TRUE(state.projectModified);
+}
+
+TEST_F(PollingWindowTest, ShowsAndEditsTheProjectSetting)
+{
+    // An opened project's values, a stored 0 among them, are shown and checked.
+    state.initialPolling = false;
+    state.pollingMinutes = QStringLiteral("0");
+    window->show();
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->isChecked());
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(minutes()->text(), QStringLiteral("1"));
+    EXPECT_EQ(state.pollingMinutes, QStringLiteral("1"));
+    closeMessages();
+
+    state.projectModified = false;
+    QTest::mouseClick(window->findChild<QCheckBox*>(QStringLiteral("CheckBox")), Qt::LeftButton);
+    EXPECT_TRUE(state.initialPolling);
+    EXPECT_TRUE(state.projectModified);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PollingWindowTest, LooksRightInBothLanguages)
+{
+    for (const bool english : {false, true}) {
+        setLanguageIndex(english ? 1 : 0);
+        LanguageContext context;
+        context.language = english ? 1 : 0;
+        const LanguageApplyReport report = applyLanguage({window.get()}, context);
+        for (const auto& missing : report.missingControls)
+            ADD_FAILURE() << "no control " << missing.control.toStdString() << " in " << missing.window.toStdString();
+        window->show();
+        type(QStringLiteral("5a"));  // the marker shows too
+        QApplication::processEvents();
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lbl_timer"))->text(),
+                  english ? "Time between polling" : "Tiempo entre polling");
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->objectName().toStdString();
+        }
+        const QString box = window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->text();
+        EXPECT_LE(window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->sizeHint().width(),
+                  window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->width())
+            << box.toStdString();
+        const QRect inside = window->rect();
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisible() && !child->isWindow())
+                EXPECT_TRUE(inside.contains(QRect(child->mapTo(window.get(), QPoint()), child->size())))
+                    << child->objectName().toStdString();
+        }
+        const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
+        if (!grabs.isEmpty())
+            window->grab().save(grabs + (english ? "/polling_en.png" : "/polling_es.png"));
+        type(QStringLiteral("1"));
+        window->close();
+    }
+}
+
+}  // namespace

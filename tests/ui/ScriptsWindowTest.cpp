@@ -1,0 +1,287 @@
+// The script window on the offscreen platform: the tree and its menu, the
+// editor with its line column, the execution address and start-up flag, the
+// two compile commands and the debug area; and how it looks in both languages.
+#include "ui/scripts/ScriptsWindow.h"
+
+#include "core/ProjectState.h"
+#include "functions/ScriptTemplates.h"
+#include "i18n/LanguagePlan.h"
+#include "i18n/Translation.h"
+#include "scripts/CompileLogBook.h"
+#include "ui/common/LanguageApplier.h"
+#include "ui/common/VclColor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class ScriptsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        buildTranslations();
+        state.importedGroupAddresses = {{QStringLiteral("Luz salón"), 2563}};
+        window = std::make_unique<TFormScripts>(state, book);
+        window->show();
+    }
+    void TearDown() override
+    {
+        closeMessages();
+        window.reset();
+        setLanguageIndex(0);
+    }
+
+    template <class T>
+    T* control(const char* name)
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QTreeWidget* tree() { return control<QTreeWidget>("tv_scripts"); }
+    QTreeWidgetItem* root() { return tree()->topLevelItem(0); }
+    QPlainTextEdit* editor() { return control<QPlainTextEdit>("editor"); }
+    QString log() { return control<QPlainTextEdit>("memo_log")->toPlainText(); }
+    void menu(const char* item) { control<QAction>(item)->trigger(); }
+    // A click on the script at `position` (-1: the root).
+    void select(int position) { tree()->setCurrentItem(position < 0 ? root() : root()->child(position)); }
+    void typeCode(const QString& code)
+    {
+        editor()->selectAll();
+        QTest::keyClick(editor(), Qt::Key_Backspace);
+        for (const QChar key : code) {
+            if (key == u'\n')
+                QTest::keyClick(editor(), Qt::Key_Return);
+            else if (key == u'\t')
+                QTest::keyClick(editor(), Qt::Key_Tab);
+            else
+                QTest::keyClick(editor(), key.toLatin1());
+        }
+    }
+    void typeAddress(const QString& text)
+    {
+        auto* edit = control<QLineEdit>("edit_address");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    void saveAndCompile(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(control<QToolButton>("SpeedButtonOk"), Qt::LeftButton, modifiers);
+    }
+    QMessageBox* message() { return window->findChild<QMessageBox*>(QLatin1String(kScriptsMessageName)); }
+    void closeMessages()
+    {
+        for (QMessageBox* box : window->findChildren<QMessageBox*>())
+            delete box;
+    }
+    QStringList labels()
+    {
+        QStringList names;
+        for (int i = 0; i < root()->childCount(); ++i)
+            names << root()->child(i)->text(0);
+        return names;
+    }
+
+    ProjectState state;
+    CompileLogBook book;
+    std::unique_ptr<TFormScripts> window;
+};
+
+TEST_F(ScriptsWindowTest, ScriptsAreAddedEditedAndCompiled)
+{
+    EXPECT_EQ(root()->text(0), QStringLiteral("Scripts(0)"));
+    EXPECT_FALSE(control<QScrollArea>("ScrollBox1")->isVisible());
+    for (int i = 0; i < 3; ++i)
+        menu("Aadirmacro1");
+    EXPECT_EQ(root()->text(0), QStringLiteral("Scripts(3)"));
+    EXPECT_EQ(labels(), (QStringList{"Script1", "Script2", "Script3"}));
+    EXPECT_TRUE(state.projectModified);
+
+    // The first script: code, an imported address and the start-up flag.
+    select(0);
+    ASSERT_TRUE(control<QScrollArea>("ScrollBox1")->isVisible());
+    typeCode(QStringLiteral("enciende o1;\n\tapaga o2;"));
+    EXPECT_EQ(control<QStatusBar>("sb_editor")->currentMessage(), QStringLiteral("Line: 2"));
+    EXPECT_EQ(control<QPlainTextEdit>("editor_lines")->toPlainText(), QStringLiteral("1  \n2  \n3  "));
+    typeAddress(QStringLiteral("1/2/3"));
+    EXPECT_EQ(control<QComboBox>("cb_address")->currentText(), QStringLiteral("Luz salón"));
+    QTest::mouseClick(control<QCheckBox>("cb_start"), Qt::LeftButton);
+    EXPECT_EQ(state.Scripts[0].Start, 1);
+    EXPECT_EQ(root()->child(0)->foreground(0).color(), vclColor(0x33AAFF));
+    EXPECT_EQ(root()->child(1)->foreground(0).color(), vclColor(0x6B6B6B));
+
+    saveAndCompile();
+    EXPECT_TRUE(control<QWidget>("panel_debug")->isVisible());
+    EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;\n\tapaga o2;"));
+    EXPECT_EQ(state.Scripts[0].Address, 2563);
+    EXPECT_EQ(book.entries().last(), QStringLiteral("SUCCESS"));
+    EXPECT_TRUE(log().endsWith(QStringLiteral("Semantic is correct\n\nSUCCESS"))) << log().toStdString();
+
+    // The second script has an error; Ctrl lists what is stored, not what is typed.
+    select(1);
+    EXPECT_TRUE(editor()->toPlainText().isEmpty());
+    typeCode(QStringLiteral("enciende o1"));
+    saveAndCompile();
+    EXPECT_EQ(book.entries().mid(book.entries().size() - 2),
+              (QStringList{"Incorrect syntax\b", "Error line(1): Expected \";\" after expression"}));
+    typeCode(QStringLiteral("apaga o2;"));
+    saveAndCompile(Qt::ControlModifier);
+    EXPECT_EQ(state.Scripts[1].Code, QStringLiteral("enciende o1"));
+    EXPECT_EQ(book.entries().at(1), QStringLiteral("lexeme: \"enciende\"   token: ENCIENDE"));
+    EXPECT_EQ(book.entries().last(), QStringLiteral("Error line(1): Expected \";\" after expression"));
+
+    // Back to the first: everything stored is shown again.
+    select(0);
+    EXPECT_EQ(editor()->toPlainText(), QStringLiteral("enciende o1;\n\tapaga o2;"));
+    EXPECT_EQ(control<QLineEdit>("edit_address")->text(), QStringLiteral("1/2/3"));
+    EXPECT_TRUE(control<QCheckBox>("cb_start")->isChecked());
+    EXPECT_EQ(state.Scripts[1].Code, QStringLiteral("apaga o2;"));  // stored when leaving it
+
+    // The debug listing down to the bytes, and the debug area's own buttons.
+    saveAndCompile(Qt::ControlModifier);
+    EXPECT_TRUE(book.entries().contains(QStringLiteral("Direccion: 2563")));
+    EXPECT_TRUE(log().contains(QStringLiteral("001  004  002  000  ")));
+    control<QToolButton>("SpeedButton2")->click();
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_TRUE(book.entries().isEmpty());
+    control<QToolButton>("SpeedButton1")->click();
+    EXPECT_FALSE(control<QWidget>("panel_debug")->isVisible());
+
+    // A template replaces the editor's text.
+    auto* templates = control<QComboBox>("cb_template");
+    EXPECT_FALSE(templates->isVisible());
+    emit templates->activated(2);
+    EXPECT_EQ(editor()->toPlainText(), ScriptTemplates::text(1));
+
+    // Closing stores the script being edited.
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(state.Scripts[0].Code, ScriptTemplates::text(1));
+}
+
+TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
+{
+    for (int i = 0; i < 3; ++i)
+        menu("Aadirmacro1");
+    select(1);
+    typeCode(QStringLiteral("enciende o1;"));
+    typeAddress(QStringLiteral("1/2/"));
+
+    // An unfinished address: the selection and the closing are refused, naming the field.
+    select(2);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_TRUE(message()->text().contains(QStringLiteral("Dirección de accionamiento"))) << message()->text().toStdString();
+    EXPECT_EQ(tree()->currentItem(), root()->child(1));
+    EXPECT_EQ(control<QLineEdit>("edit_address")->text(), QStringLiteral("1/2/"));
+    closeMessages();
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(message(), nullptr);
+    closeMessages();
+    EXPECT_EQ(state.Scripts[1].Address, 0);
+    typeAddress(QStringLiteral("1/2/4"));
+
+    // A duplicate name goes back to the stored one.
+    root()->child(1)->setText(0, QStringLiteral("Script1"));
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->text(), QStringLiteral("No puede haber dos scripts con el mismo nombre"));
+    EXPECT_EQ(labels(), (QStringList{"Script1", "Script2", "Script3"}));
+    closeMessages();
+    root()->child(1)->setText(0, QStringLiteral("Riego"));
+    EXPECT_EQ(state.Scripts[1].Name, QStringLiteral("Riego"));
+    EXPECT_EQ(state.Scripts[1].Address, 2564);
+
+    // The eleventh start-up flag: the box goes back.
+    for (int i = 0; i < 10; ++i)
+        state.Scripts.push_back(MyScript{0, 1, QStringLiteral("Arranque%1").arg(i), {}});
+    window->hide();
+    window->show();
+    select(0);
+    QTest::mouseClick(control<QCheckBox>("cb_start"), Qt::LeftButton);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_FALSE(control<QCheckBox>("cb_start")->isChecked());
+    EXPECT_EQ(state.Scripts[0].Start, 0);
+    closeMessages();
+
+    // Deleting the current last script makes the one before it current.
+    select(12);
+    menu("Eliminarmacro1");
+    EXPECT_EQ(root()->text(0), QStringLiteral("Scripts(12)"));
+    EXPECT_EQ(tree()->currentItem(), root()->child(11));
+    EXPECT_EQ(editor()->toPlainText(), state.Scripts[11].Code);
+    // The root: nothing to delete.
+    select(-1);
+    EXPECT_FALSE(control<QScrollArea>("ScrollBox1")->isVisible());
+    menu("Eliminarmacro1");
+    EXPECT_EQ(state.Scripts.size(), 12u);
+}
+
+// Dump lines written while the window was closed are in its log when it opens.
+TEST_F(ScriptsWindowTest, LogShowsEveryCompilation)
+{
+    window->hide();
+    book.sink()(QStringLiteral("Syntax is correct\n"));
+    book.sink()(QStringLiteral("Semantic is correct"));
+    window->show();
+    EXPECT_EQ(log(), QStringLiteral("Syntax is correct\n\nSemantic is correct"));
+}
+
+TEST_F(ScriptsWindowTest, LooksRightInBothLanguages)
+{
+    state.Scripts = {MyScript{2563, 1, QStringLiteral("Luces"), QStringLiteral("enciende o1;")}};
+    for (const bool english : {false, true}) {
+        setLanguageIndex(english ? 1 : 0);
+        LanguageContext context;
+        context.language = english ? 1 : 0;
+        const LanguageApplyReport report = applyLanguage({window.get()}, context);
+        for (const auto& missing : report.missingControls)
+            ADD_FAILURE() << "no control " << missing.control.toStdString() << " in " << missing.window.toStdString();
+        window->hide();
+        window->show();
+        select(0);
+        control<QToolButton>("SpeedButtonOk")->click();
+        QTest::mouseClick(control<QToolButton>("SpeedButtonOk"), Qt::LeftButton);
+        QApplication::processEvents();
+
+        EXPECT_EQ(control<QLabel>("Label4")->text(), english ? "Run at startup" : "Ejecutar al arranque");
+        EXPECT_EQ(control<QAction>("Aadirmacro1")->text(), english ? "Add script" : "Añadir script");
+        EXPECT_EQ(control<QComboBox>("cb_template")->itemText(0),
+                  english ? "Staircase light (no retrigger)" : "Luz escalera (no retriger)");
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Scripts"));
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->objectName().toStdString();
+        }
+        for (QToolButton* button : window->findChildren<QToolButton*>())
+            if (button->isVisible())
+                EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+        const QRect inside = window->rect();
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisible() && !child->isWindow())
+                EXPECT_TRUE(inside.contains(QRect(child->mapTo(window.get(), QPoint()), child->size())))
+                    << child->objectName().toStdString();
+        }
+        const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
+        if (!grabs.isEmpty())
+            window->grab().save(grabs + (english ? "/scripts_en.png" : "/scripts_es.png"));
+    }
+}
+
+}  // namespace
