@@ -143,10 +143,11 @@ TEST_F(ScriptListControllerTest, RenameRefusesDuplicatesAndBlanks)
         const ScriptListOutcome outcome = controller.rename(c.position, c.name);
         EXPECT_EQ(outcome.done, c.done) << c.name.toStdString();
         EXPECT_EQ(outcome.message, c.message);
-        if (!c.done)
+        if (!c.done) {
             EXPECT_EQ(names(), before);
-        else
+        } else {
             EXPECT_EQ(state.Scripts[std::size_t(c.position)].Name, c.name);
+        }
     }
 }
 
@@ -187,8 +188,9 @@ TEST_F(ScriptListControllerTest, DeletingMovesTheCurrentScriptAsTheTreeDoes)
         EXPECT_TRUE(controller.remove(c.removed).done);
         EXPECT_EQ(controller.count(), c.scripts - 1);
         EXPECT_EQ(controller.current(), c.currentAfter) << c.scripts << " " << c.current << " " << c.removed;
-        if (!currentName.isEmpty())
+        if (!currentName.isEmpty()) {
             EXPECT_EQ(controller.currentScript()->Name, currentName);
+        }
     }
 }
 

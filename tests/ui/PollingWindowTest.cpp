@@ -73,8 +73,9 @@ TEST_F(PollingWindowTest, MinutesAreCheckedAsTheyAreTyped)
         EXPECT_EQ(minutes()->text(), c.shown) << c.typed.toStdString();
         EXPECT_EQ(state.pollingMinutes, c.shown) << c.typed.toStdString();
         EXPECT_EQ(message() != nullptr, c.message) << c.typed.toStdString();
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(message()->text(), QStringLiteral("El número debe ser mayor de 0"));
+        }
         closeMessages();
 
         // While marked the window stays open with its message.
@@ -126,9 +127,10 @@ TEST_F(PollingWindowTest, LooksRightInBothLanguages)
         EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lbl_timer"))->text(),
                   english ? "Time between polling" : "Tiempo entre polling");
         for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->isVisible())
+            if (label->isVisible()) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                     << label->objectName().toStdString();
+            }
         }
         const QString box = window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->text();
         EXPECT_LE(window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->sizeHint().width(),
@@ -136,9 +138,10 @@ TEST_F(PollingWindowTest, LooksRightInBothLanguages)
             << box.toStdString();
         const QRect inside = window->rect();
         for (QWidget* child : window->findChildren<QWidget*>()) {
-            if (child->isVisible() && !child->isWindow())
+            if (child->isVisible() && !child->isWindow()) {
                 EXPECT_TRUE(inside.contains(QRect(child->mapTo(window.get(), QPoint()), child->size())))
                     << child->objectName().toStdString();
+            }
         }
         const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
         if (!grabs.isEmpty())

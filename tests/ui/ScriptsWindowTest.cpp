@@ -265,18 +265,21 @@ TEST_F(ScriptsWindowTest, LooksRightInBothLanguages)
                   english ? "Staircase light (no retrigger)" : "Luz escalera (no retriger)");
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Scripts"));
         for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->isVisible())
+            if (label->isVisible()) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                     << label->objectName().toStdString();
+            }
         }
         for (QToolButton* button : window->findChildren<QToolButton*>())
-            if (button->isVisible())
+            if (button->isVisible()) {
                 EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
+            }
         const QRect inside = window->rect();
         for (QWidget* child : window->findChildren<QWidget*>()) {
-            if (child->isVisible() && !child->isWindow())
+            if (child->isVisible() && !child->isWindow()) {
                 EXPECT_TRUE(inside.contains(QRect(child->mapTo(window.get(), QPoint()), child->size())))
                     << child->objectName().toStdString();
+            }
         }
         const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
         if (!grabs.isEmpty())

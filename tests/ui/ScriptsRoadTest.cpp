@@ -1,0 +1,179 @@
+// The installer's road with scripts through the real program: three scripts
+// written and compiled in the script window, the project saved and opened
+// again, then dumped to a panel on the loopback, whose folder receives the
+// compiled files while the dump's compiler lines reach the window's log.
+#include "MainWindowFixture.h"
+
+#include "ui/device/FTPWindow.h"
+#include "ui/scripts/ScriptsWindow.h"
+
+#include "support/FtpServerFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 60000;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ScriptsRoadTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        if (startUp && windows().formFTP)
+            windows().formFTP->close();
+        MainWindowFixture::TearDown();
+    }
+    QByteArray extraSettings() const override
+    {
+        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
+    }
+
+    TFormScripts* scripts() { return windows().formScripts; }
+    template <class T>
+    T* inScripts(const char* name)
+    {
+        T* found = scripts()->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QTreeWidgetItem* scriptNode(int position)
+    {
+        return inScripts<QTreeWidget>("tv_scripts")->topLevelItem(0)->child(position);
+    }
+    void openScripts()
+    {
+        menuItem("Scripts1")->trigger();
+        ASSERT_TRUE(scripts()->isVisible());
+    }
+    void select(int position) { inScripts<QTreeWidget>("tv_scripts")->setCurrentItem(scriptNode(position)); }
+    void typeInto(QWidget* control, const QString& keys)
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->selectAll();
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+            text->selectAll();
+        QTest::keyClick(control, Qt::Key_Backspace);
+        for (const QChar key : keys) {
+            if (key == u'\n')
+                QTest::keyClick(control, Qt::Key_Return);
+            else
+                QTest::keyClick(control, key.toLatin1());
+        }
+    }
+    // Writes `code` into the script at `position` and saves and compiles it.
+    QString writeScript(int position, const QString& code)
+    {
+        select(position);
+        typeInto(inScripts<QPlainTextEdit>("editor"), code);
+        QTest::mouseClick(inScripts<QToolButton>("SpeedButtonOk"), Qt::LeftButton);
+        return inScripts<QPlainTextEdit>("memo_log")->toPlainText();
+    }
+
+    QString saveAs(const char* name)
+    {
+        const QString path = work.filePath(QLatin1String(name));
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonSaveAs")->click();
+        return path;
+    }
+    bool dumpToLoopback()
+    {
+        TFormFTP* transfer = windows().formFTP;
+        control<QToolButton>("SpeedButtonFTP")->click();
+        if (!transfer->isVisible())
+            return false;
+        transfer->setPanelPort(server.port());
+        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
+        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
+            return false;
+        return finished.size() == 1 && finished.first().first().toBool();
+    }
+
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+};
+
+TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
+{
+    if (!projectFilesAvailable())
+        GTEST_SKIP() << "this build writes no project files";
+    chooseKind("plan");
+    loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
+
+    openScripts();
+    for (int i = 0; i < 3; ++i)
+        inScripts<QAction>("Aadirmacro1")->trigger();
+    EXPECT_TRUE(writeScript(0, "enciende o1;").endsWith("SUCCESS"));
+
+    // The second runs at start-up and on 1/2/3.
+    select(1);
+    typeInto(inScripts<QLineEdit>("edit_address"), "1/2/3");
+    QTest::mouseClick(inScripts<QCheckBox>("cb_start"), Qt::LeftButton);
+    EXPECT_TRUE(writeScript(1, "apaga o1;\nenciende o2;").endsWith("SUCCESS"));
+
+    // The third fails first, then is mended.
+    EXPECT_TRUE(writeScript(2, "enciende o1").contains("Incorrect syntax"));
+    EXPECT_TRUE(writeScript(2, "apaga o2;").endsWith("SUCCESS"));
+    scripts()->close();
+    EXPECT_FALSE(scripts()->isVisible());
+    EXPECT_TRUE(state().projectModified);
+
+    // Saved, a new project, and opened again: the scripts are as written.
+    const QString path = saveAs("scripts.dknx");
+    ASSERT_TRUE(QFile::exists(path));
+    chooseKind("plan");
+    EXPECT_TRUE(state().Scripts.empty());
+    asker->files.push_back(path);
+    control<QToolButton>("SpeedButtonOpenProject")->click();
+    ASSERT_EQ(state().projectFilePath, path);
+    openScripts();
+    EXPECT_EQ(inScripts<QTreeWidget>("tv_scripts")->topLevelItem(0)->text(0), QStringLiteral("Scripts(3)"));
+    select(1);
+    EXPECT_EQ(scriptNode(1)->text(0), QStringLiteral("Script2"));
+    EXPECT_EQ(inScripts<QPlainTextEdit>("editor")->toPlainText(), QStringLiteral("apaga o1;\nenciende o2;"));
+    EXPECT_EQ(inScripts<QLineEdit>("edit_address")->text(), QStringLiteral("1/2/3"));
+    EXPECT_TRUE(inScripts<QCheckBox>("cb_start")->isChecked());
+    scripts()->close();
+    EXPECT_FALSE(state().projectModified);
+
+    // The dump: one file per script, the start-up one numbered 90, with its
+    // address in the first two bytes; the compiler's lines reach the log.
+    const QString logBefore = inScripts<QPlainTextEdit>("memo_log")->toPlainText();
+    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    const QByteArray first = fileBytes(server.localPath(QStringLiteral("/Domvirel/script_00.data")));
+    const QByteArray startup = fileBytes(server.localPath(QStringLiteral("/Domvirel/script_90.data")));
+    const QByteArray third = fileBytes(server.localPath(QStringLiteral("/Domvirel/script_02.data")));
+    ASSERT_EQ(first.size(), 4098);
+    ASSERT_EQ(startup.size(), 4098);
+    ASSERT_EQ(third.size(), 4098);
+    EXPECT_EQ(first.left(2), QByteArray("\x00\x00", 2));
+    EXPECT_EQ(startup.left(2), QByteArray("\x0A\x03", 2));
+    EXPECT_FALSE(QFile::exists(server.localPath(QStringLiteral("/Domvirel/script_01.data"))));
+    const QString logAfter = inScripts<QPlainTextEdit>("memo_log")->toPlainText();
+    EXPECT_TRUE(logAfter.startsWith(logBefore));
+    EXPECT_EQ(logAfter.mid(logBefore.size()).count(QStringLiteral("Semantic is correct")), 3)
+        << logAfter.mid(logBefore.size()).toStdString();
+}
+
+}  // namespace
