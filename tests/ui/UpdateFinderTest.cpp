@@ -5,6 +5,7 @@
 #include "support/HttpServerFixture.h"
 #include "support/ScopedLanguage.h"
 #include "support/TestSigner.h"
+#include "ui/app/DarkStyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,7 +107,11 @@ protected:
                 EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()), push->width());
             }
         }
+        // The picture in the program's own palette, for a look by eye.
+        const QPalette previous = finder->palette();
+        finder->setPalette(darkPalette());
         finder->grab().save(QDir::temp().filePath(picture));
+        finder->setPalette(previous);
     }
 
     QTemporaryDir app;
