@@ -287,7 +287,7 @@ TEST(HttpFetcherTest, StartRunsOffTheCallingThreadAndReportsBack)
 {
     HttpServerFixture server(PeerScript);
     ASSERT_TRUE(server.start(slow(10))) << server.errorString().toStdString();
-    const QByteArray body = pattern(64 * 10);
+    const QByteArray body = pattern(64 * 40);
     ASSERT_TRUE(server.putFile("/p.bin", body));
     HttpFetcher fetcher;
     QSignalSpy finished(&fetcher, &HttpFetcher::finished);
@@ -298,7 +298,7 @@ TEST(HttpFetcherTest, StartRunsOffTheCallingThreadAndReportsBack)
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(fetcher.start(request));
-    EXPECT_LT(clock.elapsed(), 50);  // returns before the ~90 ms body has come
+    EXPECT_LT(clock.elapsed(), 200);  // returns long before the ~400 ms body has come
     EXPECT_TRUE(fetcher.isRunning());
     EXPECT_FALSE(fetcher.start(request));  // one at a time
 
