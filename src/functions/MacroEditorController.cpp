@@ -169,16 +169,19 @@ CommandOutcome MacroEditorController::addStep(const QString& addressText, int ty
     if (macroRecord(std::as_const(state_.macroTable), selected()).stepCount() >= MacroEntry::kSteps)
         return CommandOutcome::refused(translate("La macro ya tiene los 64 pasos que admite."));
 
-    // A telegram needs a real address; a pause has none to send to.
-    const std::optional<int> address = GroupAddressEntry::storedAddress(addressText);
+    // A telegram needs a real address; a pause sends nothing, so it may have none.
+    const AddressReading address =
+        GroupAddressEntry::read(addressText, translate("Dirección de accionamiento"));
     const bool pause = typeIndex == OfferedTypeValues::kPause;
-    if (!pause && (!address || *address == 0))
+    if (!pause && address.address.value_or(0) == 0)
         return CommandOutcome::refused(addressRefusal(), QLatin1String(kAddressField));
+    if (!address.ok())
+        return CommandOutcome::refused(address.refusal, QLatin1String(kAddressField));
     const std::optional<std::uint16_t> value = OfferedTypeValues::stepValue(valueText, typeIndex);
     if (!value)
         return CommandOutcome::refused(valueRefusal(typeIndex), QLatin1String(kValueField));
 
-    appendMacroStep(state_.macroTable, selected(), address.value_or(0), std::uint8_t(type), *value);
+    appendMacroStep(state_.macroTable, selected(), *address.address, std::uint8_t(type), *value);
     return changed();
 }
 

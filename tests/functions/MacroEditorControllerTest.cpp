@@ -167,6 +167,7 @@ TEST_F(MacroEditor, RefusedStepNamesTheFieldAndStoresNothing)
         {"", 1, "5", MacroEditorController::kAddressField},
         {"1/2", 1, "5", MacroEditorController::kAddressField},
         {"1/2/", 1, "5", MacroEditorController::kAddressField},
+        {"1/2", 6, "500", MacroEditorController::kAddressField},  // a pause takes none, not a broken one
         {"1/2/3", 1, "", MacroEditorController::kValueField},
         {"1/2/3", 2, "-", MacroEditorController::kValueField},
         {"1/2/3", 1, "300", MacroEditorController::kValueField},

@@ -168,6 +168,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     chooseKind("plan");
 
     // Two macros; the first gets a signed byte and a pause, the second a new name.
+    state().importedGroupAddresses.push_back({QString::fromUtf8("Luz salón"), (1 << 11) | (2 << 8) | 3});
     main->Macros1Click();
     ASSERT_TRUE(macros->isVisible());
     trigger(macros, "Aadirmacro1");
@@ -177,6 +178,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     EXPECT_FALSE(in<QWidget>(macros, "PanelMacrosInfo")->isVisible());
     typeInto(macros, "LabeledEdit1", QStringLiteral("1 2 3"));
     EXPECT_EQ(in<QLineEdit>(macros, "LabeledEdit1")->text(), QStringLiteral("1/2/3"));
+    EXPECT_EQ(in<QComboBox>(macros, "Label_1")->currentText(), QString::fromUtf8("Luz salón"));
     chooseType(2);
     typeInto(macros, "EditValorDato", QStringLiteral("-5"));
     in<QToolButton>(macros, "SpeedButton1")->click();
@@ -187,6 +189,15 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     ASSERT_EQ(steps->count(), 2);
     EXPECT_EQ(steps->item(0)->text(), QStringLiteral("1/2/3 -> DPT 6.* (-5)"));
     EXPECT_EQ(steps->item(1)->text(), QStringLiteral("sleep(1500) ms."));
+    // A refused step names its field, marks it and stores nothing.
+    typeInto(macros, "LabeledEdit1", QStringLiteral("1/2"));
+    in<QToolButton>(macros, "SpeedButton1")->click();
+    EXPECT_TRUE(in<QLineEdit>(macros, "LabeledEdit1")->property("error").toBool());
+    EXPECT_NE(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
+    delete macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage"));
+    EXPECT_EQ(steps->count(), 2);
+    typeInto(macros, "LabeledEdit1", QStringLiteral("1/2/3"));
+    EXPECT_FALSE(in<QLineEdit>(macros, "LabeledEdit1")->property("error").toBool());
     selectNode(macros, "TreeViewMacros", 1);
     in<QTreeWidget>(macros, "TreeViewMacros")->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Noche"));
     EXPECT_EQ(in<QLabel>(macros, "l_name")->text(), QStringLiteral("Noche"));
@@ -368,4 +379,25 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
             tempos->grab().save(grabs + QStringLiteral("/tempos_%1.png").arg(QLatin1String(suffix)));
         tempos->close();
     }
+}
+
+TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
+{
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Luces")), 0);
+    ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
+    main->Temporizaciones1Click();
+    selectNode(tempos, "tv_timings", 0);
+    ASSERT_TRUE(in<QWidget>(tempos, "Panel1")->isVisible());
+
+    ASSERT_TRUE(main->Nuevo1Click());
+    windows().formSelectProject->close();
+    EXPECT_TRUE(children(tempos, "tv_timings").isEmpty());
+    EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(0)"));
+    EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
+    // What the window still holds writes nothing into the new project.
+    tempos->eventCommandClick(0);
+    in<QCheckBox>(tempos, "cb_enabled")->click();
+    for (std::uint8_t byte : state().timingTable)
+        ASSERT_EQ(byte, 0xFF);
+    EXPECT_FALSE(state().projectModified);
 }

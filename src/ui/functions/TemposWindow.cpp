@@ -208,9 +208,6 @@ void TFormTempos::showEvent(QShowEvent* event)
         fillTree();
         fillScenes();
         time_picker->setTime(QTime::currentTime());
-        for (int label = 0; label < TimingsController::kEventCommands; ++label)
-            eventLabels_[label]->setText(TimingsController::commandCaption(label));
-        l_advice_location->setText(controller_.locationText());
         updateTimingView();
     });
 }
@@ -228,7 +225,6 @@ void TFormTempos::reloadFromTables()
     controller_.reload();
     fillTree();
     fillScenes();
-    l_advice_location->setText(controller_.locationText());
     updateTimingView();
 }
 
@@ -256,9 +252,18 @@ void TFormTempos::fillScenes()
     }
 }
 
+void TFormTempos::showOwnTexts()
+{
+    // The language pass does not know these: they follow the language whenever the view is updated.
+    for (int label = 0; label < TimingsController::kEventCommands; ++label)
+        eventLabels_[label]->setText(TimingsController::commandCaption(label));
+    l_advice_location->setText(controller_.locationText());
+    timingsRoot->setText(0, controller_.rootText());
+}
+
 void TFormTempos::updateTimingView()
 {
-    timingsRoot->setText(0, controller_.rootText());
+    showOwnTexts();
     if (!controller_.hasSelection()) {
         if (pages_->currentWidget() != panel_scenes)
             pages_->setCurrentWidget(panel_info);

@@ -48,6 +48,7 @@ private:
     QWidget* buildScenes();
     void fillTree();
     void fillScenes();
+    void showOwnTexts();
     void updateTimingView();
     void treeSelectionChanged();
     void repaintCalendar();

@@ -5,6 +5,7 @@
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/RefusedMark.h"
 #include "ui/common/VclColor.h"
 #include "ui/objectconfig/GroupAddressField.h"
 
@@ -114,7 +115,10 @@ QWidget* TFormMacros::buildEditor()
     connect(cb_hidden, &QCheckBox::toggled, this, guarded(this, [this](bool on) { hiddenToggled(on); }));
 
     addressField_ = new GroupAddressField(QStringLiteral("Label_1"), QStringLiteral("LabeledEdit1"), editor);
-    addressField_->setDefaultCaption(translate("Dirección de accionamiento"));
+    // The caption keeps its orange once a name showed; the names follow the project's import.
+    addressField_->setDefaultCaption(QStringLiteral("Dirección de accionamiento"));
+    addressField_->setKeepsHighlight(true);
+    addressField_->refillNamesFrom(state_);
     connect(addressField_->edit(), &QLineEdit::textChanged, this, [this] { clearRefusedMarks(); });
 
     ComboBoxTipoDato = named(new QComboBox(editor), "ComboBoxTipoDato");
@@ -185,7 +189,6 @@ void TFormMacros::showEvent(QShowEvent* event)
         filling_ = true;
         ComboBoxTipoDato->setCurrentIndex(0);
         EditValorDato->setText(QStringLiteral("0"));
-        addressField_->setNames(state_.importedGroupAddresses);
         addressField_->setAddress(0);
         filling_ = false;
         fillTree();
@@ -196,10 +199,8 @@ void TFormMacros::showEvent(QShowEvent* event)
 void TFormMacros::showOwnTexts()
 {
     // The language pass does not know these: they follow the language at every showing.
-    const QString caption = translate("Dirección de accionamiento");
-    addressField_->setDefaultCaption(caption);
     QComboBox* names = addressField_->combo();
-    names->setMinimumWidth(names->fontMetrics().horizontalAdvance(caption) + 40);
+    names->setMinimumWidth(names->fontMetrics().horizontalAdvance(addressField_->defaultCaption()) + 40);
     QLineEdit* address = addressField_->edit();
     address->setMinimumWidth(address->fontMetrics().horizontalAdvance(QStringLiteral("31/7/255")) + 20);
     findChild<QLabel*>(QStringLiteral("LabelDireccion"))->setText(translate("Dirección de grupo"));
@@ -340,28 +341,21 @@ void TFormMacros::report(const CommandOutcome& outcome)
         showMacro();
     }
     if (!outcome.refusedField.isEmpty())
-        markRefused(outcome.refusedField);
+        markRefusedField(outcome.refusedField);
     if (!outcome.message.isEmpty())
         showMessage(this, QMessageBox::Warning, outcome.message, "MacrosMessage");
 }
 
-void TFormMacros::markRefused(const QString& field)
+void TFormMacros::markRefusedField(const QString& field)
 {
     if (QWidget* widget = findChild<QWidget*>(field)) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Base, QColor(200, 40, 40));
-        widget->setPalette(palette);
-        widget->setProperty("refused", true);
+        markRefused(widget, true);
         widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void TFormMacros::clearRefusedMarks()
 {
-    for (QLineEdit* edit : {addressField_->edit(), EditValorDato}) {
-        if (edit->property("refused").toBool()) {
-            edit->setPalette(QPalette());
-            edit->setProperty("refused", false);
-        }
-    }
+    for (QWidget* edit : {static_cast<QWidget*>(addressField_->edit()), static_cast<QWidget*>(EditValorDato)})
+        markRefused(edit, false);
 }

@@ -63,7 +63,7 @@ private:
     void valueTextChanged(const QString& text);
     void typeChosen(int index);
     void report(const CommandOutcome& outcome);
-    void markRefused(const QString& field);
+    void markRefusedField(const QString& field);
     void clearRefusedMarks();
 
     ProjectState& state_;
