@@ -55,7 +55,7 @@ UpdateDownloadResult UpdateDownloader::run(const std::array<bool, UpdateProduct:
     for (int product = 0; product < UpdateProduct::Count; ++product) {
         if (!pending[size_t(product)])
             continue;
-        if (!runProduct(product, result)) {
+        if (!runProduct(product)) {
             result.failure = m_failure;
             result.savedProgram = m_savedProgram;
             return result;
@@ -68,7 +68,7 @@ UpdateDownloadResult UpdateDownloader::run(const std::array<bool, UpdateProduct:
     return result;
 }
 
-bool UpdateDownloader::runProduct(int product, UpdateDownloadResult&)
+bool UpdateDownloader::runProduct(int product)
 {
     status(UpdateProduct::all()[size_t(product)].downloadingKey);
     if (product == UpdateProduct::Application) {

@@ -56,7 +56,7 @@ private:
         QByteArray signature;  // of fetchSigned()
     };
 
-    bool runProduct(int product, UpdateDownloadResult& result);
+    bool runProduct(int product);
     bool firmwareImage(int product, const QString& serverName, const QString& localName);
     bool applicationSteps();
     bool versionCopy(int product);
