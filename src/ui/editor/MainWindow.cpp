@@ -8,6 +8,8 @@
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "core/StartupAdvice.h"
+#include "editor/CopyPasteController.h"
+#include "editor/KeyMoveController.h"
 #include "editor/PlacementController.h"
 #include "editor/PlanBackgroundLoader.h"
 #include "editor/PlanNavigator.h"
@@ -79,6 +81,8 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
                             {}, [this] { return panel_->commitPendingEdits(); }};
     placement_ = std::make_unique<PlacementController>(state_, editor_, *renderer_, hooks);
     navigator_ = std::make_unique<PlanNavigator>(state_, editor_, *renderer_, hooks);
+    copyPaste_ = std::make_unique<CopyPasteController>(state_, editor_, *renderer_, hooks);
+    keyMoves_ = std::make_unique<KeyMoveController>(state_, editor_, *renderer_, hooks);
     backgroundLoader_ = std::make_unique<PlanBackgroundLoader>(state_, editor_, *renderer_);
 
     // The translation table and the stored language come first, so that the
@@ -99,6 +103,7 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
     applyDarkLook();
 
     ScrollBoxPrincipal->viewport()->installEventFilter(this);
+    watchDismissControls();
 
     // 2.
     editor_.mouseDownPoint = editor_.mouseUpPoint = editor_.contextMenuPoint = QPoint(0, 0);
@@ -613,16 +618,15 @@ void TMainForm::createObjectPopupMenu()
     PopupMenuObjeto = new QMenu(this);
     PopupMenuObjeto->setObjectName(QStringLiteral("PopupMenuObjeto"));
     addMenuItem(PopupMenuObjeto, "Borrar1", translate("Borrar"), &TMainForm::Borrar1Click);
-    // Copy and paste, and the Lumiq key moves, are connected by their own commands.
-    addMenuItem(PopupMenuObjeto, "Copiar1", translate("Copiar"), nullptr);
-    addMenuItem(PopupMenuObjeto, "Pegar1", translate("Pegar"), nullptr);
+    addMenuItem(PopupMenuObjeto, "Copiar1", translate("Copiar"), &TMainForm::Copiar1Click);
+    addMenuItem(PopupMenuObjeto, "Pegar1", translate("Pegar"), &TMainForm::Pegar1Click);
     addMenuItem(PopupMenuObjeto, "CambiarIcono1", translate("Cambiar Icono"),
                 &TMainForm::FormTermostatoCambiarIcono1Click);
     addMenuItem(PopupMenuObjeto, "TraeralFrente1", translate("Traer al Frente"), &TMainForm::TraeralFrente1Click);
-    addMenuItem(PopupMenuObjeto, "Mo1", translate("Mover Arriba (Ctrl + Up)"), nullptr);
-    addMenuItem(PopupMenuObjeto, "MoverAbajo1", translate("Mover Abajo (Ctrl + Down)"), nullptr);
-    addMenuItem(PopupMenuObjeto, "MoverIzquierda1", translate("Mover Izquierda (Ctrl + Left)"), nullptr);
-    addMenuItem(PopupMenuObjeto, "MoverDerecha1", translate("Mover Derecha (Ctrl + Right)"), nullptr);
+    addMenuItem(PopupMenuObjeto, "Mo1", translate("Mover Arriba (Ctrl + Up)"), &TMainForm::Mo1Click);
+    addMenuItem(PopupMenuObjeto, "MoverAbajo1", translate("Mover Abajo (Ctrl + Down)"), &TMainForm::MoverAbajo1Click);
+    addMenuItem(PopupMenuObjeto, "MoverIzquierda1", translate("Mover Izquierda (Ctrl + Left)"), &TMainForm::MoverIzquierda1Click);
+    addMenuItem(PopupMenuObjeto, "MoverDerecha1", translate("Mover Derecha (Ctrl + Right)"), &TMainForm::MoverDerecha1Click);
     connect(PopupMenuObjeto, &QMenu::aboutToShow, this, guarded(this, [this] { PopupMenuObjetoPopup(); }));
 }
 

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+class CopyPasteController;
 class IconPalette;
+class KeyMoveController;
 class PlacementController;
 class PlanBackgroundLoader;
 class PlanCanvas;
@@ -21,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -79,6 +82,8 @@ public:
     PlanRenderer& renderer() { return *renderer_; }
     PlacementController& placement() { return *placement_; }
     PlanNavigator& navigator() { return *navigator_; }
+    CopyPasteController& copyPaste() { return *copyPaste_; }
+    KeyMoveController& keyMoves() { return *keyMoves_; }
 
     ProjectState& projectState() { return state_; }
     EditorState& editorState() { return editor_; }
@@ -226,6 +231,24 @@ public slots:
     void TraeralFrente1Click();
     void PopupMenuObjetoPopup();
 
+    // Copy and paste (MainWindowKeys.cpp).
+    void Copiar1Click();
+    void Pegar1Click();
+    // A click on the window background or a property-panel field: "Pegar" has nothing to paste.
+    void DismissFocusPanelPrincipal();
+
+    // Keys (MainWindowKeys.cpp): the editor's key commands, for keys the focused control leaves alone.
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Lumiq: the canvas popup's key exchanges.
+    void Mo1Click();
+    void MoverAbajo1Click();
+    void MoverIzquierda1Click();
+    void MoverDerecha1Click();
+    // Rooms mode: the room tree's commands the keys reach (Ctrl+Up, Ctrl+C, Ctrl+X).
+    void UpNodeRoom();
+    void Copiarnodo1Click();
+    void MoveRoomNode();
+
     // Timers.
     void TimerStartTimer();
     void TimerCheckUpdatesTimer();
@@ -239,6 +262,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Construction (MainWindow.cpp).
@@ -286,6 +310,12 @@ private:
     void placeEmptyPlanHint();
     void updateStatusBar();
 
+    // Keys and copy (MainWindowKeys.cpp).
+    // Watches the background and the property-panel fields whose click forgets the copy source.
+    void watchDismissControls();
+    bool isDismissControl(QObject* watched) const;
+    void runKeyCommand(int command);
+
     ProjectState& state_;
     EditorState& editor_;
     const AppSettings& settings_;
@@ -298,6 +328,8 @@ private:
     std::unique_ptr<PlanRenderer> renderer_;
     std::unique_ptr<PlacementController> placement_;
     std::unique_ptr<PlanNavigator> navigator_;
+    std::unique_ptr<CopyPasteController> copyPaste_;
+    std::unique_ptr<KeyMoveController> keyMoves_;
     std::unique_ptr<PlanBackgroundLoader> backgroundLoader_;
     bool windowsConnected_ = false;
 };

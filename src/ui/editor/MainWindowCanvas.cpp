@@ -120,6 +120,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ScrollBoxPrincipal->viewport() && event->type() == QEvent::Resize)
         placeEmptyPlanHint();
+    if (event->type() == QEvent::MouseButtonPress && isDismissControl(watched))
+        DismissFocusPanelPrincipal();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,0 +1,197 @@
+// The keyboard and the clipboard of the main window: copy and paste of plan
+// objects, the key commands of the canvas and the Lumiq key exchanges. The
+// rules are the editor core's (KeyCommandTable, KeyMoveController,
+// CopyPasteController); the window finds which control has the focus and
+// shows what the core did.
+#include "ui/editor/MainWindow.h"
+
+#include "core/EditorState.h"
+#include "core/ProjectState.h"
+#include "editor/CopyPasteController.h"
+#include "editor/KeyCommandTable.h"
+#include "editor/KeyMoveController.h"
+#include "editor/PlacementController.h"
+#include "editor/PlanRenderer.h"
+#include "ui/objectconfig/PropertyPanel.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextEdit>
+
+namespace {
+
+// The property-panel fields whose click means the user works in the panel, not
+// on the canvas: a remembered copy is forgotten.
+constexpr const char* kDismissControls[] = {
+    "ComboBoxTipoObjeto", "LabeledEditNombre", "LabeledEdit1", "LabeledEdit2", "LabeledEdit3",
+    "LabeledEdit4", "LabeledEdit5", "LabeledEdit6", "LabeledEdit7", "LabeledEdit8",
+    "Label_1", "Label_2", "Label_3", "Label_4", "Label_5", "Label_6", "Label_7", "Label_8",
+    "EditUrl", "ComboBoxTipoDato", "EditValorDato", "ComboBoxTipoGrafica", "EditTiempoDeteccion",
+    "ComboBoxTypeButton", "ComboBoxSeleccionObjetos", "ComboBoxTipoDatoPulsar", "EditPulsar",
+    "ComboBoxObjetoPulsar", "EditObjetoPulsar", "ComboBoxTipoDatoSoltar", "EditSoltar",
+    "ComboBoxObjetoSoltar", "EditObjetoSoltar", "ComboBoxActuacionActuador", "EditActuacionActuador",
+    "ComboBoxNotificacionActuador", "EditNotificacionActuador", "Label_ChangeTheme", "EditChangeTheme",
+    "cb_standby", "edit_standby",
+};
+
+// Which kind of control holds the focus: keys of text fields, combos and lists are theirs.
+KeyFocus focusKind(const QWidget* focus)
+{
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+            || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+            return KeyFocus::TextField;
+        if (qobject_cast<const QComboBox*>(w))
+            return KeyFocus::Combo;
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return KeyFocus::List;
+        if (w->isWindow())
+            break;
+    }
+    return KeyFocus::Canvas;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Copy and paste
+
+void TMainForm::Copiar1Click()
+{
+    copyPaste_->copy();
+}
+
+void TMainForm::Pegar1Click()
+{
+    applyOutcome(copyPaste_->paste());
+}
+
+void TMainForm::DismissFocusPanelPrincipal()
+{
+    copyPaste_->forgetCopySource();
+}
+
+void TMainForm::watchDismissControls()
+{
+    for (const char* name : kDismissControls) {
+        if (auto* control = propertyPanel_->findChild<QWidget*>(QLatin1String(name)))
+            control->installEventFilter(this);
+    }
+}
+
+bool TMainForm::isDismissControl(QObject* watched) const
+{
+    // The canvas area around the plan picture stands for the window's background.
+    if (watched == ScrollBoxPrincipal->viewport())
+        return true;
+    const QString name = watched->objectName();
+    if (name.isEmpty() || !propertyPanel_->isAncestorOf(qobject_cast<QWidget*>(watched)))
+        return false;
+    for (const char* control : kDismissControls) {
+        if (name == QLatin1String(control))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyDown(event->key(), event->modifiers());
+    QMainWindow::keyPressEvent(event);
+}
+
+void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    const KeyContext context = KeyCommandTable::contextFor(state_, key, modifiers, focusKind(focusWidget()));
+    runKeyCommand(int(KeyCommandTable::commandFor(context)));
+}
+
+void TMainForm::runKeyCommand(int command)
+{
+    switch (KeyCommand(command)) {
+    case KeyCommand::None:
+        break;
+    case KeyCommand::MoveLeft:
+        applyOutcome(keyMoves_->move(MoveDirection::Left));
+        break;
+    case KeyCommand::MoveUp:
+        applyOutcome(keyMoves_->move(MoveDirection::Up));
+        break;
+    case KeyCommand::MoveRight:
+        applyOutcome(keyMoves_->move(MoveDirection::Right));
+        break;
+    case KeyCommand::MoveDown:
+        applyOutcome(keyMoves_->move(MoveDirection::Down));
+        break;
+    case KeyCommand::SwapLeft:
+        MoverIzquierda1Click();
+        break;
+    case KeyCommand::SwapUp:
+        Mo1Click();
+        break;
+    case KeyCommand::SwapRight:
+        MoverDerecha1Click();
+        break;
+    case KeyCommand::SwapDown:
+        MoverAbajo1Click();
+        break;
+    case KeyCommand::UpNodeRoom:
+        UpNodeRoom();
+        showAndRedrawPlan();
+        break;
+    case KeyCommand::Delete:
+        Borrar1Click();
+        break;
+    case KeyCommand::MarkAndDelete:
+        state_.projectModified = true;
+        Borrar1Click();
+        break;
+    case KeyCommand::Copy:
+        Copiar1Click();
+        break;
+    case KeyCommand::ForgetCopySource:
+        copyPaste_->forgetCopySource();
+        break;
+    case KeyCommand::CopyRoomNode:
+        Copiarnodo1Click();
+        break;
+    case KeyCommand::MoveRoomNode:
+        MoveRoomNode();
+        break;
+    }
+}
+
+void TMainForm::Mo1Click()
+{
+    applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Up));
+}
+
+void TMainForm::MoverAbajo1Click()
+{
+    applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Down));
+}
+
+void TMainForm::MoverIzquierda1Click()
+{
+    applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Left));
+}
+
+void TMainForm::MoverDerecha1Click()
+{
+    applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Right));
+}
+
+// The room tree's own commands; rooms mode reaches them from the keys.
+void TMainForm::UpNodeRoom() {}
+
+void TMainForm::Copiarnodo1Click() {}
+
+void TMainForm::MoveRoomNode() {}
