@@ -1,5 +1,7 @@
-// A report, not a check: which windows and controls the language pass names that
-// the program's windows do not have yet. It prints the list and always passes.
+// Every control the language pass names exists in the program's windows, with
+// that objectName. Windows still being built are on an allow-list below; a
+// window's issue takes it off the list when the window is done, and the test
+// also fails for a listed window that lacks nothing any more.
 #include "core/AppPaths.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
@@ -19,7 +21,27 @@
 
 namespace {
 
-TEST(LanguageCoverage, ListsControlsNoWindowHasYet)
+// Windows whose missing controls are still tolerated. Remove your window's
+// line once it has every control the language pass names.
+const QStringList kWindowsStillBeingBuilt = {
+    QStringLiteral("FormSalvapantallas"),
+    QStringLiteral("FormSeleccionIcono"),
+    QStringLiteral("FormConfiguradorLibre"),
+    QStringLiteral("FormImportarIcono"),
+    QStringLiteral("FormBorrarIcono"),
+    QStringLiteral("FormUpdate"),
+    QStringLiteral("FormScripts"),
+    QStringLiteral("MainForm"),
+    QStringLiteral("FormMacros"),
+    QStringLiteral("FormTempos"),
+    QStringLiteral("FormGeolocation"),
+    QStringLiteral("FormDirFisicaUlka"),
+    QStringLiteral("FormDefaultAction"),
+    QStringLiteral("FormPalette"),
+    QStringLiteral("FormPolling"),
+};
+
+TEST(LanguageCoverage, EveryControlTheLanguagePassNamesExists)
 {
     QTemporaryDir appFolder;
     ASSERT_TRUE(appFolder.isValid());
@@ -42,16 +64,29 @@ TEST(LanguageCoverage, ListsControlsNoWindowHasYet)
         for (const auto& missing : report.missingControls)
             missingByWindow[missing.window] << missing.control;
 
+        QStringList known;
+        for (const LanguageWindow& window : languageWindows())
+            known << window.id;
+        for (const QString& listed : kWindowsStillBeingBuilt)
+            EXPECT_TRUE(known.contains(listed)) << listed.toStdString() << " is no window of the language pass";
+
         int total = 0;
         std::cout << "Controls named by the language pass that no window has yet:\n";
         for (const LanguageWindow& window : languageWindows()) {
             const QStringList& missing = missingByWindow.value(window.id);
-            if (missing.isEmpty())
+            const bool allowed = kWindowsStillBeingBuilt.contains(window.id);
+            if (missing.isEmpty()) {
+                EXPECT_FALSE(allowed) << window.id.toStdString()
+                                      << " has every control now: take it off kWindowsStillBeingBuilt";
                 continue;
+            }
             total += int(missing.size());
             const bool whole = report.missingWindows.contains(window.id);
             std::cout << "  " << window.id.toStdString() << (whole ? " (no window)" : "") << ": "
                       << missing.size() << " - " << missing.join(QStringLiteral(", ")).toStdString() << "\n";
+            EXPECT_TRUE(allowed) << window.id.toStdString() << (whole ? " (no window)" : "")
+                                 << " lacks controls the language pass names: "
+                                 << missing.join(QStringLiteral(", ")).toStdString();
         }
         std::cout << "  total: " << total << "\n";
         for (const QString& picture : report.unreadablePictures)
@@ -62,7 +97,6 @@ TEST(LanguageCoverage, ListsControlsNoWindowHasYet)
                 widget->close();
     }
     setAppDir(previousAppDir);
-    SUCCEED();
 }
 
 }  // namespace
