@@ -34,7 +34,6 @@ const QStringList kWindowsStillBeingBuilt = {
     QStringLiteral("FormGeolocation"),
     QStringLiteral("FormDirFisicaUlka"),
     QStringLiteral("FormDefaultAction"),
-    QStringLiteral("FormPalette"),
     QStringLiteral("FormPolling"),
 };
 
