@@ -29,12 +29,10 @@ const QStringList kWindowsStillBeingBuilt = {
     QStringLiteral("FormConfiguradorLibre"),
     QStringLiteral("FormImportarIcono"),
     QStringLiteral("FormBorrarIcono"),
-    QStringLiteral("FormScripts"),
     QStringLiteral("MainForm"),
     QStringLiteral("FormGeolocation"),
     QStringLiteral("FormDirFisicaUlka"),
     QStringLiteral("FormDefaultAction"),
-    QStringLiteral("FormPolling"),
 };
 
 TEST(LanguageCoverage, EveryControlTheLanguagePassNamesExists)
