@@ -121,6 +121,24 @@ protected:
         return names;
     }
 
+    // "Cambiar nombre": the caption editor that opens in the tree.
+    QLineEdit* startRenaming()
+    {
+        trigger(macros, "Cambiarnombre1");
+        for (QLineEdit* editor : in<QTreeWidget>(macros, "TreeViewMacros")->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    }
+
+    // Ends the tree's caption editing as Return does: the text is committed, the editor closed.
+    void finishEditing(QLineEdit* editor)
+    {
+        QAbstractItemDelegate* delegate = in<QTreeWidget>(macros, "TreeViewMacros")->itemDelegate();
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    }
+
     void trigger(QWidget* window, const char* action) { in<QAction>(window, action)->trigger(); }
 
     void clickCell(int row, int column)
@@ -201,6 +219,27 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     selectNode(macros, "TreeViewMacros", 1);
     in<QTreeWidget>(macros, "TreeViewMacros")->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Noche"));
     EXPECT_EQ(in<QLabel>(macros, "l_name")->text(), QStringLiteral("Noche"));
+    // "Cambiar nombre" edits the caption in place.
+    QLineEdit* editor = startRenaming();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Noches"));
+    finishEditing(editor);
+    QApplication::processEvents();
+    EXPECT_EQ(macroRecord(std::as_const(state().macroTable), 1).name(), QStringLiteral("Noches"));
+    editor = startRenaming();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Noche"));
+    finishEditing(editor);
+    QApplication::processEvents();
+    EXPECT_EQ(macroRecord(std::as_const(state().macroTable), 1).name(), QStringLiteral("Noche"));
+    // A name another macro has is refused and the tree shows the stored name again.
+    in<QTreeWidget>(macros, "TreeViewMacros")->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Macro0"));
+    QApplication::processEvents();
+    EXPECT_EQ(children(macros, "TreeViewMacros"), (QStringList{"Macro0", "Noche"}));
+    EXPECT_NE(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
+    delete macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage"));
     macros->close();
 
     // A timing of "Noche": every day at 07:30, and at 21:00 on the 10th of the shown month.
@@ -286,6 +325,20 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     emit windows().formFTP->transferFinished(true);
     EXPECT_EQ(timingRecord(std::as_const(state().timingTable), 0).macro(), 3);
     EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"M4"});
+
+    // Clear-all, once agreed, empties both tables and both windows, and marks the project.
+    state().projectModified = false;
+    main->Macros1Click();
+    answer = QMessageBox::Cancel;
+    macros->Image17Click();
+    EXPECT_EQ(countMacros(state().macroTable), 4);
+    EXPECT_FALSE(state().projectModified);
+    answer = QMessageBox::Yes;
+    macros->Image17Click();
+    EXPECT_EQ(countMacros(state().macroTable), 0);
+    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(children(macros, "TreeViewMacros").isEmpty());
+    EXPECT_TRUE(children(tempos, "tv_timings").isEmpty());
 }
 
 TEST_F(TimingsMacrosWindows, ShowingNeverWrites)

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -284,7 +285,19 @@ void TFormMacros::itemRenamed(QTreeWidgetItem* item)
 {
     if (!item || item->parent() != macrosRoot || macrosRoot->indexOfChild(item) != controller_.selected())
         return;
-    report(controller_.rename(item->text(0)));
+    const CommandOutcome outcome = controller_.rename(item->text(0));
+    if (outcome.changed) {
+        l_name->setText(controller_.selectedName());
+        emit tablesChanged();
+    }
+    // The item is still inside its own change notification: the tree is rebuilt
+    // (a refused name back to the stored one) once that has returned.
+    QTimer::singleShot(0, this, guarded(this, [this] {
+                           fillTree();
+                           showMacro();
+                       }));
+    if (!outcome.message.isEmpty())
+        showMessage(this, QMessageBox::Warning, outcome.message, "MacrosMessage");
 }
 
 void TFormMacros::hiddenToggled(bool hidden)
@@ -335,10 +348,6 @@ void TFormMacros::report(const CommandOutcome& outcome)
         fillTree();
         showMacro();
         emit tablesChanged();
-    } else if (!outcome.message.isEmpty()) {
-        // A refused rename puts the stored name back in the tree.
-        fillTree();
-        showMacro();
     }
     if (!outcome.refusedField.isEmpty())
         markRefusedField(outcome.refusedField);
