@@ -182,14 +182,17 @@ TEST(ObjectModel, EveryKindStartsWithItsDefaults)
     for (const KindFields& kind : allKinds()) {
         SCOPED_TRACE(kind.kind);
         const auto object = createObjectOfKind(kind.kind);
-        EXPECT_EQ(typeid(*object), kind.type);
+        const Objeto& created = *object;
+        EXPECT_EQ(typeid(created), kind.type);
         EXPECT_EQ(object->objectTypeCode, kind.kind);
         for (const Field& f : baseFields())
             EXPECT_EQ(f.read(*object), f.defaultText) << f.name;
         for (const Field& f : kind.fields)
             EXPECT_EQ(f.read(*object), f.defaultText) << f.name;
     }
-    EXPECT_EQ(typeid(*createObjectOfKind(55)), typeid(Objeto));
+    const auto unknown = createObjectOfKind(55);
+    const Objeto& plain = *unknown;
+    EXPECT_EQ(typeid(plain), typeid(Objeto));
     EXPECT_TRUE(ObjetoConfigurador().Elements.empty());
     // The chart's status address and a thermostat button's addresses are single ints.
     static_assert(std::is_same_v<decltype(ObjetoGrafica::DN), int>);

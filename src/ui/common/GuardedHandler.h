@@ -28,18 +28,29 @@ void showCurrentException(QWidget* parent);
 // message is shown with showErrorMessage over `parent` and false is returned.
 bool runGuarded(QWidget* parent, const std::function<void()>& handler);
 
+// Calls `handler` with the signal's arguments, or with none when it takes none.
+// A function template of its own, so that each call depends on the argument
+// types and the branch not taken is never compiled.
+template <class Handler, class... Args>
+void callWithSignalArguments(const Handler& handler, Args&&... args)
+{
+    if constexpr (std::is_invocable_v<const Handler&, Args...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
+
 // Wraps a slot for connect() so that it runs under runGuarded:
 //   connect(button, &QPushButton::clicked, this, guarded(this, [this] { save(); }));
 // The handler takes either all of the signal's arguments or none.
 template <class Handler>
 auto guarded(QWidget* parent, Handler handler)
 {
-    return [parent, handler = std::move(handler)](auto&&... args) {
-        runGuarded(parent, [&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        });
+    // The constraint and the declared return type let connect() find out which
+    // argument counts the wrapper takes without compiling its body.
+    return [parent, handler = std::move(handler)]<class... Args>(Args&&... args) -> void
+        requires(std::is_invocable_v<const Handler&, Args...> || std::is_invocable_v<const Handler&>)
+    {
+        runGuarded(parent, [&] { callWithSignalArguments(handler, std::forward<Args>(args)...); });
     };
 }
