@@ -213,7 +213,7 @@ TEST_F(StartUpTest, UnusableProjectIsReportedAndTheProgramStartsWithoutIt)
 
 TEST_F(StartUpTest, ProjectTheReaderRejectsLeavesNoFilePathToSaveOver)
 {
-    const QString path = writeFile("broken.dknx", QByteArray("PK\x03\x04 not really a zip", 24));
+    const QString path = writeFile("broken.dknx", QByteArrayLiteral("PK\x03\x04 not really a zip"));
     StartUp startUp({path, "ignored"});
     startUp.start();
     EXPECT_TRUE(startUp.state().startupProjectZipped);
