@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -55,6 +57,33 @@ QImage toQImage(FIBITMAP* source)
     return image;
 }
 
+// Reads only the header: the plugins of the three formats fill in the size
+// without decoding when asked for no pixels.
+QSize declaredSize(FREE_IMAGE_FORMAT format, FIMEMORY* memory)
+{
+    FreeImage_SeekMemory(memory, 0, SEEK_SET);
+    Bitmap header(FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS));
+    FreeImage_SeekMemory(memory, 0, SEEK_SET);
+    if (!header)
+        return {};
+    return QSize(int(std::min<unsigned>(FreeImage_GetWidth(header.get()), INT_MAX)),
+                 int(std::min<unsigned>(FreeImage_GetHeight(header.get()), INT_MAX)));
+}
+
+bool withinBounds(QSize size)
+{
+    return size.width() <= PictureLoader::kMaxSide && size.height() <= PictureLoader::kMaxSide &&
+           qint64(size.width()) * size.height() <= PictureLoader::kMaxPixels;
+}
+
+QString tooManyPixels(QSize size)
+{
+    return translate(QStringLiteral("La imagen mide %1 × %2 píxeles; como máximo se admiten %3 píxeles por lado y %4 "
+                                    "megapíxeles."))
+        .arg(QString::number(size.width()), QString::number(size.height()),
+             QString::number(PictureLoader::kMaxSide), QString::number(PictureLoader::kMaxPixels / 1'000'000));
+}
+
 }  // namespace
 
 QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessage)
@@ -72,6 +101,16 @@ QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessa
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
     if (!isSupported(format)) {
         setError(errorMessage, translate(QStringLiteral("El archivo no es una imagen JPEG, BMP o PNG.")));
+        return {};
+    }
+    const QSize size = declaredSize(format, memory.get());
+    if (size.isEmpty()) {
+        setError(errorMessage,
+                 translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
+        return {};
+    }
+    if (!withinBounds(size)) {
+        setError(errorMessage, tooManyPixels(size));
         return {};
     }
     Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), format == FIF_JPEG ? JPEG_ACCURATE : 0));

@@ -7,8 +7,15 @@
 // are recognised by their content, not by the file name's extension.
 class PictureLoader {
 public:
+    // No plan, panel or icon picture comes near these: a picture beyond them is
+    // refused from its header, before a single pixel is decoded (a small file
+    // can declare a size whose decoding would take gigabytes).
+    static constexpr int kMaxSide = 16384;
+    static constexpr qint64 kMaxPixels = 100'000'000;
+
     // Decodes the file into a 32-bit image; a null image and a message when the
-    // file is missing, unreadable or not a picture.
+    // file is missing, unreadable, not a picture or larger than the bounds above
+    // (the message then names the file and its size in pixels).
     static QImage load(const QString& path, QString* errorMessage = nullptr);
 
     // Decodes a picture held in memory, as load() does.

@@ -92,3 +92,32 @@ TEST(JpegWriter, WritesQualityHundredJpegThatDecodesBack)
     EXPECT_FALSE(JpegWriter::write(testPicture(), dir.filePath("missing/dir/out.jpg"), 100, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// A picture whose header declares more pixels than any plan has is refused
+// before it is decoded, naming the file and its size; the largest allowed
+// side still loads.
+TEST(PictureLoader, RefusesOversizedPicturesFromTheirHeader)
+{
+    struct Case {
+        const char* fileName;
+        const char* size;  // as the message gives it; empty when the picture loads
+    } cases[] = {
+        {"declares_20000x20000.jpg", "20000 × 20000"},  // 632 bytes that would decode to 1.6 GB
+        {"wide_16385x1.png", "16385 × 1"},              // one side over the bound
+        {"declares_10001x10000.bmp", "10001 × 10000"},  // both sides allowed, the pixel count not
+        {"widest_16384x1.png", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const QString path = QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/") + c.fileName;
+        QString error;
+        const QImage image = PictureLoader::load(path, &error);
+        if (*c.size == '\0') {
+            EXPECT_EQ(image.size(), QSize(16384, 1)) << error.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(image.isNull());
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.size))) << error.toStdString();
+    }
+}

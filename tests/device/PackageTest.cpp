@@ -219,6 +219,41 @@ TEST_F(Package, UnreadablePicturesStopThePackage)
     EXPECT_TRUE(package.errorMessage.contains("falta.png")) << package.errorMessage.toStdString();
 }
 
+// A 632-byte JPEG that declares 20000 × 20000 pixels stops the package with
+// a message giving its size, wherever the project uses it, instead of
+// decoding gigabytes.
+TEST_F(Package, OversizedPicturesStopThePackageWithTheirSize)
+{
+    QFile::copy(QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/declares_20000x20000.jpg"), path("enorme.jpg"));
+    savePicture("plan.png", 800, 480, "PNG");
+    const std::function<void()> uses[] = {
+        [&] { state.planImagePaths[2] = "enorme.jpg"; },
+        [&] {
+            state.planImagePaths[0] = "plan.png";
+            auto panel = std::make_unique<ObjetoConfigurador>();
+            panel->objectLabel = "Riego";
+            panel->ImageBG = "enorme.jpg";
+            state.objects.push_back(std::move(panel));
+        },
+        [&] {
+            state.screenSaverEnabled = true;
+            state.screenSaverImages = {"enorme.jpg"};
+        },
+    };
+    for (const auto& use : uses) {
+        state.planImagePaths.assign(state.planImagePaths.size(), QString());
+        state.objects.clear();
+        state.screenSaverEnabled = false;
+        use();
+        const TransferPackage package = build();
+        EXPECT_FALSE(package.ok);
+        EXPECT_TRUE(package.uploadList.empty());
+        EXPECT_TRUE(package.errorMessage.contains("enorme.jpg")) << package.errorMessage.toStdString();
+        EXPECT_TRUE(package.errorMessage.contains(QString::fromUtf8("20000 × 20000")))
+            << package.errorMessage.toStdString();
+    }
+}
+
 TEST_F(Package, ScreenSaverAndThemePicturesAreCheckedToo)
 {
     state.screenSaverEnabled = true;

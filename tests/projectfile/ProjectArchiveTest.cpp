@@ -264,6 +264,31 @@ TEST_F(OpenedProject, ASuccessfulOpenReplacesTheProjectAndItsUnpackedFolder)
     EXPECT_TRUE(state.invariantsHold());
 }
 
+// A 632-byte JPEG that declares 20000 × 20000 pixels, as a plan picture and as
+// an imported icon: the open keeps both references as the file says, decodes
+// neither and loses nothing for the next save.
+TEST_F(OpenedProject, OversizedPicturesAreKeptButNeverDecoded)
+{
+    const QByteArray huge = readFile(QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/declares_20000x20000.jpg"));
+    ASSERT_LT(huge.size(), 1024);
+    writeFile(dir.path(), QStringLiteral("icono.jpg"), huge);
+    const QString path = dir.filePath(QStringLiteral("enorme.dknx"));
+    writeZip(path, {{"proyecto.dknx", "<?xml version=\"1.0\"?><Project><Maps><Map>enorme.jpg</Map></Maps>"
+                                      "<ImportedIcons><ImportedIcon Name=\"icono.jpg\">icono.jpg</ImportedIcon>"
+                                      "</ImportedIcons></Project>"},
+                    {"Plano0.jpg", huge}});
+    QString error;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_EQ(state.importedIcons.size(), 1u);
+    EXPECT_TRUE(state.importedIcons[0].picture.isNull());
+    EXPECT_EQ(state.importedIcons[0].path, QStringLiteral("icono.jpg"));
+    ASSERT_FALSE(state.planImagePaths[0].isEmpty());
+
+    const QString again = dir.filePath(QStringLiteral("otra.dknx"));
+    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, again, &error)) << error.toStdString();
+    EXPECT_EQ(archiveEntry(again, QStringLiteral("Plano0.jpg")), huge);
+}
+
 TEST_F(OpenedProject, SavingOverTheOpenedFileKeepsItsPictures)
 {
     const QString path = state.projectFilePath;
