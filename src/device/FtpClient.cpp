@@ -140,6 +140,58 @@ FtpResult localFileFailure(const QString& what, const QString& path, const QStri
     return FtpResult(FtpResult::Kind::LocalFile, what + u' ' + path + QStringLiteral(": ") + reason);
 }
 
+// A reply of the 4xx or 5xx kind: the server refused.
+bool isNegativeReply(const QString& reply)
+{
+    return reply.size() >= 3 && (reply[0] == u'4' || reply[0] == u'5') && reply[1].isDigit() && reply[2].isDigit();
+}
+
+bool opensWord(QChar c)
+{
+    return c.isSpace() || QStringView(u"\"'([{<").contains(c);
+}
+
+bool closesWord(QChar c)
+{
+    return c.isSpace() || QStringView(u"\"')]}>").contains(c);
+}
+
+bool endsSentence(QChar c)
+{
+    return QStringView(u".,;:!?").contains(c);
+}
+
+// True when `text` has a word boundary right after `end` (exclusive): the end of
+// the text, a blank or a closing sign, or sentence punctuation followed by one of these.
+bool boundaryAfter(const QString& text, qsizetype end)
+{
+    if (end >= text.size())
+        return true;
+    if (closesWord(text[end]))
+        return true;
+    return endsSentence(text[end]) && (end + 1 >= text.size() || closesWord(text[end + 1]));
+}
+
+// Replaces `secret` where it stands as a whole word, never inside another one,
+// so a short secret neither garbles nor gives away what surrounds it.
+QString maskWholeWord(QString text, const QString& secret)
+{
+    if (secret.isEmpty())
+        return text;
+    const QString mask = QStringLiteral("****");
+    qsizetype at = text.indexOf(secret);
+    while (at >= 0) {
+        const qsizetype end = at + secret.size();
+        if ((at == 0 || opensWord(text[at - 1])) && boundaryAfter(text, end)) {
+            text.replace(at, secret.size(), mask);
+            at = text.indexOf(secret, at + mask.size());
+        } else {
+            at = text.indexOf(secret, at + 1);
+        }
+    }
+    return text;
+}
+
 bool hasLineBreakOrNul(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
@@ -461,21 +513,25 @@ FtpResult FtpClient::resultOf(int code, const Request& request)
     if (request.localFailed)
         kind = FtpResult::Kind::LocalFile;
 
+    // The library's texts never hold the password: it goes to the library as
+    // an option, never inside the address that its messages repeat.
+    const QString library = m_errorBuffer.front() != '\0' ? QString::fromUtf8(m_errorBuffer.constData())
+                                                          : QString::fromUtf8(curl_easy_strerror(curlCode));
     QString message;
     if (kind == FtpResult::Kind::Cancelled)
         message = translate(QStringLiteral("Transferencia detenida"));
-    else if ((kind == FtpResult::Kind::Login || kind == FtpResult::Kind::Refused) && !m_lastReply.isEmpty())
-        message = m_lastReply;
-    else if (m_errorBuffer.front() != '\0')
-        message = scrub(QString::fromUtf8(m_errorBuffer.constData()));
+    else if (kind == FtpResult::Kind::LocalFile || !isNegativeReply(m_lastReply))
+        message = library;
+    else if (kind == FtpResult::Kind::Connection)
+        // The server's own refusal ("421 Too many connections." at the
+        // greeting) says more than the library's reading of it.
+        message = m_lastReply + QStringLiteral(" (") + library + u')';
     else
-        message = QString::fromUtf8(curl_easy_strerror(curlCode));
+        message = m_lastReply;
     return FtpResult(kind, message, m_lastReply);
 }
 
-QString FtpClient::scrub(QString text) const
+QString FtpClient::scrub(const QString& reply) const
 {
-    if (!m_password.isEmpty())
-        text.replace(m_password, QStringLiteral("****"));
-    return text;
+    return maskWholeWord(reply, m_password);
 }

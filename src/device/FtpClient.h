@@ -20,7 +20,8 @@
 //
 // Blocking: run it on a worker thread. One object is used by one thread at a
 // time; only the cancel flag may be set from another thread. The password
-// appears in no message and no log.
+// appears in no message and no log: it reaches libcurl as an option, and a
+// server reply that repeats it shows it masked.
 class FtpClient
 {
 public:
@@ -92,7 +93,8 @@ private:
     int transfer(Request& request);
     void applyOptions(Request& request, const QByteArray& url);
     FtpResult resultOf(int code, const Request& request);
-    QString scrub(QString text) const;
+    // The server's reply with the password masked where the server echoed it as a whole word.
+    QString scrub(const QString& reply) const;
 
     // The multi handle keeps the open connection between operations.
     std::unique_ptr<void, MultiDeleter> m_multi;

@@ -266,3 +266,59 @@ TEST_F(FtpClientTest, BadInputSendsNothing)
     EXPECT_EQ(client.connectToServer().kind(), FtpResult::Kind::InvalidInput);
     EXPECT_TRUE(server.commands().isEmpty());
 }
+
+// The password reaches the server as the login, never a message: the library's
+// own texts (which repeat the address and the port) stay whole, and a server
+// that echoes the password shows it masked as a word, for passwords that are
+// also parts of addresses and port numbers.
+TEST_F(FtpClientTest, PasswordIsNeverShownNorMasksAnythingElse)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    FtpServerFixture echoing{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+    FtpServerOptions echo;
+    echo.echoPassword = true;
+    ASSERT_TRUE(echoing.start(echo)) << echoing.errorString().toStdString();
+
+    const QString longPassword = QStringLiteral("tr4nsfer-Pan3l-%1-0127").arg(closedPort);
+    for (const QString& password : {QStringLiteral("1"), QStringLiteral("21"), QStringLiteral("127"), longPassword}) {
+        SCOPED_TRACE(password.toStdString());
+        client.setAccount(server.user(), password);
+
+        client.setHost("127.0.0.1", closedPort);
+        const FtpResult down = client.connectToServer();
+        EXPECT_EQ(down.kind(), FtpResult::Kind::Connection);
+        EXPECT_TRUE(down.message().contains(QStringLiteral("127.0.0.1"))) << down.message().toStdString();
+        EXPECT_TRUE(down.message().contains(QString::number(closedPort))) << down.message().toStdString();
+        EXPECT_FALSE(down.message().contains(QStringLiteral("****"))) << down.message().toStdString();
+
+        client.setHost("127.0.0.1", server.port());  // the account's password is another one
+        const FtpResult refused = client.connectToServer();
+        EXPECT_EQ(refused.kind(), FtpResult::Kind::Login);
+        EXPECT_TRUE(refused.message().startsWith(QStringLiteral("530 "))) << refused.message().toStdString();
+        EXPECT_FALSE(refused.message().contains(QStringLiteral("****"))) << refused.message().toStdString();
+
+        client.setHost("127.0.0.1", echoing.port());
+        const FtpResult echoed = client.connectToServer();
+        EXPECT_EQ(echoed.kind(), FtpResult::Kind::Login);
+        EXPECT_EQ(echoed.message(), QStringLiteral("530 Password **** is wrong.")) << echoed.message().toStdString();
+        EXPECT_EQ(echoed.serverReply(), echoed.message());
+    }
+}
+
+// A server that turns the connection away at its greeting is reported with its
+// own words, not as a time-out.
+TEST_F(FtpClientTest, RefusedGreetingShowsTheServersReply)
+{
+    FtpServerOptions options;
+    options.refuseGreeting = true;
+    startServer(options);
+    const FtpResult result = client.connectToServer();
+    EXPECT_EQ(result.kind(), FtpResult::Kind::Connection);
+    EXPECT_TRUE(result.message().startsWith(QStringLiteral("421 Too many connections."))) << result.message().toStdString();
+    EXPECT_FALSE(client.isConnected());
+}

@@ -11,6 +11,10 @@ never shows in a process list.
 
 Faults and aids on request:
   --refuse-login          every login is refused (530)
+  --echo-password         every login is refused with a reply that repeats
+                          the password it was given, as a careless server may
+  --refuse-greeting       every connection is greeted with "421 Too many
+                          connections." and closed
   --refuse-upload NAME    an upload of a file named NAME is refused (550);
                           may be given more than once
   --cut-upload NAME       while NAME is being uploaded, both connections are
@@ -87,6 +91,14 @@ class PanelHandler(FTPHandler):
     home = "/"
     refused_uploads = set()
     command_log = None
+    refuse_greeting = False
+    echo_password = False
+
+    def handle(self):
+        if not self.refuse_greeting:
+            return FTPHandler.handle(self)
+        self.respond("421 Too many connections.")
+        self.close_when_done()
 
     def pre_process_command(self, line, cmd, arg):
         if self.command_log is not None:
@@ -94,6 +106,14 @@ class PanelHandler(FTPHandler):
             self.command_log.write(shown + "\n")
             self.command_log.flush()
         return FTPHandler.pre_process_command(self, line, cmd, arg)
+
+    def ftp_PASS(self, line):
+        if not self.echo_password:
+            return FTPHandler.ftp_PASS(self, line)
+        # Exactly as given: the library's own refusal would change its case.
+        self.respond("530 Password %s is wrong." % line)
+        self.username = ""
+        return None
 
     def on_login(self, username):
         # The account's root is the server root; start it in its home folder
@@ -123,6 +143,8 @@ def main():
     parser.add_argument("--user", default="root")
     parser.add_argument("--home", default="/home/root")
     parser.add_argument("--refuse-login", action="store_true")
+    parser.add_argument("--echo-password", action="store_true")
+    parser.add_argument("--refuse-greeting", action="store_true")
     parser.add_argument("--refuse-upload", action="append", default=[])
     parser.add_argument("--cut-upload")
     parser.add_argument("--cut-after", type=int, default=65536)
@@ -143,6 +165,8 @@ def main():
     handler.authorizer = authorizer
     handler.home = home
     handler.refused_uploads = set(args.refuse_upload)
+    handler.refuse_greeting = args.refuse_greeting
+    handler.echo_password = args.echo_password
     handler.auth_failed_timeout = 0.05
     handler.banner = "Panel FTP ready."
     handler.permit_foreign_addresses = False

@@ -40,12 +40,16 @@ bool FtpServerFixture::start(const FtpServerOptions& options)
         m_error = QStringLiteral("cannot create the server folder");
         return false;
     }
-    m_password = randomPassword();
+    m_password = options.password.isEmpty() ? randomPassword() : options.password;
 
     QStringList arguments{m_scriptPath, QStringLiteral("--root"), rootDir(), QStringLiteral("--log"),
                           m_dir.filePath(QStringLiteral("commands.log"))};
     if (options.refuseLogin)
         arguments << QStringLiteral("--refuse-login");
+    if (options.echoPassword)
+        arguments << QStringLiteral("--echo-password");
+    if (options.refuseGreeting)
+        arguments << QStringLiteral("--refuse-greeting");
     for (const QString& name : options.refusedUploads)
         arguments << QStringLiteral("--refuse-upload") << name;
     if (!options.passiveAddress.isEmpty())

@@ -8,7 +8,10 @@
 
 // Faults the loopback FTP server plays on request.
 struct FtpServerOptions {
+    QString password;               // the account's password; empty: a random one
     bool refuseLogin = false;       // every login is refused
+    bool echoPassword = false;      // every login is refused with a reply that repeats the password
+    bool refuseGreeting = false;    // every connection is greeted with "421 Too many connections." and closed
     QStringList refusedUploads;     // uploads of these file names are refused (550)
     QString cutUpload;              // the session is dropped while this file arrives...
     qint64 cutAfter = 65536;        // ...once this many bytes have come
@@ -17,9 +20,9 @@ struct FtpServerOptions {
 };
 
 // Runs tests/peers/ftp_server.py on 127.0.0.1 at a free port, serving a fresh
-// temporary folder. The account ("root", a random password) logs in to
-// "/home/root", not to the server's root, so a client that sends paths
-// relative to its login folder is caught. Plain class, no test framework, so
+// temporary folder. The account ("root", a random password unless the options
+// name one) logs in to "/home/root", not to the server's root, so a client
+// that sends paths relative to its login folder is caught. Plain class, no test framework, so
 // the benchmarks use it as well.
 class FtpServerFixture
 {
