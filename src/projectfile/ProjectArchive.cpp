@@ -1,12 +1,17 @@
 #include "projectfile/ProjectArchive.h"
 
+#include "core/LeftoverFiles.h"
 #include "i18n/Translation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 #include <zip.h>
@@ -187,30 +192,86 @@ bool checkDeclaredSize(const zip_stat_t& stat, const QString& name, qint64 limit
 
 }  // namespace
 
-bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
-                           const std::vector<Entry>& pictures, QString* errorMessage)
+QString ProjectArchive::leftoverPrefix(const QString& target)
+{
+    return QFileInfo(target).fileName() + QStringLiteral(".qivo-save-");
+}
+
+int ProjectArchive::removeSaveLeftovers(const QString& target)
+{
+    // libzip adds "." and six letters or digits of its own while it writes.
+    return LeftoverFiles::removeAbandoned(QFileInfo(target).absolutePath(), leftoverPrefix(target),
+                                          LeftoverFiles::Kind::Files, QStringLiteral("(\\.[A-Za-z0-9]{6})?"));
+}
+
+namespace {
+
+// A name beside `target` that no file has and that names this process, so that
+// a later save can tell it from everything else once this process is gone.
+QString freshTemporaryName(const QString& target)
+{
+    const QString start = QFileInfo(target).absolutePath() + QLatin1Char('/') +
+                          LeftoverFiles::ownPrefix(ProjectArchive::leftoverPrefix(target));
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    for (;;) {
+        QString name = start;
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(letters.size()))];
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+            return name;
+    }
+}
+
+// Writes the whole archive to `path`, which does not exist yet.
+bool writeArchive(const QString& path, const QString& stagedXmlPath,
+                  const std::vector<ProjectArchive::Entry>& pictures, QString* errorMessage)
 {
     int code = 0;
-    const QByteArray encodedTarget = QFile::encodeName(target);
-    // ZIP_TRUNCATE leaves the old file alone until zip_close() renames the new one over it.
-    ArchiveHandle archive(zip_open(encodedTarget.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    const QByteArray encodedPath = QFile::encodeName(path);
+    ArchiveHandle archive(zip_open(encodedPath.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!archive) {
         setError(errorMessage, translate(QStringLiteral("No se puede crear el archivo \"%1\": %2"))
-                                   .arg(QDir::toNativeSeparators(target), zipErrorText(code)));
+                                   .arg(QDir::toNativeSeparators(path), zipErrorText(code)));
         return false;
     }
-    if (!addFile(archive.get(), QString::fromLatin1(kProjectEntry), stagedXmlPath, errorMessage))
+    if (!addFile(archive.get(), QString::fromLatin1(ProjectArchive::kProjectEntry), stagedXmlPath, errorMessage))
         return false;
-    for (const Entry& picture : pictures)
+    for (const ProjectArchive::Entry& picture : pictures)
         if (!addFile(archive.get(), picture.name, picture.sourcePath, errorMessage))
             return false;
     if (zip_close(archive.get()) != 0) {
         setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
-                                   .arg(QDir::toNativeSeparators(target),
+                                   .arg(QDir::toNativeSeparators(path),
                                         QString::fromLocal8Bit(zip_strerror(archive.get()))));
-        return false;  // the handle's deleter discards the half-written temporary file
+        return false;  // the handle's deleter discards libzip's half-written file
     }
     archive.release();  // closed: nothing left to discard
+    return true;
+}
+
+}  // namespace
+
+bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
+                           const std::vector<Entry>& pictures, QString* errorMessage)
+{
+    removeSaveLeftovers(target);
+    // The archive is complete beside the target before it takes the target's
+    // place in one rename; until then the previous file stays as it was.
+    const QString temporary = freshTemporaryName(target);
+    if (!writeArchive(temporary, stagedXmlPath, pictures, errorMessage)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    const QFileInfo previous(target);
+    if (previous.exists())
+        QFile::setPermissions(temporary, previous.permissions());
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
+                                   .arg(QDir::toNativeSeparators(target), reason));
+        return false;
+    }
     return true;
 }
 

@@ -8,9 +8,11 @@
 // The zip container of a project file: "proyecto.dknx" (the project XML) first,
 // then "Plano<n><extension>" for every plan with a picture, all deflated.
 //
-// Writing never loses the previous file: libzip writes a temporary file beside
-// the target and renames it over the target only once everything was written;
-// on any failure the target stays as it was.
+// Writing never loses the previous file: the archive is written to a temporary
+// file beside the target, "<target name>.qivo-save-<process id>-XXXXXX", and
+// renamed over the target only once everything was written; on any failure the
+// target stays as it was. A save that was killed leaves that file behind: the
+// next save of the same target removes such files of processes that are gone.
 //
 // Reading treats the archive as untrusted: only the names the format allows are
 // unpacked, each into a file made fresh inside the given folder (never through
@@ -40,6 +42,13 @@ public:
     // Writes `target`: the staged XML as "proyecto.dknx", then the pictures in order.
     static bool write(const QString& target, const QString& stagedXmlPath,
                       const std::vector<Entry>& pictures, QString* errorMessage);
+
+    // The start of the temporary names of saves of `target`: "<file name>.qivo-save-".
+    static QString leftoverPrefix(const QString& target);
+
+    // Removes the temporary files that killed saves of `target` left beside it
+    // (those of processes that are gone; nothing else). Returns how many.
+    static int removeSaveLeftovers(const QString& target);
 
     // Unpacks the allowed entries of `archivePath` into `folder` (existing, empty).
     // False with a message when the archive cannot be read, lacks the project XML

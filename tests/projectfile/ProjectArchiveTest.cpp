@@ -11,9 +11,11 @@
 #include "projectfile/ProjectSaver.h"
 #include "support/ScopedLanguage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -373,6 +375,56 @@ TEST_F(FailedSave, AReadOnlyFolderOrFileIsReported)
     EXPECT_EQ(ProjectSaver(state).save().outcome, ProjectSaver::Outcome::Failed);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     expectOldFileKept();
+}
+
+// A save killed before its final rename leaves its temporary archive beside the
+// project; the next save of the same file removes those of processes that are
+// gone, and nothing else.
+TEST_F(FailedSave, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"), {});
+    ASSERT_TRUE(ended.waitForStarted(10000));
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(10000));
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    const QString dead = QString::number(gone);
+    struct Leftover {
+        QString name;
+        bool removed;
+    } leftovers[] = {
+        {"project.dknx.qivo-save-" + dead + "-aB3dE9", true},
+        {"project.dknx.qivo-save-" + dead + "-aB3dE9.x7kq2m", true},  // libzip's own, inside a killed save
+        {"project.dknx.qivo-save-" + own + "-aB3dE9", false},         // its process still runs
+        {"project.dknx.qivo-save-" + dead + "-aB3dE", false},
+        {"other.dknx.qivo-save-" + dead + "-aB3dE9", false},
+        {"project.dknx.backup", false},
+        {"project.dknx.x7kq2m", false},
+        {"project.dknx.qivo-save-" + dead + "-link12", false},       // a link
+        {"project.dknx.qivo-save-" + dead + "-fold12", false},       // a folder
+    };
+    for (const Leftover& leftover : leftovers) {
+        if (leftover.name.endsWith(QLatin1String("link12")))
+            ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("kept.bin")), dir.filePath(leftover.name)));
+        else if (leftover.name.endsWith(QLatin1String("fold12")))
+            ASSERT_TRUE(QDir(dir.path()).mkdir(leftover.name));
+        else
+            writeFile(dir.path(), leftover.name, "left over");
+    }
+    writeFile(dir.path(), QStringLiteral("kept.bin"), "the link's target");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+
+    ASSERT_EQ(ProjectSaver(state).save().outcome, ProjectSaver::Outcome::Saved);
+    for (const Leftover& leftover : leftovers) {
+        const QFileInfo info(dir.filePath(leftover.name));
+        EXPECT_EQ(info.exists() || info.isSymLink(), !leftover.removed) << leftover.name.toStdString();
+    }
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("kept.bin"))), QByteArray("the link's target"));
+    EXPECT_EQ(archiveEntryNames(target), QStringList{"proyecto.dknx"});
+    EXPECT_EQ(QFile::permissions(target), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser |
+                                              QFile::WriteUser);
+    // The save itself leaves nothing of its own.
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("project.dknx.qivo-save-") + own + u'*'}).size() == 1);
 }
 
 TEST(ProjectSaverTest, CommitsPendingEditsSavesAndClearsTheModifiedFlag)
