@@ -110,7 +110,7 @@ void StartUp::createWindows()
     windows_.formFechaHora = new TFormFechaHora(state, main);
     windows_.formMacros = new TFormMacros(state, main);
     windows_.formUpdate = new TFormUpdate(state, main);
-    windows_.formTermostatoKNX = new TFormTermostatoKNX(state, main);
+    windows_.formTermostatoKNX = new TFormTermostatoKNX(state, editor_, main);
     windows_.formDefaultAction = new TFormDefaultAction(state, main);
     windows_.formPalette = new TFormPalette(state, main);
     windows_.formScripts = new TFormScripts(state, compileLog_, main);

@@ -170,6 +170,18 @@ void TMainForm::connectWindows()
     if (windowsConnected_)
         return;
     windowsConnected_ = true;
+    if (TFormTermostatoKNX* thermostat = windows_.formTermostatoKNX) {
+        // The Lumiq preview shows the status-bar content the editor chose.
+        connect(thermostat, &TFormTermostatoKNX::statusBarModeChanged, this, guarded(this, [this] {
+                    renderer_->lumiq().drawStatusBarPreview();
+                    refreshCanvas();
+                }));
+        // A thermostat that turned internal or external shows other address rows.
+        connect(thermostat, &TFormTermostatoKNX::thermostatTypeChanged, this, guarded(this, [this] {
+                    editor_.editedObjectIndex = -1;
+                    showSelectedObjectProperties();
+                }));
+    }
     if (TFormSelectProject* kinds = windows_.formSelectProject) {
         connect(kinds, &TFormSelectProject::planKindChosen, this, guarded(this, [this] {
                     Ulka1Click();

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "functions/ThermostatEditorModel.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+
+struct EditorState;
+struct ProjectState;
+class ObjetoTermostato;
+
+// One group-address field of the thermostat editor: its list of imported
+// names, its edit, and what the list shows while the address has no name.
+struct ThermostatAddressField {
+    int tag;
+    const char* combo;
+    const char* edit;
+    const char* placeholder;  // Spanish; shown translated
+};
+
+// What closing the thermostat editor found.
+struct ThermostatCloseResult {
+    bool closed = true;  // the settings were copied: the window may close
+    QStringList fields;  // refused: the edits (objectNames) whose text is no valid value
+    QString message;     // refused: the message that names them, in the current language
+};
+
+// The rules of the thermostat editor over plain state: which pages a
+// thermostat offers, what each page shows, and what every choice and every
+// typed text does to the thermostat at `selectedObject`. The window only
+// mirrors model() and forwards the user's actions.
+//
+// Most settings are stored as soon as their control holds a valid value; the
+// probe settings only when the window closes. A text that is no valid value
+// (an unfinished address, a number that is not one, a minimum above the
+// maximum, a negative deviation) is never stored: closing names it and keeps
+// the window open until it is corrected or discarded. Every change of the
+// thermostat, of the status-bar content or of the chrono-thermostat switch
+// marks the project modified; opening and closing without a change do not.
+class ThermostatEditorController {
+public:
+    enum Page { PageGeneral = 0, PageModes, PageLimits, PagePid, PageSensor, PageCount };
+
+    ThermostatEditorController(ProjectState& state, EditorState& editor);
+
+    const ThermostatEditorModel& model() const { return model_; }
+
+    // The 16 address fields by tag (there is no tag 10).
+    static std::span<const ThermostatAddressField> addressFields();
+    // The field whose combo or edit is named `control`; nullptr for other controls.
+    static const ThermostatAddressField* addressField(const QString& control);
+
+    // --- opening and closing ---
+
+    // Loads the window for the thermostat at selectedObject. False (and nothing
+    // loaded) when the selected object is no thermostat.
+    bool open();
+    // The full case (opened from the Lumiq status bar, or any thermostat of a
+    // project that is not a Lumiq project) loads and copies the regulation
+    // settings; the limited case only the reference, limits, placebo and rows.
+    bool fullCase() const { return fullCase_; }
+    // Copies the settings of the case back, unless a field holds no valid
+    // value: then nothing is copied, the fields are marked and named.
+    ThermostatCloseResult close();
+    // Puts the stored value back into every field close() would refuse.
+    void discardRefusedFields();
+
+    // --- what the user does ---
+
+    // A click on a page entry (0 General .. 4 sensor).
+    void choosePage(int page);
+    // A text typed into `control`; returns the text the control keeps.
+    QString editText(const QString& control, const QString& text);
+    // An item chosen in the list `list` (any list of the window but the address lists).
+    void choose(const QString& list, int index);
+    // Imported entry `item` chosen in the list of an address field.
+    void chooseName(const QString& combo, int item);
+    // "Añadir nuevo botón": shows the icon picker.
+    void showIconPicker();
+    // Picker entry `icon` (ThermostatIcons order) waits to be placed in a row.
+    void pickIcon(int icon);
+    // A mouse press on row 1 or 2 at x: places the picked icon or selects a button.
+    void pressRow(int row, int x);
+    // A mouse press on the modes page outside the rows: nothing selected.
+    void pressModesBackground();
+    // "Eliminar": empties the selected button's slot.
+    void deleteButton();
+    // The weight bar moved to `position` (0..100).
+    void moveWeight(int position);
+
+    // --- what the window shows besides the controls ---
+
+    int currentPage() const { return currentPage_; }
+    int selectedSlot() const { return selectedSlot_; }
+    int pickedIcon() const { return pickedIcon_; }  // -1 none
+    // Row 1 or 2 as painted: background, icons, the selected button's frame.
+    QImage rowImage(int row) const;
+    // The thermostat being edited; nullptr before open() found one.
+    const ObjetoTermostato* thermostat() const;
+
+    // Called after the controller marked the project modified.
+    std::function<void()> onProjectModified;
+    // Called after the thermostat turned internal or external (the property
+    // panel shows the object anew; its pending edits were dropped).
+    std::function<void()> onTypeChanged;
+    // Called after the Lumiq status-bar content changed (the preview redraws).
+    std::function<void()> onStatusBarModeChanged;
+
+private:
+    ObjetoTermostato* edited() const;
+    bool internal() const;
+    void markModified();
+    bool assign(int& field, int value);
+    bool assign(double& field, double value);
+
+    // Control helpers.
+    void caption(const char* control, const char* spanish);
+    void fillList(const char* control, std::initializer_list<const char*> spanishItems);
+    void load(const QString& edit, const QString& text);
+    void put(const QString& edit, const QString& text);
+    void loadAddress(const char* edit, int address);
+    void showField(const char* combo, const char* edit, bool visible);
+    void setRowsShown(std::initializer_list<const char*> controls, bool visible);
+
+    // Opening.
+    void loadFullCaseControls();
+    void loadLimitedCaseControls();
+    void loadSensorControls();
+
+    // Pages.
+    void showThermostatPage();
+    void showInternalThermostatNote();
+    void resetPageLabels();
+    void buildPage(int page);
+    void buildGeneralPage();
+    void buildModesPage();
+    void buildLimitsPage();
+    void fillLimitList();
+    void placeLimitPanels(int index);
+    void buildPidPage();
+    void buildSensorPage();
+
+    // Choices.
+    void chooseType(int index);
+    void chooseLimitKind(int index);
+    void choosePreset(int index);
+    void chooseRowControl(int row, int index);
+    void updateProbePanel();
+    int limitKindOf(int listIndex) const;
+
+    // Typing.
+    QString editAddress(const QString& edit, const QString& text);
+    void storeAddress(const QString& edit, int address);
+    int* addressSetting(const QString& edit) const;
+    QString editPidParameter(const QString& edit, const QString& text);
+    QString editLimit(const QString& edit, const QString& text);
+    void storeLimits();
+    QString editValue(const QString& text);
+
+    // Buttons.
+    void selectButtonSlot(int slot);
+    void hideButtonPanels();
+
+    // Checking what the fields hold.
+    std::optional<QString> refusal(const QString& edit) const;
+    std::optional<double> limitValue(const QString& edit) const;
+    QStringList refusedFields() const;
+    QString storedText(const QString& edit) const;
+    QString fieldName(const QString& edit) const;
+    void updateMarks();
+    void copyFullCase();
+    void copyLimitedCase();
+    void copyAddress(const char* edit, int& field);
+    void copyWhole(const char* edit, int& field);
+    void copyDecimal(const char* edit, double& field);
+    bool changedSinceLoaded(const QString& edit) const;
+
+    ProjectState& state_;
+    EditorState& editor_;
+    ThermostatEditorModel model_;
+    int objectIndex_ = -1;       // the thermostat opened (an index: objects may be replaced)
+    bool fullCase_ = true;
+    int currentPage_ = PageGeneral;
+    int selectedSlot_ = -1;
+    int pickedIcon_ = -1;
+    QImage rowBackground_;
+    std::map<QString, QString> loaded_;  // edit -> the text last loaded from the thermostat
+    std::set<QString> marked_;           // edits a refused closing named
+};

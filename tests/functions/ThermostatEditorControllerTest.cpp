@@ -1,0 +1,698 @@
+// The thermostat editor's rules without a window: which pages a thermostat
+// offers, what every choice and typed text stores, and what closing copies or
+// refuses. Every case ends by looking at the thermostat's own fields.
+#include "core/EditorState.h"
+#include "core/ObjetoTermostato.h"
+#include "core/ProjectState.h"
+#include "functions/PidPresets.h"
+#include "functions/ThermostatButtonRows.h"
+#include "functions/ThermostatEditorController.h"
+#include "functions/ThermostatIcons.h"
+#include "i18n/Translation.h"
+
+#include "support/ScopedLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+// A project holding one thermostat at index 0, selected.
+class ThermostatEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override { buildTranslations(); }
+
+    ObjetoTermostato& makeThermostat(bool interno, bool lumiq, bool fromStatusBar)
+    {
+        auto object = std::make_unique<ObjetoTermostato>();
+        object->Interno = interno;
+        ObjetoTermostato& thermostat = *object;
+        state.objects.push_back(std::move(object));
+        state.selectedObject = int(state.objects.size()) - 1;
+        state.lumiqProject = lumiq ? 1 : 0;
+        editor.statusBarThermostat = fromStatusBar;
+        return thermostat;
+    }
+    ObjetoTermostato& openExternal()
+    {
+        ObjetoTermostato& t = makeThermostat(false, false, false);
+        EXPECT_TRUE(controller.open());
+        return t;
+    }
+    ObjetoTermostato& openStatusBarThermostat()
+    {
+        ObjetoTermostato& t = makeThermostat(true, true, true);
+        EXPECT_TRUE(controller.open());
+        return t;
+    }
+
+    const ThermostatControl& at(const char* name) const { return controller.model().at(QLatin1String(name)); }
+    bool shown(const char* name) const { return at(name).visible; }
+    QString text(const char* name) const { return at(name).text; }
+    QString type(const char* control, const QString& text) { return controller.editText(QLatin1String(control), text); }
+    void choose(const char* list, int index) { controller.choose(QLatin1String(list), index); }
+
+    ProjectState state;
+    EditorState editor;
+    ThermostatEditorController controller{state, editor};
+};
+
+const char* const kEntries[] = {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
+                                "LabelSensorTemperatura"};
+
+// --- the three cases of opening ---
+
+struct OpeningCase {
+    const char* name;
+    bool interno, lumiq, fromStatusBar;
+    bool full;
+    bool entries[5];
+    int typeIndex;
+    bool typeEnabled;
+    bool generalRows;  // info panel, chronos and lock rows
+    bool note;
+};
+
+TEST_F(ThermostatEditorTest, EachCaseOffersItsPagesAndTypeList)
+{
+    const OpeningCase cases[] = {
+        {"external, plan project", false, false, false, true, {true, true, true, false, false}, 1, false, false, false},
+        {"object 0 from the status bar", true, true, true, true, {true, true, true, true, true}, 0, false, true, false},
+        {"internal plan object of a Lumiq project", true, true, false, false, {true, false, false, false, false}, 0,
+         true, false, true},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.objects.clear();
+        makeThermostat(c.interno, c.lumiq, c.fromStatusBar);
+        state.projectModified = false;
+        ASSERT_TRUE(controller.open());
+        EXPECT_EQ(controller.fullCase(), c.full);
+        EXPECT_EQ(controller.currentPage(), 0);
+        for (int e = 0; e < 5; ++e)
+            EXPECT_EQ(shown(kEntries[e]), c.entries[e]) << kEntries[e];
+        EXPECT_TRUE(at("LabelGeneral").highlighted);
+        EXPECT_EQ(controller.model().frontPanel, "PanelGeneral");
+        EXPECT_EQ(at("ComboBoxTipoTermostato").index, c.typeIndex);
+        EXPECT_EQ(at("ComboBoxTipoTermostato").enabled, c.typeEnabled);
+        EXPECT_EQ(at("ComboBoxTipoTermostato").items, (QStringList{"Interno", "Externo"}));
+        for (const char* row : {"ComboBoxInfoPanel", "ComboBoxCronos", "ComboBoxBloqueo", "LabelBloqueo"})
+            EXPECT_EQ(shown(row), c.generalRows) << row;
+        EXPECT_EQ(shown("LabelInfoInterno"), c.note);
+        EXPECT_EQ(shown("EditDesv"), c.interno && !c.note);
+        // Opening and closing without a change leave the project as it was.
+        EXPECT_TRUE(controller.close().closed);
+        EXPECT_FALSE(state.projectModified);
+        const auto& t = dynamic_cast<const ObjetoTermostato&>(*state.objects[0]);
+        EXPECT_EQ(t.Interno, c.interno);
+        EXPECT_EQ(t.LimitEnabled, 0);
+        EXPECT_EQ(t.Kp, 20);
+    }
+}
+
+TEST_F(ThermostatEditorTest, OpensOnlyOnAThermostat)
+{
+    state.objects.push_back(std::make_unique<Objeto>());
+    state.selectedObject = 0;
+    EXPECT_FALSE(controller.open());
+    state.selectedObject = -1;
+    EXPECT_FALSE(controller.open());
+    EXPECT_TRUE(controller.close().closed);
+}
+
+TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
+{
+    ObjetoTermostato& t = makeThermostat(true, true, false);
+    t.LimitEnabled = 2;
+    editor.editedObjectIndex = 0;
+    int typeChanges = 0;
+    controller.onTypeChanged = [&] { ++typeChanges; };
+    ASSERT_TRUE(controller.open());
+    choose("ComboBoxTipoTermostato", 1);
+    EXPECT_FALSE(t.Interno);
+    EXPECT_EQ(typeChanges, 1);
+    EXPECT_EQ(editor.editedObjectIndex, -1);
+    EXPECT_TRUE(state.projectModified);
+    for (int e = 0; e < 5; ++e)
+        EXPECT_EQ(shown(kEntries[e]), e < 3) << kEntries[e];
+    EXPECT_FALSE(shown("LabelInfoInterno"));
+    // Back to internal: the absolute limits stay absolute through the closing copy.
+    choose("ComboBoxTipoTermostato", 0);
+    EXPECT_TRUE(t.Interno);
+    EXPECT_EQ(typeChanges, 2);
+    EXPECT_TRUE(shown("LabelInfoInterno"));
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_EQ(t.LimitEnabled, 2);
+}
+
+TEST_F(ThermostatEditorTest, TheFullCaseKeepsTheTypeListShut)
+{
+    ObjetoTermostato& t = openExternal();
+    choose("ComboBoxTipoTermostato", 0);
+    EXPECT_FALSE(t.Interno);
+    EXPECT_FALSE(state.projectModified);
+}
+
+// --- General page ---
+
+TEST_F(ThermostatEditorTest, GeneralChoicesStoreAtOnce)
+{
+    ObjetoTermostato& t = openStatusBarThermostat();
+    int redraws = 0;
+    controller.onStatusBarModeChanged = [&] { ++redraws; };
+    EXPECT_EQ(at("ComboBoxInfoPanel").index, 2);
+    choose("ComboBoxInfoPanel", 1);
+    EXPECT_EQ(state.statusBarMode, 1);
+    EXPECT_EQ(redraws, 1);
+    choose("ComboBoxCronos", 1);
+    EXPECT_EQ(state.enableChronos, 1);
+    EXPECT_FALSE(shown("EditLock1"));
+    choose("ComboBoxBloqueo", 0);
+    EXPECT_EQ(t.LockEnabled, 0);
+    EXPECT_TRUE(shown("EditLock1"));
+    EXPECT_TRUE(shown("cbLock1"));
+    EXPECT_EQ(text("EditLock1"), "0/0/0");
+    EXPECT_EQ(type("EditLock1", "3/1/7"), "3/1/7");
+    EXPECT_EQ(t.DLock, (3 << 11) | (1 << 8) | 7);
+    choose("ComboBoxBloqueo", 1);
+    EXPECT_FALSE(shown("EditLock1"));
+    EXPECT_EQ(t.DLock, (3 << 11) | (1 << 8) | 7);
+    EXPECT_TRUE(state.projectModified);
+}
+
+TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
+{
+    ObjetoTermostato& t = openStatusBarThermostat();
+    state.importedGroupAddresses = {{"Calefacción", (1 << 11) | 5}, {"Frío", (1 << 11) | 6}};
+    struct Row {
+        const char* edit;
+        int ObjetoTermostato::*field;
+    };
+    const Row rows[] = {{"LabeledEdit1_1", &ObjetoTermostato::CalorON}, {"LabeledEdit1_2", &ObjetoTermostato::FrioON},
+                        {"LabeledEdit1_3", &ObjetoTermostato::PWMC},    {"LabeledEdit1_4", &ObjetoTermostato::PWMF},
+                        {"EditDirRef", &ObjetoTermostato::DRef},        {"EditDesv", &ObjetoTermostato::Desv}};
+    int n = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.edit);
+        // A blank becomes "/", a letter vanishes; only a complete address is stored.
+        EXPECT_EQ(type(row.edit, "2 "), "2/");
+        EXPECT_EQ(t.*row.field, 0);
+        EXPECT_EQ(type(row.edit, "2/3x"), "2/3");
+        EXPECT_EQ(t.*row.field, 0);
+        EXPECT_EQ(type(row.edit, QStringLiteral("2/3/%1").arg(n)), QStringLiteral("2/3/%1").arg(n));
+        EXPECT_EQ(t.*row.field, (2 << 11) | (3 << 8) | n);
+        ++n;
+    }
+    // Internal mode-change addresses: entries 7 heat, 6 cool, 8 auto.
+    choose("ComboBoxTipoControlador", 2);
+    type("EditCalor1", "4/0/1");
+    type("EditFrio2", "4/0/2");
+    type("EditMixto1", "4/0/3");
+    EXPECT_EQ(t.Buttons_Interno[7].DA, (4 << 11) | 1);
+    EXPECT_EQ(t.Buttons_Interno[6].DN, (4 << 11) | 2);
+    EXPECT_EQ(t.Buttons_Interno[8].DA, (4 << 11) | 3);
+    // A name chosen in a list writes its address and marks the project.
+    state.projectModified = false;
+    controller.chooseName(QStringLiteral("Label_1_1"), 1);
+    EXPECT_EQ(text("LabeledEdit1_1"), "1/0/6");
+    EXPECT_EQ(t.CalorON, (1 << 11) | 6);
+    EXPECT_TRUE(state.projectModified);
+    // The probe address waits for the closing copy.
+    type("EditDirSonda", "5/5/5");
+    EXPECT_EQ(t.SensorDir, 0);
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_EQ(t.SensorDir, (5 << 11) | (5 << 8) | 5);
+}
+
+// --- limits ---
+
+struct LimitCase {
+    bool interno;
+    int index;
+    int stored;
+    bool relative;
+    int relativeTop;
+    bool absolute;
+    int absoluteTop;
+    bool placebo;
+};
+
+TEST_F(ThermostatEditorTest, LimitListAndPanelsForEveryChoice)
+{
+    const LimitCase cases[] = {
+        {true, 0, 0, false, -1, false, -1, false}, {true, 1, 1, true, 136, false, -1, true},
+        {true, 2, 2, false, -1, true, 136, true},  {true, 3, 3, true, 136, true, 344, true},
+        {false, 0, 0, false, -1, false, -1, false}, {false, 1, 2, false, -1, true, 136, true},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.interno ? "internal " : "external ") << c.index);
+        state.objects.clear();
+        ObjetoTermostato& t = makeThermostat(c.interno, true, c.interno);
+        ASSERT_TRUE(controller.open());
+        controller.choosePage(ThermostatEditorController::PageLimits);
+        EXPECT_EQ(controller.model().frontPanel, "PanelLimites");
+        EXPECT_TRUE(at("LabelLimites").highlighted);
+        EXPECT_EQ(at("ComboBoxTipoLimites").items.size(), c.interno ? 4 : 2);
+        choose("ComboBoxTipoLimites", c.index);
+        EXPECT_EQ(t.LimitEnabled, c.stored);
+        EXPECT_EQ(at("ComboBoxTipoLimites").index, c.index);
+        EXPECT_EQ(shown("PanelConsignaRelativa"), c.relative);
+        EXPECT_EQ(at("PanelConsignaRelativa").top, c.relativeTop);
+        EXPECT_EQ(shown("PanelLimitesAbsolutos"), c.absolute);
+        EXPECT_EQ(at("PanelLimitesAbsolutos").top, c.absoluteTop);
+        EXPECT_EQ(shown("cbPlacebo"), c.placebo);
+        EXPECT_EQ(shown("LabelPlacebo"), c.placebo);
+        EXPECT_TRUE(controller.close().closed);
+        EXPECT_EQ(t.LimitEnabled, c.stored);
+    }
+}
+
+TEST_F(ThermostatEditorTest, BothLimitsOnAnExternalThermostatShowAsAbsoluteAndCloseAsAbsolute)
+{
+    ObjetoTermostato& t = makeThermostat(false, true, false);
+    t.LimitEnabled = 3;
+    ASSERT_TRUE(controller.open());
+    controller.choosePage(ThermostatEditorController::PageLimits);
+    EXPECT_EQ(at("ComboBoxTipoLimites").index, 1);
+    EXPECT_TRUE(shown("PanelLimitesAbsolutos"));
+    EXPECT_EQ(at("PanelLimitesAbsolutos").top, 136);
+    EXPECT_FALSE(shown("PanelConsignaRelativa"));
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_EQ(t.LimitEnabled, 2);
+}
+
+TEST_F(ThermostatEditorTest, TemperaturesAreDecimalsWithCommaOrPoint)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    ObjetoTermostato& t = openStatusBarThermostat();
+    t.TempMin = 16.5;
+    controller.choosePage(ThermostatEditorController::PageLimits);
+    EXPECT_EQ(text("Edit6"), "3");
+    EXPECT_EQ(text("Edit7"), "16,5");
+    EXPECT_EQ(text("Edit8"), "25");
+    type("Edit6", "2,5");
+    type("Edit7", "18.5");
+    type("Edit8", "24");
+    EXPECT_DOUBLE_EQ(t.TempDesv, 2.5);
+    EXPECT_DOUBLE_EQ(t.TempMin, 18.5);
+    EXPECT_DOUBLE_EQ(t.TempMax, 24.0);
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_DOUBLE_EQ(t.TempDesv, 2.5);
+    EXPECT_DOUBLE_EQ(t.TempMin, 18.5);
+    EXPECT_DOUBLE_EQ(t.TempMax, 24.0);
+    QLocale::setDefault(previous);
+}
+
+TEST_F(ThermostatEditorTest, ABoundWaitsForTheOtherOne)
+{
+    ObjetoTermostato& t = openStatusBarThermostat();
+    controller.choosePage(ThermostatEditorController::PageLimits);
+    type("Edit7", "30");  // above the maximum 25: not stored yet
+    EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
+    type("Edit8", "35");  // now the minimum fits as well
+    EXPECT_DOUBLE_EQ(t.TempMax, 35.0);
+    EXPECT_DOUBLE_EQ(t.TempMin, 30.0);
+}
+
+// --- PID controller ---
+
+TEST_F(ThermostatEditorTest, PresetsWriteTheirValuesAndStayChosen)
+{
+    ObjetoTermostato& t = openStatusBarThermostat();
+    controller.choosePage(ThermostatEditorController::PagePid);
+    EXPECT_EQ(controller.model().frontPanel, "PanelReguladorPID");
+    EXPECT_EQ(at("cbPresets").items.size(), 7);
+    EXPECT_EQ(at("cbPresets").index, 0);
+    const auto presets = PidPresets::all();
+    for (int i = 1; i < int(presets.size()); ++i) {
+        SCOPED_TRACE(presets[std::size_t(i)].caption);
+        choose("cbPresets", i);
+        EXPECT_EQ(t.Kp, presets[std::size_t(i)].Kp);
+        EXPECT_EQ(t.Ki, presets[std::size_t(i)].Ki);
+        EXPECT_EQ(t.T, presets[std::size_t(i)].T);
+        EXPECT_EQ(t.Preset, i);
+        EXPECT_EQ(text("EditKp"), QString::number(presets[std::size_t(i)].Kp));
+        EXPECT_EQ(text("EditT"), QString::number(presets[std::size_t(i)].T));
+        EXPECT_EQ(at("cbPresets").index, i);
+    }
+    choose("cbPresets", 1);
+    EXPECT_EQ(t.Kp, 10);
+    EXPECT_EQ(t.Ki, 1);
+    EXPECT_EQ(t.T, 120);
+    // "Personalizado" writes the thermostat's own values back.
+    type("EditKp", "1");
+    choose("cbPresets", 0);
+    EXPECT_EQ(text("EditKp"), "1");
+    EXPECT_EQ(text("EditT"), "120");
+    // A value typed by hand makes the choice "Personalizado".
+    choose("cbPresets", 2);
+    type("EditKi", "7");
+    EXPECT_EQ(t.Ki, 7);
+    EXPECT_EQ(t.Preset, 0);
+    EXPECT_EQ(at("cbPresets").index, 0);
+    // A text that is no whole number stores nothing and leaves the choice.
+    choose("cbPresets", 4);
+    type("EditT", "3.5");
+    EXPECT_EQ(t.T, 30);
+    EXPECT_EQ(t.Preset, 4);
+    controller.discardRefusedFields();
+    EXPECT_EQ(text("EditT"), "30");
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_EQ(t.Kp, 10);
+    EXPECT_EQ(t.Ki, 3);
+    EXPECT_EQ(t.T, 30);
+    EXPECT_EQ(t.Preset, 4);
+}
+
+// --- sensor ---
+
+TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
+{
+    ObjetoTermostato& t = openStatusBarThermostat();
+    controller.choosePage(ThermostatEditorController::PageSensor);
+    EXPECT_EQ(controller.model().frontPanel, "PanelSensorTemperatura");
+    EXPECT_FALSE(shown("PanelSonda"));
+    choose("cbEnableSonda", 1);
+    EXPECT_TRUE(shown("PanelSonda"));
+    type("EditDirSonda", "6/1/2");
+    controller.moveWeight(50);
+    EXPECT_EQ(text("LabelWeightValue"), "0.5");
+    controller.moveWeight(100);
+    EXPECT_EQ(text("LabelWeightValue"), "1.0");
+    controller.moveWeight(50);
+    choose("cbShowSonda", 2);
+    EXPECT_TRUE(shown("PanelSonda"));
+    // Nothing of the probe is stored before closing.
+    EXPECT_EQ(t.SensorEnabled, 0);
+    EXPECT_EQ(t.SensorWeight, 0);
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_EQ(t.SensorEnabled, 1);
+    EXPECT_EQ(t.SensorDir, (6 << 11) | (1 << 8) | 2);
+    EXPECT_EQ(t.SensorWeight, 50);
+    EXPECT_EQ(t.ShowSonda, 2);
+
+    // Switched off: the probe's controls go back to none, and closing stores that.
+    ASSERT_TRUE(controller.open());
+    EXPECT_EQ(text("EditDirSonda"), "6/1/2");
+    EXPECT_EQ(at("tbWeight").index, 50);
+    EXPECT_TRUE(shown("PanelSonda"));
+    state.projectModified = false;
+    choose("cbEnableSonda", 0);
+    EXPECT_FALSE(shown("PanelSonda"));
+    EXPECT_EQ(text("EditDirSonda"), "0/0/0");
+    EXPECT_EQ(at("tbWeight").index, 0);
+    EXPECT_EQ(text("LabelWeightValue"), "0.0");
+    EXPECT_EQ(at("cbShowSonda").index, 0);
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_TRUE(state.projectModified);
+    EXPECT_EQ(t.SensorEnabled, 0);
+    EXPECT_EQ(t.SensorDir, 0);
+    EXPECT_EQ(t.SensorWeight, 0);
+    EXPECT_EQ(t.ShowSonda, 0);
+}
+
+// --- button rows ---
+
+TEST_F(ThermostatEditorTest, SlotHits)
+{
+    const std::pair<int, int> cases[] = {{0, -1}, {1, 0}, {53, 0}, {54, -1}, {55, 1}, {216, -1}, {269, 4}, {270, -1}};
+    for (const auto& [x, slot] : cases)
+        EXPECT_EQ(ThermostatButtonRows::slotAt(x), slot) << "x " << x;
+}
+
+TEST_F(ThermostatEditorTest, ValueTyping)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"300", "255"}, {"12a", "12"}, {"", ""}, {"255", "255"}, {"256", "255"}, {"0", "0"}, {"1x2", "12"}};
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(ThermostatButtonRows::valueText(QString::fromLatin1(typed)), QLatin1String(kept)) << typed;
+}
+
+TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
+{
+    ObjetoTermostato& t = openExternal();
+    controller.choosePage(ThermostatEditorController::PageModes);
+    EXPECT_EQ(controller.model().frontPanel, "PanelModos");
+    controller.showIconPicker();
+    EXPECT_TRUE(shown("PanelSeleccionIcono"));
+    // A click on a gap places nothing and releases the icon.
+    controller.pickIcon(15);  // confort_off
+    controller.pressRow(1, 54);
+    EXPECT_EQ(controller.pickedIcon(), -1);
+    for (const Componente_Termostato& b : t.Buttons)
+        EXPECT_FALSE(b.Exist);
+    EXPECT_FALSE(state.projectModified);
+
+    controller.pickIcon(15);
+    controller.pressRow(2, 60);  // slot 6
+    ASSERT_TRUE(t.Buttons[6].Exist);
+    EXPECT_EQ(t.Buttons[6].IconName, "confort_off");
+    EXPECT_EQ(t.Buttons[6].Icon, 92);
+    EXPECT_FALSE(t.Buttons[6].button.isNull());
+    EXPECT_EQ(controller.selectedSlot(), 6);
+    EXPECT_TRUE(shown("PanelConfiguracion"));
+    EXPECT_FALSE(shown("EditValorRow1"));  // a "Binario" row sends no value
+    EXPECT_TRUE(state.projectModified);
+    type("EditRow1_1", "1/1/1");
+    type("EditRow1_2", "1/1/2");
+    EXPECT_EQ(t.Buttons[6].DA, (1 << 11) | (1 << 8) | 1);
+    EXPECT_EQ(t.Buttons[6].DN, (1 << 11) | (1 << 8) | 2);
+
+    // The selected button carries the orange frame.
+    const QImage row = controller.rowImage(2);
+    const int x = ThermostatButtonRows::iconX(6);
+    EXPECT_EQ(row.pixelColor(x + 1, 20), QColor(255, 170, 51));
+    EXPECT_EQ(row.pixelColor(x + 20, 1), QColor(255, 170, 51));
+
+    // Delete: the slot is empty, its icon stays in the record, and it selects nothing.
+    state.projectModified = false;
+    controller.deleteButton();
+    EXPECT_FALSE(t.Buttons[6].Exist);
+    EXPECT_EQ(t.Buttons[6].DA, 0);
+    EXPECT_EQ(t.Buttons[6].DN, 0);
+    EXPECT_EQ(t.Buttons[6].Icon, 92);
+    EXPECT_TRUE(state.projectModified);
+    EXPECT_FALSE(shown("PanelConfiguracion"));
+    controller.pressRow(2, 60);
+    EXPECT_EQ(controller.selectedSlot(), -1);
+    EXPECT_FALSE(shown("PanelConfiguracion"));
+}
+
+TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
+{
+    ObjetoTermostato& t = openExternal();
+    controller.choosePage(ThermostatEditorController::PageModes);
+    choose("ComboBoxControlF1", 1);
+    EXPECT_EQ(t.ControlRow1, 1);
+    controller.pickIcon(0);
+    controller.pressRow(1, 110);  // slot 2
+    type("EditRow1_1", "2/2/2");
+    type("EditRow1_2", "2/2/3");
+    EXPECT_TRUE(shown("EditValorRow1"));
+    EXPECT_EQ(type("EditValorRow1", "300"), "255");
+    EXPECT_EQ(t.Buttons[2].Value, 255);
+    EXPECT_EQ(type("EditValorRow1", "12a"), "12");
+    EXPECT_EQ(t.Buttons[2].Value, 12);
+
+    // A new button in slot 4 takes slot 2's addresses and value 0.
+    controller.pickIcon(1);
+    controller.pressRow(1, 220);
+    ASSERT_TRUE(t.Buttons[4].Exist);
+    EXPECT_EQ(t.Buttons[4].DA, t.Buttons[2].DA);
+    EXPECT_EQ(t.Buttons[4].DN, t.Buttons[2].DN);
+    EXPECT_EQ(t.Buttons[4].Value, 0);
+    EXPECT_EQ(text("EditRow1_1"), "2/2/2");
+    // Typing while slot 4 is selected changes the whole row.
+    type("EditRow1_1", "3/3/3");
+    EXPECT_EQ(t.Buttons[2].DA, (3 << 11) | (3 << 8) | 3);
+    EXPECT_EQ(t.Buttons[4].DA, (3 << 11) | (3 << 8) | 3);
+    EXPECT_EQ(t.Buttons[2].Value, 12);
+
+    // A button of its own addresses keeps them when selected in a "Byte" row:
+    // selecting shows, it never stores.
+    t.Buttons[0] = t.Buttons[2];
+    t.Buttons[0].DA = 7;
+    state.projectModified = false;
+    controller.pressRow(1, 10);
+    EXPECT_EQ(controller.selectedSlot(), 0);
+    EXPECT_EQ(text("EditRow1_1"), "0/0/7");
+    EXPECT_EQ(t.Buttons[2].DA, (3 << 11) | (3 << 8) | 3);
+    EXPECT_EQ(t.Buttons[0].DA, 7);
+    EXPECT_FALSE(state.projectModified);
+
+    // Choosing a row's type forgets the selection.
+    choose("ComboBoxControlF1", 0);
+    EXPECT_EQ(controller.selectedSlot(), -1);
+    EXPECT_FALSE(shown("PanelConfiguracion"));
+}
+
+TEST_F(ThermostatEditorTest, InternalModesPageShowsTheChangeAddressesOnlyForAuto)
+{
+    ObjetoTermostato& t = openStatusBarThermostat();
+    t.Buttons_Interno[7].DA = 99;
+    controller.choosePage(ThermostatEditorController::PageModes);
+    EXPECT_EQ(controller.model().frontPanel, "PanelModosInterno");
+    EXPECT_TRUE(shown("PanelCambioControlador"));
+    choose("ComboBoxTipoControlador", 0);
+    EXPECT_EQ(t.TypeController, 0);
+    EXPECT_FALSE(shown("PanelCambioControlador"));
+    EXPECT_FALSE(shown("ComboBoxPerControlador"));
+    choose("ComboBoxTipoControlador", 2);
+    EXPECT_TRUE(shown("PanelCambioControlador"));
+    EXPECT_EQ(text("EditCalor1"), "0/0/99");
+    choose("ComboBoxPerControlador", 1);
+    EXPECT_EQ(t.PerController, 1);
+}
+
+// --- closing with a field that holds no valid value ---
+
+struct BadField {
+    const char* page;  // nullptr: the field is on no page that needs choosing
+    const char* edit;
+    const char* text;
+};
+
+TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
+{
+    const BadField cases[] = {
+        {"pid", "LabeledEdit1_1", "1/2/"}, {"pid", "LabeledEdit1_4", "1//3"}, {"limits", "EditDirRef", "1/2"},
+        {"pid", "EditKp", "1a"},          {"pid", "EditKi", "2.5"},          {"pid", "EditT", ""},
+        {"sensor", "EditDesv", "4/"},     {"sensor", "EditDirSonda", "9/9"}, {"limits", "Edit6", "-1"},
+        {"limits", "Edit6", "abc"},       {"limits", "Edit7", "26"},         {"limits", "Edit8", "14,5"},
+        {"limits", "Edit7", ""},
+    };
+    for (const BadField& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edit << " \"" << c.text << "\"");
+        state.objects.clear();
+        ObjetoTermostato& t = makeThermostat(true, true, true);
+        t.SensorEnabled = 1;
+        ASSERT_TRUE(controller.open());
+        state.projectModified = false;
+        // One good change on each side of the bad field: both are kept.
+        type("LabeledEdit1_2", "1/1/1");
+        type(c.edit, QString::fromUtf8(c.text));
+        controller.moveWeight(40);
+        const ThermostatCloseResult refused = controller.close();
+        EXPECT_FALSE(refused.closed);
+        EXPECT_EQ(refused.fields, QStringList{QLatin1String(c.edit)});
+        EXPECT_TRUE(at(c.edit).error);
+        EXPECT_FALSE(refused.message.isEmpty());
+        // Nothing of it reached the thermostat, and no default took its place.
+        EXPECT_EQ(t.CalorON, 0);
+        EXPECT_EQ(t.PWMF, 0);
+        EXPECT_EQ(t.DRef, 0);
+        EXPECT_EQ(t.Kp, 20);
+        EXPECT_EQ(t.Ki, 10);
+        EXPECT_EQ(t.T, 1);
+        EXPECT_EQ(t.Desv, 0);
+        EXPECT_EQ(t.SensorDir, 0);
+        EXPECT_DOUBLE_EQ(t.TempDesv, 3.0);
+        EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
+        EXPECT_DOUBLE_EQ(t.TempMax, 25.0);
+        EXPECT_EQ(t.SensorWeight, 0);
+        EXPECT_EQ(t.FrioON, (1 << 11) | (1 << 8) | 1);
+        // Discarding puts the stored value back; then closing copies the rest.
+        controller.discardRefusedFields();
+        EXPECT_FALSE(at(c.edit).error);
+        EXPECT_TRUE(controller.close().closed);
+        EXPECT_EQ(t.SensorWeight, 40);
+        EXPECT_EQ(t.Kp, 20);
+        EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
+        EXPECT_TRUE(state.projectModified);
+    }
+}
+
+TEST_F(ThermostatEditorTest, ACorrectedFieldLosesItsMarkAndCloses)
+{
+    ObjetoTermostato& t = openStatusBarThermostat();
+    type("EditKp", "1a");
+    type("Edit8", "10");
+    const ThermostatCloseResult refused = controller.close();
+    EXPECT_EQ(refused.fields, (QStringList{"Edit8", "EditKp"}));
+    EXPECT_TRUE(refused.message.contains(translate("Constante proporcional (Kp)")));
+    EXPECT_TRUE(refused.message.contains(translate("Temperatura máxima")));
+    type("EditKp", "15");
+    EXPECT_FALSE(at("EditKp").error);
+    EXPECT_TRUE(at("Edit8").error);
+    type("Edit8", "28");
+    EXPECT_FALSE(at("Edit8").error);
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_EQ(t.Kp, 15);
+    EXPECT_DOUBLE_EQ(t.TempMax, 28.0);
+}
+
+TEST_F(ThermostatEditorTest, AStoredOddValueIsNoRefusal)
+{
+    // Written by an older version: a minimum above the maximum stays as it was.
+    ObjetoTermostato& t = makeThermostat(false, false, false);
+    t.TempMin = 30;
+    t.TempMax = 20;
+    t.DRef = -2;
+    ASSERT_TRUE(controller.open());
+    EXPECT_TRUE(controller.close().closed);
+    EXPECT_DOUBLE_EQ(t.TempMin, 30.0);
+    EXPECT_EQ(t.DRef, -2);
+    EXPECT_FALSE(state.projectModified);
+}
+
+TEST_F(ThermostatEditorTest, CaptionsFollowTheLanguage)
+{
+    ScopedLanguage english(ScopedLanguage::English);
+    openStatusBarThermostat();
+    EXPECT_EQ(text("LabelGeneral"), translate("General"));
+    controller.choosePage(ThermostatEditorController::PageLimits);
+    EXPECT_EQ(text("LabelTipoLimites"), translate("Límites de consigna"));
+    EXPECT_NE(text("LabelTipoLimites"), "Límites de consigna");
+    controller.choosePage(ThermostatEditorController::PageModes);
+    EXPECT_EQ(text("LabelFila1"), translate("Fila") + " 1");
+}
+
+}  // namespace
+
+namespace {
+
+// Every text the editor shows has English: the captions and items of every
+// page of both kinds of thermostat, and the words of the closing message.
+TEST_F(ThermostatEditorTest, EveryTextHasEnglish)
+{
+    QStringList texts;
+    const auto collect = [&] {
+        for (const auto& [name, control] : controller.model().controls()) {
+            texts << control.text;
+            texts << control.items;
+        }
+    };
+    openStatusBarThermostat();
+    for (int page = 0; page < ThermostatEditorController::PageCount; ++page) {
+        controller.choosePage(page);
+        collect();
+    }
+    state.objects.clear();
+    makeThermostat(true, true, false);
+    controller.open();
+    collect();
+    choose("ComboBoxTipoTermostato", 1);
+    for (int page = 0; page < 3; ++page) {
+        controller.choosePage(page);
+        collect();
+    }
+    texts << "Corregir" << "Descartar" << "Estos campos no tienen un valor válido y no se han guardado:"
+          << "Corríjalos o descarte lo escrito en ellos."
+          << "no es una dirección de grupo completa (principal/intermedia/sub)" << "no es un número entero"
+          << "no es un número" << "no puede ser negativa" << "es mayor que la temperatura máxima"
+          << "es menor que la temperatura mínima" << "Configuración de los botones" << "Dirección sonda externa";
+    texts.removeDuplicates();
+    for (const QString& text : texts) {
+        // Numbers, addresses, row titles and the untranslated "Presets" are no texts to translate.
+        static const QRegularExpression notWords(QStringLiteral("^([0-9./,]*|Fila [12]|Presets)$"));
+        if (notWords.match(text).hasMatch())
+            continue;
+        EXPECT_TRUE(hasEnglish(text)) << text.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,375 @@
+// The thermostat editor in the real program: a Lumiq project whose status bar
+// opens the panel's own thermostat, and a key made an external thermostat with
+// a "Byte" row of three buttons; everything set through the window's controls
+// is saved, opened again and found in the "Instal.dat" a panel on the loopback
+// receives.
+#include "MainWindowFixture.h"
+
+#include "core/ObjetoTermostato.h"
+#include "i18n/LanguagePlan.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/functions/TermostatoKNXWindow.h"
+
+#include "support/FtpServerFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <map>
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 60000;
+
+// Copies `folder` of the built application folder into `target`, files only, one level deep.
+bool copyAppFolder(const QString& folder, const QString& target)
+{
+    const QDir source(QStringLiteral(QIVO_BUILD_APP_DIR "/") + folder);
+    if (!QDir().mkpath(target + QLatin1Char('/') + folder))
+        return false;
+    for (const QFileInfo& file : source.entryInfoList(QDir::Files)) {
+        const QString copy = target + QLatin1Char('/') + folder + QLatin1Char('/') + file.fileName();
+        if (!QFile::copy(file.filePath(), copy))
+            return false;
+        QFile::setPermissions(copy, file.permissions());
+    }
+    return true;
+}
+
+int address(int main, int middle, int sub)
+{
+    return (main << 11) | (middle << 8) | sub;
+}
+
+// One record of "Instal.dat": plan, label, x, y, value, slot, kind, icon.
+struct PanelRecord {
+    QString plan, label, x, y, value, slot, kind, icon;
+};
+
+std::vector<PanelRecord> panelRecords(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty() || !lines.front().startsWith(QLatin1String("KNX:")))
+        return {};
+    lines.removeFirst();
+    std::vector<PanelRecord> records;
+    for (qsizetype i = 0; i + 7 < lines.size(); i += 8)
+        records.push_back({lines[i], lines[i + 1], lines[i + 2], lines[i + 3], lines[i + 4], lines[i + 5],
+                           lines[i + 6], lines[i + 7]});
+    return records;
+}
+
+// The values of the thermostat records labelled `label`, by slot.
+std::map<int, QString> thermostatValues(const std::vector<PanelRecord>& records, const QString& label)
+{
+    std::map<int, QString> values;
+    for (const PanelRecord& record : records)
+        if (record.label == label && record.kind == QString::number(KindTermostato))
+            values[record.slot.toInt()] = record.value;
+    return values;
+}
+
+class ThermostatEditorRoadTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
+        // The row picture, the button icons and the skin program a Lumiq dump runs.
+        for (const char* folder : {"Resources", "Iconos bmp", "Ejecutables"})
+            ASSERT_TRUE(copyAppFolder(QLatin1String(folder), appFolder.path())) << folder;
+        MainWindowFixture::SetUp();
+        editorWindow = windows().formTermostatoKNX;
+        ASSERT_NE(editorWindow, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (startUp && windows().formFTP)
+            windows().formFTP->close();
+        MainWindowFixture::TearDown();
+    }
+
+    QByteArray extraSettings() const override
+    {
+        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
+    }
+
+    template <class T = QWidget>
+    T* in(const char* name)
+    {
+        T* found = editorWindow->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The user's hand in the editor: only controls it shows.
+    void typeInto(const char* name, const QString& keys)
+    {
+        auto* edit = in<QLineEdit>(name);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible()) << name;
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, keys);
+    }
+    void chooseIndex(const char* name, int item)
+    {
+        auto* combo = in<QComboBox>(name);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isVisible()) << name;
+        ASSERT_LT(item, combo->count()) << name;
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+    }
+    void pressOn(QWidget* widget, QPoint point)
+    {
+        ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+    }
+    void page(const char* entry) { pressOn(in(entry), QPoint(5, 5)); }
+    void clickButton(const char* name)
+    {
+        auto* button = in<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << name;
+        button->click();
+    }
+
+    // The property panel's thermostat button, as the user presses it.
+    void openEditor()
+    {
+        control<QPushButton>("ButtonEditarTermostato")->click();
+        ASSERT_TRUE(editorWindow->isVisible());
+    }
+
+    QString saveAs(const char* name)
+    {
+        const QString path = work.filePath(QLatin1String(name));
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonSaveAs")->click();
+        return path;
+    }
+
+    bool dumpToLoopback()
+    {
+        TFormFTP* transfer = windows().formFTP;
+        control<QToolButton>("SpeedButtonFTP")->click();
+        if (!transfer->isVisible())
+            return false;
+        transfer->setPanelPort(server.port());
+        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
+        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
+            return false;
+        return finished.size() == 1 && finished.first().first().toBool();
+    }
+
+    ObjetoTermostato* thermostatAt(int index)
+    {
+        if (index < 0 || std::size_t(index) >= state().objects.size())
+            return nullptr;
+        return dynamic_cast<ObjetoTermostato*>(state().objects[std::size_t(index)].get());
+    }
+
+    // A Lumiq project with one key, made an external thermostat labelled "Salón"
+    // in the property panel; the key stands at index 1, the panel's own thermostat at 0.
+    void startLumiqWithThermostatKey()
+    {
+        chooseKind("lumiq");
+        control<QPushButton>("LabelEstandar")->click();
+        placeIcon("lighton");
+        ASSERT_EQ(state().objects.size(), 2u);
+        click(QPoint(71, 45));
+        ASSERT_EQ(state().selectedObject, 1);
+        auto* kinds = control<QComboBox>("ComboBoxTipoObjeto");
+        const int position = listPositionOfObjectKind(KindTermostato);
+        kinds->setCurrentIndex(position);
+        emit kinds->activated(position);
+        auto* name = control<QLineEdit>("LabeledEditNombre");
+        name->setText(QStringLiteral("Salón"));
+        emit name->textEdited(name->text());
+        control<QPushButton>("ButtonGuardar")->click();
+        ASSERT_NE(thermostatAt(1), nullptr);
+    }
+
+    // Three buttons in a "Byte" row 1 of the key's thermostat: one address pair, values 1, 2, 3.
+    void fillByteRow()
+    {
+        click(QPoint(71, 45));
+        ASSERT_EQ(state().selectedObject, 1);
+        openEditor();
+        EXPECT_FALSE(in("LabelReguladorPID")->isVisible());
+        page("LabelModos");
+        chooseIndex("ComboBoxControlF1", 1);
+        const std::pair<const char*, int> buttons[] = {{"confort_off", 10}, {"economy_off", 64}, {"standby_off", 118}};
+        int value = 1;
+        for (const auto& [icon, x] : buttons) {
+            clickButton("SpeedButtonAdd");
+            clickButton(icon);
+            pressOn(in("Row1"), QPoint(x, 20));
+            if (value == 1) {
+                typeInto("EditRow1_1", QStringLiteral("1/1/10"));
+                typeInto("EditRow1_2", QStringLiteral("1/1/11"));
+            }
+            typeInto("EditValorRow1", QString::number(value++));
+        }
+        editorWindow->close();
+        EXPECT_FALSE(editorWindow->isVisible());
+    }
+
+    // The panel's own thermostat through the status bar: PID outputs, a
+    // preset, both limits, the probe and the status-bar content.
+    void fillStatusBarThermostat()
+    {
+        click(QPoint(130, 450));
+        ASSERT_EQ(state().selectedObject, 0);
+        openEditor();
+        EXPECT_TRUE(in("LabelSensorTemperatura")->isVisible());
+        EXPECT_FALSE(in<QComboBox>("ComboBoxTipoTermostato")->isEnabled());
+        chooseIndex("ComboBoxInfoPanel", 1);
+        EXPECT_EQ(state().statusBarMode, 1);
+
+        page("LabelReguladorPID");
+        typeInto("LabeledEdit1_1", QStringLiteral("2/0/1"));
+        typeInto("LabeledEdit1_2", QStringLiteral("2/0/2"));
+        typeInto("LabeledEdit1_3", QStringLiteral("2/0/3"));
+        typeInto("LabeledEdit1_4", QStringLiteral("2/0/4"));
+        chooseIndex("cbPresets", 1);
+        EXPECT_EQ(in<QLineEdit>("EditT")->text(), QStringLiteral("120"));
+
+        page("LabelLimites");
+        chooseIndex("ComboBoxTipoLimites", 3);
+        EXPECT_TRUE(in("PanelConsignaRelativa")->isVisible());
+        EXPECT_TRUE(in("PanelLimitesAbsolutos")->isVisible());
+        typeInto("Edit7", QStringLiteral("18,5"));
+        typeInto("Edit8", QStringLiteral("24"));
+
+        page("LabelSensorTemperatura");
+        chooseIndex("cbEnableSonda", 1);
+        typeInto("EditDirSonda", QStringLiteral("6/1/2"));
+        in<QSlider>("tbWeight")->setValue(50);
+        EXPECT_EQ(in<QLabel>("LabelWeightValue")->text(), QStringLiteral("0.5"));
+        chooseIndex("cbShowSonda", 2);
+        editorWindow->close();
+        EXPECT_FALSE(editorWindow->isVisible());
+    }
+
+    void expectStatusBarThermostat()
+    {
+        const ObjetoTermostato* t = thermostatAt(0);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->Interno);
+        EXPECT_EQ(t->CalorON, address(2, 0, 1));
+        EXPECT_EQ(t->FrioON, address(2, 0, 2));
+        EXPECT_EQ(t->PWMC, address(2, 0, 3));
+        EXPECT_EQ(t->PWMF, address(2, 0, 4));
+        EXPECT_EQ(t->Kp, 10);
+        EXPECT_EQ(t->Ki, 1);
+        EXPECT_EQ(t->T, 120);
+        EXPECT_EQ(t->Preset, 1);
+        EXPECT_EQ(t->LimitEnabled, 3);
+        EXPECT_DOUBLE_EQ(t->TempMin, 18.5);
+        EXPECT_DOUBLE_EQ(t->TempMax, 24.0);
+        EXPECT_EQ(t->SensorEnabled, 1);
+        EXPECT_EQ(t->SensorDir, address(6, 1, 2));
+        EXPECT_EQ(t->SensorWeight, 50);
+        EXPECT_EQ(t->ShowSonda, 2);
+        EXPECT_EQ(state().statusBarMode, 1);
+    }
+
+    void expectByteRow()
+    {
+        const ObjetoTermostato* t = thermostatAt(1);
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->Interno);
+        EXPECT_EQ(t->ControlRow1, 1);
+        const std::pair<const char*, int> expected[] = {{"confort_off", 92}, {"economy_off", 95}, {"standby_off", 93}};
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(slot);
+            const Componente_Termostato& b = t->Buttons[std::size_t(slot)];
+            EXPECT_TRUE(b.Exist);
+            EXPECT_EQ(b.IconName, QLatin1String(expected[slot].first));
+            EXPECT_EQ(b.Icon, expected[slot].second);
+            EXPECT_EQ(b.DA, address(1, 1, 10));
+            EXPECT_EQ(b.DN, address(1, 1, 11));
+            EXPECT_EQ(b.Value, slot + 1);
+        }
+        for (int slot = 3; slot < 10; ++slot)
+            EXPECT_FALSE(t->Buttons[std::size_t(slot)].Exist) << slot;
+    }
+
+    TFormTermostatoKNX* editorWindow = nullptr;
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+};
+
+TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)
+{
+    if (!projectFilesAvailable())
+        GTEST_SKIP() << "this build writes no project files";
+    startLumiqWithThermostatKey();
+    fillByteRow();
+    expectByteRow();
+    fillStatusBarThermostat();
+    expectStatusBarThermostat();
+    EXPECT_TRUE(state().projectModified);
+
+    const QString path = saveAs("termostatos.dknx");
+    ASSERT_TRUE(QFile::exists(path));
+    chooseKind("plan");
+    asker->files.push_back(path);
+    control<QToolButton>("SpeedButtonOpenProject")->click();
+    ASSERT_EQ(state().projectFilePath, path);
+    expectStatusBarThermostat();
+    expectByteRow();
+
+    // Opened and closed again without a change: nothing to save.
+    click(QPoint(130, 450));
+    openEditor();
+    editorWindow->close();
+    EXPECT_FALSE(state().projectModified);
+
+    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    const std::vector<PanelRecord> records = panelRecords(server.localPath(QStringLiteral("/Domvirel/Instal.dat")));
+    const std::map<int, QString> key = thermostatValues(records, QStringLiteral("Salón"));
+    ASSERT_FALSE(key.empty()) << records.size() << " records, none of the key";
+    const std::map<int, QString> expectedKey{
+        {10, QString::number(address(1, 1, 10))}, {11, QString::number(address(1, 1, 10))},
+        {12, QString::number(address(1, 1, 10))}, {20, QString::number(address(1, 1, 11))},
+        {22, QString::number(address(1, 1, 11))}, {30, "1"}, {31, "2"}, {32, "3"}, {113, "1"}, {7, "1"}};
+    for (const auto& [slot, value] : expectedKey) {
+        ASSERT_TRUE(key.count(slot)) << "slot " << slot;
+        EXPECT_EQ(key.at(slot), value) << "slot " << slot;
+    }
+    EXPECT_FALSE(key.count(13)) << "slot 3 of the row holds no button";
+
+    const std::map<int, QString> own = thermostatValues(records, QString());
+    ASSERT_FALSE(own.empty()) << "the panel's own thermostat";
+    const std::map<int, QString> expectedOwn{
+        {100, QString::number(address(2, 0, 1))}, {101, QString::number(address(2, 0, 2))},
+        {102, QString::number(address(2, 0, 3))}, {103, QString::number(address(2, 0, 4))},
+        {104, "10"}, {105, "1"}, {107, "120"}, {108, "3"}, {200, "1"},
+        {201, QString::number(address(6, 1, 2))}, {202, "50"}, {203, "2"}};
+    for (const auto& [slot, value] : expectedOwn) {
+        ASSERT_TRUE(own.count(slot)) << "slot " << slot;
+        EXPECT_EQ(own.at(slot), value) << "slot " << slot;
+    }
+    // The limits travel as the panel's temperature steps; both differ from the defaults'.
+    ASSERT_TRUE(own.count(110) && own.count(111));
+    EXPECT_NE(own.at(110), own.at(111));
+}
+
+}  // namespace

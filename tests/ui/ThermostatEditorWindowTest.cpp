@@ -1,0 +1,164 @@
+// The thermostat editor as the user sees it, in both languages and on every
+// page: no caption is cut and no control lies outside the window (setting
+// QIVO_THERMOSTAT_GRABS to a folder keeps the pictures for a look by eye);
+// and closing it with a field that holds no valid value.
+#include "core/AppPaths.h"
+#include "core/EditorState.h"
+#include "core/ObjetoTermostato.h"
+#include "core/ProjectState.h"
+#include "functions/ThermostatEditorController.h"
+#include "ui/app/DarkStyle.h"
+#include "ui/functions/TermostatoKNXWindow.h"
+
+#include "support/ScopedLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ThermostatEditorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        applyDarkStyle();
+        auto own = std::make_unique<ObjetoTermostato>();
+        own->Interno = true;
+        own->LimitEnabled = 3;
+        own->LockEnabled = 0;
+        own->SensorEnabled = 1;
+        state.objects.push_back(std::move(own));
+        auto key = std::make_unique<ObjetoTermostato>();
+        key->ControlRow1 = 1;
+        state.objects.push_back(std::move(key));
+        state.lumiqProject = 1;
+        state.importedGroupAddresses = {{QStringLiteral("Calefacción planta baja"), 2049}};
+    }
+
+    void pressOn(const char* name, QPoint point = QPoint(5, 5))
+    {
+        auto* widget = window->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        ASSERT_TRUE(widget->isVisible()) << name;
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    // Every shown label holds its whole text, and every shown control lies inside the window.
+    void expectNothingCut(const std::string& where)
+    {
+        const QRect inside = window->rect();
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window.get()) || widget->isWindow())
+                continue;
+            const QRect area(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(inside.contains(area)) << where << ": " << widget->objectName().toStdString()
+                                                << " lies outside the window";
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (!label || label->text().isEmpty())
+                continue;
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->fontMetrics().horizontalAdvance(label->text());
+            const int room = label->wordWrap() ? label->height() : label->contentsRect().width();
+            EXPECT_LE(needed, room) << where << ": " << label->objectName().toStdString() << " \""
+                                    << label->text().toStdString() << "\" is cut";
+        }
+    }
+
+    void grab(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QIVO_THERMOSTAT_GRABS");
+        if (!folder.isEmpty())
+            window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    }
+
+    ProjectState state;
+    EditorState editor;
+    std::unique_ptr<TFormTermostatoKNX> window;
+};
+
+TEST_F(ThermostatEditorWindowTest, EveryPageFitsInBothLanguages)
+{
+    for (const auto language : {ScopedLanguage::Spanish, ScopedLanguage::English}) {
+        ScopedLanguage scoped(language);
+        const QString suffix = language == ScopedLanguage::Spanish ? QStringLiteral("es") : QStringLiteral("en");
+        window = std::make_unique<TFormTermostatoKNX>(state, editor);
+
+        // The panel's own thermostat from the status bar: all five pages.
+        editor.statusBarThermostat = true;
+        state.selectedObject = 0;
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const char* const entries[] = {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
+                                       "LabelSensorTemperatura"};
+        for (const char* entry : entries) {
+            pressOn(entry);
+            expectNothingCut(suffix.toStdString() + " " + entry);
+            grab(suffix + QLatin1Char('_') + QLatin1String(entry));
+        }
+        window->close();
+        ASSERT_FALSE(window->isVisible());
+
+        // A key: the modes page with a "Byte" row, its button panel and the icon picker.
+        editor.statusBarThermostat = false;
+        state.selectedObject = 1;
+        window->show();
+        pressOn("LabelModos");
+        window->findChild<QAbstractButton*>(QStringLiteral("SpeedButtonAdd"))->click();
+        window->findChild<QAbstractButton*>(QStringLiteral("confort_off"))->click();
+        pressOn("Row1", QPoint(10, 20));
+        window->findChild<QAbstractButton*>(QStringLiteral("SpeedButtonAdd"))->click();
+        expectNothingCut(suffix.toStdString() + " external modes");
+        grab(suffix + QStringLiteral("_external_modes"));
+        window->close();
+        window.reset();
+    }
+}
+
+TEST_F(ThermostatEditorWindowTest, ABadFieldKeepsTheWindowOpenUntilItIsCorrectedOrDiscarded)
+{
+    editor.statusBarThermostat = true;
+    state.selectedObject = 0;
+    const auto& own = dynamic_cast<const ObjetoTermostato&>(*state.objects[0]);
+    for (const char* answer : {"Corregir", "Descartar"}) {
+        SCOPED_TRACE(answer);
+        window = std::make_unique<TFormTermostatoKNX>(state, editor);
+        window->show();
+        pressOn("LabelReguladorPID");
+        auto* kp = window->findChild<QLineEdit*>(QStringLiteral("EditKp"));
+        ASSERT_NE(kp, nullptr);
+        kp->selectAll();
+        QTest::keyClicks(kp, QStringLiteral("1a"));
+        window->close();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(kp->styleSheet().isEmpty()) << "the field is marked";
+        auto* box = window->findChild<QMessageBox*>(QLatin1String(kThermostatRefusalName));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().contains(QStringLiteral("Constante proporcional (Kp)")));
+        box->findChild<QPushButton*>(QLatin1String(answer))->click();
+        if (QLatin1String(answer) == QLatin1String("Corregir")) {
+            EXPECT_TRUE(window->isVisible());
+            kp->selectAll();
+            QTest::keyClicks(kp, QStringLiteral("12"));
+            EXPECT_TRUE(kp->styleSheet().isEmpty());
+            window->close();
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(own.Kp, 12);
+        } else {
+            EXPECT_FALSE(window->isVisible());
+            // "1" was a whole number while typing: it stays, the letter is gone.
+            EXPECT_EQ(own.Kp, 1);
+            EXPECT_EQ(kp->text(), QStringLiteral("1"));
+        }
+        window.reset();
+    }
+}
+
+}  // namespace
