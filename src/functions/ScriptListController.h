@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripts/ScriptCompiler.h"
+
 #include <QString>
 #include <functional>
 
@@ -32,8 +34,8 @@ struct ScriptListOutcome {
 class ScriptListController {
 public:
     // Ordinary scripts take the panel's numbers 00..89, start-up scripts 90..99.
-    static constexpr int kMaxOrdinary = 90;
-    static constexpr int kMaxStartup = 10;
+    static constexpr int kMaxOrdinary = ScriptCompiler::kOrdinaryNumbers;
+    static constexpr int kMaxStartup = ScriptCompiler::kStartupNumbers;
     // Label colours as 0x00BBGGRR values: grey, and orange for a start-up script.
     static constexpr int kGrey = 0x6B6B6B;
     static constexpr int kOrange = 0x33AAFF;

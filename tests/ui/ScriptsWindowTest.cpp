@@ -232,6 +232,24 @@ TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
     EXPECT_EQ(state.Scripts.size(), 12u);
 }
 
+// Save and compile runs on the release of any mouse button over the button,
+// and not when the button is left before the release; nothing without a script.
+TEST_F(ScriptsWindowTest, SaveAndCompileRunsOnReleaseOverTheButton)
+{
+    auto* button = control<QToolButton>("SpeedButtonOk");
+    saveAndCompile();
+    EXPECT_TRUE(book.entries().isEmpty());
+    menu("Aadirmacro1");
+    select(0);
+    typeCode(QStringLiteral("enciende o1;"));
+    QTest::mouseClick(button, Qt::RightButton);
+    EXPECT_EQ(book.entries().last(), QStringLiteral("SUCCESS"));
+    book.clear();
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    EXPECT_TRUE(book.entries().isEmpty());
+}
+
 // Dump lines written while the window was closed are in its log when it opens.
 TEST_F(ScriptsWindowTest, LogShowsEveryCompilation)
 {
