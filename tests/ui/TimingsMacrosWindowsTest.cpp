@@ -430,6 +430,19 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
                   QStringLiteral("+ ") + translate(QStringLiteral("Amanecer")));
         if (!grabs.isEmpty())
             tempos->grab().save(grabs + QStringLiteral("/tempos_%1.png").arg(QLatin1String(suffix)));
+        // The macro choice of a new timing, and the hint shown while nothing is selected.
+        trigger(tempos, "Aadirmacro1");
+        QApplication::processEvents();
+        EXPECT_TRUE(in<QWidget>(tempos, "panel_scenes")->isVisible());
+        EXPECT_EQ(layoutProblems(tempos), QStringList()) << suffix;
+        if (!grabs.isEmpty())
+            tempos->grab().save(grabs + QStringLiteral("/tempos_scenes_%1.png").arg(QLatin1String(suffix)));
+        selectNode(tempos, "tv_timings", -1);
+        QApplication::processEvents();
+        EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
+        EXPECT_EQ(layoutProblems(tempos), QStringList()) << suffix;
+        if (!grabs.isEmpty())
+            tempos->grab().save(grabs + QStringLiteral("/tempos_info_%1.png").arg(QLatin1String(suffix)));
         tempos->close();
     }
 }
