@@ -1,5 +1,7 @@
 #include "editor/PlacementController.h"
 
+#include "i18n/Translation.h"
+
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
 #include "core/ObjetoConfigurador.h"
@@ -253,6 +255,13 @@ EditOutcome PlacementController::placeObject(PaletteIcon& sender)
     if (!editor_.canvasVisible && !state_.yatuProject)
         return {};
     const bool lumiq = state_.lumiqProject == 1;
+    // A plan without a picture has no place to show an object; rooms are laid
+    // out in rows and a Lumiq page always has its page.
+    if (!lumiq && !(state_.yatuProject && state_.roomsMode) && editor_.canvas.isNull()) {
+        EditOutcome outcome;
+        outcome.message = translate("El plano necesita una imagen de fondo antes de colocar objetos.");
+        return outcome;
+    }
     // A full page (or project) is refused before anything is created or committed.
     if (lumiq
         && (int(state_.objects.size()) >= LumiqPagePainter::kMaxObjects

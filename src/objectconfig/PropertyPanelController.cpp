@@ -439,9 +439,13 @@ QStringList PropertyPanelController::nameItems(const QString& combo) const
 
 bool PropertyPanelController::importGroupAddresses(const QString& path)
 {
-    markModified();
+    const std::size_t before = state_.importedGroupAddresses.size();
     ModuloCarga module;
     const bool imported = module.importarDireccionesGrupo(state_, path) == 1;
+    // Only names that reached the project are a change to save; a file that
+    // could not be read left it as it was.
+    if (imported || state_.importedGroupAddresses.size() != before)
+        markModified();
     if (imported)
         showSelected();
     return imported;

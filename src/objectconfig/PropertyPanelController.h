@@ -94,8 +94,9 @@ public:
     // Reads the project's administrator code, theme-change and stand-by
     // addresses into the general parameters (after New and Open).
     void reloadGeneralParameters();
-    // Appends the names of an ETS export and shows the selected object again
-    // on success. Marks the project modified in any case. True on success.
+    // Appends the names of an ETS export, marks the project modified and shows
+    // the selected object again. False when the file cannot be read; the
+    // project is then marked modified only if names were appended before the fault.
     bool importGroupAddresses(const QString& path);
     // Forgets every imported name and shows the selected object again.
     void restoreGroupAddresses();

@@ -163,24 +163,42 @@ TEST_F(PlacementTest, PlacingPutsAStockIconInTheCentreAndFillsInItsHint)
     EXPECT_EQ(canvasAt(400, 240), kGlyphInkRgb);
 }
 
-TEST_F(PlacementTest, PlacingOnATinyOrEmptyCanvasNeverGivesANegativePosition)
+TEST_F(PlacementTest, PlacingOnATinyCanvasNeverGivesANegativePosition)
 {
     showPlanWithBackground(30, 20);
     PaletteIcon icon = stockIcon();
     placement.placeObject(icon);
     EXPECT_EQ(QPoint(state.objects.back()->Left, state.objects.back()->Top), QPoint(0, 0));
-    navigator.showPlan(9);  // no background: an empty canvas
-    placement.placeObject(icon);
-    EXPECT_EQ(QPoint(state.objects.back()->Left, state.objects.back()->Top), QPoint(0, 0));
 }
 
-TEST_F(PlacementTest, PlacingNeedsAVisibleCanvasOutsideDoorPhoneProjects)
+// A plan without a picture takes no object: the user is told to give it one.
+TEST_F(PlacementTest, APlanWithoutAPictureTakesNoObject)
+{
+    for (const bool doorPhone : {false, true}) {
+        SCOPED_TRACE(doorPhone ? "door-phone plans" : "plan project");
+        state.yatuProject = doorPhone;
+        showPlanWithBackground();
+        navigator.showPlan(9);  // no background
+        state.projectModified = false;
+        log.calls.clear();
+        PaletteIcon icon = stockIcon();
+        const EditOutcome outcome = placement.placeObject(icon);
+        EXPECT_FALSE(outcome.done);
+        EXPECT_FALSE(outcome.message.isEmpty());
+        EXPECT_TRUE(state.objects.empty());
+        EXPECT_FALSE(state.projectModified);
+        EXPECT_TRUE(log.calls.empty()) << "the panel is left as it is";
+    }
+}
+
+TEST_F(PlacementTest, PlacingNeedsAVisibleCanvasOutsideDoorPhoneRooms)
 {
     editor.canvasVisible = false;
     PaletteIcon icon = stockIcon();
     EXPECT_FALSE(placement.placeObject(icon).done);
     EXPECT_TRUE(state.objects.empty());
     state.yatuProject = true;
+    state.roomsMode = true;
     EXPECT_TRUE(placement.placeObject(icon).done);
 }
 

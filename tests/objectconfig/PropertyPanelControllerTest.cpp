@@ -527,11 +527,17 @@ TEST_F(PropertyPanelControllerTest, AnEtsImportNamesTheShownAddressesAndAppends)
     ASSERT_TRUE(panel.importGroupAddresses(path));
     EXPECT_EQ(panel.nameItems(QStringLiteral("Label_1")).size(), 4);  // the same file twice: every name twice
 
-    // A file that cannot be read still marks the project modified.
-    state.projectModified = false;
-    EXPECT_FALSE(panel.importGroupAddresses(dir.filePath(QStringLiteral("missing.xml"))));
-    EXPECT_TRUE(state.projectModified);
-    EXPECT_EQ(state.importedGroupAddresses.size(), 4u);
+    // A file that cannot be read, or whose first entry is broken, adds nothing: no change to save.
+    QFile notAnExport(dir.filePath(QStringLiteral("other.xml")));
+    ASSERT_TRUE(notAnExport.open(QIODevice::WriteOnly));
+    notAnExport.write("<GroupAddress-Export><GroupAddress Name=\"sin dirección\"/></GroupAddress-Export>");
+    notAnExport.close();
+    for (const QString& bad : {dir.filePath(QStringLiteral("missing.xml")), notAnExport.fileName()}) {
+        state.projectModified = false;
+        EXPECT_FALSE(panel.importGroupAddresses(bad)) << bad.toStdString();
+        EXPECT_FALSE(state.projectModified) << bad.toStdString();
+        EXPECT_EQ(state.importedGroupAddresses.size(), 4u);
+    }
 }
 
 TEST_F(PropertyPanelControllerTest, ListButtonsAndOpeners)
