@@ -606,6 +606,16 @@ TEST_F(MainWindowCanvasTest, PaletteHeadingsOpenOneCategoryAtATime)
     scenes->click();
     EXPECT_EQ(editor().openPaletteCategory, -1);
     EXPECT_FALSE(control<QWidget>("PanelEscenas")->isVisible());
+    // After a language switch the open section's heading still says it is open,
+    // and the next click closes it.
+    standard->click();
+    menuItem("Ingls1")->trigger();
+    EXPECT_EQ(standard->text(), "- " + translateTo("estándar", 1));
+    EXPECT_TRUE(control<QWidget>("PanelEstandar")->isVisible());
+    standard->click();
+    EXPECT_EQ(editor().openPaletteCategory, -1);
+    EXPECT_EQ(standard->text(), "+ " + translateTo("estándar", 1));
+    EXPECT_FALSE(control<QWidget>("PanelEstandar")->isVisible());
     // The 98 stock icons, each named after its bitmap with its number as Tag.
     EXPECT_EQ(control<QToolButton>("scene_9")->property("Tag").toInt(), 74);
     EXPECT_EQ(control<QToolButton>("protection_off")->property("Tag").toInt(), 94);

@@ -400,6 +400,26 @@ TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
     EXPECT_FALSE(dialog->SelectPlansProject->isVisible());
 }
 
+// Showing the door-phone choice once does not make the dialog grow.
+TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
+{
+    TFormSelectProject* dialog = windows().formSelectProject;
+    ASSERT_TRUE(main->Nuevo1Click());
+    QApplication::processEvents();
+    const QSize first = dialog->size();
+    for (int round = 0; round < 2; ++round) {
+        dialog->findChild<QAbstractButton*>("Image4")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->size(), first) << "with the door-phone choice shown";
+        dialog->findChild<QAbstractButton*>("SelectPlansProject")->click();
+        ASSERT_FALSE(dialog->isVisible());
+        state().projectModified = false;
+        ASSERT_TRUE(main->Nuevo1Click());
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->size(), first) << "shown again, round " << round;
+    }
+}
+
 TEST_F(MainWindowProjectTest, ClosingTheKindDialogStoresTheStartupAdvice)
 {
     ASSERT_TRUE(main->Nuevo1Click());

@@ -152,6 +152,9 @@ void TMainForm::retranslateOwnTexts()
     applyEntornoCaptions();
     updateStatusBar();
     placeEmptyPlanHint();
+    // The pass writes every palette heading closed ("+ "); the open section's
+    // heading says again that it is open.
+    Palette->retranslate();
 }
 
 // ---------------------------------------------------------------------------

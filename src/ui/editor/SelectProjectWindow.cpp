@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -114,21 +115,20 @@ TFormSelectProject::TFormSelectProject(ProjectState& state, QWidget* parent) : Q
 
 QWidget* TFormSelectProject::buildKindCard(QToolButton* picture, QWidget* below)
 {
-    // The picture and, for the door-phone, the two buttons share one place of
-    // fixed size, so the dialog does not move when they swap.
-    auto* card = new QWidget;
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(picture);
-    if (below)
-        layout->addWidget(below);
-    card->setMinimumSize(picture->sizeHint());
-    return card;
+    if (!below)
+        return picture;
+    // The door-phone picture and the two buttons take turns in one place that
+    // is as large as the larger of them from the start, so the dialog keeps
+    // its size however often they swap.
+    doorPhoneCard_ = new QStackedWidget;
+    doorPhoneCard_->addWidget(picture);
+    doorPhoneCard_->addWidget(below);
+    return doorPhoneCard_;
 }
 
 void TFormSelectProject::hideDoorPhoneChoice()
 {
-    doorPhoneChoice_->hide();
+    doorPhoneCard_->setCurrentWidget(Image4);
     for (QPushButton* button : {SelectPlansProject, SelectRoomsProject}) {
         button->setEnabled(false);
         button->hide();
@@ -165,8 +165,7 @@ void TFormSelectProject::Image3Click()
 
 void TFormSelectProject::Image4Click()
 {
-    Image4->hide();
-    doorPhoneChoice_->show();
+    doorPhoneCard_->setCurrentWidget(doorPhoneChoice_);
     for (QPushButton* button : {SelectPlansProject, SelectRoomsProject}) {
         button->setEnabled(true);
         button->show();
@@ -175,7 +174,6 @@ void TFormSelectProject::Image4Click()
 
 void TFormSelectProject::chooseDoorPhone(bool rooms)
 {
-    Image4->show();
     hideDoorPhoneChoice();
     state_.roomsMode = rooms;
     emit doorPhoneKindChosen();

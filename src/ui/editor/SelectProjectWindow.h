@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QStackedWidget;
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -54,4 +56,5 @@ private:
 
     ProjectState& state_;
     QWidget* doorPhoneChoice_ = nullptr;  // holds the two door-phone buttons
+    QStackedWidget* doorPhoneCard_ = nullptr;  // the door-phone picture or, in its place, the two buttons
 };
