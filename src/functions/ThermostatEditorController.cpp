@@ -37,6 +37,10 @@ constexpr ThermostatAddressField kAddressFields[] = {
     {17, "cbDirSonda", "EditDirSonda", "Dirección Grupo"},
 };
 
+// The page list, in page order.
+constexpr const char* kPageEntries[] = {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
+                                        "LabelSensorTemperatura"};
+
 // Entries of Buttons_Interno that carry the controller-change addresses.
 constexpr int kCoolEntry = 6;
 constexpr int kHeatEntry = 7;
@@ -53,33 +57,34 @@ constexpr int kWeightMax = 100;
 // change addresses the mode they belong to.
 struct FieldName {
     const char* edit;
+    int page;             // the page the field stands on
     const char* section;  // nullptr: the caption alone
     const char* caption;
 };
 
 constexpr FieldName kFieldNames[] = {
-    {"EditLock1", nullptr, "Función de bloqueo/desbloqueo"},
-    {"EditRow1_1", "Configuración de los botones", "Dirección de accionamiento"},
-    {"EditRow1_2", "Configuración de los botones", "Dirección de notificación"},
-    {"EditCalor1", "Calor", "Dirección de accionamiento"},
-    {"EditCalor2", "Calor", "Dirección de notificación"},
-    {"EditFrio1", "Frío", "Dirección de accionamiento"},
-    {"EditFrio2", "Frío", "Dirección de notificación"},
-    {"EditMixto1", "Auto", "Dirección de accionamiento"},
-    {"EditMixto2", "Auto", "Dirección de notificación"},
-    {"Edit6", nullptr, "Desviación permitida"},
-    {"EditDirRef", nullptr, "Cambio de referencia"},
-    {"Edit7", nullptr, "Temperatura mínima"},
-    {"Edit8", nullptr, "Temperatura máxima"},
-    {"LabeledEdit1_1", nullptr, "Calor PWM (1 bit)"},
-    {"LabeledEdit1_2", nullptr, "Frío PWM (1 bit)"},
-    {"LabeledEdit1_3", nullptr, "Calor continuo (1 byte)"},
-    {"LabeledEdit1_4", nullptr, "Frío continuo (1 byte)"},
-    {"EditKp", nullptr, "Constante proporcional (Kp)"},
-    {"EditKi", nullptr, "Constante integral (Ki)"},
-    {"EditT", nullptr, "Periodo (T)"},
-    {"EditDesv", nullptr, "Calibración"},
-    {"EditDirSonda", nullptr, "Dirección sonda externa"},
+    {"EditLock1", 0, nullptr, "Función de bloqueo/desbloqueo"},
+    {"EditRow1_1", 1, "Configuración de los botones", "Dirección de accionamiento"},
+    {"EditRow1_2", 1, "Configuración de los botones", "Dirección de notificación"},
+    {"EditCalor1", 1, "Calor", "Dirección de accionamiento"},
+    {"EditCalor2", 1, "Calor", "Dirección de notificación"},
+    {"EditFrio1", 1, "Frío", "Dirección de accionamiento"},
+    {"EditFrio2", 1, "Frío", "Dirección de notificación"},
+    {"EditMixto1", 1, "Auto", "Dirección de accionamiento"},
+    {"EditMixto2", 1, "Auto", "Dirección de notificación"},
+    {"Edit6", 2, nullptr, "Desviación permitida"},
+    {"EditDirRef", 2, nullptr, "Cambio de referencia"},
+    {"Edit7", 2, nullptr, "Temperatura mínima"},
+    {"Edit8", 2, nullptr, "Temperatura máxima"},
+    {"LabeledEdit1_1", 3, nullptr, "Calor PWM (1 bit)"},
+    {"LabeledEdit1_2", 3, nullptr, "Frío PWM (1 bit)"},
+    {"LabeledEdit1_3", 3, nullptr, "Calor continuo (1 byte)"},
+    {"LabeledEdit1_4", 3, nullptr, "Frío continuo (1 byte)"},
+    {"EditKp", 3, nullptr, "Constante proporcional (Kp)"},
+    {"EditKi", 3, nullptr, "Constante integral (Ki)"},
+    {"EditT", 3, nullptr, "Periodo (T)"},
+    {"EditDesv", 4, nullptr, "Calibración"},
+    {"EditDirSonda", 4, nullptr, "Dirección sonda externa"},
 };
 
 QString tr8(const char* spanish)
@@ -287,6 +292,7 @@ void ThermostatEditorController::loadLimitedCaseControls()
 {
     const ObjetoTermostato& t = *edited();
     loadAddress("EditDirRef", t.DRef);
+    loadAddress("EditLock1", t.DLock);
     fillLimitList();
     model_["cbPlacebo"].index = t.Placebo;
     load(QStringLiteral("Edit6"), decimalText(t.TempDesv));
@@ -343,8 +349,7 @@ void ThermostatEditorController::choosePage(int page)
 
 void ThermostatEditorController::resetPageLabels()
 {
-    for (const char* entry : {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
-                              "LabelSensorTemperatura"})
+    for (const char* entry : kPageEntries)
         model_[latin(entry)].highlighted = false;
 }
 
@@ -353,9 +358,7 @@ void ThermostatEditorController::showThermostatPage()
     resetPageLabels();
     model_.show(QStringLiteral("LabelInfoInterno"), false);
     setRowsShown({"LabelModos", "LabelLimites", "LabelReguladorPID"}, true);
-    static const char* const kEntries[] = {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
-                                           "LabelSensorTemperatura"};
-    model_[latin(kEntries[currentPage_])].highlighted = true;
+    model_[latin(kPageEntries[currentPage_])].highlighted = true;
     buildPage(currentPage_);
     // Only the panel's own thermostat has a controller and a sensor.
     const bool own = internal();
@@ -991,6 +994,13 @@ QString ThermostatEditorController::storedText(const QString& edit) const
     if (edit == u"Edit7") return decimalText(t.TempMin);
     if (edit == u"Edit8") return decimalText(t.TempMax);
     return model_.text(edit);
+}
+
+void ThermostatEditorController::goToField(const QString& edit)
+{
+    for (const FieldName& field : kFieldNames)
+        if (edit == QLatin1String(field.edit) && model_.visible(latin(kPageEntries[field.page])))
+            choosePage(field.page);
 }
 
 void ThermostatEditorController::discardRefusedFields()

@@ -70,6 +70,8 @@ public:
     ThermostatCloseResult close();
     // Puts the stored value back into every field close() would refuse.
     void discardRefusedFields();
+    // Brings the page of the field `edit` to the front, when the thermostat offers it.
+    void goToField(const QString& edit);
 
     // --- what the user does ---
 

@@ -240,8 +240,12 @@ protected:
         openEditor();
         EXPECT_TRUE(in("LabelSensorTemperatura")->isVisible());
         EXPECT_FALSE(in<QComboBox>("ComboBoxTipoTermostato")->isEnabled());
+        // The preview shows the chosen content at once; the clock keeps running.
+        const int toggle = editor().statusBarToggle;
         chooseIndex("ComboBoxInfoPanel", 1);
         EXPECT_EQ(state().statusBarMode, 1);
+        EXPECT_NE(editor().statusBarToggle, toggle) << "the status bar was drawn again";
+        EXPECT_TRUE(main->TimerClock->isActive());
 
         page("LabelReguladorPID");
         typeInto("LabeledEdit1_1", QStringLiteral("2/0/1"));
@@ -370,6 +374,33 @@ TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)
     // The limits travel as the panel's temperature steps; both differ from the defaults'.
     ASSERT_TRUE(own.count(110) && own.count(111));
     EXPECT_NE(own.at(110), own.at(111));
+}
+
+TEST_F(ThermostatEditorRoadTest, TheTypeChoiceShowsTheKeyAnewInThePropertyPanel)
+{
+    startLumiqWithThermostatKey();
+    click(QPoint(71, 45));
+    ASSERT_EQ(state().selectedObject, 1);
+    EXPECT_TRUE(control("LabeledEdit1")->isVisible()) << "an external thermostat shows its addresses";
+    state().projectModified = false;
+    openEditor();
+    auto* type = in<QComboBox>("ComboBoxTipoTermostato");
+    EXPECT_TRUE(type->isEnabled());
+    EXPECT_EQ(type->currentIndex(), 1);
+
+    chooseIndex("ComboBoxTipoTermostato", 0);
+    EXPECT_TRUE(thermostatAt(1)->Interno);
+    EXPECT_TRUE(in("LabelInfoInterno")->isVisible());
+    EXPECT_FALSE(in("LabelModos")->isVisible());
+    EXPECT_FALSE(control("LabeledEdit1")->isVisible()) << "an internal key shows the panel's thermostat";
+
+    chooseIndex("ComboBoxTipoTermostato", 1);
+    EXPECT_FALSE(thermostatAt(1)->Interno);
+    EXPECT_TRUE(in("LabelModos")->isVisible());
+    EXPECT_TRUE(control("LabeledEdit1")->isVisible());
+    editorWindow->close();
+    EXPECT_FALSE(editorWindow->isVisible());
+    EXPECT_TRUE(state().projectModified);
 }
 
 }  // namespace

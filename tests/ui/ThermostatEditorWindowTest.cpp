@@ -136,6 +136,7 @@ TEST_F(ThermostatEditorWindowTest, ABadFieldKeepsTheWindowOpenUntilItIsCorrected
         ASSERT_NE(kp, nullptr);
         kp->selectAll();
         QTest::keyClicks(kp, QStringLiteral("1a"));
+        pressOn("LabelGeneral");
         window->close();
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(kp->styleSheet().isEmpty()) << "the field is marked";
@@ -145,6 +146,7 @@ TEST_F(ThermostatEditorWindowTest, ABadFieldKeepsTheWindowOpenUntilItIsCorrected
         box->findChild<QPushButton*>(QLatin1String(answer))->click();
         if (QLatin1String(answer) == QLatin1String("Corregir")) {
             EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(kp->isVisible()) << "the field's page is in front";
             kp->selectAll();
             QTest::keyClicks(kp, QStringLiteral("12"));
             EXPECT_TRUE(kp->styleSheet().isEmpty());

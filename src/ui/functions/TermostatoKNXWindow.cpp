@@ -499,6 +499,7 @@ void TFormTermostatoKNX::reportRefusal(const ThermostatCloseResult& result)
             run([&] { controller_.discardRefusedFields(); });
             done(QDialog::Rejected);
         } else if (QWidget* wrong = controls_.count(first) ? controls_.at(first) : nullptr) {
+            run([&] { controller_.goToField(first); });
             wrong->setFocus(Qt::OtherFocusReason);
         }
     });
