@@ -10,6 +10,7 @@
 #include "scripts/CompileLogBook.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/common/VclColor.h"
+#include "ui/objectconfig/GroupAddressField.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,7 @@ TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
     EXPECT_TRUE(message()->text().contains(QStringLiteral("Dirección de accionamiento"))) << message()->text().toStdString();
     EXPECT_EQ(tree()->currentItem(), root()->child(1));
     EXPECT_EQ(control<QLineEdit>("edit_address")->text(), QStringLiteral("1/2/"));
+    EXPECT_TRUE(window->findChild<GroupAddressField*>()->isRefused());
     closeMessages();
     window->close();
     EXPECT_TRUE(window->isVisible());
@@ -196,6 +198,7 @@ TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
     closeMessages();
     EXPECT_EQ(state.Scripts[1].Address, 0);
     typeAddress(QStringLiteral("1/2/4"));
+    EXPECT_FALSE(window->findChild<GroupAddressField*>()->isRefused());
 
     // A duplicate name goes back to the stored one.
     root()->child(1)->setText(0, QStringLiteral("Script1"));

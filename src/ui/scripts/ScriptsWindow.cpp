@@ -254,6 +254,7 @@ void TFormScripts::connectControls()
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, guarded(this, [this] { showCaretLine(); }));
     connect(editor_->verticalScrollBar(), &QScrollBar::valueChanged, editorLines_->verticalScrollBar(),
             &QScrollBar::setValue);
+    connect(address_, &GroupAddressField::addressTextEdited, this, [this] { address_->setRefused(false); });
     connect(generateButton_, &QPushButton::clicked, this, guarded(this, [this] { runDebugListing(); }));
 }
 
@@ -340,6 +341,7 @@ void TFormScripts::refreshTree()
         start_->setChecked(script->Start != 0);
     }
     address_->setAddress(script->Address);
+    address_->setRefused(false);
     editor_->setPlainText(script->Code);
 }
 
@@ -469,6 +471,8 @@ bool TFormScripts::refuse(const ScriptListOutcome& outcome)
 {
     if (outcome.done)
         return false;
+    // A refused store is an unfinished address: marked at the field until it is edited.
+    address_->setRefused(!address_->address().has_value());
     showMessage(this, QMessageBox::Warning, outcome.message, kScriptsMessageName);
     return true;
 }
