@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/ProjectState.h"
+#include "objectconfig/ElementProperties.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <QString>
+
+class ObjetoConfigurador;
+class Objeto;
+class QPainter;
+
+// One entry of the designer's palette: the picture "Iconos bmp/<name>.bmp" and
+// the tag that says which element a drop creates.
+struct PaletteItem {
+    const char* name;
+    int tag;
+};
+
+// The rules of the free panel designer, without a display: the background and
+// where the canvas sits in the 480 x 270 area, selection, moving elements,
+// carrying palette items and dropping them as elements, deleting, the icon of
+// a button, the property column's contents and the save of an element.
+//
+// Coordinates: "area" points are relative to the top-left corner of the
+// 480 x 270 area; "canvas" points to the canvas (the shown background), which
+// is centred in that area. Element positions are canvas points.
+class PanelDesigner {
+public:
+    static constexpr int kAreaWidth = 480;
+    static constexpr int kAreaHeight = 270;
+    static constexpr int kClickTolerance = 20;
+    static constexpr int kFrameColour = 0x33AAFF;  // 0x00BBGGRR: orange
+    static constexpr int kFrameWidth = 3;
+    static constexpr int kLabelGap = 3;
+
+    // The five palette entries, in palette order (tags 1..5).
+    static const std::array<PaletteItem, 5>& palette();
+
+    explicit PanelDesigner(ProjectState& state);
+
+    // ---- Opening ----
+
+    // Prepares the designer for the selected object: no selection, nothing
+    // carried, the stored file background read. Refused (with a message) when
+    // the selected object is not a custom panel. A URL background is fetched by
+    // the window and handed over with setUrlPicture().
+    QString open();
+    // The custom panel being designed, or none.
+    ObjetoConfigurador* panel() const;
+
+    // ---- Background ----
+
+    // Where a picture of `picture` size is shown, relative to `areaOrigin`:
+    // min(size, 480 x 270), each axis on its own, centred in the area.
+    static QRect placement(QSize picture, QPoint areaOrigin = QPoint());
+    // A picture from a file, read by its content. An unreadable file keeps the
+    // previous background; the result is then the reason.
+    QString loadFileBackground(const QString& path);
+    // Shows a downloaded picture (or the fallback) stretched over the whole area.
+    void setUrlPicture(const QImage& picture);
+    // Keeps a downloaded background in the panel: the URL and its credentials.
+    void keepUrlBackground(const QString& url, const QString& user, const QString& password,
+                           const QImage& picture);
+    // Clears the whole background: file, URL, credentials and downloaded picture.
+    void clearBackground();
+    bool backgroundFromUrl() const { return fromUrl_; }
+    // True while a background is shown (the canvas is visible).
+    bool hasCanvas() const { return !background_.isNull(); }
+    // The canvas in area coordinates; empty without a background.
+    QRect canvasRect() const;
+
+    // ---- Drawing ----
+
+    // The background with every element (but the one being moved), its name
+    // and the selection frame; a null image without a background.
+    QImage renderCustomPanel() const;
+    // Paints the elements on a painter whose origin is the canvas' top-left.
+    void drawPanelElements(QPainter& painter) const;
+
+    // ---- Mouse ----
+
+    struct PressResult {
+        bool openMenu = false;           // right press on an element
+        bool refreshProperties = false;  // the selection changed
+    };
+    // The element whose interior holds `canvasPoint` (borders excluded), last
+    // to first; -1 for none.
+    int hitTest(QPoint canvasPoint) const;
+    PressResult press(Qt::MouseButton button, QPoint canvasPoint);
+    // The pointer moved to `areaPoint`: the carried picture follows, centred on
+    // it and kept on the canvas.
+    void carry(QPoint areaPoint);
+    // A release on the canvas; true when the property column must be refreshed
+    // (a click).
+    bool release(Qt::MouseButton button, QPoint canvasPoint);
+    // Takes palette item `tag` (a second take stops carrying). The result is the
+    // reason when its picture cannot be read.
+    QString takePaletteItem(int tag);
+    // A click on the carried picture: a palette item becomes an element there.
+    void dropCarried();
+    // A release on the carried picture while an element is moved: the move ends.
+    void releaseOnCarried();
+
+    bool isCarrying() const { return dragging_; }
+    int draggedElementIndex() const { return draggedIndex_; }
+    QRect carriedRect() const { return carriedRect_; }  // area coordinates
+    const QImage& carriedPicture() const { return carriedPicture_; }
+    QPoint pressPoint() const { return pressPoint_; }
+    QPoint contextPoint() const { return contextPoint_; }
+
+    // ---- Elements ----
+
+    int selectedElement() const;
+    Objeto* selectedElementObject() const;
+    // Deletes the selected element; false when none is selected.
+    bool deleteSelected();
+    // Gives the selected button the picture at `path`; other kinds are left
+    // alone. The result is the reason when the picture cannot be read.
+    QString applyElementIcon(int iconNumber, const QString& path);
+    // True when the selected element is a button (its icon can change).
+    bool selectedIsButton() const;
+
+    // ---- Properties ----
+
+    ElementPropertyView properties(QChar decimalSeparator) const;
+    // The push-button box: the selected button becomes a push button or a switch.
+    void setPushButton(bool on);
+    // Stores the column's values in the selected element, or refuses naming the
+    // field; nothing is stored on a refusal.
+    ElementSaveResult save(const ElementPropertyInput& input);
+
+private:
+    void refreshFileBackground();
+    void markModified() { state_.projectModified = true; }
+    void setSelected(int index);
+    void placeMovedElement();
+    Objeto* element(int index) const;
+    static int clampAxis(int pointer, int size, int canvasStart, int canvasSize, int current);
+
+    ProjectState& state_;
+    QImage background_;  // the canvas picture, at the size it is shown
+    QImage urlPicture_;
+    bool fromUrl_ = false;
+    bool dragging_ = false;
+    int draggedIndex_ = -1;
+    QPoint pressPoint_;
+    QPoint releasePoint_;
+    QPoint contextPoint_;
+    QRect carriedRect_;
+    QImage carriedPicture_;
+    int carriedTag_ = 0;
+    QString paletteItemName_;
+};
