@@ -1,11 +1,636 @@
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
 
+#include "core/AppPaths.h"
+#include "core/Global.h"
+#include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
+#include "device/HttpFetcher.h"
+#include "device/HttpResult.h"
 #include "i18n/Translation.h"
+#include "objectconfig/DesignerValueRules.h"
+#include "objectconfig/UrlBackground.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/common/RefusedMark.h"
+#include "ui/objectconfig/GroupAddressField.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPropertyColumnWidth = 250;
+
+// The six data-type items: the fixed prefix, then the description in the
+// current language.
+const char* const kDataTypePrefixes[] = {"DPT 1.*  ", "DPT 5.*  ", "DPT 6.*  ", "DPT 7.*  ", "DPT 8.*  ", "DPT 9.*  "};
+const char* const kDataTypeTexts[] = {"1-bit",
+                                      "8-bit valor sin signo",
+                                      "8-bit valor con signo",
+                                      "2-byte valor sin signo",
+                                      "2-byte valor con signo",
+                                      "2-byte coma flotante"};
+
+QLabel* headerLabel(const char* name, const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(translate(QString::fromUtf8(text)), parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLineEdit* lineEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+}  // namespace
 
 TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* parent)
-    : QDialog(parent), state_(state)
+    : QDialog(parent), state_(state), designer_(state)
 {
     setObjectName(QStringLiteral("ConfiguradorLibreWindow"));
     setWindowTitle(translate("Panel personalizado"));
+    setMouseTracking(true);
+
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(12, 12, 12, 12);
+    columns->setSpacing(8);
+    columns->addWidget(buildPropertyColumn(), 0, Qt::AlignTop);
+    columns->addWidget(buildCanvasColumn(), 1, Qt::AlignTop);
+    columns->addWidget(buildPalette(), 0, Qt::AlignTop);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    QAction* borrar = PopupMenu->addAction(translate("Borrar"));
+    borrar->setObjectName(QStringLiteral("Borrar"));
+    QAction* icono = PopupMenu->addAction(translate("Cambiar Icono"));
+    icono->setObjectName(QStringLiteral("Cambiaricono1"));
+    connect(borrar, &QAction::triggered, this, guarded(this, [this] { BorrarClick(); }));
+    connect(icono, &QAction::triggered, this, guarded(this, [this] { Cambiaricono1Click(); }));
+
+    fetcher_ = new HttpFetcher(this);
+    connect(fetcher_, &HttpFetcher::finished, this, guarded(this, [this](const HttpResult& r) { urlDownloadFinished(r); }));
+
+    fillDataTypeItems();
+    hideElementProperties();
+}
+
+TFormConfiguradorLibre::~TFormConfiguradorLibre() = default;
+
+// ---- Construction ----
+
+QWidget* TFormConfiguradorLibre::buildPropertyColumn()
+{
+    auto* column = new QWidget(this);
+    column->setFixedWidth(kPropertyColumnWidth);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(headerLabel("Label1", "propiedades", column));
+
+    auto* form = new QFormLayout();
+    form->setLabelAlignment(Qt::AlignRight);
+    LabeledEditNombre = lineEdit("LabeledEditNombre", column);
+    LabelNombre = new QLabel(translate("Nombre"), column);
+    LabelNombre->setObjectName(QStringLiteral("LabeledEditNombreLabel"));
+    LabelNombre->setBuddy(LabeledEditNombre);
+    form->addRow(LabelNombre, LabeledEditNombre);
+    layout->addLayout(form);
+
+    // The rows: the combo above shows the row's caption or the address's name.
+    row1_ = new GroupAddressField(QStringLiteral("Label_1"), QStringLiteral("LabeledEdit1"), column);
+    row2_ = new GroupAddressField(QStringLiteral("Label_2"), QStringLiteral("LabeledEdit2"), column);
+    for (GroupAddressField* row : {row1_, row2_}) {
+        row->refillNamesFrom(state_);
+        layout->addWidget(row);
+        connect(row, &GroupAddressField::addressTextEdited, this, [row] { markRefused(row->edit(), false); });
+    }
+
+    factorRow_ = new QWidget(column);
+    auto* factor = new QHBoxLayout(factorRow_);
+    factor->setContentsMargins(0, 0, 0, 0);
+    auto* dato = new QLabel(translate("dato"), factorRow_);
+    dato->setObjectName(QStringLiteral("LabelDatoRegla"));
+    auto* por = new QLabel(QStringLiteral("*"), factorRow_);
+    por->setObjectName(QStringLiteral("LabelPor"));
+    EditDatoPor = lineEdit("EditDatoPor", factorRow_);
+    auto* mas = new QLabel(QStringLiteral("+"), factorRow_);
+    mas->setObjectName(QStringLiteral("LabelMas"));
+    EditDatoMas = lineEdit("EditDatoMas", factorRow_);
+    for (QWidget* w : std::initializer_list<QWidget*>{dato, por, EditDatoPor, mas, EditDatoMas})
+        factor->addWidget(w);
+    layout->addWidget(factorRow_);
+
+    CheckBoxPulsador = new QCheckBox(translate("escena"), column);
+    CheckBoxPulsador->setObjectName(QStringLiteral("CheckBoxPulsador"));
+    layout->addWidget(CheckBoxPulsador);
+    LabelTipoDato = new QLabel(translate("Tipo de dato a enviar"), column);
+    LabelTipoDato->setObjectName(QStringLiteral("LabelTipoDato"));
+    LabelTipoDato->setWordWrap(true);
+    layout->addWidget(LabelTipoDato);
+    ComboBoxTipoDato = new QComboBox(column);
+    ComboBoxTipoDato->setObjectName(QStringLiteral("ComboBoxTipoDato"));
+    ComboBoxTipoDato->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    layout->addWidget(ComboBoxTipoDato);
+    EditValorDato = lineEdit("EditValorDato", column);
+    layout->addWidget(EditValorDato);
+
+    ButtonGuardarCambios = new QPushButton(column);
+    ButtonGuardarCambios->setObjectName(QStringLiteral("ButtonGuardarCambios"));
+    ButtonGuardarCambios->setIcon(QIcon(QDir(appDir()).filePath(QStringLiteral("Resources/button_guardar_es.bmp"))));
+    ButtonGuardarCambios->setIconSize(QSize(100, 30));
+    ButtonGuardarCambios->setAccessibleName(translate("Guardar"));
+    layout->addWidget(ButtonGuardarCambios, 0, Qt::AlignRight);
+    layout->addStretch(1);
+
+    connect(CheckBoxPulsador, &QCheckBox::clicked, this, guarded(this, [this](bool on) {
+                designer_.setPushButton(on);
+                showElementProperties();
+            }));
+    connect(EditValorDato, &QLineEdit::textEdited, this, [this](const QString& text) {
+        markRefused(EditValorDato, false);
+        const QString repaired = DesignerValueRules::checkValueText(text, ComboBoxTipoDato->currentIndex());
+        if (repaired != text) {
+            EditValorDato->setText(repaired);
+            EditValorDato->setCursorPosition(int(repaired.size()));
+        }
+    });
+    connect(ComboBoxTipoDato, &QComboBox::activated, this, [this](int code) {
+        EditValorDato->setText(DesignerValueRules::valueTextForType(EditValorDato->text(), code));
+    });
+    for (QLineEdit* edit : {EditDatoPor, EditDatoMas})
+        connect(edit, &QLineEdit::textEdited, this, [edit] { markRefused(edit, false); });
+    connect(ButtonGuardarCambios, &QPushButton::clicked, this, guarded(this, [this] { ButtonGuardarCambiosClick(); }));
+    return column;
+}
+
+QWidget* TFormConfiguradorLibre::buildCanvasColumn()
+{
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(headerLabel("Label2", "configurador", column));
+
+    auto* tools = new QHBoxLayout();
+    const auto tool = [&](const char* name, const char* hint, QStyle::StandardPixmap icon, void (TFormConfiguradorLibre::*handler)()) {
+        auto* button = new QToolButton(column);
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(translate(QString::fromUtf8(hint)));
+        button->setIcon(style()->standardIcon(icon));
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this, guarded(this, [this, handler] { (this->*handler)(); }));
+        tools->addWidget(button);
+    };
+    tool("SpeedButtonCargarPlano", "Cargar Plano", QStyle::SP_DialogOpenButton, &TFormConfiguradorLibre::SpeedButtonCargarPlanoClick);
+    tool("SpeedButtonCargarPlanoUrl", "Cargar desde URL", QStyle::SP_DriveNetIcon,
+         &TFormConfiguradorLibre::SpeedButtonCargarPlanoUrlClick);
+    tool("SpeedButtonBorrarPlano", "Borrar Plano", QStyle::SP_DialogDiscardButton,
+         &TFormConfiguradorLibre::SpeedButtonBorrarPlanoClick);
+    tools->addStretch(1);
+    layout->addLayout(tools);
+
+    PanelUrl = new QFrame(column);
+    PanelUrl->setObjectName(QStringLiteral("PanelUrl"));
+    PanelUrl->setFrameShape(QFrame::StyledPanel);
+    auto* urlForm = new QFormLayout(PanelUrl);
+    urlForm->setLabelAlignment(Qt::AlignRight);
+    LabeledEditUrl = lineEdit("LabeledEditUrl", PanelUrl);
+    LabeledEditUser = lineEdit("LabeledEditUser", PanelUrl);
+    LabeledEditPass = lineEdit("LabeledEditPass", PanelUrl);
+    LabeledEditPass->setEchoMode(QLineEdit::Password);
+    urlForm->addRow(translate("Url"), LabeledEditUrl);
+    urlForm->addRow(translate("User"), LabeledEditUser);
+    urlForm->addRow(translate("Password"), LabeledEditPass);
+    auto* confirm = new QPushButton(translate("Aceptar"), PanelUrl);
+    confirm->setObjectName(QStringLiteral("SpeedButton2"));
+    urlForm->addRow(QString(), confirm);
+    connect(confirm, &QPushButton::clicked, this, guarded(this, [this] { SpeedButton2Click(); }));
+    layout->addWidget(PanelUrl);
+    PanelUrl->hide();
+
+    // The 480 x 270 area; the canvas is centred in it at the size of its picture.
+    area_ = new QWidget(column);
+    area_->setObjectName(QStringLiteral("AreaLibre"));
+    area_->setFixedSize(PanelDesigner::kAreaWidth, PanelDesigner::kAreaHeight);
+    area_->setMouseTracking(true);
+    area_->setAutoFillBackground(true);
+    area_->installEventFilter(this);
+    ImageLibre = new QLabel(area_);
+    ImageLibre->setObjectName(QStringLiteral("ImageLibre"));
+    ImageLibre->setMouseTracking(true);
+    ImageLibre->installEventFilter(this);
+    ImageLibre->hide();
+    dragImage = new QLabel(area_);
+    dragImage->setObjectName(QStringLiteral("dragImage"));
+    dragImage->setScaledContents(true);
+    dragImage->setMouseTracking(true);
+    dragImage->installEventFilter(this);
+    dragImage->hide();
+    layout->addWidget(area_, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return column;
+}
+
+QWidget* TFormConfiguradorLibre::buildPalette()
+{
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(headerLabel("LabelIconos", "iconos", column));
+    auto* palette = new QFrame(column);
+    palette->setObjectName(QStringLiteral("PanelIconosTermostato"));
+    auto* items = new QVBoxLayout(palette);
+    for (const PaletteItem& item : PanelDesigner::palette()) {
+        auto* button = new QToolButton(palette);
+        button->setObjectName(QLatin1String(item.name));
+        const QString picture = QDir(appDir()).filePath(QStringLiteral("Iconos bmp/") + QLatin1String(item.name) + QStringLiteral(".bmp"));
+        const QPixmap pixmap(picture);
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(pixmap.isNull() ? QSize(40, 40) : pixmap.size().boundedTo(QSize(96, 96)));
+        button->setAutoRaise(true);
+        const int tag = item.tag;
+        connect(button, &QToolButton::clicked, this, guarded(this, [this, tag] { startDrag(tag); }));
+        items->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    layout->addWidget(palette);
+    layout->addStretch(1);
+    return column;
+}
+
+void TFormConfiguradorLibre::fillDataTypeItems()
+{
+    // Built again at every opening, so the items follow a language change.
+    const QSignalBlocker blocker(ComboBoxTipoDato);
+    const int index = ComboBoxTipoDato->currentIndex();
+    ComboBoxTipoDato->clear();
+    for (int code = 0; code < 6; ++code)
+        ComboBoxTipoDato->addItem(QLatin1String(kDataTypePrefixes[code]) + translate(QLatin1String(kDataTypeTexts[code])));
+    ComboBoxTipoDato->setCurrentIndex(index);
+}
+
+// ---- Opening ----
+
+void TFormConfiguradorLibre::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    runGuarded(this, [this] { FormShow(); });
+}
+
+void TFormConfiguradorLibre::FormShow()
+{
+    fillDataTypeItems();
+    if (fetcher_->isRunning())
+        fetcher_->cancel();
+    PanelUrl->hide();
+    LabeledEditUrl->clear();
+    LabeledEditUser->clear();
+    LabeledEditPass->clear();
+    dragImage->hide();
+    area_->unsetCursor();
+    const QString message = designer_.open();
+    hideElementProperties();
+    renderCustomPanel();
+    if (ObjetoConfigurador* panel = designer_.panel(); panel && panel->isURL) {
+        LabeledEditUrl->setText(panel->ImageBG);
+        LabeledEditUser->setText(panel->UserConf);
+        LabeledEditPass->setText(panel->PassConf);
+        startUrlDownload(panel->ImageBG, panel->UserConf, panel->PassConf, false);
+    }
+    if (!message.isEmpty())
+        QTimer::singleShot(0, this, [this, message] { showMessage(message); });
+}
+
+// ---- Drawing ----
+
+void TFormConfiguradorLibre::renderCustomPanel()
+{
+    const QImage canvas = designer_.renderCustomPanel();
+    if (canvas.isNull()) {
+        ImageLibre->hide();
+        return;
+    }
+    ImageLibre->setPixmap(QPixmap::fromImage(canvas));
+    ImageLibre->setGeometry(designer_.canvasRect());
+    ImageLibre->show();
+    updateCarriedPicture();
+}
+
+void TFormConfiguradorLibre::updateCarriedPicture()
+{
+    if (!designer_.isCarrying()) {
+        dragImage->hide();
+        ImageLibre->unsetCursor();
+        return;
+    }
+    dragImage->setPixmap(QPixmap::fromImage(designer_.carriedPicture()));
+    dragImage->setGeometry(designer_.carriedRect());
+    dragImage->show();
+    dragImage->raise();
+    ImageLibre->setCursor(Qt::DragMoveCursor);
+}
+
+// ---- Properties ----
+
+void TFormConfiguradorLibre::setRowCaption(GroupAddressField* field, const QString& key, const QString& suffix)
+{
+    field->setDefaultCaption(key, suffix);
+}
+
+void TFormConfiguradorLibre::hideElementProperties()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{factorRow_, CheckBoxPulsador, ComboBoxTipoDato, EditValorDato,
+                                                      LabelTipoDato, LabeledEditNombre, LabelNombre, row1_, row2_,
+                                                      ButtonGuardarCambios})
+        w->hide();
+    LabeledEditNombre->clear();
+    row1_->setAddress(0);
+    row2_->setAddress(0);
+    clearRefusedMarks();
+    showingProperties_ = false;
+}
+
+void TFormConfiguradorLibre::showElementProperties()
+{
+    hideElementProperties();
+    const ElementPropertyView view = designer_.properties(QLocale().decimalPoint().front());
+    if (!view.visible)
+        return;
+    LabeledEditNombre->setText(view.name);
+    LabeledEditNombre->show();
+    LabelNombre->show();
+    CheckBoxPulsador->setChecked(view.pushButton);
+    CheckBoxPulsador->setVisible(view.pushBoxVisible);
+    if (view.row1Visible) {
+        setRowCaption(row1_, view.row1Caption, view.row1Suffix);
+        row1_->setAddress(view.row1Address);
+        row1_->show();
+    }
+    if (view.row2Visible) {
+        setRowCaption(row2_, view.row2Caption, view.row2Suffix);
+        row2_->setAddress(view.row2Address);
+        row2_->show();
+    }
+    if (view.factorRowVisible) {
+        EditDatoPor->setText(view.factorText);
+        EditDatoMas->setText(view.offsetText);
+        factorRow_->show();
+    }
+    if (view.valueVisible) {
+        ComboBoxTipoDato->setCurrentIndex(view.dataType);
+        EditValorDato->setText(view.valueText);
+        LabelTipoDato->show();
+        ComboBoxTipoDato->show();
+        EditValorDato->show();
+    }
+    ButtonGuardarCambios->show();
+    showingProperties_ = true;
+}
+
+void TFormConfiguradorLibre::clearRefusedMarks()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{row1_->edit(), row2_->edit(), EditDatoPor, EditDatoMas, EditValorDato})
+        markRefused(w, false);
+}
+
+void TFormConfiguradorLibre::ButtonGuardarCambiosClick()
+{
+    clearRefusedMarks();
+    const ElementPropertyInput input{LabeledEditNombre->text(), row1_->edit()->text(), row2_->edit()->text(),
+                                     EditDatoPor->text(),       EditDatoMas->text(),   ComboBoxTipoDato->currentIndex(),
+                                     EditValorDato->text()};
+    const ElementSaveResult result = designer_.save(input);
+    if (!result.accepted()) {
+        if (auto* control = findChild<QWidget*>(result.control))
+            markRefused(control, true);
+        showMessage(result.refusal);
+        return;
+    }
+    renderCustomPanel();
+}
+
+// ---- Mouse ----
+
+bool TFormConfiguradorLibre::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const QPoint areaPoint = widget->mapTo(area_, mouse->position().toPoint());
+    bool handled = false;
+    runGuarded(this, [&] {
+        if (watched == ImageLibre) {
+            if (type == QEvent::MouseButtonPress)
+                canvasPress(mouse);
+            else if (type == QEvent::MouseMove)
+                canvasMove(areaPoint);
+            else
+                canvasRelease(mouse);
+            handled = true;
+        } else if (watched == dragImage) {
+            if (type == QEvent::MouseMove) {
+                canvasMove(areaPoint);
+            } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+                // A click on the carried picture drops a palette item; a moved element ends its move.
+                if (designer_.draggedElementIndex() >= 0)
+                    designer_.releaseOnCarried();
+                else
+                    designer_.dropCarried();
+                renderCustomPanel();
+                updateCarriedPicture();
+            }
+            handled = true;
+        } else if (watched == area_ && type == QEvent::MouseMove) {
+            canvasMove(areaPoint);
+        }
+    });
+    return handled || QDialog::eventFilter(watched, event);
+}
+
+void TFormConfiguradorLibre::canvasPress(QMouseEvent* event)
+{
+    setFocus();
+    const PanelDesigner::PressResult result = designer_.press(event->button(), event->position().toPoint());
+    if (result.refreshProperties)
+        showElementProperties();
+    renderCustomPanel();
+    if (result.openMenu)
+        PopupMenu->popup(event->globalPosition().toPoint());
+}
+
+void TFormConfiguradorLibre::canvasMove(QPoint areaPoint)
+{
+    if (!designer_.isCarrying())
+        return;
+    designer_.carry(areaPoint);
+    dragImage->move(designer_.carriedRect().topLeft());
+}
+
+void TFormConfiguradorLibre::canvasRelease(QMouseEvent* event)
+{
+    const bool click = designer_.release(event->button(), event->position().toPoint());
+    if (click)
+        showElementProperties();
+    renderCustomPanel();
+}
+
+void TFormConfiguradorLibre::startDrag(int tag)
+{
+    const QString message = designer_.takePaletteItem(tag);
+    updateCarriedPicture();
+    if (!message.isEmpty())
+        showMessage(message);
+}
+
+// ---- Context menu ----
+
+void TFormConfiguradorLibre::BorrarClick()
+{
+    if (!designer_.deleteSelected())
+        return;
+    hideElementProperties();
+    renderCustomPanel();
+}
+
+void TFormConfiguradorLibre::Cambiaricono1Click()
+{
+    if (!designer_.selectedIsButton() || !chooseIcon_)
+        return;
+    chooseIcon_();
+}
+
+void TFormConfiguradorLibre::applyElementIcon(int iconNumber, const QString& path)
+{
+    const QString message = designer_.applyElementIcon(iconNumber, path);
+    renderCustomPanel();
+    if (!message.isEmpty())
+        showMessage(message);
+}
+
+// ---- Background ----
+
+void TFormConfiguradorLibre::SpeedButtonCargarPlanoClick()
+{
+    const QString path = chooseFile_ ? chooseFile_()
+                                     : QFileDialog::getOpenFileName(this, translate("Cargar Plano"), QString(),
+                                                                    QStringLiteral("*.jpg *.jpeg *.JPG *.bmp *.BMP *.png *.PNG"));
+    if (path.isEmpty())
+        return;
+    if (fetcher_->isRunning())
+        fetcher_->cancel();
+    const QString message = designer_.loadFileBackground(path);
+    renderCustomPanel();
+    if (!message.isEmpty())
+        showMessage(message);
+}
+
+void TFormConfiguradorLibre::SpeedButtonCargarPlanoUrlClick()
+{
+    PanelUrl->show();
+    LabeledEditUrl->setFocus();
+}
+
+void TFormConfiguradorLibre::SpeedButton2Click()
+{
+    PanelUrl->hide();
+    const QString url = LabeledEditUrl->text().trimmed();
+    if (url.isEmpty())
+        return;
+    startUrlDownload(url, LabeledEditUser->text(), LabeledEditPass->text(), true);
+}
+
+void TFormConfiguradorLibre::SpeedButtonBorrarPlanoClick()
+{
+    if (fetcher_->isRunning())
+        fetcher_->cancel();
+    designer_.clearBackground();
+    renderCustomPanel();
+}
+
+bool TFormConfiguradorLibre::isDownloading() const
+{
+    return fetcher_->isRunning();
+}
+
+void TFormConfiguradorLibre::startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep)
+{
+    if (const QString refusal = UrlBackground::refusal(url); !refusal.isEmpty()) {
+        designer_.setUrlPicture(UrlBackground::fallbackPicture());
+        renderCustomPanel();
+        showMessage(translate("No se ha podido cargar el fondo desde la URL") + QStringLiteral(":\n") + refusal);
+        emit urlBackgroundFinished(false);
+        return;
+    }
+    if (fetcher_->isRunning())
+        fetcher_->cancel();
+    pendingUrl_ = url;
+    pendingUser_ = user;
+    pendingPassword_ = password;
+    keepPending_ = keep;
+    HttpRequest request = UrlBackground::request(url, user, password, connectTimeoutMs_, totalTimeoutMs_);
+    request.maxBodyBytes = maxBodyBytes_;
+    if (!fetcher_->start(request)) {
+        // The cancelled fetch is still ending: try again once it has.
+        QTimer::singleShot(HttpFetcher::PollIntervalMs * 2, this, [this, url, user, password, keep] {
+            startUrlDownload(url, user, password, keep);
+        });
+        return;
+    }
+    setCursor(Qt::BusyCursor);
+}
+
+void TFormConfiguradorLibre::urlDownloadFinished(const HttpResult& result)
+{
+    unsetCursor();
+    if (result.failure == HttpResult::Failure::Cancelled)
+        return;
+    QString reason;
+    const QImage picture = UrlBackground::picture(result, &reason);
+    if (picture.isNull()) {
+        designer_.setUrlPicture(UrlBackground::fallbackPicture());
+        renderCustomPanel();
+        showMessage(translate("No se ha podido cargar el fondo desde la URL") + QStringLiteral(":\n") + reason);
+        emit urlBackgroundFinished(false);
+        return;
+    }
+    if (keepPending_)
+        designer_.keepUrlBackground(pendingUrl_, pendingUser_, pendingPassword_, picture);
+    else
+        designer_.setUrlPicture(picture);
+    pendingPassword_.clear();
+    renderCustomPanel();
+    emit urlBackgroundFinished(true);
+}
+
+void TFormConfiguradorLibre::showMessage(const QString& text)
+{
+    // Not blocking: the box is found and closed by tests under its name.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("DesignerMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }

@@ -1,16 +1,125 @@
 #pragma once
 
+#include "objectconfig/PanelDesigner.h"
+
 #include <QDialog>
+#include <functional>
 
 struct ProjectState;
+class GroupAddressField;
+class HttpFetcher;
+struct HttpResult;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
 
-// The free designer of custom panels: elements laid out over a 480 x 270 background.
-// One instance lives from start-up to the end of the run.
+// The free designer of custom panels: elements laid out over a 480 x 270
+// background, their properties on the left, the palette of the five element
+// kinds on the right. One instance lives from start-up to the end of the run;
+// the rules are PanelDesigner's, this window shows them and forwards the mouse.
 class TFormConfiguradorLibre : public QDialog {
     Q_OBJECT
 public:
     explicit TFormConfiguradorLibre(ProjectState& state, QWidget* parent = nullptr);
+    ~TFormConfiguradorLibre() override;
+
+    // Chooses the picture file of "Cargar plano"; an empty text cancels. Tests
+    // replace the file dialog with this.
+    void setFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+    // Opens the icon chooser for the selected button ("Cambiar icono"); it
+    // answers through applyElementIcon(). Set by the start-up once both windows exist.
+    void setIconChooser(std::function<void()> chooser) { chooseIcon_ = std::move(chooser); }
+    // The icon chooser's answer: the selected button takes icon `iconNumber`
+    // from the picture at `path`.
+    void applyElementIcon(int iconNumber, const QString& path);
+
+    // Limits of the URL background's download; tests shorten them.
+    void setUrlLimits(int connectMs, int totalMs, qint64 maxBodyBytes)
+    {
+        connectTimeoutMs_ = connectMs;
+        totalTimeoutMs_ = totalMs;
+        maxBodyBytes_ = maxBodyBytes;
+    }
+    // True while a URL background is being downloaded.
+    bool isDownloading() const;
+
+    PanelDesigner& designer() { return designer_; }
+
+    // Handlers named after their controls.
+    void SpeedButtonCargarPlanoClick();
+    void SpeedButtonCargarPlanoUrlClick();
+    void SpeedButton2Click();
+    void SpeedButtonBorrarPlanoClick();
+    void ButtonGuardarCambiosClick();
+    void BorrarClick();
+    void Cambiaricono1Click();
+    void startDrag(int tag);
+
+signals:
+    // A URL download ended (the picture or the fallback is shown).
+    void urlBackgroundFinished(bool loaded);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* buildPropertyColumn();
+    QWidget* buildCanvasColumn();
+    QWidget* buildPalette();
+    void fillDataTypeItems();
+    void FormShow();
+    void renderCustomPanel();
+    void showElementProperties();
+    void hideElementProperties();
+    void setRowCaption(GroupAddressField* field, const QString& key, const QString& suffix);
+    void canvasPress(QMouseEvent* event);
+    void canvasMove(QPoint areaPoint);
+    void canvasRelease(QMouseEvent* event);
+    void updateCarriedPicture();
+    void startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep);
+    void urlDownloadFinished(const HttpResult& result);
+    void showMessage(const QString& text);
+    void clearRefusedMarks();
+
     ProjectState& state_;
+    PanelDesigner designer_;
+    std::function<QString()> chooseFile_;
+    std::function<void()> chooseIcon_;
+
+    QWidget* area_ = nullptr;
+    QLabel* ImageLibre = nullptr;
+    QLabel* dragImage = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QFrame* PanelUrl = nullptr;
+    QLineEdit* LabeledEditUrl = nullptr;
+    QLineEdit* LabeledEditUser = nullptr;
+    QLineEdit* LabeledEditPass = nullptr;
+    QLineEdit* LabeledEditNombre = nullptr;
+    QLabel* LabelNombre = nullptr;
+    GroupAddressField* row1_ = nullptr;
+    GroupAddressField* row2_ = nullptr;
+    QWidget* factorRow_ = nullptr;
+    QLineEdit* EditDatoPor = nullptr;
+    QLineEdit* EditDatoMas = nullptr;
+    QCheckBox* CheckBoxPulsador = nullptr;
+    QLabel* LabelTipoDato = nullptr;
+    QComboBox* ComboBoxTipoDato = nullptr;
+    QLineEdit* EditValorDato = nullptr;
+    QPushButton* ButtonGuardarCambios = nullptr;
+
+    HttpFetcher* fetcher_ = nullptr;
+    QString pendingUrl_;
+    QString pendingUser_;
+    QString pendingPassword_;
+    bool keepPending_ = false;
+    int connectTimeoutMs_ = 5000;
+    int totalTimeoutMs_ = 20000;
+    qint64 maxBodyBytes_ = 16 * 1024 * 1024;
+    bool showingProperties_ = false;
 };

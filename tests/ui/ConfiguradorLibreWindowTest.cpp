@@ -1,0 +1,459 @@
+// The free panel designer window, offscreen: the road from an empty custom
+// panel to elements saved, reopened and dumped to a loopback panel; its look in
+// both languages; and backgrounds fetched from a loopback HTTP server.
+#include "core/AppSettings.h"
+#include "core/Global.h"
+#include "core/ObjetoButton.h"
+#include "core/ObjetoConfigurador.h"
+#include "core/ObjetoSlider.h"
+#include "core/ProjectState.h"
+#include "i18n/Translation.h"
+#include "projectfile/ModuloCarga.h"
+#include "ui/common/LanguageApplier.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+
+#include "support/FtpServerFixture.h"
+#include "support/HttpServerFixture.h"
+#include "support/ScopedLanguage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList panelLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+}
+
+QByteArray pictureBytes(QSize size, const char* format, QColor colour = QColor(30, 120, 60))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+class DesignerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        buildTranslations();
+        ASSERT_TRUE(folder.isValid());
+        state.deviceIp = QStringLiteral("127.0.0.1");
+        QImage plan(640, 360, QImage::Format_RGB32);
+        plan.fill(QColor(40, 90, 160));
+        ASSERT_TRUE(plan.save(folder.filePath(QStringLiteral("planta.png"))));
+        state.planImagePaths[0] = QStringLiteral("planta.png");
+        auto panel = std::make_unique<ObjetoConfigurador>();
+        panel->Left = 50;
+        panel->Top = 60;
+        state.objects.push_back(std::move(panel));
+        state.selectedObject = 0;
+        state.importedGroupAddresses = {{QStringLiteral("Luz salón"), parseGroupAddress(QStringLiteral("1/1/1"))},
+                                        {QStringLiteral("Estado salón"), parseGroupAddress(QStringLiteral("1/1/2"))}};
+        window = std::make_unique<TFormConfiguradorLibre>(state);
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QMenu*>(widget))
+                widget->close();
+    }
+
+    ObjetoConfigurador& panel() { return dynamic_cast<ObjetoConfigurador&>(*state.objects[0]); }
+
+    template <class W = QWidget>
+    W* find(const char* name) const
+    {
+        W* widget = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QString writeBackground(const char* name, QSize size, const char* format)
+    {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pictureBytes(size, format));
+        return path;
+    }
+
+    void loadBackground(const QString& path)
+    {
+        window->setFileChooser([path] { return path; });
+        find<QToolButton>("SpeedButtonCargarPlano")->click();
+    }
+
+    void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint point)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(point), target->mapToGlobal(QPointF(point)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // A point of the canvas as a point of the 480 x 270 area.
+    QPoint inArea(QPoint canvasPoint) { return canvasPoint + find<QLabel>("ImageLibre")->pos(); }
+
+    // Takes palette item `name` and drops it centred on `canvasPoint`.
+    void dropItem(const char* name, QPoint canvasPoint)
+    {
+        find<QToolButton>(name)->click();
+        QWidget* area = find<QWidget>("AreaLibre");
+        mouse(area, QEvent::MouseMove, Qt::NoButton, inArea(canvasPoint));
+        auto* carried = find<QLabel>("dragImage");
+        ASSERT_TRUE(carried->isVisible()) << name;
+        mouse(carried, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2));
+        mouse(carried, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(2, 2));
+        EXPECT_FALSE(carried->isVisible());
+    }
+    void canvasClick(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        auto* canvas = find<QLabel>("ImageLibre");
+        mouse(canvas, QEvent::MouseButtonPress, button, point);
+        mouse(canvas, QEvent::MouseButtonRelease, button, point);
+    }
+    void canvasDrag(QPoint from, QPoint to)
+    {
+        auto* canvas = find<QLabel>("ImageLibre");
+        mouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, from);
+        mouse(canvas, QEvent::MouseMove, Qt::NoButton, to);
+        mouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, to);
+    }
+    void typeInto(const char* name, const QString& keys)
+    {
+        auto* edit = find<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, keys);
+    }
+    void chooseName(const char* combo, int index)
+    {
+        auto* box = find<QComboBox>(combo);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    QMessageBox* messageBox() const { return window->findChild<QMessageBox*>(QStringLiteral("DesignerMessage")); }
+    void closeMessages()
+    {
+        for (QMessageBox* box : window->findChildren<QMessageBox*>())
+            box->close();
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+    ProjectState state;
+    std::unique_ptr<TFormConfiguradorLibre> window;
+};
+
+TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
+{
+    window->show();
+    EXPECT_FALSE(find<QLabel>("ImageLibre")->isVisible()) << "no background yet";
+    EXPECT_FALSE(state.projectModified) << "opening changes nothing";
+
+    // A file background, squeezed into the area.
+    loadBackground(writeBackground("fondo.jpg", QSize(800, 480), "JPG"));
+    auto* canvas = find<QLabel>("ImageLibre");
+    ASSERT_TRUE(canvas->isVisible());
+    EXPECT_EQ(canvas->geometry(), QRect(0, 0, 480, 270));
+
+    // A button and a slider from the palette; the slider is moved.
+    dropItem("button", QPoint(100, 100));
+    dropItem("Slider_big", QPoint(300, 150));
+    ASSERT_EQ(panel().Elements.size(), 2u);
+    auto& slider = dynamic_cast<ObjetoSlider&>(*panel().Elements[1]);
+    const QPoint sliderCentre(slider.Left + slider.Width / 2, slider.Top + slider.Height / 2);
+    canvasDrag(sliderCentre, QPoint(320, 200));
+    EXPECT_EQ(QPoint(slider.Left + slider.Width / 2, slider.Top + slider.Height / 2), QPoint(320, 200));
+
+    // The button: a push button that sends 200 as DPT 5 to an imported address.
+    canvasClick(QPoint(100, 100));
+    ASSERT_TRUE(find<QLineEdit>("LabeledEditNombre")->isVisible());
+    find<QCheckBox>("CheckBoxPulsador")->click();
+    typeInto("LabeledEditNombre", QStringLiteral("Escena cine"));
+    EXPECT_FALSE(find<QLineEdit>("LabeledEdit2")->isVisible());
+    chooseName("Label_1", 0);
+    EXPECT_EQ(find<QLineEdit>("LabeledEdit1")->text(), QStringLiteral("1/1/1"));
+    chooseName("ComboBoxTipoDato", 1);
+    typeInto("EditValorDato", QStringLiteral("300"));
+    EXPECT_EQ(find<QLineEdit>("EditValorDato")->text(), QStringLiteral("255"));
+    typeInto("EditValorDato", QStringLiteral("200"));
+    find<QPushButton>("ButtonGuardarCambios")->click();
+    auto& button = dynamic_cast<ObjetoButton&>(*panel().Elements[0]);
+    EXPECT_EQ(button.objectLabel, QStringLiteral("Escena cine"));
+    EXPECT_TRUE(button.EsPulsador);
+    EXPECT_EQ(button.DA, parseGroupAddress(QStringLiteral("1/1/1")));
+    EXPECT_EQ(button.TipoDato, 1);
+    EXPECT_EQ(button.ValorDato, 200);
+
+    // The slider: typed and named addresses; a bad address is refused, named and marked.
+    canvasClick(QPoint(320, 200));
+    typeInto("LabeledEditNombre", QStringLiteral("Regulador"));
+    typeInto("LabeledEdit1", QStringLiteral("2/0/"));
+    find<QPushButton>("ButtonGuardarCambios")->click();
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_TRUE(messageBox()->text().contains(translate("Dirección de accionamiento")));
+    EXPECT_TRUE(slider.objectLabel.isEmpty()) << "nothing stored";
+    closeMessages();
+    typeInto("LabeledEdit1", QStringLiteral("2/0/1"));
+    chooseName("Label_2", 1);
+    find<QPushButton>("ButtonGuardarCambios")->click();
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_EQ(slider.objectLabel, QStringLiteral("Regulador"));
+    EXPECT_EQ(slider.DA, parseGroupAddress(QStringLiteral("2/0/1")));
+    EXPECT_EQ(slider.DN.front(), parseGroupAddress(QStringLiteral("1/1/2")));
+    EXPECT_TRUE(state.projectModified);
+
+    // A third element, deleted through the context menu.
+    dropItem("Stepper_big", QPoint(420, 60));
+    ASSERT_EQ(panel().Elements.size(), 3u);
+    canvasClick(QPoint(420, 60), Qt::RightButton);
+    find<QAction>("Borrar")->trigger();
+    ASSERT_EQ(panel().Elements.size(), 2u);
+    EXPECT_FALSE(find<QLineEdit>("LabeledEditNombre")->isVisible());
+    window->close();
+
+    // Saved and opened again: the same elements.
+    const QString projectFile = folder.filePath(QStringLiteral("casa.dknx"));
+    QString message;
+    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, projectFile, &message)) << message.toStdString();
+    ProjectState reopened;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(reopened, projectFile, &message)) << message.toStdString();
+    ASSERT_EQ(reopened.objects.size(), 1u);
+    const auto& again = dynamic_cast<const ObjetoConfigurador&>(*reopened.objects[0]);
+    ASSERT_EQ(again.Elements.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(again.Elements[i]->objectTypeCode, panel().Elements[i]->objectTypeCode);
+        EXPECT_EQ(again.Elements[i]->objectLabel, panel().Elements[i]->objectLabel);
+        EXPECT_EQ(QPoint(again.Elements[i]->Left, again.Elements[i]->Top),
+                  QPoint(panel().Elements[i]->Left, panel().Elements[i]->Top));
+    }
+    const auto& buttonAgain = dynamic_cast<const ObjetoButton&>(*again.Elements[0]);
+    EXPECT_EQ(buttonAgain.ValorDato, 200);
+    EXPECT_EQ(buttonAgain.DA, button.DA);
+    EXPECT_EQ(dynamic_cast<const ObjetoSlider&>(*again.Elements[1]).DN, slider.DN);
+
+    // Shown again in the reopened project, the designer changes nothing.
+    reopened.selectedObject = 0;
+    reopened.projectModified = false;
+    TFormConfiguradorLibre second(reopened);
+    second.show();
+    EXPECT_TRUE(second.findChild<QLabel*>(QStringLiteral("ImageLibre"))->isVisible());
+    second.close();
+    EXPECT_FALSE(reopened.projectModified);
+
+    // Dumped to a panel on the loopback.
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
+    ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
+    AppSettings settings;
+    settings.ftpUser = server.user();
+    settings.ftpPassword = server.password();
+    TFormFTP transfer(reopened, settings);
+    transfer.setPanelPort(server.port());
+    ASSERT_TRUE(transfer.showForTransfer());
+    QSignalSpy finished(&transfer, &TFormFTP::transferFinished);
+    transfer.findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
+    ASSERT_TRUE(finished.first().first().toBool());
+
+    EXPECT_TRUE(QFile::exists(server.localPath(QStringLiteral("/Domvirel/Paneles/fondo_conf.jpg"))));
+    EXPECT_TRUE(panelLines(server.localPath(QStringLiteral("/Domvirel/PlanosConfigurador.dat")))
+                    .contains(QStringLiteral("fondo_conf.jpg")));
+    const QStringList instal = panelLines(server.localPath(QStringLiteral("/Domvirel/Instal.dat")));
+    EXPECT_TRUE(instal.contains(QStringLiteral("Escena cine"))) << instal.join(QStringLiteral(" | ")).left(2000).toStdString();
+    EXPECT_TRUE(instal.contains(QStringLiteral("Regulador")));
+}
+
+TEST_F(DesignerWindowTest, LooksRightInBothLanguages)
+{
+    loadBackground(writeBackground("fondo.png", QSize(400, 200), "PNG"));
+    for (const auto language : {ScopedLanguage::Spanish, ScopedLanguage::English}) {
+        ScopedLanguage shown(language);
+        LanguageContext context;
+        context.language = int(language);
+        const LanguageApplyReport report = applyLanguage({window.get()}, context);
+        EXPECT_FALSE(report.missingWindows.contains(QStringLiteral("FormConfiguradorLibre")));
+        for (const auto& missing : report.missingControls)
+            ADD_FAILURE() << missing.control.toStdString();
+        window->show();
+        dropItem("button", QPoint(60, 60));
+        dropItem("label", QPoint(200, 100));
+        canvasClick(QPoint(60, 60));
+        find<QCheckBox>("CheckBoxPulsador")->click();
+        find<QToolButton>("SpeedButtonCargarPlanoUrl")->click();
+        window->adjustSize();
+        QApplication::processEvents();
+        SCOPED_TRACE(language == ScopedLanguage::Spanish ? "es" : "en");
+        EXPECT_EQ(find<QComboBox>("ComboBoxTipoDato")->itemText(5),
+                  QStringLiteral("DPT 9.*  ") + translate("2-byte coma flotante"));
+        const QRect whole = window->rect();
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(window.get()) || child->isWindow())
+                continue;
+            const QRect area(child->mapTo(window.get(), QPoint(0, 0)), child->size());
+            EXPECT_TRUE(whole.contains(area)) << child->objectName().toStdString();
+            if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull())
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->objectName().toStdString();
+        }
+        const QString name = QStringLiteral("designer_%1.png").arg(language == ScopedLanguage::Spanish ? "es" : "en");
+        window->grab().save(QDir::temp().filePath(name));
+        window->close();
+    }
+}
+
+// Backgrounds fetched from a loopback HTTP server.
+class DesignerUrlTest : public DesignerWindowTest {
+protected:
+    void fetch(const QString& url, const QString& user = {}, const QString& password = {}, bool expectRequest = true)
+    {
+        window->show();
+        find<QToolButton>("SpeedButtonCargarPlanoUrl")->click();
+        ASSERT_TRUE(find<QWidget>("PanelUrl")->isVisible());
+        find<QLineEdit>("LabeledEditUrl")->setText(url);
+        find<QLineEdit>("LabeledEditUser")->setText(user);
+        find<QLineEdit>("LabeledEditPass")->setText(password);
+        QSignalSpy done(window.get(), &TFormConfiguradorLibre::urlBackgroundFinished);
+        find<QPushButton>("SpeedButton2")->click();
+        if (expectRequest)
+            ASSERT_TRUE(done.count() == 1 || done.wait(10000)) << url.toStdString();
+        else
+            ASSERT_EQ(done.count(), 1);
+        loaded = done.first().first().toBool();
+    }
+    bool loaded = false;
+};
+
+TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
+{
+    HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.jpg"), pictureBytes(QSize(320, 180), "JPG")));
+    fetch(server.url(QStringLiteral("/fondo.jpg")));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(messageBox(), nullptr);
+    EXPECT_TRUE(panel().isURL) << "kept also without credentials";
+    EXPECT_EQ(panel().ImageBG, server.url(QStringLiteral("/fondo.jpg")));
+    EXPECT_EQ(find<QLabel>("ImageLibre")->geometry(), QRect(0, 0, 480, 270));
+    EXPECT_TRUE(state.projectModified);
+
+    // "Borrar plano" clears all of it.
+    find<QToolButton>("SpeedButtonBorrarPlano")->click();
+    EXPECT_FALSE(panel().isURL);
+    EXPECT_TRUE(panel().ImageBG.isEmpty());
+    EXPECT_FALSE(find<QLabel>("ImageLibre")->isVisible());
+}
+
+TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
+{
+    HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
+    ASSERT_TRUE(server.start({QStringLiteral("instalador"), QStringLiteral("s3creta")}))
+        << server.errorString().toStdString();
+    ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.jpg"), pictureBytes(QSize(320, 180), "JPG")));
+    fetch(server.url(QStringLiteral("/fondo.jpg")), QStringLiteral("instalador"), QStringLiteral("s3creta"));
+    EXPECT_TRUE(loaded);
+    const QList<HttpPeerRequest> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_FALSE(requests[0].hasHeader(QStringLiteral("Authorization")));
+    EXPECT_TRUE(requests[1].hasHeader(QStringLiteral("Authorization")));
+    EXPECT_EQ(panel().UserConf, QStringLiteral("instalador"));
+    EXPECT_EQ(panel().PassConf, QStringLiteral("s3creta"));
+
+    // Reopening downloads the kept URL again with its credentials.
+    window->close();
+    QSignalSpy again(window.get(), &TFormConfiguradorLibre::urlBackgroundFinished);
+    window->show();
+    ASSERT_TRUE(again.wait(10000));
+    EXPECT_TRUE(again.first().first().toBool());
+    EXPECT_EQ(find<QLineEdit>("LabeledEditUrl")->text(), server.url(QStringLiteral("/fondo.jpg")));
+}
+
+TEST_F(DesignerUrlTest, NoCredentialsReachTheHostARedirectLeadsTo)
+{
+    HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
+    HttpServerOptions options;
+    options.redirectHost = QStringLiteral("localhost");
+    options.authUser = QStringLiteral("instalador");
+    options.authPassword = QStringLiteral("s3creta");
+    ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
+    ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.jpg"), pictureBytes(QSize(320, 180), "JPG")));
+    fetch(server.url(QStringLiteral("/fondo.jpg")), QStringLiteral("instalador"), QStringLiteral("s3creta"));
+    EXPECT_FALSE(loaded);
+    for (const HttpPeerRequest& request : server.requests())
+        EXPECT_FALSE(request.hasHeader(QStringLiteral("Authorization"))) << request.header(QStringLiteral("Host")).toStdString();
+    EXPECT_FALSE(panel().isURL);
+    ASSERT_NE(messageBox(), nullptr);
+}
+
+TEST_F(DesignerUrlTest, FailuresShowTheFallbackAndAReasonAndLeaveThePanelAlone)
+{
+    HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
+    HttpServerOptions options;
+    options.slowMs = 200;
+    ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
+    ASSERT_TRUE(server.putFile(QStringLiteral("/grande.jpg"), pictureBytes(QSize(900, 900), "JPG") + QByteArray(4096, 'x')));
+    ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.png"), pictureBytes(QSize(64, 64), "PNG")));
+    ASSERT_TRUE(server.putFile(QStringLiteral("/basura.jpg"), QByteArray("\xFF\xD8\xFF garbage that is no picture", 30)));
+    const QString background = writeBackground("fondo.jpg", QSize(400, 200), "JPG");
+    loadBackground(background);
+    state.projectModified = false;
+    // Short limits so the slow answer and the large body fail fast.
+    window->setUrlLimits(2000, 400, 2048);
+
+    struct Case {
+        QString url;
+        bool request;
+    };
+    const Case cases[] = {
+        {server.url(QStringLiteral("/missing.jpg")), true},  // 404
+        {server.url(QStringLiteral("/grande.jpg")), true},   // slow and too large
+        {server.url(QStringLiteral("/fondo.png")), true},    // a PNG
+        {server.url(QStringLiteral("/basura.jpg")), true},   // garbage
+        {QStringLiteral("ftp://127.0.0.1/fondo.jpg"), false},
+        {QStringLiteral("file:///etc/passwd"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        const qsizetype before = server.requests().size();
+        fetch(c.url, QStringLiteral("u"), QStringLiteral("p"), c.request);
+        EXPECT_FALSE(loaded);
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_FALSE(messageBox()->text().isEmpty());
+        if (!c.request)
+            EXPECT_EQ(server.requests().size(), before) << "refused before any request";
+        EXPECT_EQ(panel().ImageBG, background);
+        EXPECT_FALSE(panel().isURL);
+        EXPECT_FALSE(state.projectModified);
+        EXPECT_TRUE(find<QLabel>("ImageLibre")->isVisible()) << "the fallback is shown";
+        closeMessages();
+    }
+}
+
+}  // namespace
