@@ -26,7 +26,6 @@ namespace {
 const QStringList kWindowsStillBeingBuilt = {
     QStringLiteral("FormSalvapantallas"),
     QStringLiteral("FormSeleccionIcono"),
-    QStringLiteral("FormConfiguradorLibre"),
     QStringLiteral("FormImportarIcono"),
     QStringLiteral("FormBorrarIcono"),
     QStringLiteral("MainForm"),
