@@ -59,7 +59,7 @@ QImage toQImage(FIBITMAP* source)
 
 // Reads only the header: the plugins of the three formats fill in the size
 // without decoding when asked for no pixels.
-QSize declaredSize(FREE_IMAGE_FORMAT format, FIMEMORY* memory)
+QSize readHeaderSize(FREE_IMAGE_FORMAT format, FIMEMORY* memory)
 {
     FreeImage_SeekMemory(memory, 0, SEEK_SET);
     Bitmap header(FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS));
@@ -103,7 +103,7 @@ QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessa
         setError(errorMessage, translate(QStringLiteral("El archivo no es una imagen JPEG, BMP o PNG.")));
         return {};
     }
-    const QSize size = declaredSize(format, memory.get());
+    const QSize size = readHeaderSize(format, memory.get());
     if (size.isEmpty()) {
         setError(errorMessage,
                  translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
@@ -123,6 +123,18 @@ QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessa
     if (image.isNull())
         setError(errorMessage, translate(QStringLiteral("La imagen es demasiado grande para cargarla.")));
     return image;
+}
+
+QSize PictureLoader::declaredSize(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return {};
+    std::unique_ptr<FIMEMORY, MemoryDeleter> memory(
+        FreeImage_OpenMemory(reinterpret_cast<BYTE*>(const_cast<char*>(data.constData())), DWORD(data.size())));
+    if (!memory)
+        return {};
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
+    return isSupported(format) ? readHeaderSize(format, memory.get()) : QSize();
 }
 
 QImage PictureLoader::load(const QString& path, QString* errorMessage)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // The one way the program reads plan, panel and icon pictures: JPEG, BMP and PNG
@@ -20,4 +21,9 @@ public:
 
     // Decodes a picture held in memory, as load() does.
     static QImage loadFromMemory(const QByteArray& data, QString* errorMessage = nullptr);
+
+    // The width and height a JPEG, BMP or PNG held in memory declares, read from
+    // its header without decoding; an empty size when it is none of them or its
+    // header cannot be read.
+    static QSize declaredSize(const QByteArray& data);
 };

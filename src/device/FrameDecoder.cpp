@@ -2,25 +2,12 @@
 
 #include "core/PictureLoader.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 FrameDecoder::FrameDecoder(QSize maxSize) : maxSize_(maxSize) {}
-
-QSize FrameDecoder::declaredSize(const QByteArray& frame)
-{
-    QBuffer buffer;
-    buffer.setData(frame);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return reader.size();
-}
 
 QImage FrameDecoder::decode(const QByteArray& frame, QString* errorMessage) const
 {
-    const QSize size = declaredSize(frame);
-    if (!size.isValid() || size.isEmpty()) {
+    const QSize size = PictureLoader::declaredSize(frame);
+    if (size.isEmpty()) {
         if (errorMessage)
             *errorMessage = QStringLiteral("The frame is not a readable picture");
         return {};

@@ -19,10 +19,6 @@ public:
 
     QSize maxSize() const { return maxSize_; }
 
-    // The width and height the file's header declares; an invalid size when the
-    // header cannot be read.
-    static QSize declaredSize(const QByteArray& frame);
-
 private:
     QSize maxSize_;
 };

@@ -1,6 +1,7 @@
 // The remote desktop's rules without a window: cutting the device's stream into
 // frames, decoding them, the commands sent for the pointer and the swipes, where
 // the window places its parts and how a shown point maps to a device pixel.
+#include "core/PictureLoader.h"
 #include "device/FrameAssembler.h"
 #include "device/FrameDecoder.h"
 #include "device/RemoteDesktopLayout.h"
@@ -217,7 +218,7 @@ TEST(FrameDecoder, ReadsJpegPngAndBmpAndRefusesTheRest)
 TEST(FrameDecoder, RefusesDeclaredDimensionsAboveItsBoundBeforeDecoding)
 {
     QString error;
-    EXPECT_EQ(FrameDecoder::declaredSize(pngDeclaring(60000, 60000)), QSize(60000, 60000));
+    EXPECT_EQ(PictureLoader::declaredSize(pngDeclaring(60000, 60000)), QSize(60000, 60000));
     EXPECT_TRUE(FrameDecoder().decode(pngDeclaring(60000, 60000), &error).isNull());
     EXPECT_NE(error.indexOf(QLatin1String("60000 x 60000")), -1) << error.toStdString();
 
