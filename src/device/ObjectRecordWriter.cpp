@@ -19,6 +19,7 @@
 #include "core/Windows1252.h"
 #include "device/DevicePaths.h"
 #include "device/ObjectDescription.h"
+#include "device/PanelFieldCheck.h"
 #include "device/PanelTextFile.h"
 #include "device/PlanPositions.h"
 #include "i18n/Translation.h"
@@ -139,6 +140,12 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
     const int kind = object.objectTypeCode;
     if (kind < KindOnOff || kind > KindGrafica)
         return true;  // no kind chosen yet: the panel has nothing to show
+    // A crafted file can hold what no window makes; the panel must not get it.
+    if (const QString problem = PanelFieldCheck::problem(object); !problem.isEmpty()) {
+        if (errorMessage)
+            *errorMessage = problem;
+        return false;
+    }
     const std::optional<QPoint> position = m_positions.position(object, errorMessage);
     if (!position)
         return false;

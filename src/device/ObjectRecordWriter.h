@@ -44,7 +44,8 @@ public:
 
     // Writes the records of objects[index] by its kind; kinds without records
     // write nothing. False with a message (and nothing written) when the
-    // object's position cannot be found.
+    // object's position cannot be found, or when one of its group addresses or
+    // positions cannot reach the panel (PanelFieldCheck).
     bool writeObjectRecords(PanelTextFile& file, int index, QString* errorMessage);
 
     // Custom panels whose records are complete in the current file; the

@@ -4,6 +4,7 @@
 #include "DeviceFixture.h"
 
 #include "core/AppPaths.h"
+#include "core/ObjetoButton.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoTermostato.h"
@@ -250,6 +251,67 @@ TEST_F(Package, OversizedPicturesStopThePackageWithTheirSize)
         EXPECT_TRUE(package.uploadList.empty());
         EXPECT_TRUE(package.errorMessage.contains("enorme.jpg")) << package.errorMessage.toStdString();
         EXPECT_TRUE(package.errorMessage.contains(QString::fromUtf8("20000 × 20000")))
+            << package.errorMessage.toStdString();
+    }
+}
+
+// Values no window makes but a crafted file can hold never reach the panel:
+// the package is refused with a message naming the object and the field.
+// The address field's -2 (a part that is not a number) and the edges of the
+// ranges still go through.
+TEST_F(Package, AddressesAndPositionsThePanelCannotHoldAreRefusedByName)
+{
+    savePicture("plan.png", 800, 480, "PNG");
+    struct Case {
+        const char* field;  // named in the message; empty when the package goes ahead
+        std::function<void(ObjetoOnOff&, ObjetoTermostato&, ObjetoConfigurador&)> set;
+    };
+    const Case cases[] = {
+        {"DA", [](auto& o, auto&, auto&) { o.DA = -1; }},
+        {"DAPress", [](auto& o, auto&, auto&) { o.DAPress = 65536; }},
+        {"DARelease", [](auto& o, auto&, auto&) { o.DARelease = -3; }},
+        {"DN", [](auto& o, auto&, auto&) { o.DN = {2305, 70000}; }},
+        {"DNConsigna", [](auto&, auto& t, auto&) { t.DNConsigna = {-100}; }},
+        {"SensorDir", [](auto&, auto& t, auto&) { t.SensorDir = 1 << 20; }},
+        {"Buttons[3].DA", [](auto&, auto& t, auto&) { t.Buttons[3].Exist = true; t.Buttons[3].DA = -7; }},
+        {"PosX", [](auto& o, auto&, auto&) { o.Left = 2147483647; }},
+        {"PosY", [](auto&, auto& t, auto&) { t.Top = -2147483647 - 1; }},
+        {"PosX", [](auto&, auto&, auto& p) { p.Elements[0]->Left = 481; }},
+        {"DA", [](auto&, auto&, auto& p) { static_cast<ObjetoButton&>(*p.Elements[0]).DA = 65536; }},
+        {"", [](auto& o, auto&, auto&) { o.DA = -2; o.DAPress = 65535; o.Left = 16384; o.Top = -1; }},
+        {"", [](auto&, auto& t, auto& p) { t.Buttons[3].DA = -7; p.Elements[0]->Left = 480; }},  // a button not there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        state.objects.clear();
+        state.planImagePaths[0] = "plan.png";
+        savePicture("fondo.png", 300, 200, "PNG");
+        auto light = std::make_unique<ObjetoOnOff>();
+        light->objectLabel = "Luz";
+        auto thermostat = std::make_unique<ObjetoTermostato>();
+        thermostat->objectLabel = "Clima";
+        auto panel = std::make_unique<ObjetoConfigurador>();
+        panel->objectLabel = "Riego";
+        panel->ImageBG = "fondo.png";
+        auto button = std::make_unique<ObjetoButton>();
+        button->objectLabel = "Abrir";
+        panel->Elements.push_back(std::move(button));
+        c.set(*light, *thermostat, *panel);
+        state.objects.push_back(std::move(light));
+        state.objects.push_back(std::move(thermostat));
+        state.objects.push_back(std::move(panel));
+
+        const TransferPackage package = build();
+        if (*c.field == '\0') {
+            EXPECT_TRUE(package.ok) << package.errorMessage.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(package.ok);
+        EXPECT_TRUE(package.uploadList.empty());
+        EXPECT_TRUE(package.errorMessage.contains(QStringLiteral(" ") + QLatin1String(c.field) + QStringLiteral(" ")))
+            << package.errorMessage.toStdString();
+        EXPECT_TRUE(package.errorMessage.contains("\"Luz\"") || package.errorMessage.contains("\"Clima\"") ||
+                    package.errorMessage.contains("\"Riego\""))
             << package.errorMessage.toStdString();
     }
 }

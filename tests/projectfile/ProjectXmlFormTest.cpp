@@ -302,3 +302,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProjectValueReading, ::testing::ValuesIn(kReadCa
                          [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 }  // namespace
+
+// Values no window makes (addresses past 16 bits, positions far off any plan)
+// are read as the file says: the file stays readable and saves back unchanged;
+// only the transfer refuses them.
+TEST(ProjectXmlForm, ValuesNoWindowMakesAreKeptAsTheFileSays)
+{
+    QTemporaryDir dir;
+    const QString path = writeProjectXml(
+        dir.path(), QStringLiteral("p.xml"),
+        "<Objects><Object Type=\"1\"><Label>Luz</Label><Map>0</Map><PosX>2147483647</PosX><PosY>-5</PosY>"
+        "<DA>65536</DA><DAPress>-1</DAPress><DARelease>-3</DARelease><DN>-1,70000</DN></Object></Objects>");
+    ProjectState state;
+    QString error;
+    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_EQ(state.objects.size(), 1u);
+    const auto& light = dynamic_cast<const ObjetoOnOff&>(*state.objects[0]);
+    EXPECT_EQ(light.Left, 2147483647);
+    EXPECT_EQ(light.Top, -5);
+    EXPECT_EQ(light.DA, 65536);
+    EXPECT_EQ(light.DAPress, -1);
+    EXPECT_EQ(light.DARelease, -3);
+    EXPECT_EQ(light.DN, (AddressList{-1, 70000}));
+}
