@@ -17,6 +17,10 @@ constexpr std::array<DataTypeRange, DataTypeRules::kCodeCount> kRanges{{
     {-670760, 670760},  // DPT 9
 }};
 
+// The lowest 2-byte float, about -671088.6 (mantissa -2048, exponent 15), which
+// the encoder never makes: it keeps to about -670760.9 as the lowest value.
+constexpr int kDpt9LowestRaw = 0xF800;
+
 bool isAsciiDigit(QChar ch)
 {
     return ch.unicode() >= u'0' && ch.unicode() <= u'9';
@@ -67,6 +71,9 @@ QString DataTypeRules::checkValueText(const QString& text, int code)
         return result;
 
     if (code == kDpt9) {
+        // A value the field shows for a stored one stays as it is, even beyond the range.
+        if (storedValue(result, code))
+            return result;
         // The leading number of the text, with either separator; "-" alone reads as 0.
         if (const auto bound = boundText(lenientToDouble(result), code))
             return *bound;
@@ -126,9 +133,18 @@ std::optional<int> DataTypeRules::storedValue(const QString& text, int code)
     if (code != kDpt9)
         return wholeNumber(text, r.minimum, r.maximum);
     const std::optional<double> value = decimalNumber(text);
-    if (!value || *value < r.minimum || *value > r.maximum)
+    if (!value)
         return std::nullopt;
-    return encodeDpt9(static_cast<float>(*value));
+    if (*value >= r.minimum && *value <= r.maximum)
+        return encodeDpt9(static_cast<float>(*value));
+    // Beyond the range typed values keep to lie only the extremes of the 2-byte
+    // float ("670760,94", "-670760,94" and the lowest); the field shows them for
+    // a stored value and takes them back as shown, and nothing else out there.
+    for (const int raw : {encodeDpt9(static_cast<float>(*value)), kDpt9LowestRaw}) {
+        if (decimalNumber(valueText(raw, kDpt9, u'.')) == value)
+            return raw;
+    }
+    return std::nullopt;
 }
 
 QString DataTypeRules::valueText(int stored, int code, QChar decimalSeparator)

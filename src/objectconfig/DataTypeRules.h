@@ -26,7 +26,8 @@ public:
     // The repair made on every change of a value edit: a last character that is
     // not a digit, ",", "." or "-" is removed; a value above the range becomes
     // the upper bound, one below it the lower bound (DPT 1: anything but 0
-    // becomes 1). A text that is not a number yet ("-", "1,") is left alone.
+    // becomes 1). A text that is not a number yet ("-", "1,") is left alone, and
+    // so is a DPT 9 text that storedValue() accepts (the extremes it shows).
     static QString checkValueText(const QString& text, int code);
 
     // The repair made when the data type of a value is changed: the text read as
@@ -36,7 +37,9 @@ public:
 
     // The stored value of a value text under `code`: a whole number in range, or
     // for DPT 9 a decimal number in range encoded as the KNX 2-octet float.
-    // None when the text is not such a number or is out of range.
+    // None when the text is not such a number or is out of range. Whatever
+    // valueText() shows for a stored value is accepted back as that value, the
+    // extremes of the 2-octet float beyond the DPT 9 range included.
     static std::optional<int> storedValue(const QString& text, int code);
 
     // The text of a stored value: DPT 9 decoded with two decimals and

@@ -552,3 +552,32 @@ TEST_F(PropertyPanelControllerTest, ListButtonsAndOpeners)
 }
 
 }  // namespace
+
+// A DPT 9 value at either end of the 2-byte float is shown ("670760,94") and
+// the commit takes that text back unchanged instead of refusing the field.
+TEST_F(PropertyPanelControllerTest, DptNineExtremesShownAreCommittedBackUnchanged)
+{
+    for (const int raw : {0x7FFF, 0xF801, 0xF800}) {
+        state.objects.clear();
+        auto light = std::make_unique<ObjetoOnOff>();
+        light->Clase = 1;
+        light->TipoObjetos = 2;
+        light->TipoDatoPress = light->TipoDatoRelease = 5;
+        light->ValorPress = raw;
+        light->ValorRelease = raw;
+        const int index = add(std::move(light));
+        const int other = add(KindDimmer);
+        state.projectModified = false;
+        ASSERT_TRUE(select(index)) << raw;
+        const QString shown = text("EditPulsar");
+        EXPECT_FALSE(shown.isEmpty());
+        // Choosing the type again runs the field's repairs over the shown text.
+        panel.chooseIndex(QStringLiteral("ComboBoxTipoDatoPulsar"), 5);
+        panel.chooseIndex(QStringLiteral("ComboBoxTipoDatoSoltar"), 5);
+        EXPECT_EQ(text("EditPulsar"), shown);
+        EXPECT_TRUE(select(other)) << raw << ": " << text("EditPulsar").toStdString();
+        EXPECT_EQ(as<ObjetoOnOff>(index).ValorPress, raw);
+        EXPECT_EQ(as<ObjetoOnOff>(index).ValorRelease, raw);
+        EXPECT_FALSE(state.projectModified) << raw;
+    }
+}

@@ -194,3 +194,37 @@ TEST(PropertyPanelExtraLists, ListButtonsOpenTheKindsStatusLists)
 }
 
 }  // namespace
+
+// What the value field shows for any stored value is accepted back as the same
+// value, with either separator: the extremes of the 2-byte float lie beyond
+// the DPT 9 range that typing keeps to ("670760,94", "-670760,94" and the
+// lowest, which only a file holds), and must not be refused.
+TEST(PropertyPanelValueRanges, EveryShownValueIsAcceptedBackUnchanged)
+{
+    for (const int code : {1, 2, 3, 4}) {
+        const DataTypeRange r = DataTypeRules::range(code);
+        for (const int stored : {r.minimum, r.maximum})
+            EXPECT_EQ(DataTypeRules::storedValue(DataTypeRules::valueText(stored, code, u','), code), stored);
+    }
+    int refused = 0;
+    for (int raw = 0; raw <= 0xFFFF; ++raw) {
+        for (const QChar separator : {QChar(u','), QChar(u'.')}) {
+            const QString shown = DataTypeRules::valueText(raw, DataTypeRules::kDpt9, separator);
+            const std::optional<int> back = DataTypeRules::storedValue(shown, DataTypeRules::kDpt9);
+            if (!back || DataTypeRules::valueText(*back, DataTypeRules::kDpt9, separator) != shown) {
+                if (++refused <= 5)
+                    ADD_FAILURE() << "raw " << raw << " shown " << shown.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(DataTypeRules::storedValue(QStringLiteral("670760,94"), DataTypeRules::kDpt9), 0x7FFF);
+    EXPECT_EQ(DataTypeRules::storedValue(QStringLiteral("-670760,94"), DataTypeRules::kDpt9), 0xF801);
+    EXPECT_EQ(DataTypeRules::storedValue(DataTypeRules::valueText(0xF800, DataTypeRules::kDpt9, u','),
+                                         DataTypeRules::kDpt9),
+              0xF800);
+    // Between the range and an extreme, nothing new is taken.
+    EXPECT_FALSE(DataTypeRules::storedValue(QStringLiteral("670760,5"), DataTypeRules::kDpt9).has_value());
+    EXPECT_FALSE(DataTypeRules::storedValue(QStringLiteral("-670900"), DataTypeRules::kDpt9).has_value());
+    EXPECT_FALSE(DataTypeRules::storedValue(QStringLiteral("680000"), DataTypeRules::kDpt9).has_value());
+}
