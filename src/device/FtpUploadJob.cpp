@@ -163,6 +163,13 @@ FtpUploadResult FtpUploadJob::connect(FtpClient& client)
     const FtpResult connected = client.connectToServer();
     if (connected.kind() == FtpResult::Kind::Cancelled)
         return cancelled();
+    if (connected.kind() == FtpResult::Kind::Connection) {
+        // No connection or no answer in time: say which panel did not answer.
+        return failure(translate(QStringLiteral("El panel %1 no ha respondido. Compruebe que está encendido y "
+                                                "conectado a la red y que la dirección IP es la suya."))
+                           .arg(quoted(m_request.host)) +
+                       QStringLiteral(" (") + connected.message() + u')');
+    }
     if (!connected.ok())
         return failure(errorText(connected));
     return succeeded();

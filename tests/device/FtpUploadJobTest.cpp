@@ -229,7 +229,8 @@ TEST_F(FtpUploadJobTest, ServerDownIsAConnectionError)
     }
     const FtpUploadResult result = runJob(r);
     EXPECT_EQ(result.outcome, FtpUploadResult::Outcome::Failed);
-    EXPECT_TRUE(result.message.startsWith("Error (")) << result.message.toStdString();
+    // The message names the panel that did not answer.
+    EXPECT_TRUE(result.message.startsWith("El panel \"127.0.0.1\" no ha respondido.")) << result.message.toStdString();
     EXPECT_TRUE(recording.startedFiles.isEmpty());
 }
 

@@ -3,6 +3,9 @@
 
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "ui/common/LanguageApplier.h"
@@ -228,6 +231,16 @@ TEST_F(PropertyPanelWidgetTest, ImportedNamesAreOfferedAndHighlighted)
     EXPECT_EQ(row1->currentText(), QStringLiteral("Cocina"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
     EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*state.objects[0]).DA, 103);
+}
+
+// The import's file dialog starts where the project lies, or at home for a new one.
+TEST_F(PropertyPanelWidgetTest, TheImportDialogStartsInTheProjectFolder)
+{
+    state.projectFilePath.clear();
+    EXPECT_EQ(panel->importFolder(), QDir::homePath());
+    QTemporaryDir dir;
+    state.projectFilePath = dir.filePath(QStringLiteral("casa.dknx"));
+    EXPECT_EQ(panel->importFolder(), QFileInfo(state.projectFilePath).absolutePath());
 }
 
 TEST_F(PropertyPanelWidgetTest, TheImportFillsTheNameListsAndSaysSo)

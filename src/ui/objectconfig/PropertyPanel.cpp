@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -426,11 +428,18 @@ void PropertyPanel::fillGroupAddressCombos()
 void PropertyPanel::importGroupAddresses()
 {
     runGuarded(this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr8("Importar Direcciones Grupo"), QString(),
+        const QString path = QFileDialog::getOpenFileName(this, tr8("Importar Direcciones Grupo"), importFolder(),
                                                           QStringLiteral("Archivos XML (*.xml)"));
         if (!path.isEmpty())
             importGroupAddressesFrom(path);
     });
+}
+
+QString PropertyPanel::importFolder() const
+{
+    // The project's own folder, or the user's home for a project never saved;
+    // never the folder the program happened to be started in.
+    return state_.projectFilePath.isEmpty() ? QDir::homePath() : QFileInfo(state_.projectFilePath).absolutePath();
 }
 
 bool PropertyPanel::importGroupAddressesFrom(const QString& path)

@@ -63,6 +63,8 @@ public slots:
     void importGroupAddresses();
     // The import of one file; true on success.
     bool importGroupAddressesFrom(const QString& path);
+    // Where the import's file dialog starts: the project's folder, or home.
+    QString importFolder() const;
     // "Restaurar direcciones grupo": forgets every imported name.
     void restoreGroupAddresses();
     // The toolbar's general-settings button: shows or hides the Lumiq general parameters.
