@@ -14,6 +14,7 @@
 #include "ui/objectconfig/GroupAddressField.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,17 +140,25 @@ void TFormTermostatoKNX::build()
     for (const ThermostatAddressField& spec : ThermostatEditorController::addressFields())
         addField(spec);
 
-    auto* root = new QHBoxLayout(this);
+    auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
     root->setSpacing(8);
-    root->addWidget(buildPageList());
-
+    auto* body = new QHBoxLayout;
+    body->setSpacing(8);
+    body->addWidget(buildPageList());
     pages_ = new QStackedWidget;
     pages_->setObjectName(QStringLiteral("Paginas"));
     for (QWidget* page : {buildGeneralPage(), buildModesPage(), buildInternalModesPage(), buildLimitsPage(),
                           buildPidPage(), buildSensorPage()})
         pages_->addWidget(page);
-    root->addWidget(pages_, 1);
+    body->addWidget(pages_, 1);
+    root->addLayout(body, 1);
+
+    // Every choice is stored as it is made: the one command closes the window.
+    auto* buttons = new QDialogButtonBox;
+    closeButton_ = add(buttons->addButton(QString(), QDialogButtonBox::RejectRole), "ButtonCerrar");
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    root->addWidget(buttons);
     resize(808, 573);
 }
 
@@ -513,6 +522,7 @@ void TFormTermostatoKNX::render()
     if (rendering_)
         return;
     rendering_ = true;
+    closeButton_->setText(translate("Cerrar"));
     const ThermostatEditorModel& model = controller_.model();
     for (const auto& [name, state] : model.controls())
         renderControl(name, state);

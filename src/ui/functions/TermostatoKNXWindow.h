@@ -9,6 +9,7 @@
 class GroupAddressField;
 class QLabel;
 class QMessageBox;
+class QPushButton;
 class QStackedWidget;
 class QToolButton;
 struct EditorState;
@@ -79,6 +80,7 @@ private:
     std::map<QString, QWidget*> controls_;
     std::map<QString, GroupAddressField*> fields_;  // by the edit's name
     QStackedWidget* pages_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     std::vector<QToolButton*> pickerButtons_;
     QPointer<QMessageBox> refusalBox_;
     bool picturesLoaded_ = false;
