@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import icons  # noqa: E402
+import logic_gates  # noqa: E402
 import pictures  # noqa: E402
 import remote_desktop  # noqa: E402
 import scenes  # noqa: E402
@@ -67,6 +68,14 @@ def window_pictures():
     _jpeg(pictures.image_not_available(), "Resources", "bacground_image_not_available.jpg")
     pictures.logo().save(_path("Resources", "logo.png"), "PNG", optimize=True)
     remote_desktop_pictures()
+    logic_gate_pictures()
+
+
+def logic_gate_pictures():
+    for code in range(len(logic_gates.NAMES)):
+        _png_1x_2x(lambda scale: logic_gates.gate_picture(code, scale), "gate_%d" % code)
+    _png_1x_2x(lambda scale: logic_gates.line_piece(True, scale), "gate_line_h")
+    _png_1x_2x(lambda scale: logic_gates.line_piece(False, scale), "gate_line_v")
 
 
 def _png_1x_2x(draw, stem):

@@ -232,6 +232,8 @@ void TMainForm::forgetEditingState()
     // A project made or opened: the timings window must not keep showing the old table.
     if (TFormTempos* timings = windows_.formTempos)
         timings->reloadFromTables();
+    if (TFormPuertasLogicas* gates = windows_.formPuertasLogicas)
+        gates->reloadFromTables();
     state_.selectedObject = -1;
     editor_.editedObjectIndex = -1;
     editor_.draggingObject = false;

@@ -1,16 +1,39 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
+class AddressListController;
+class GroupAddressField;
+class QListWidget;
+class QToolButton;
 struct ProjectState;
 
-// Edits one extra address list of the selected object; its title is set at each opening.
+// Edits one extra address list of the selected object: the addresses that
+// share the role of a property-panel row. Modal; its title is the object's
+// label. The rules are AddressListController's.
 // One instance lives from start-up to the end of the run.
 class TFormList : public QDialog {
     Q_OBJECT
 public:
     explicit TFormList(ProjectState& state, QWidget* parent = nullptr);
+    ~TFormList() override;
+
+    // Opens the window modally on list `listNumber` of the selected object;
+    // returns the modal result. The caller shows the object again afterwards.
+    int editAddressList(int listNumber);
+    // Prepares the window for list `listNumber` without showing it (tests drive it then).
+    void prepare(int listNumber);
+
+    void addClick();
+    void removeClick();
+    void refreshAddressList();
 
 private:
     ProjectState& state_;
+    std::unique_ptr<AddressListController> controller_;
+    GroupAddressField* field_ = nullptr;
+    QListWidget* list = nullptr;
+    QToolButton* add = nullptr;
+    QToolButton* remove = nullptr;
 };

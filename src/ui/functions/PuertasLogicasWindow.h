@@ -2,15 +2,78 @@
 
 #include <QDialog>
 
+#include <array>
+#include <memory>
+
+class GroupAddressField;
+class LogicGateController;
+class QComboBox;
+class QLabel;
+class QToolButton;
 struct ProjectState;
 
-// The logic gates: one gate of the logic-gate table at a time.
+// The logic gates, one gate of the project's gate table at a time: its
+// function, number of inputs and six rows (inputs 1-4, enable, output) drawn
+// around a picture of the gate. Every accepted entry goes into the table at
+// once; a refused one is marked and named when the user leaves the gate or the
+// window. The rules are LogicGateController's. Modeless, above the main window.
 // One instance lives from start-up to the end of the run.
 class TFormPuertasLogicas : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kRows = 6;
+
     explicit TFormPuertasLogicas(ProjectState& state, QWidget* parent = nullptr);
+    ~TFormPuertasLogicas() override;
+
+    LogicGateController& controller() { return *controller_; }
+
+public slots:
+    // Shows the current gate again from the table (after New, Open).
+    void reloadFromTables();
+    void showGate();
+    void cb_gate_indexSelect(int index);
+    void cb_gateSelect(int type);
+    void cb_inputsSelect(int index);
+    void typeSelect(int row, int type);
+    void SpeedButton1Click();
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct Row {
+        GroupAddressField* field = nullptr;
+        QComboBox* type = nullptr;  // none for the enable row
+        QLabel* line = nullptr;
+        QWidget* box = nullptr;
+    };
+
+    // The window's own texts in the current language (set at every showing).
+    void retranslate();
+    void buildTopBar();
+    void buildDiagram();
+    void buildRow(int row);
+    void placeLines();
+    void rowEdited(int row);
+    // The first row whose text is refused, with its message; 0 when none.
+    int firstRefusedRow(QString* message) const;
+    // Asks to fix or put back a refused row before `proceed` runs; true when none is refused.
+    bool settledBefore(std::function<void()> proceed);
+    void setRowText(int row, const QString& text);
+    QString rowCaption(int row) const;
+
     ProjectState& state_;
+    std::unique_ptr<LogicGateController> controller_;
+    std::array<Row, kRows + 1> rows_{};  // index 1..6
+    QComboBox* cb_gate_index = nullptr;
+    QComboBox* cb_gate = nullptr;
+    QComboBox* cb_inputs = nullptr;
+    QToolButton* Image17 = nullptr;
+    QWidget* diagram_ = nullptr;
+    QLabel* img_gate = nullptr;
+    QLabel* img_5_1 = nullptr;
+    QLabel* img_5_2 = nullptr;
 };

@@ -1,0 +1,76 @@
+#include "functions/AddressListController.h"
+
+#include "core/Global.h"
+#include "core/ProjectState.h"
+#include "i18n/Translation.h"
+#include "objectconfig/ExtraAddressLists.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+AddressListController::AddressListController(ProjectState& state, int listNumber)
+    : state_(state), listNumber_(listNumber)
+{
+}
+
+Objeto* AddressListController::selectedObject() const
+{
+    const int selected = state_.selectedObject;
+    if (selected < 0 || std::size_t(selected) >= state_.objects.size())
+        return nullptr;
+    return state_.objects[std::size_t(selected)].get();
+}
+
+bool AddressListController::hasList() const
+{
+    Objeto* object = selectedObject();
+    return object && extraAddressList(*object, listNumber_);
+}
+
+QStringList AddressListController::lines() const
+{
+    QStringList out;
+    if (Objeto* object = selectedObject())
+        if (const AddressList* list = extraAddressList(*object, listNumber_))
+            for (const int address : *list)
+                out << formatGroupAddress(address);
+    return out;
+}
+
+int AddressListController::firstAddress() const
+{
+    if (Objeto* object = selectedObject())
+        if (const AddressList* list = extraAddressList(*object, listNumber_); list && !list->empty())
+            return list->front();
+    return 0;
+}
+
+FunctionOutcome AddressListController::add(const QString& text, const QString& fieldCaption)
+{
+    Objeto* object = selectedObject();
+    AddressList* list = object ? extraAddressList(*object, listNumber_) : nullptr;
+    if (!list)
+        return {};
+    const AddressReading reading = GroupAddressEntry::read(text, fieldCaption);
+    if (!reading.ok())
+        return FunctionOutcome::refusal(QStringLiteral("edit_address"), reading.refusal);
+    if (*reading.address == 0)
+        return FunctionOutcome::refusal(QStringLiteral("edit_address"),
+                                        translate("Escriba una dirección de grupo para añadirla a la lista."));
+    if (int(list->size()) >= kMaxExtraAddresses)
+        return FunctionOutcome::refusal(
+            QStringLiteral("edit_address"),
+            translate("La lista ya tiene el máximo de %1 direcciones.").arg(kMaxExtraAddresses));
+    list->push_back(*reading.address);
+    state_.projectModified = true;
+    return FunctionOutcome{true, {}, {}};
+}
+
+FunctionOutcome AddressListController::remove(int line)
+{
+    Objeto* object = selectedObject();
+    AddressList* list = object ? extraAddressList(*object, listNumber_) : nullptr;
+    if (!list || list->size() < 2 || line < 0 || line >= int(list->size()))
+        return {};
+    list->erase(list->begin() + line);
+    state_.projectModified = true;
+    return FunctionOutcome{true, {}, {}};
+}

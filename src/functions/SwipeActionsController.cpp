@@ -1,0 +1,114 @@
+#include "functions/SwipeActionsController.h"
+
+#include "core/Global.h"
+#include "core/ProjectState.h"
+#include "functions/OfferedTypeValues.h"
+#include "i18n/Translation.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+namespace {
+
+constexpr int kDpt8Index = 4;
+
+QStringList withoutEmptyLines(const QStringList& lines)
+{
+    QStringList kept;
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            kept << line.trimmed();
+    return kept;
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The first line of `lines` that cannot reach the panel, named with its list.
+FunctionOutcome firstProblem(const QStringList& lines, const char* listName, const QString& control)
+{
+    for (const QString& line : lines)
+        if (const std::optional<QString> problem = SwipeActionsController::problemOf(line))
+            return FunctionOutcome::refusal(control, translate("Línea no válida en %1: \"%2\" (%3)")
+                                                         .arg(translate(QString::fromUtf8(listName)), line, *problem));
+    return {};
+}
+
+}  // namespace
+
+SwipeActionsController::SwipeActionsController(ProjectState& state) : state_(state) {}
+
+SwipeActionsController::Line SwipeActionsController::lineFor(const QString& addressText, const QString& fieldCaption,
+                                                             int typeIndex, const QString& valueText)
+{
+    const AddressReading reading = GroupAddressEntry::read(addressText, fieldCaption);
+    if (!reading.ok())
+        return {{}, FunctionOutcome::refusal(QStringLiteral("LabeledEdit1"), reading.refusal)};
+    if (*reading.address == 0)
+        return {{}, FunctionOutcome::refusal(QStringLiteral("LabeledEdit1"),
+                                             translate("Escriba la dirección de grupo del telegrama."))};
+    const std::optional<std::uint16_t> value = OfferedTypeValues::stepValue(valueText, typeIndex);
+    if (!value)
+        return {{}, FunctionOutcome::refusal(QStringLiteral("EditValorDato"),
+                                             translate("Valor no válido") + QStringLiteral(": \"%1\"").arg(valueText))};
+    const int code = OfferedTypeValues::commandCode(typeIndex);
+    int first = 0;
+    int second = 0;
+    if (code == 33 || code == 34) {
+        first = *value & 0xFF;
+    } else {
+        // The high byte keeps its sign for DPT 8 (-300 gives -2), as the panel reads it.
+        first = typeIndex == kDpt8Index ? int(std::int16_t(*value)) >> 8 : *value >> 8;
+        second = *value & 0xFF;
+    }
+    const QString text = QStringLiteral("%1:%2:%3:%4")
+                             .arg(formatGroupAddress(*reading.address))
+                             .arg(code)
+                             .arg(first)
+                             .arg(second);
+    return {text, {}};
+}
+
+std::optional<QString> SwipeActionsController::problemOf(const QString& line)
+{
+    const QStringList fields = line.trimmed().split(QLatin1Char(':'));
+    if (fields.size() != 4)
+        return translate("se esperan cuatro campos separados por \":\"");
+    const std::optional<int> address = GroupAddressEntry::storedAddress(fields[0]);
+    if (!address || *address == 0)
+        return translate("la dirección de grupo no es válida");
+    const std::optional<int> code = wholeNumber(fields[1]);
+    const std::optional<int> first = wholeNumber(fields[2]);
+    const std::optional<int> second = wholeNumber(fields[3]);
+    if (!code || (*code != 33 && *code != 34 && *code != 35 && *code != 200))
+        return translate("el código debe ser 33, 34, 35 o 200");
+    // Two-byte values keep the sign of their high byte (DPT 8).
+    const int lowestFirst = *code == 35 ? -128 : 0;
+    if (!first || !second || *first < lowestFirst || *first > 255 || *second < 0 || *second > 255)
+        return translate("valor fuera de rango");
+    return std::nullopt;
+}
+
+QStringList SwipeActionsController::lines(Direction direction) const
+{
+    return direction == Up ? state_.swipeUpActions : state_.swipeDownActions;
+}
+
+FunctionOutcome SwipeActionsController::store(const QStringList& up, const QStringList& down)
+{
+    const QStringList keptUp = withoutEmptyLines(up);
+    const QStringList keptDown = withoutEmptyLines(down);
+    if (FunctionOutcome refused = firstProblem(keptUp, "deslizar arriba", QStringLiteral("MemoUp")); refused.refused())
+        return refused;
+    if (FunctionOutcome refused = firstProblem(keptDown, "deslizar abajo", QStringLiteral("MemoDown"));
+        refused.refused())
+        return refused;
+    if (keptUp == state_.swipeUpActions && keptDown == state_.swipeDownActions)
+        return {};
+    state_.swipeUpActions = keptUp;
+    state_.swipeDownActions = keptDown;
+    state_.projectModified = true;
+    return FunctionOutcome{true, {}, {}};
+}

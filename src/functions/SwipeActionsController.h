@@ -1,0 +1,44 @@
+#pragma once
+
+#include "functions/FunctionOutcome.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct ProjectState;
+
+// The rules of the swipe default actions of a Lumiq panel: the telegram line
+// "address:code:first:second" built from an address, an offered type and a
+// value, the check of lines typed by hand, and storing the two lists.
+class SwipeActionsController {
+public:
+    enum Direction { Up = 0, Down = 1 };
+
+    explicit SwipeActionsController(ProjectState& state);
+
+    // The line for a telegram (or a pause) to `addressText`, of offered type
+    // `typeIndex` (0..6) with `valueText`; a refusal names the address field
+    // (`fieldCaption`) or the value. The address must be a real one.
+    struct Line {
+        QString text;
+        FunctionOutcome refusal;
+    };
+    static Line lineFor(const QString& addressText, const QString& fieldCaption, int typeIndex,
+                        const QString& valueText);
+
+    // Why a line typed by hand cannot reach the panel, or nothing when it can:
+    // a complete non-zero address, a code 33, 34, 35 or 200 and both values
+    // within what that code's bytes hold.
+    static std::optional<QString> problemOf(const QString& line);
+
+    // The stored lines of a list.
+    QStringList lines(Direction direction) const;
+
+    // Stores both lists as the window shows them, after checking every line;
+    // empty lines are dropped. Marks the project modified when a list changed.
+    FunctionOutcome store(const QStringList& up, const QStringList& down);
+
+private:
+    ProjectState& state_;
+};

@@ -1,0 +1,158 @@
+// The extra address lists of the selected object and the swipe default
+// actions: what is stored, what is refused, and when the project is marked.
+#include "core/Global.h"
+#include "core/ObjetoDimmer.h"
+#include "core/ObjetoOnOff.h"
+#include "core/ObjetoPersiana.h"
+#include "core/ProjectState.h"
+#include "functions/AddressListController.h"
+#include "functions/SwipeActionsController.h"
+#include "i18n/Translation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AddressListTest : public ::testing::Test {
+protected:
+    void SetUp() override { buildTranslations(); }
+
+    template <class Kind>
+    Kind& select()
+    {
+        auto object = std::make_unique<Kind>();
+        Kind& ref = *object;
+        state.objects.push_back(std::move(object));
+        state.selectedObject = int(state.objects.size()) - 1;
+        return ref;
+    }
+
+    ProjectState state;
+};
+
+TEST_F(AddressListTest, AddAndRemoveOnTheListOfTheKindAndNumber)
+{
+    ObjetoDimmer& dimmer = select<ObjetoDimmer>();
+    AddressListController dn(state, 2);
+    EXPECT_EQ(dn.lines(), QStringList{"0/0/0"});
+
+    // 0/0/0 and unfinished texts are refused with the field named; nothing marked.
+    for (const char* text : {"0/0/0", "", "1/2/", "1//3", "1/2"}) {
+        const FunctionOutcome refused = dn.add(QString::fromUtf8(text), "Dirección Grupo");
+        EXPECT_TRUE(refused.refused()) << text;
+        EXPECT_EQ(refused.control, "edit_address");
+    }
+    EXPECT_FALSE(state.projectModified);
+    EXPECT_EQ(dimmer.DN.size(), 1u);
+
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_TRUE(dn.add(QStringLiteral("1/1/%1").arg(i), "D").changed);
+    EXPECT_EQ(dimmer.DN.size(), 8u);
+    EXPECT_TRUE(state.projectModified);
+    state.projectModified = false;
+    const FunctionOutcome ninth = dn.add("2/2/2", "D");
+    EXPECT_TRUE(ninth.refused()) << "a full list says so";
+    EXPECT_EQ(dimmer.DN.size(), 8u);
+    EXPECT_FALSE(state.projectModified);
+
+    // Removing the first line makes the second the row's own address.
+    EXPECT_TRUE(dn.remove(0).changed);
+    EXPECT_EQ(dn.firstAddress(), parseGroupAddress("1/1/1"));
+    EXPECT_EQ(dn.lines().front(), "1/1/1");
+
+    // Another number, another list; a number without a list shows nothing.
+    AddressListController level(state, 4);
+    EXPECT_EQ(level.lines(), QStringList{"0/0/0"});
+    AddressListController none(state, 6);
+    EXPECT_FALSE(none.hasList());
+    EXPECT_TRUE(none.lines().isEmpty());
+    EXPECT_FALSE(none.add("1/2/3", "D").changed);
+}
+
+TEST_F(AddressListTest, RemoveNeedsTwoAddressesAndALine)
+{
+    select<ObjetoPersiana>();
+    AddressListController lamella(state, 4);
+    EXPECT_FALSE(lamella.remove(0).changed) << "a single address stays";
+    lamella.add("3/3/3", "D");
+    state.projectModified = false;
+    EXPECT_FALSE(lamella.remove(-1).changed) << "no line chosen";
+    EXPECT_FALSE(lamella.remove(2).changed);
+    EXPECT_FALSE(state.projectModified);
+    EXPECT_TRUE(lamella.remove(1).changed);
+    EXPECT_EQ(lamella.lines(), QStringList{"0/0/0"});
+
+    // An on/off object edits one list whatever number the row passes.
+    state.objects.clear();
+    select<ObjetoOnOff>();
+    AddressListController two(state, 2);
+    AddressListController eleven(state, 11);
+    two.add("5/5/5", "D");
+    EXPECT_EQ(eleven.lines(), two.lines());
+}
+
+TEST(SwipeActions, LinesAsThePanelReadsThem)
+{
+    buildTranslations();
+    struct Case {
+        const char* address;
+        int type;
+        const char* value;
+        const char* line;  // null: refused
+    } cases[] = {
+        {"1/2/3", 0, "1", "1/2/3:33:1:0"},     {"1/2/3", 1, "200", "1/2/3:34:200:0"},
+        {"1/2/3", 2, "-5", "1/2/3:34:251:0"},  {"1/2/3", 3, "65535", "1/2/3:35:255:255"},
+        {"1/2/3", 4, "-300", "1/2/3:35:-2:212"}, {"1/2/3", 6, "1500", "1/2/3:200:5:220"},
+        {"1/02/3", 1, "7", "1/2/3:34:7:0"},    {"1/2/3", 5, "abc", nullptr},
+        {"1/2/3", 1, "256", nullptr},          {"1/2/3", 1, "", nullptr},
+        {"1/2/3", 2, "-", nullptr},            {"1/2/3", 6, "65536", nullptr},
+        {"", 1, "5", nullptr},                 {"0/0/0", 1, "5", nullptr},
+        {"1/2/", 1, "5", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " " + c.value);
+        const auto line = SwipeActionsController::lineFor(QString::fromUtf8(c.address), "Dirección", c.type,
+                                                          QString::fromUtf8(c.value));
+        if (c.line) {
+            EXPECT_EQ(line.text, QString::fromUtf8(c.line));
+            EXPECT_FALSE(line.refusal.refused());
+            EXPECT_FALSE(SwipeActionsController::problemOf(line.text)) << "its own lines pass the check";
+        } else {
+            EXPECT_TRUE(line.refusal.refused());
+            EXPECT_TRUE(line.text.isEmpty());
+        }
+    }
+    // DPT 9 takes "," or ".": the same two bytes.
+    const QString dot = SwipeActionsController::lineFor("1/2/3", "D", 5, "21.5").text;
+    EXPECT_FALSE(dot.isEmpty());
+    EXPECT_EQ(SwipeActionsController::lineFor("1/2/3", "D", 5, "21,5").text, dot);
+}
+
+TEST(SwipeActions, HandTypedLinesAreCheckedWhenStored)
+{
+    buildTranslations();
+    ProjectState state;
+    SwipeActionsController controller(state);
+    for (const char* bad : {":34:1:0", "1/2/3:34:1", "1/2/3:99:1:0", "1/2/3:34:256:0", "1/2//3:34:1:0",
+                            "1/2/3:34:-1:0", "1/2/3:35:-129:0", "a:b:c:d"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_TRUE(SwipeActionsController::problemOf(QString::fromUtf8(bad)).has_value());
+        const FunctionOutcome refused = controller.store({"1/2/3:33:1:0", QString::fromUtf8(bad)}, {});
+        EXPECT_TRUE(refused.refused());
+        EXPECT_EQ(refused.control, "MemoUp");
+        EXPECT_TRUE(refused.message.contains(QString::fromUtf8(bad)));
+        EXPECT_TRUE(state.swipeUpActions.isEmpty()) << "nothing stored";
+        EXPECT_FALSE(state.projectModified);
+    }
+    EXPECT_TRUE(controller.store({"1/2/3:33:1:0", "", "  "}, {"4/5/6:35:-2:212"}).changed);
+    EXPECT_EQ(state.swipeUpActions, QStringList{"1/2/3:33:1:0"}) << "empty lines dropped";
+    EXPECT_EQ(state.swipeDownActions, QStringList{"4/5/6:35:-2:212"});
+    EXPECT_TRUE(state.projectModified);
+    state.projectModified = false;
+    EXPECT_FALSE(controller.store({"1/2/3:33:1:0"}, {"4/5/6:35:-2:212"}).changed);
+    EXPECT_FALSE(state.projectModified);
+    const FunctionOutcome down = controller.store({}, {"x"});
+    EXPECT_EQ(down.control, "MemoDown");
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+// The logic-gates window, the list window and the swipe default actions driven
+// through their controls on a real program: what they store is saved, opened
+// again and dumped to a panel on the loopback, whose files then hold it.
+#include "MainWindowFixture.h"
+
+#include "core/ObjetoDimmer.h"
+#include "core/tables/LogicGateTable.h"
+#include "device/BinaryTableFiles.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/functions/AccionDefecto.h"
+#include "ui/functions/ListWindow.h"
+#include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/objectconfig/GroupAddressField.h"
+
+#include "support/FtpServerFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 60000;
+
+// Copies folder `name` of the built application folder into `target` (the
+// skin program and its master sheets, which a Lumiq dump runs).
+void copyAppFolder(const QString& name, const QString& target)
+{
+    const QDir from(QStringLiteral(QIVO_BUILD_APP_DIR "/") + name);
+    QDir().mkpath(target + QLatin1Char('/') + name);
+    for (const QFileInfo& file : from.entryInfoList(QDir::Files)) {
+        const QString copy = target + QLatin1Char('/') + name + QLatin1Char('/') + file.fileName();
+        QFile::copy(file.filePath(), copy);
+        QFile::setPermissions(copy, file.permissions());
+    }
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class GatesListsSwipeWindows : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
+        MainWindowFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (windows().formPuertasLogicas)
+            windows().formPuertasLogicas->hide();
+        MainWindowFixture::TearDown();
+    }
+
+    QByteArray extraSettings() const override
+    {
+        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
+    }
+
+    template <class T>
+    T* in(QWidget* window, const QString& name)
+    {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void typeInto(QLineEdit* edit, const QString& keys)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, keys);
+    }
+
+    void choose(QComboBox* combo, int index)
+    {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    QString saveAs(const char* name)
+    {
+        const QString path = work.filePath(QLatin1String(name));
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonSaveAs")->click();
+        return path;
+    }
+
+    bool dumpToLoopback()
+    {
+        TFormFTP* transfer = windows().formFTP;
+        control<QToolButton>("SpeedButtonFTP")->click();
+        if (!transfer->isVisible())
+            return false;
+        transfer->setPanelPort(server.port());
+        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
+        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
+            return false;
+        return finished.size() == 1 && finished.first().first().toBool();
+    }
+
+    QByteArray gateTable() const
+    {
+        return QByteArray(reinterpret_cast<const char*>(startUp->state().logicGateTable.data()),
+                          qsizetype(startUp->state().logicGateTable.size()));
+    }
+
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+};
+
+TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
+{
+    chooseKind("plan");
+    loadPlanPicture(writePicture("plano.png", QSize(800, 480)));
+
+    // A gate "<" of gate 3: input 1 an address, input 2 a constant, an output.
+    state().projectModified = false;
+    menuItem("Puertaslgicas1")->trigger();
+    TFormPuertasLogicas* gates = windows().formPuertasLogicas;
+    ASSERT_TRUE(gates->isVisible());
+    EXPECT_FALSE(state().projectModified) << "showing a gate writes nothing";
+    choose(in<QComboBox>(gates, "cb_gate_index"), 3);
+    choose(in<QComboBox>(gates, "cb_gate"), 9);
+    EXPECT_FALSE(in<QComboBox>(gates, "cb_inputs")->isEnabled());
+    EXPECT_FALSE(in<QLineEdit>(gates, "LabeledEdit3")->isVisible()) << "a comparison has two inputs";
+    typeInto(in<QLineEdit>(gates, "LabeledEdit1"), "1 2 3");  // blanks become "/"
+    EXPECT_EQ(in<QLineEdit>(gates, "LabeledEdit1")->text(), "1/2/3");
+    choose(in<QComboBox>(gates, "cb_type_2"), 4);  // "cte"
+    EXPECT_FALSE(in<QComboBox>(gates, "Label_2")->isVisible()) << "a constant has no name";
+    typeInto(in<QLineEdit>(gates, "LabeledEdit2"), "21.5");
+    typeInto(in<QLineEdit>(gates, "LabeledEdit6"), "4/5/6");
+    ConstLogicGate gate = logicGate(state().logicGateTable, 3);
+    EXPECT_EQ(gate.type(), 9);
+    EXPECT_EQ(gate.nInputs(), 1);
+    EXPECT_EQ(gate.input(0).address(), parseGroupAddress("1/2/3"));
+    EXPECT_EQ(gate.input(1).size(), 4);
+    EXPECT_EQ(gate.input(1).value(), "21.5");
+    EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6"));
+    EXPECT_TRUE(state().projectModified);
+
+    // An unfinished address is marked and named when the user leaves the gate.
+    auto* output = in<QLineEdit>(gates, "LabeledEdit6");
+    output->selectAll();
+    QTest::keyClicks(output, "7/7/");
+    EXPECT_TRUE(output->property("error").toBool() || !output->styleSheet().isEmpty()) << "marked";
+    EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6")) << "nothing stored";
+    choose(in<QComboBox>(gates, "cb_gate_index"), 4);
+    auto* question = gates->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
+    ASSERT_NE(question, nullptr);
+    question->findChild<QAbstractButton*>(QStringLiteral("ButtonRecuperar"))->click();
+    EXPECT_EQ(in<QComboBox>(gates, "cb_gate_index")->currentIndex(), 4);
+    gates->hide();
+
+    // A dimmer with three status addresses added through the panel's list button.
+    auto dimmer = std::make_unique<ObjetoDimmer>();
+    dimmer->Left = 100;
+    dimmer->Top = 100;
+    dimmer->planIndex = 0;
+    dimmer->objectLabel = QStringLiteral("Salón");
+    state().objects.push_back(std::move(dimmer));
+    state().selectedObject = int(state().objects.size()) - 1;
+    main->showSelectedObjectProperties();
+    TFormList* list = windows().formList;
+    bool listShown = false;
+    QTimer::singleShot(0, list, [&] {
+        listShown = list->isVisible();
+        EXPECT_EQ(list->windowTitle(), "Salón");
+        EXPECT_EQ(in<QListWidget>(list, "list")->count(), 1);
+        for (const char* address : {"2/0/1", "2/0/2", "2/0/3"}) {
+            typeInto(in<QLineEdit>(list, "edit_address"), QString::fromLatin1(address));
+            in<QToolButton>(list, "add")->click();
+        }
+        typeInto(in<QLineEdit>(list, "edit_address"), "0/0/0");
+        in<QToolButton>(list, "add")->click();  // refused: a list needs real addresses
+        for (QMessageBox* box : list->findChildren<QMessageBox*>())
+            box->close();
+        EXPECT_EQ(in<QListWidget>(list, "list")->count(), 4);
+        list->accept();
+    });
+    control<QToolButton>("img_2")->click();
+    EXPECT_TRUE(listShown);
+    const AddressList dn = static_cast<ObjetoDimmer&>(*state().objects.back()).DN;
+    EXPECT_EQ(dn, (AddressList{0, parseGroupAddress("2/0/1"), parseGroupAddress("2/0/2"), parseGroupAddress("2/0/3")}));
+
+    // Saved and opened again: the gate table byte for byte, the list whole.
+    const QByteArray gatesBefore = gateTable();
+    const QString path = saveAs("puertas.dknx");
+    asker->files.push_back(path);
+    ASSERT_TRUE(main->Abrir1Click());
+    // (The file keeps no enable text: an opened table holds the format's "0" there.)
+    gate = logicGate(state().logicGateTable, 3);
+    EXPECT_EQ(gate.type(), 9);
+    EXPECT_EQ(gate.nInputs(), 1);
+    EXPECT_EQ(gate.input(0).address(), parseGroupAddress("1/2/3"));
+    EXPECT_EQ(gate.input(1).size(), 4);
+    EXPECT_EQ(gate.input(1).value(), "21.5");
+    EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6"));
+    EXPECT_EQ(static_cast<ObjetoDimmer&>(*state().objects.back()).DN, dn);
+
+    // Dumped: "Gates.dat" is the table, the associations list the dimmer's addresses.
+    ASSERT_TRUE(dumpToLoopback());
+    EXPECT_EQ(readFile(server.localPath(QStringLiteral("/Domvirel/Gates.dat"))), gateTable());
+    const std::optional<QByteArray> associations = BinaryTableFiles::multipleAssociations(state(), nullptr);
+    ASSERT_TRUE(associations.has_value());
+    EXPECT_EQ(readFile(server.localPath(QStringLiteral("/Domvirel/multiple_associations"))), *associations);
+}
+
+TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
+{
+    copyAppFolder(QStringLiteral("Ejecutables"), appFolder.path());
+    copyAppFolder(QStringLiteral("Resources"), appFolder.path());
+    chooseKind("lumiq");
+    TFormDefaultAction* swipe = windows().formDefaultAction;
+    control<QToolButton>("SpeedButtonDefaultAction")->click();
+    ASSERT_TRUE(swipe->isVisible());
+    {
+        typeInto(in<QLineEdit>(swipe, "LabeledEdit1"), "1/2/3");
+        choose(in<QComboBox>(swipe, "ComboBoxTipoDato"), 4);  // DPT 8
+        typeInto(in<QLineEdit>(swipe, "EditValorDato"), "-300");
+        in<QToolButton>(swipe, "SpeedButton3")->click();
+        in<QToolButton>(swipe, "SpeedButton1")->click();  // to the swipe-down list
+        EXPECT_EQ(swipe->swipeDirection(), 1);
+        choose(in<QComboBox>(swipe, "ComboBoxTipoDato"), 6);  // a pause
+        typeInto(in<QLineEdit>(swipe, "EditValorDato"), "1500");
+        in<QToolButton>(swipe, "SpeedButton3")->click();
+        swipe->accept();
+    }
+    EXPECT_FALSE(swipe->isVisible());
+    EXPECT_EQ(state().swipeUpActions, QStringList{"1/2/3:35:-2:212"});
+    EXPECT_EQ(state().swipeDownActions, QStringList{"1/2/3:200:5:220"});
+    EXPECT_TRUE(state().projectModified);
+
+    // A line typed by hand that the panel could not read keeps the window open.
+    control<QToolButton>("SpeedButtonDefaultAction")->click();
+    {
+        auto* memo = in<QPlainTextEdit>(swipe, "MemoUp");
+        EXPECT_TRUE(memo->isVisible()) << "every showing starts on the swipe-up list";
+        memo->appendPlainText(QStringLiteral("1/2/:33:1:0"));
+        swipe->accept();
+        auto* question = swipe->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(swipe->isVisible()) << "the window stays open on a bad line";
+        question->findChild<QAbstractButton*>(QStringLiteral("ButtonRecuperar"))->click();
+        EXPECT_FALSE(swipe->isVisible());
+    }
+    EXPECT_EQ(state().swipeUpActions, QStringList{"1/2/3:35:-2:212"});
+
+    const QString path = saveAs("deslizar.dknx");
+    asker->files.push_back(path);
+    ASSERT_TRUE(main->Abrir1Click());
+    EXPECT_EQ(state().swipeUpActions, QStringList{"1/2/3:35:-2:212"});
+    EXPECT_EQ(state().swipeDownActions, QStringList{"1/2/3:200:5:220"});
+
+    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    const QByteArray file = readFile(server.localPath(QStringLiteral("/Domvirel/accion_defecto.dat")));
+    EXPECT_TRUE(file.contains("---UP\r\n1/2/3:35:-2:212\r\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("---DOWN\r\n1/2/3:200:5:220")) << file.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Every shown label fits its text and every shown control lies inside its window.
+void expectNothingClipped(QWidget* window, const char* language)
+{
+    SCOPED_TRACE(std::string(language) + " " + window->objectName().toStdString());
+    const QRect area = window->rect();
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(window) || child->isWindow())
+            continue;
+        const QRect placed(child->mapTo(window, QPoint(0, 0)), child->size());
+        EXPECT_TRUE(area.contains(placed)) << child->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull())
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->objectName().toStdString();
+    }
+    if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
+        window->grab().save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") +
+                            QStringLiteral("/%1-%2.png").arg(window->objectName(), QLatin1String(language)));
+}
+
+TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
+{
+    copyAppFolder(QStringLiteral("Resources"), appFolder.path());  // the gate pictures
+    for (const char* language : {"Espaol1", "Ingls1"}) {
+        menuItem(language)->trigger();
+        menuItem("Puertaslgicas1")->trigger();
+        TFormPuertasLogicas* gates = windows().formPuertasLogicas;
+        for (int type : {0, 6, 9}) {
+            choose(in<QComboBox>(gates, "cb_gate"), type);
+            QApplication::processEvents();
+            expectNothingClipped(gates, language);
+        }
+        gates->hide();
+
+        TFormDefaultAction* swipe = windows().formDefaultAction;
+        swipe->show();
+        QApplication::processEvents();
+        expectNothingClipped(swipe, language);
+        swipe->accept();
+
+        TFormList* list = windows().formList;
+        list->prepare(2);
+        list->show();
+        QApplication::processEvents();
+        expectNothingClipped(list, language);
+        list->hide();
+    }
+}
+
+}  // namespace
