@@ -31,7 +31,6 @@ const QStringList kWindowsStillBeingBuilt = {
     QStringLiteral("MainForm"),
     QStringLiteral("FormGeolocation"),
     QStringLiteral("FormDirFisicaUlka"),
-    QStringLiteral("FormDefaultAction"),
 };
 
 TEST(LanguageCoverage, EveryControlTheLanguagePassNamesExists)

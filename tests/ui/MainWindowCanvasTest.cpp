@@ -383,14 +383,14 @@ TEST_F(MainWindowCanvasTest, ListButtonsOpenTheListWindowOnTheSelectedObject)
         bool shown = false;
         bool modal = false;
         QString title;
-        QVariant number;
+        int number = 0;
         QTimer probe;
         probe.setSingleShot(true);
         QObject::connect(&probe, &QTimer::timeout, list, [&] {
             shown = list->isVisible();
             modal = list->isModal();
             title = list->windowTitle();
-            number = list->property("listNumber");
+            number = list->listNumber();
             list->reject();
         });
         probe.start(0);
@@ -401,7 +401,7 @@ TEST_F(MainWindowCanvasTest, ListButtonsOpenTheListWindowOnTheSelectedObject)
         EXPECT_TRUE(shown) << "the list window opened";
         EXPECT_TRUE(modal);
         EXPECT_EQ(title, QStringLiteral("Cocina"));
-        EXPECT_EQ(number.toInt(), c.listNumber);
+        EXPECT_EQ(number, c.listNumber);
         EXPECT_FALSE(list->isVisible());
         EXPECT_EQ(state().objects[0]->objectLabel, QStringLiteral("Cocina"));
         EXPECT_EQ(name->text(), QStringLiteral("Cocina")) << "the panel shows the object again";

@@ -85,6 +85,11 @@ int TFormList::editAddressList(int listNumber)
     return exec();
 }
 
+int TFormList::listNumber() const
+{
+    return controller_->listNumber();
+}
+
 void TFormList::refreshAddressList()
 {
     AddressListControls::showLines(list, controller_->lines(), -1);

@@ -25,6 +25,9 @@ public:
     // Prepares the window for list `listNumber` without showing it (tests drive it then).
     void prepare(int listNumber);
 
+    // The list number the window was opened on.
+    int listNumber() const;
+
     void addClick();
     void removeClick();
     void refreshAddressList();
