@@ -274,10 +274,10 @@ void writeFirstStretch(PlanWriter& w)
     w.menuItem("PopupMenuObjeto", "MoverIzquierda1", "Mover Izquierda (Ctrl + Left)");
     w.menuItem("PopupMenuObjeto", "MoverDerecha1", "Mover Derecha (Ctrl + Right)");
 
-    w.menuItem("RoomsPopup", "Subir1", "Subir");
+    w.menuItem("RoomsPopup", "SubirNodo", "Subir");
     w.menuItem("RoomsPopup", "Copiarnodo1", "Copiar nodo...");
-    w.menuItem("RoomsPopup", "Movernodo1", "Mover nodo...");
-    w.menuItem("RoomsPopup", "Cambiaricononodo1", "Cambiar icono...");
+    w.menuItem("RoomsPopup", "Movernode1", "Mover nodo...");
+    w.menuItem("RoomsPopup", "CambiarIcono2", "Cambiar icono...");
     w.menuItem("RoomsPopup", "Eliminarnodo1", "Eliminar nodo");
     w.text("LabelImage", "Imagen");
 
