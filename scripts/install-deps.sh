@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-translations-l10n
   libpugixml-dev libzip-dev zlib1g-dev libcurl4-openssl-dev
   libfreeimage-dev libjpeg62-turbo-dev libjpeg-turbo-progs libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

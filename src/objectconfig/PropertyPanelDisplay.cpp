@@ -194,6 +194,7 @@ void PropertyPanelDisplay::show(int index)
     case KindPulsador: showScene(object); break;
     case KindCamara:
         model_.show(QStringLiteral("LabelUrl"));
+        model_.setText(QStringLiteral("LabelUrl"), tr8("Url"));  // in the language of the moment
         model_.show(QStringLiteral("EditUrl"));
         model_.setText(QStringLiteral("EditUrl"), fieldBinding(kind, QStringLiteral("EditUrl"))->read(object).toString());
         break;

@@ -4,9 +4,12 @@
 #include "core/ProjectState.h"
 #include "core/ScratchFolder.h"
 #include "core/StartupCommandLine.h"
+#include "i18n/Translation.h"
+#include "projectfile/ModuloCarga.h"
 #include "ui/app/DarkStyle.h"
 #include "ui/common/LanguagePass.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/QtTranslations.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferOperations.h"
@@ -57,6 +60,11 @@ StartUp::~StartUp()
 
 void StartUp::start()
 {
+    // The language comes first, so that every text from here on, the message
+    // about a project that cannot be opened included, is in the user's language.
+    buildTranslations();
+    ModuloCarga().cargarIdioma();
+    QtTranslations::apply(languageIndex());
     startupProblem_ = takeStartupProject(*state_, arguments_);
     settings_ = AppSettings::load(appDir());
     // The scratch folder is private to this run; nothing in the application

@@ -17,6 +17,8 @@ QMessageBox::StandardButton DialogAsker::ask(QWidget* parent, const QString& tex
         yes->setText(translate("Sí"));
     if (QAbstractButton* no = box.button(QMessageBox::No))
         no->setText(translate("No"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(translate("Cancelar"));
     return QMessageBox::StandardButton(box.exec());
 }
 

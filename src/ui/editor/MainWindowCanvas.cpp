@@ -23,6 +23,7 @@
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/ImportarIconoWindow.h"
 #include "ui/editor/PlanCanvas.h"
+#include "ui/objectconfig/PropertyPanel.h"
 #include "ui/editor/SeleccionIconoWindow.h"
 #include "ui/editor/UserAsker.h"
 
@@ -155,6 +156,7 @@ void TMainForm::retranslateOwnTexts()
     // The pass writes every palette heading closed ("+ "); the open section's
     // heading says again that it is open.
     Palette->retranslate();
+    propertyPanel_->retranslate();
 }
 
 // ---------------------------------------------------------------------------

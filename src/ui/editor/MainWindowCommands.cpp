@@ -18,6 +18,7 @@
 #include "ui/common/UpdateCheck.h"
 #include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/QtTranslations.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/UpdateFinder.h"
@@ -389,6 +390,7 @@ void TMainForm::Ingls1Click()
 void TMainForm::chooseLanguage(int language)
 {
     setLanguageIndex(language);
+    QtTranslations::apply(language);
     applyLanguageToWindows(windows_, state_, editor_);
     markLanguageMenu();
     retranslateOwnTexts();

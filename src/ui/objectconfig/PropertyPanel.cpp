@@ -160,7 +160,7 @@ QWidget* PropertyPanel::buildGeneralParameters()
     auto* panel = add(new QFrame, "PanelChangeTheme");
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
-    auto* heading = new QLabel(QStringLiteral("Parámetros generales"));
+    auto* heading = new QLabel(tr8("Parámetros generales"));
     heading->setObjectName(QStringLiteral("LabelParametrosGenerales"));
     layout->addWidget(heading);
 
@@ -182,7 +182,7 @@ QWidget* PropertyPanel::buildGeneralParameters()
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    auto* standbyLabel = new QLabel(QStringLiteral("Nivel de brillo en reposo"));
+    auto* standbyLabel = new QLabel(tr8("Nivel de brillo en reposo"));
     standbyLabel->setObjectName(QStringLiteral("LabelStandby"));
     layout->addWidget(standbyLabel);
     layout->addWidget(addField("cb_standby", "edit_standby"));
@@ -253,7 +253,7 @@ QWidget* PropertyPanel::buildAddressPanel()
     };
 
     full(add(new QCheckBox(tr8("Veneciana (con lamas)")), "CheckBox1"));
-    full(add(new QLabel(QStringLiteral("Url")), "LabelUrl"));
+    full(add(new QLabel(tr8("Url")), "LabelUrl"));
     full(add(new QLineEdit, "EditUrl"));
     row(1);
     row(2);
@@ -267,7 +267,7 @@ QWidget* PropertyPanel::buildAddressPanel()
     full(sceneType);
     full(add(new QCheckBox(tr8("Guardar escena")), "CheckBoxSave"));
     grid->addWidget(add(new QLineEdit, "LabeledEditTimeScene"), line, 0);
-    auto* timeLabel = new QLabel(QStringLiteral("T (ms.)"));
+    auto* timeLabel = new QLabel(tr8("T (ms.)"));
     timeLabel->setObjectName(QStringLiteral("LabelTimeScene"));
     grid->addWidget(timeLabel, line++, 1);
     for (int n = 3; n <= 8; ++n)
@@ -440,6 +440,26 @@ QString PropertyPanel::importFolder() const
     // The project's own folder, or the user's home for a project never saved;
     // never the folder the program happened to be started in.
     return state_.projectFilePath.isEmpty() ? QDir::homePath() : QFileInfo(state_.projectFilePath).absolutePath();
+}
+
+void PropertyPanel::retranslate()
+{
+    // The panel's fixed captions; the captions that depend on the object shown
+    // follow with the next display of the selected object.
+    const std::pair<const char*, const char*> captions[] = {
+        {"LabelParametrosGenerales", "Parámetros generales"},
+        {"LabelSuperUser", "contraseña para menú"},
+        {"LabelChangeTheme", "cambiar tema/apariencia"},
+        {"LabelChangeThemeHint",
+         "- Si desea cambiar el tema/apariencia del dispositivo de forma remota, utilize este objeto de "
+         "comunicación. Debe enviar como valor el tema seleccionado (1-6) en formato de 1 byte."},
+        {"LabelStandby", "Nivel de brillo en reposo"},
+        {"LabelTimeScene", "T (ms.)"},
+        {"LabelUrl", "Url"},
+    };
+    for (const auto& [name, spanish] : captions)
+        if (auto* label = findChild<QLabel*>(QLatin1String(name)))
+            label->setText(tr8(spanish));
 }
 
 bool PropertyPanel::importGroupAddressesFrom(const QString& path)

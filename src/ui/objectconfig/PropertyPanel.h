@@ -63,6 +63,8 @@ public slots:
     void importGroupAddresses();
     // The import of one file; true on success.
     bool importGroupAddressesFrom(const QString& path);
+    // Sets the panel's fixed captions in the current language (after a switch).
+    void retranslate();
     // Where the import's file dialog starts: the project's folder, or home.
     QString importFolder() const;
     // "Restaurar direcciones grupo": forgets every imported name.

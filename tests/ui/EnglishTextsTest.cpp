@@ -1,0 +1,145 @@
+// In English mode no window shows a Spanish text that has an English row: the
+// program's own windows, the property panel for every kind, the message about
+// a project that cannot be opened at start-up and Qt's own dialogs.
+#include "MainWindowFixture.h"
+
+#include "core/StartupCommandLine.h"
+#include "ui/common/QtTranslations.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+namespace {
+
+// A shown text and the parts it may be built of ("Caption (1 bit)", "+ name",
+// "text: value", lines).
+QStringList partsOf(const QString& text)
+{
+    QStringList parts{text, text.trimmed()};
+    static const QRegularExpression separators(QStringLiteral("[\\n:()]|^[+-] "));
+    for (const QString& part : text.split(separators, Qt::SkipEmptyParts))
+        parts << part << part.trimmed();
+    return parts;
+}
+
+// The Spanish texts among `texts` that have an English row.
+QStringList spanishWithEnglish(const QStringList& texts)
+{
+    QStringList found;
+    for (const QString& text : texts) {
+        for (const QString& part : partsOf(text)) {
+            if (!part.isEmpty() && hasEnglish(part) && translateTo(part, 1) != part) {
+                found << QStringLiteral("\"%1\" in \"%2\"").arg(part, text);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Every text a window shows: captions, titles, hints, list items, menu items.
+QStringList shownTexts(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window)
+            continue;  // another window owned by this one is looked at on its own
+        if (!widget->isVisibleTo(window))
+            continue;  // a hidden control gets its text when it is shown
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts << edit->placeholderText();
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+    }
+    for (QAction* action : window->findChildren<QAction*>())
+        texts << action->text() << action->toolTip();
+    texts.removeAll(QString());
+    return texts;
+}
+
+class EnglishTexts : public MainWindowFixture {};
+
+// A user who chose English meets English from the first window on.
+TEST_F(EnglishTexts, NoWindowShowsSpanishThatHasEnglish)
+{
+    setLanguageIndex(0);
+    writeAppFile("Config.xml", "<?xml version=\"1.0\"?><Configuration><Language>1</Language></Configuration>");
+    StartUp english({});
+    english.start();
+    ASSERT_EQ(languageIndex(), 1);
+    for (QWidget* window : english.windows().inOrder()) {
+        if (!window)
+            continue;
+        const QStringList spanish = spanishWithEnglish(shownTexts(window));
+        EXPECT_TRUE(spanish.isEmpty()) << window->objectName().toStdString() << ": "
+                                       << spanish.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+TEST_F(EnglishTexts, ThePropertyPanelOfEveryKindIsEnglish)
+{
+    chooseKind("plan");
+    QImage floor(800, 480, QImage::Format_RGB32);
+    floor.fill(Qt::white);
+    ASSERT_TRUE(floor.save(work.filePath("plan.png")));
+    state().planImagePaths[0] = work.filePath("plan.png");
+    main->ButtonPlanoSiguienteClick();
+    main->ButtonPlanoAnteriorClick();
+    control<QToolButton>("SpeedButtonSuperUser")->click();  // the general parameters too
+    ASSERT_TRUE(control<QWidget>("PanelChangeTheme")->isVisible());
+    menuItem("Ingls1")->trigger();
+    for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador, KindPulsador,
+                     KindCamara, KindColorPicker, KindGrafica}) {
+        state().objects.clear();
+        auto object = createObjectOfKind(kind);
+        object->Left = 380;
+        object->Top = 220;
+        state().objects.push_back(std::move(object));
+        state().selectedObject = 0;
+        ASSERT_TRUE(main->showSelectedObjectProperties());
+        const QStringList spanish = spanishWithEnglish(shownTexts(main));
+        EXPECT_TRUE(spanish.isEmpty()) << "kind " << kind << ": " << spanish.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+TEST_F(EnglishTexts, TheStartupMessageIsInTheStoredLanguage)
+{
+    setLanguageIndex(0);
+    writeAppFile("Config.xml", "<?xml version=\"1.0\"?><Configuration><Language>1</Language></Configuration>");
+    StartUp second({work.filePath("missing.dknx")});
+    second.start();
+    EXPECT_TRUE(second.startupProblem().contains(translateTo("El programa se inicia sin proyecto.", 1)))
+        << second.startupProblem().toStdString();
+    EXPECT_FALSE(second.startupProblem().contains("El programa se inicia sin proyecto."));
+}
+
+TEST_F(EnglishTexts, QtsOwnTextsFollowTheLanguage)
+{
+    ASSERT_TRUE(QtTranslations::apply(0)) << "Debian's qt6-translations-l10n is not installed";
+    QDialogButtonBox spanish(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    EXPECT_EQ(spanish.button(QDialogButtonBox::Cancel)->text().remove('&'), "Cancelar");
+    ASSERT_TRUE(QtTranslations::apply(1));
+    QDialogButtonBox english(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    EXPECT_EQ(english.button(QDialogButtonBox::Cancel)->text().remove('&'), "Cancel");
+}
+
+}  // namespace
