@@ -456,4 +456,48 @@ TEST_F(DesignerUrlTest, FailuresShowTheFallbackAndAReasonAndLeaveThePanelAlone)
     }
 }
 
+TEST_F(DesignerWindowTest, ChangeIconGoesThroughTheChooserForButtonsOnly)
+{
+    const QString icon = writeBackground("bombilla.bmp", QSize(56, 48), "BMP");
+    int asked = 0;
+    window->setIconChooser([&] {
+        ++asked;
+        window->applyElementIcon(12, icon);
+    });
+    window->show();
+    loadBackground(writeBackground("fondo.jpg", QSize(480, 270), "JPG"));
+    dropItem("label", QPoint(60, 60));
+    dropItem("button", QPoint(200, 100));
+    state.projectModified = false;
+
+    canvasClick(QPoint(60, 60), Qt::RightButton);
+    find<QAction>("Cambiaricono1")->trigger();
+    EXPECT_EQ(asked, 0) << "a label keeps its picture";
+    canvasClick(QPoint(200, 100), Qt::RightButton);
+    find<QAction>("Cambiaricono1")->trigger();
+    EXPECT_EQ(asked, 1);
+    const Objeto& button = *panel().Elements[1];
+    EXPECT_EQ(button.iconName, QStringLiteral("bombilla"));
+    EXPECT_EQ(button.iconNumber, 12);
+    EXPECT_EQ(QSize(button.Width, button.Height), QSize(56, 48));
+    EXPECT_TRUE(state.projectModified);
+}
+
+TEST_F(DesignerUrlTest, AKeptUrlThatFailsOnOpeningStillOpensTheWindow)
+{
+    HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    panel().ImageBG = server.url(QStringLiteral("/status/404"));
+    panel().isURL = true;
+    QSignalSpy done(window.get(), &TFormConfiguradorLibre::urlBackgroundFinished);
+    window->show();
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_FALSE(done.first().first().toBool());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(find<QLabel>("ImageLibre")->isVisible()) << "the fallback picture";
+    ASSERT_NE(messageBox(), nullptr);
+    EXPECT_TRUE(panel().isURL) << "the panel keeps its URL";
+    EXPECT_FALSE(state.projectModified);
+}
+
 }  // namespace

@@ -296,7 +296,18 @@ void TFormConfiguradorLibre::fillDataTypeItems()
 void TFormConfiguradorLibre::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    runGuarded(this, [this] { FormShow(); });
+    // A window restored by the system is not opened again.
+    if (!event->spontaneous())
+        runGuarded(this, [this] { FormShow(); });
+}
+
+void TFormConfiguradorLibre::hideEvent(QHideEvent* event)
+{
+    // A download still running when the window closes must not land in the
+    // panel that is selected by the time it ends.
+    if (!event->spontaneous() && fetcher_->isRunning())
+        fetcher_->cancel();
+    QDialog::hideEvent(event);
 }
 
 void TFormConfiguradorLibre::FormShow()
