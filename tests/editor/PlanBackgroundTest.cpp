@@ -182,3 +182,31 @@ TEST_F(PlanBackgroundTest, LumiqPageWithoutBackgroundKeepsThePageSize)
 }
 
 }  // namespace
+
+namespace {
+
+// A 632-byte JPEG that declares 20000 × 20000 pixels: choosing it as a plan's
+// background is refused with its size and keeps the old one; a project that
+// already names it shows an empty plan. Neither decodes it.
+TEST_F(PlanBackgroundTest, OversizedPictureIsRefusedWithItsSizeAndNeverDecoded)
+{
+    const QString huge = dir.filePath(QStringLiteral("enorme.jpg"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/declares_20000x20000.jpg"), huge));
+    showPlanWithBackground(320, 200);
+    state.projectModified = false;
+
+    const EditOutcome outcome = loader.loadBackground(huge);
+    EXPECT_FALSE(outcome.done);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("enorme.jpg"))) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QString::fromUtf8("20000 × 20000"))) << outcome.message.toStdString();
+    EXPECT_EQ(state.planImagePaths[0], QStringLiteral("plan0.png"));
+    EXPECT_EQ(editor.canvas.size(), QSize(320, 200));
+    EXPECT_FALSE(state.projectModified);
+
+    state.planImagePaths[1] = QStringLiteral("enorme.jpg");
+    editor.currentPlan = 1;
+    renderer.showCurrentPlan();
+    EXPECT_TRUE(editor.canvas.isNull());
+}
+
+}  // namespace
