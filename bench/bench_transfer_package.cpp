@@ -1,7 +1,9 @@
 // Building the transfer package of a plan project with 100 large plan
 // pictures (1920 × 1080 BMP files, each stretched to 800 × 480 and to a
-// thumbnail and written as quality-100 JPEG), on every core and on one,
-// beside the system's `cjpeg -quality 100` run serially on the same pictures.
+// thumbnail and written as quality-100 JPEG) for 10, 30 and 100 plans, on
+// every core (and 100 on one), each beside the system's `cjpeg -quality 100`
+// run serially on the same pictures in the same run; the counter "ratio" is
+// the package's time over the anchor's.
 //
 //   build/bench/bench_transfer_package
 //
@@ -22,8 +24,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +77,9 @@ struct Fixture {
             state.planImagePaths[std::size_t(i)] = name;
             pictures.append(dir.filePath(name));
         }
+        // The 600 MB just written would otherwise be flushed by the first
+        // package's own sync to disk and counted as its cost.
+        ::sync();
     }
 };
 
@@ -80,50 +89,78 @@ Fixture& fixture()
     return instance;
 }
 
+// The system encoder at the same quality, one picture after the other, on
+// the first `count` pictures at their own size (it neither resizes nor makes
+// thumbnails). Answers the seconds taken, or a negative number on failure.
+double cjpegSerialSeconds(Fixture& f, int count, std::string* error)
+{
+    const QString cjpeg = QStandardPaths::findExecutable("cjpeg");
+    if (cjpeg.isEmpty()) {
+        *error = "cjpeg is not installed (libjpeg-turbo-progs)";
+        return -1;
+    }
+    const QString output = f.dir.filePath("cjpeg.jpg");
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        QProcess process;
+        process.start(cjpeg, {"-quality", "100", "-outfile", output, f.pictures[i]});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            *error = "cjpeg failed";
+            return -1;
+        }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The package of the first `plans` plans, on every core (threads 0) or on
+// one; the anchor runs right after, on the same pictures, and the counters
+// give its time and the ratio package / anchor.
 void BM_TransferPackage(benchmark::State& bench)
 {
     Fixture& f = fixture();
+    const int plans = int(bench.range(0));
+    for (int i = 0; i < kPictures; ++i)
+        f.state.planImagePaths[std::size_t(i)] = i < plans ? QStringLiteral("planos/plano%1.bmp").arg(i) : QString();
     TransferPackageOptions options;
-    options.pictureThreads = int(bench.range(0));
+    options.pictureThreads = int(bench.range(1));
+    double packageSeconds = 0;
     for (auto _ : bench) {
+        const auto start = std::chrono::steady_clock::now();
         const TransferPackage package = buildTransferPackage(f.state, options);
+        packageSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!package.ok) {
             bench.SkipWithError(package.errorMessage.toStdString().c_str());
             return;
         }
         benchmark::DoNotOptimize(package.uploadList.size());
     }
-    bench.SetItemsProcessed(bench.iterations() * kPictures);
+    packageSeconds /= double(bench.iterations());
+    std::string error;
+    double anchorSeconds = 0;
+    for (int run = 0; run < 2; ++run) {
+        const double seconds = cjpegSerialSeconds(f, plans, &error);
+        if (seconds < 0) {
+            bench.SkipWithError(error.c_str());
+            return;
+        }
+        anchorSeconds += seconds / 2;
+    }
+    bench.SetItemsProcessed(bench.iterations() * plans);
+    bench.counters["cjpeg_ms"] = anchorSeconds * 1000;
+    bench.counters["ratio"] = packageSeconds / anchorSeconds;
     bench.SetLabel(options.pictureThreads == 0
                        ? "every core (" + std::to_string(std::thread::hardware_concurrency()) + ")"
                        : std::to_string(options.pictureThreads) + " thread");
 }
-BENCHMARK(BM_TransferPackage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-
-// The system encoder at the same quality, one picture after the other, at the
-// pictures' own size (it neither resizes nor makes thumbnails).
-void BM_CjpegSerial(benchmark::State& bench)
-{
-    const QString cjpeg = QStandardPaths::findExecutable("cjpeg");
-    if (cjpeg.isEmpty()) {
-        bench.SkipWithError("cjpeg is not installed (libjpeg-turbo-progs)");
-        return;
-    }
-    Fixture& f = fixture();
-    const QString output = f.dir.filePath("cjpeg.jpg");
-    for (auto _ : bench) {
-        for (const QString& picture : f.pictures) {
-            QProcess process;
-            process.start(cjpeg, {"-quality", "100", "-outfile", output, picture});
-            if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-                bench.SkipWithError("cjpeg failed");
-                return;
-            }
-        }
-    }
-    bench.SetItemsProcessed(bench.iterations() * kPictures);
-}
-BENCHMARK(BM_CjpegSerial)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_TransferPackage)
+    ->ArgNames({"plans", "threads"})
+    ->Args({10, 0})
+    ->Args({30, 0})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 

@@ -2,7 +2,15 @@
 
 #include "i18n/Translation.h"
 
+#include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <charconv>
@@ -51,4 +59,46 @@ bool PanelTextFile::saveBytes(const QString& path, const QByteArray& bytes, QStr
         *errorMessage = translate(QStringLiteral("No se puede escribir el archivo")) + QStringLiteral(" \"") +
                         path + QStringLiteral("\": ") + file.errorString();
     return written;
+}
+
+namespace {
+
+QString cannotWrite(const QString& path, const QString& reason)
+{
+    return translate(QStringLiteral("No se puede escribir el archivo")) + QStringLiteral(" \"") + path +
+           QStringLiteral("\": ") + reason;
+}
+
+}  // namespace
+
+bool PanelTextFile::saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage)
+{
+    // Written under a side name and renamed over the file, so a reader never
+    // sees half a file; each path of a batch is written by one writer only.
+    const QString partPath = path + QStringLiteral(".part");
+    QFile part(partPath);
+    const bool written = part.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         part.write(bytes) == bytes.size() && part.flush();
+    QString reason = part.errorString();
+    part.close();
+    if (written && std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    if (written)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(partPath);
+    if (errorMessage)
+        *errorMessage = cannotWrite(path, reason);
+    return false;
+}
+
+bool PanelTextFile::syncFileSystem(const QString& folder, QString* errorMessage)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced && errorMessage)
+        *errorMessage = cannotWrite(folder, reason);
+    return synced;
 }

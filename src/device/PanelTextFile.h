@@ -22,6 +22,14 @@ public:
     bool save(const QString& path, QString* errorMessage) const { return saveBytes(path, m_bytes, errorMessage); }
     static bool saveBytes(const QString& path, const QByteArray& bytes, QString* errorMessage);
 
+    // As saveBytes (the file is replaced only once everything was written) but
+    // without waiting for the disk: a batch of files calls syncFileSystem once
+    // after its last file instead of paying one disk flush per file.
+    static bool saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage);
+    // Waits until everything written to the file system holding `folder` is on
+    // the disk; false with a message naming the folder otherwise.
+    static bool syncFileSystem(const QString& folder, QString* errorMessage);
+
     // "%i": signed decimal without padding.
     static QByteArray decimal(qint64 value);
     // "%f": fixed point with six decimals and a point; 0.000000 for NaN and infinities.

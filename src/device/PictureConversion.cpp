@@ -53,7 +53,7 @@ PictureConversion::Result PictureConversion::convert(const Job& job)
             return result;
         }
         for (const QString& fileName : target.fileNames)
-            if (!PanelTextFile::saveBytes(fileName, jpeg, &result.errorMessage))
+            if (!PanelTextFile::saveBytesUnsynced(fileName, jpeg, &result.errorMessage))
                 return result;
         if (target.fit == Fit::Stretch)
             previous = picture;

@@ -5,6 +5,7 @@
 #include "device/DevicePaths.h"
 #include "device/ImportedIconStrip.h"
 #include "device/ModuloFTP.h"
+#include "device/PanelTextFile.h"
 #include "device/PanelUploadPlan.h"
 #include "device/PictureConversion.h"
 #include "device/PlanPositions.h"
@@ -47,6 +48,7 @@ private:
     bool queuePictures(const std::vector<QString>& fileNames);
     bool queueScripts();
     bool queueSkinSheets();
+    bool syncToDisk();
     bool fail(const QString& message);
     QString inTransfer(const QString& name) const { return m_transferFolder + QLatin1Char('/') + name; }
     void keepResponsive() const
@@ -176,6 +178,18 @@ bool Builder::convertPictures()
     return true;
 }
 
+// The pictures are written without waiting for the disk, one flush per file
+// would keep the workers idle: one flush for the whole package instead, before
+// it is reported complete.
+bool Builder::syncToDisk()
+{
+    keepResponsive();
+    QString message;
+    if (!PanelTextFile::syncFileSystem(m_transferFolder, &message))
+        return fail(message);
+    return true;
+}
+
 bool Builder::queue(const QString& localPath)
 {
     for (const UploadItem& queued : m_package.uploadList)
@@ -301,7 +315,8 @@ TransferPackage Builder::build()
         (!lumiq || writeFile(QStringLiteral("accion_defecto.dat"), &ModuloFTP::writeAccionDefecto)) &&
         writeFile(QStringLiteral("filtrado.dat"), &ModuloFTP::writeFiltrado) &&
         writeFile(QStringLiteral("TimerPolling.txt"), &ModuloFTP::writeTimerPolling) &&
-        writeFile(QStringLiteral("actualizado"), &ModuloFTP::writeInstalDat);  // the update marker, last
+        writeFile(QStringLiteral("actualizado"), &ModuloFTP::writeInstalDat) &&  // the update marker, last
+        syncToDisk();
     m_package.ok = ok;
     return m_package;
 }

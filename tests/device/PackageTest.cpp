@@ -186,10 +186,29 @@ TEST_F(Package, DoorPhoneProjectWithEveryPicture)
     EXPECT_EQ(readAll(transfer("PlanosConfigurador.dat")),
               QByteArray("salon_conf.bmp\r\nsalon_conf.bmp\r\na_conf.jpg\r\n"));
 
-    // A second build gives the same list.
+    // A second build gives the same list, replaces every picture with the
+    // same bytes and leaves no half-written side file behind.
+    const QByteArray firstPlan = readAll(transfer("Plano7.jpg"));
     const TransferPackage again = build();
     ASSERT_TRUE(again.ok);
     EXPECT_EQ(again.uploadList, package.uploadList);
+    EXPECT_EQ(readAll(transfer("Plano7.jpg")), firstPlan);
+    EXPECT_TRUE(QDir(package.transferFolder).entryList({"*.part"}, QDir::Files).isEmpty());
+}
+
+// A picture that cannot replace its output (a folder holds the name) stops
+// the package with the file's name and leaves no side file.
+TEST_F(Package, PictureThatCannotBeWrittenIsNamed)
+{
+    savePicture("Plano.JPG", 400, 300, "JPG");
+    state.planImagePaths[2] = "Plano.JPG";
+    ASSERT_TRUE(QDir().mkpath(transfer("Plano2.jpg") + "/ocupado"));
+
+    const TransferPackage package = build();
+    EXPECT_FALSE(package.ok);
+    EXPECT_TRUE(package.uploadList.empty());
+    EXPECT_TRUE(package.errorMessage.contains("Plano2.jpg")) << package.errorMessage.toStdString();
+    EXPECT_TRUE(QDir(transfer("")).entryList({"*.part"}, QDir::Files).isEmpty());
 }
 
 // A custom panel's background is stored at most 480 × 270.
