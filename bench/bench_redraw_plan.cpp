@@ -1,9 +1,12 @@
 // redrawPlan on a large plan: 500 objects on a 4000 x 3000 background, as every
-// drag step does it (canvas reset from the clean background, then the redraw),
-// with and without the grid; and a full Lumiq page of eight keys.
+// full repaint does it (canvas reset from the clean background, then the redraw),
+// with and without the grid; the same and a drag step for 100 / 500 / 2,000
+// objects each with its own glyph and label, as on a real plan; and a full
+// Lumiq page of eight keys.
 #include "core/EditorState.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
+#include "editor/PlacementController.h"
 #include "editor/PlanRenderer.h"
 
 #include <QGuiApplication>
@@ -59,6 +62,63 @@ void BM_RedrawPlan500Objects(benchmark::State& run)
     }
 }
 BENCHMARK(BM_RedrawPlan500Objects)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A plan whose objects each carry their own picture (no two share a glyph).
+void fillPlanOwnGlyphs(ProjectState& state, EditorState& editor, int objects)
+{
+    editor.cleanBackground = QImage(4000, 3000, QImage::Format_RGB32);
+    editor.cleanBackground.fill(qRgb(235, 235, 230));
+    editor.canvas = editor.cleanBackground;
+    for (int i = 0; i < objects; ++i) {
+        auto object = std::make_unique<Objeto>();
+        object->Left = (i * 157) % 3950;
+        object->Top = (i * 211) % 2940;
+        object->objectLabel = QStringLiteral("Objeto %1").arg(i);
+        object->setGlyph(benchGlyph(i));
+        state.objects.push_back(std::move(object));
+    }
+    state.selectedObject = objects / 2;
+}
+
+// A full repaint: canvas reset from the clean background, then the redraw.
+void BM_RedrawPlan(benchmark::State& run)
+{
+    ProjectState state;
+    EditorState editor;
+    PlanRenderer renderer(state, editor);
+    fillPlanOwnGlyphs(state, editor, int(run.range(0)));
+    renderer.resetCanvas();
+    renderer.redrawPlan();
+    for (auto _ : run) {
+        renderer.resetCanvas();
+        renderer.redrawPlan();
+        benchmark::DoNotOptimize(editor.canvas.constBits());
+    }
+    run.counters["objects"] = double(run.range(0));
+}
+BENCHMARK(BM_RedrawPlan)->ArgName("objects")->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// One mouse move while an object is dragged across the plan.
+void BM_DragStep(benchmark::State& run)
+{
+    ProjectState state;
+    EditorState editor;
+    PlanRenderer renderer(state, editor);
+    PlacementController placement(state, editor, renderer);
+    fillPlanOwnGlyphs(state, editor, int(run.range(0)));
+    const Objeto& dragged = *state.objects[state.objects.size() / 2];
+    const QPoint grip(dragged.Left + 20, dragged.Top + 20);
+    placement.mousePress(Qt::LeftButton, grip);
+    int step = 0;
+    for (auto _ : run) {
+        // Back and forth by a few pixels, as a hand drags.
+        step = (step + 1) % 40;
+        placement.mouseMove(grip + QPoint(step * 3, step * 2));
+        benchmark::DoNotOptimize(editor.canvas.constBits());
+    }
+    run.counters["objects"] = double(run.range(0));
+}
+BENCHMARK(BM_DragStep)->ArgName("objects")->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawLumiqPage(benchmark::State& run)
 {

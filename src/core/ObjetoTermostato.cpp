@@ -4,6 +4,9 @@
 #include "core/PictureLoader.h"
 #include "i18n/Translation.h"
 
+#include <QHash>
+#include <QMutex>
+
 namespace {
 
 struct ModeButton {
@@ -19,6 +22,23 @@ constexpr ModeButton kModeButtons[] = {
     {8, "Modo mixto", "button_1_5_off", 79},
 };
 
+// The stock mode bitmap at `path`, read from disk once per program run: every new
+// thermostat carries the same three. A picture that could not be read is tried
+// again next time.
+QImage stockModeBitmap(const QString& path)
+{
+    static QMutex mutex;
+    static QHash<QString, QImage> loaded;
+    const QMutexLocker lock(&mutex);
+    auto found = loaded.constFind(path);
+    if (found != loaded.constEnd())
+        return *found;
+    QImage picture = PictureLoader::load(path);
+    if (!picture.isNull())
+        loaded.insert(path, picture);
+    return picture;
+}
+
 }  // namespace
 
 ObjetoTermostato::ObjetoTermostato()
@@ -31,6 +51,6 @@ ObjetoTermostato::ObjetoTermostato()
         b.Label = translate(QString::fromUtf8(mode.label));
         b.IconName = QString::fromLatin1(mode.iconName);
         b.Icon = mode.icon;
-        b.button = PictureLoader::load(stockIconPath(b.IconName));
+        b.button = stockModeBitmap(stockIconPath(b.IconName));
     }
 }

@@ -47,6 +47,18 @@ void CanvasDrawing::drawTextAt(QPainter& painter, int x, int y, const QString& t
     painter.drawText(x, y + metrics.ascent(), text);
 }
 
+void CanvasDrawing::drawTextAt(QPainter& painter, QPoint topLeft, int advance, const QString& text,
+                               const QColor& colour, const QColor& background)
+{
+    if (text.isEmpty())
+        return;
+    const QFontMetrics metrics(painter.font());
+    if (background.isValid())
+        painter.fillRect(QRect(topLeft.x(), topLeft.y(), advance, metrics.height()), background);
+    painter.setPen(colour);
+    painter.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), text);
+}
+
 void CanvasDrawing::copyArea(QImage& target, const QImage& source, const QRect& area)
 {
     if (target.isNull() || source.isNull())

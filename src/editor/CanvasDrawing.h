@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -25,6 +26,10 @@ public:
     // cell when it is valid (an invalid colour draws it transparently).
     static void drawTextAt(QPainter& painter, int x, int y, const QString& text, const QColor& colour,
                            const QColor& background = QColor());
+
+    // The same with the text's width in the painter's font already known (`advance`).
+    static void drawTextAt(QPainter& painter, QPoint topLeft, int advance, const QString& text,
+                           const QColor& colour, const QColor& background = QColor());
 
     // Copies `area` of `source` onto the same place of `target`; parts outside either are left alone.
     static void copyArea(QImage& target, const QImage& source, const QRect& area);

@@ -183,9 +183,11 @@ EditOutcome PlacementController::mouseMove(QPoint p)
         left = left / state_.gridSize * state_.gridSize;
         top = top / state_.gridSize * state_.gridSize;
     }
+    // Only where the object was and where it is now changes on the canvas.
+    const QRect before = renderer_.objectFootprint(index);
     object.Left = left;
     object.Top = top;
-    repaint();
+    renderer_.repaintArea(before | renderer_.objectFootprint(index));
     outcome.done = true;
     outcome.canvasChanged = true;
     return outcome;

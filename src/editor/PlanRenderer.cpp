@@ -13,6 +13,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr int kLabelPoints = 8;     // the canvas's default font
@@ -25,7 +28,7 @@ const QSize kDoorPhoneBackground(800, 480);
 }  // namespace
 
 PlanRenderer::PlanRenderer(ProjectState& state, EditorState& editor)
-    : state_(state), editor_(editor), lumiq_(state, editor)
+    : state_(state), editor_(editor), lumiq_(state, editor), labelFont_(labelFont())
 {
 }
 
@@ -85,7 +88,78 @@ ShowPlanResult PlanRenderer::showCurrentPlan()
 
 void PlanRenderer::resetCanvas()
 {
-    editor_.canvas = editor_.cleanBackground;
+    const QImage& clean = editor_.cleanBackground;
+    QImage& canvas = editor_.canvas;
+    // Sharing the background would make the next paint detach it: a fresh
+    // allocation and copy of the whole picture on every repaint. Copying into the
+    // canvas's own buffer costs the copy only.
+    const bool ownBuffer = !clean.isNull() && canvas.size() == clean.size() && canvas.format() == clean.format()
+                           && canvas.cacheKey() != clean.cacheKey() && canvas.bytesPerLine() == clean.bytesPerLine();
+    if (!ownBuffer) {
+        canvas = clean;
+        return;
+    }
+    std::memcpy(canvas.bits(), clean.constBits(), std::size_t(clean.sizeInBytes()));
+}
+
+int PlanRenderer::labelAdvance(const QString& text)
+{
+    auto found = labelAdvances_.constFind(text);
+    if (found != labelAdvances_.constEnd())
+        return *found;
+    // Labels change rarely; renamed ones leave stale rows, so start afresh now and then.
+    if (labelAdvances_.size() > std::max<qsizetype>(kGlyphCacheLimit, 2 * qsizetype(state_.objects.size())))
+        labelAdvances_.clear();
+    const int advance = QFontMetrics(labelFont_).horizontalAdvance(text);
+    labelAdvances_.insert(text, advance);
+    return advance;
+}
+
+QRect PlanRenderer::labelRect(const Objeto& object)
+{
+    if (labelHeight_ < 0)
+        labelHeight_ = QFontMetrics(labelFont_).height();
+    const int advance = labelAdvance(object.objectLabel);
+    const int x = object.Left + object.Width / 2 - advance / 2;
+    return QRect(x, object.Top + object.Height + kLabelGap, advance, labelHeight_);
+}
+
+QRect PlanRenderer::objectFootprint(int index)
+{
+    if (index < 0 || index >= int(state_.objects.size()))
+        return {};
+    const Objeto& object = *state_.objects[index];
+    if (object.planIndex != editor_.currentPlan)
+        return {};
+    // The selection frame reaches a pen width around the box.
+    QRect area = QRect(object.Left, object.Top, object.Width, object.Height)
+                     .adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen);
+    if (!object.objectLabel.isEmpty()) {
+        // Glyph ink may stand out of the text cell by a few pixels.
+        const QRect label = labelRect(object);
+        const int overhang = label.height() / 2;
+        area |= label.adjusted(-overhang, -overhang, overhang, overhang);
+    }
+    return area;
+}
+
+void PlanRenderer::repaintArea(const QRect& area)
+{
+    const QImage& clean = editor_.cleanBackground;
+    const bool mirrorsBackground = state_.lumiqProject != 1 && !clean.isNull() && !editor_.canvas.isNull()
+                                   && editor_.canvas.size() == clean.size()
+                                   && clean.format() == QImage::Format_RGB32;
+    if (!mirrorsBackground) {
+        resetCanvas();
+        redrawPlan();
+        return;
+    }
+    const QRect damaged = area & clean.rect();
+    if (damaged.isEmpty())
+        return;
+    editor_.canvas = CanvasDrawing::asCanvasFormat(editor_.canvas);
+    CanvasDrawing::copyArea(editor_.canvas, clean, damaged);
+    redrawPlanObjects(damaged);
 }
 
 EditOutcome PlanRenderer::showAndRedraw()
@@ -124,27 +198,51 @@ void PlanRenderer::drawGrid()
         painter.fillRect(QRect(0, y, width, 1), colour);
 }
 
-void PlanRenderer::redrawPlanObjects()
+void PlanRenderer::drawGridIn(QPainter& painter, const QRect& area)
 {
-    if (state_.gridEnabled)
+    if (state_.gridSize <= 0)
+        return;
+    const QColor colour = ModelColor::toQColor(ModelColor::kGrid);
+    const int width = editor_.canvas.width();
+    const int height = editor_.canvas.height();
+    // Only the lines that cross the area; each still spans the canvas, clipped.
+    const int step = state_.gridSize;
+    for (int x = (area.left() + step - 1) / step * step; x <= area.right() && x < width; x += step)
+        painter.fillRect(QRect(x, 0, 1, height), colour);
+    for (int y = (area.top() + step - 1) / step * step; y <= area.bottom() && y < height; y += step)
+        painter.fillRect(QRect(0, y, width, 1), colour);
+}
+
+void PlanRenderer::redrawPlanObjects(const QRect& area)
+{
+    const bool clipped = area.isValid();
+    if (state_.gridEnabled && !clipped)
         drawGrid();
     QPainter painter(&editor_.canvas);
-    painter.setFont(labelFont());
-    const QFontMetrics metrics(painter.font());
+    if (clipped) {
+        painter.setClipRect(area);
+        if (state_.gridEnabled)
+            drawGridIn(painter, area);
+    }
+    painter.setFont(labelFont_);
     const QColor selection = ModelColor::toQColor(ModelColor::kSelection);
+    // Glyphs no longer in use are dropped only when the cache outgrows the pictures a plan can hold.
+    const qsizetype cacheLimit = std::max<qsizetype>(kGlyphCacheLimit, 2 * qsizetype(state_.objects.size()));
     for (std::size_t i = 0; i < state_.objects.size(); ++i) {
         const Objeto& object = *state_.objects[i];
         if (object.planIndex != editor_.currentPlan)
             continue;
+        if (clipped && !objectFootprint(int(i)).intersects(area))
+            continue;
         const QRect box(object.Left, object.Top, object.Width, object.Height);
         const QImage& glyph = object.glyph();
         if (!glyph.isNull() && !box.isEmpty())
-            painter.drawImage(box, cachedTransparentGlyph(glyph));
+            painter.drawImage(box, cachedTransparentGlyph(glyph, cacheLimit));
         // Each label and frame right after its icon, so later objects cover them.
         if (!object.objectLabel.isEmpty()) {
-            const int x = object.Left + object.Width / 2 - metrics.horizontalAdvance(object.objectLabel) / 2;
-            CanvasDrawing::drawTextAt(painter, x, object.Top + object.Height + kLabelGap, object.objectLabel,
-                                      Qt::black, Qt::white);
+            const QRect label = labelRect(object);
+            CanvasDrawing::drawTextAt(painter, label.topLeft(), label.width(), object.objectLabel, Qt::black,
+                                      Qt::white);
         }
         if (int(i) == state_.selectedObject)
             CanvasDrawing::drawFrame(painter, box, selection, kSelectionPen);
@@ -185,14 +283,14 @@ QImage PlanRenderer::transparentGlyph(const QImage& glyph)
     return result;
 }
 
-const QImage& PlanRenderer::cachedTransparentGlyph(const QImage& glyph)
+const QImage& PlanRenderer::cachedTransparentGlyph(const QImage& glyph, qsizetype limit)
 {
     const qint64 key = glyph.cacheKey();
     auto found = glyphCache_.constFind(key);
     if (found != glyphCache_.constEnd())
         return *found;
     // Entries of glyphs that no longer exist are never hit again; start afresh now and then.
-    if (glyphCache_.size() >= kGlyphCacheLimit)
+    if (glyphCache_.size() >= limit)
         glyphCache_.clear();
     return *glyphCache_.insert(key, transparentGlyph(glyph));
 }

@@ -10,6 +10,8 @@
 
 struct EditorState;
 struct ProjectState;
+class Objeto;
+class QPainter;
 
 // The canvas of the plan editor, without widgets: loads the current plan's
 // background into EditorState::canvas and cleanBackground, and paints grid,
@@ -36,8 +38,16 @@ public:
     EditOutcome showAndRedraw();
     // Grid lines every gridSize pixels over the whole canvas.
     void drawGrid();
-    // canvas := cleanBackground.
+    // canvas := cleanBackground. The canvas keeps its own pixel buffer: when it
+    // already has the background's size, the pixels are copied into it.
     void resetCanvas();
+    // The part of the canvas the object at `index` paints (icon, label and the
+    // selection frame), with a margin for glyph overhang; empty when it paints nothing.
+    QRect objectFootprint(int index);
+    // resetCanvas() then redrawPlan(), limited to `area`: the pixels inside it come
+    // out as a full repaint gives them and the rest of the canvas is untouched.
+    // Falls back to the full repaint where the canvas does not mirror the background.
+    void repaintArea(const QRect& area);
 
     // Loads "Resources/iconos_bw.png" (or `path`) into iconStrip, recoloured with
     // the current theme, then repaints the page; false when the strip could not be
@@ -53,12 +63,19 @@ public:
     static QImage transparentGlyph(const QImage& glyph);
 
 private:
-    void redrawPlanObjects();
+    void redrawPlanObjects(const QRect& area = QRect());
+    void drawGridIn(QPainter& painter, const QRect& area);
+    // Width of a label in the label font, shaped once per distinct text.
+    int labelAdvance(const QString& text);
+    QRect labelRect(const Objeto& object);
     void redrawLumiqKeys();
-    const QImage& cachedTransparentGlyph(const QImage& glyph);
+    const QImage& cachedTransparentGlyph(const QImage& glyph, qsizetype limit);
 
     ProjectState& state_;
     EditorState& editor_;
     LumiqPagePainter lumiq_;
     QHash<qint64, QImage> glyphCache_;  // by the source glyph's cacheKey
+    QFont labelFont_;
+    int labelHeight_ = -1;               // of the label font, measured when first needed
+    QHash<QString, int> labelAdvances_;  // label text -> its width in the label font
 };
