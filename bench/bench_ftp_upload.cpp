@@ -7,6 +7,7 @@
 // The benchmark build compiles one source per program, so the test server
 // fixture comes in here directly.
 #include "../tests/support/FtpServerFixture.cpp"
+#include "../tests/support/PeerProcess.cpp"
 
 #include <QDir>
 #include <QFile>

@@ -9,13 +9,6 @@
 
 namespace {
 
-// Debian's pyftpdlib sits in the system interpreter's packages.
-QString pythonProgram()
-{
-    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                  : QStringLiteral("python3");
-}
-
 QString randomPassword()
 {
     QString password;
@@ -61,46 +54,13 @@ bool FtpServerFixture::start(const FtpServerOptions& options)
                   << QString::number(options.cutAfter);
     }
 
-    m_process = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("FTP_PEER_PASSWORD"), m_password);
-    m_process->setProcessEnvironment(environment);
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    m_process->start(pythonProgram(), arguments);
-    if (!m_process->waitForStarted(10000)) {
-        m_error = QStringLiteral("cannot start the server: ") + m_process->errorString();
-        m_process.reset();
-        return false;
-    }
-
-    // The first line on stdout is the port.
-    const QDeadlineTimer deadline(15000);
-    while (!m_process->canReadLine() && !deadline.hasExpired()
-           && m_process->state() == QProcess::Running) {
-        m_process->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
-    }
-    bool numberOk = false;
-    const int port = QString::fromLatin1(m_process->readLine()).trimmed().toInt(&numberOk);
-    if (!numberOk || port <= 0 || port > 65535) {
-        m_error = QStringLiteral("the server gave no port: ")
-            + QString::fromLocal8Bit(m_process->readAllStandardError());
-        stop();
-        return false;
-    }
-    m_port = quint16(port);
-    return true;
+    m_port = m_peer.start(arguments, QStringLiteral("FTP_PEER_PASSWORD"), m_password, &m_error);
+    return m_port != 0;
 }
 
 void FtpServerFixture::stop()
 {
-    if (!m_process)
-        return;
-    m_process->closeWriteChannel();  // the server ends when its stdin closes
-    if (!m_process->waitForFinished(3000)) {
-        m_process->kill();
-        m_process->waitForFinished(3000);
-    }
-    m_process.reset();
+    m_peer.stop();
     m_port = 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/PeerProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -58,7 +60,7 @@ public:
 private:
     QString m_scriptPath;
     QTemporaryDir m_dir;
-    std::unique_ptr<QProcess> m_process;
+    PeerProcess m_peer;
     quint16 m_port = 0;
     QString m_password;
     QString m_error;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include "support/PeerProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -64,7 +66,7 @@ public:
 private:
     QString m_scriptPath;
     QTemporaryDir m_dir;
-    std::unique_ptr<QProcess> m_process;
+    PeerProcess m_peer;
     quint16 m_port = 0;
     QString m_error;
 };
