@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QBitmap>
+#include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QSignalBlocker>
@@ -313,7 +315,13 @@ private:
             report_.unreadablePictures << path;
             return;
         }
+        // A bitmap's lower-left pixel is its transparent colour, as for every glyph.
+        const QImage image = picture.toImage();
+        if (!image.isNull())
+            picture.setMask(picture.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
         if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+            // The picture carries its own caption: a text beside it would repeat it.
+            button->setText(QString());
             button->setIcon(QIcon(picture));
             button->setIconSize(picture.size());
         } else if (auto* label = qobject_cast<QLabel*>(object)) {

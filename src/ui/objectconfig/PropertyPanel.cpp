@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QDir>
@@ -97,6 +98,15 @@ GroupAddressField* PropertyPanel::addField(const char* combo, const char* edit)
 {
     auto* field = new GroupAddressField(QString::fromLatin1(combo), QString::fromLatin1(edit));
     field->setLooksUpNames(false);  // the controller decides captions by kind
+    // A role caption with its size ("Notificación temperatura consigna (dpt9)")
+    // needs the panel's whole width: the caption stands above its address.
+    if (auto* box = qobject_cast<QBoxLayout*>(field->layout()))
+        box->setDirection(QBoxLayout::TopToBottom);
+    // Wide enough for the longest caption ("Notificación temperatura ambiente
+    // (dpt9)"); the panel column takes the width the combos ask for.
+    constexpr int kLongestCaption = 42;
+    field->combo()->setMinimumContentsLength(kLongestCaption);
+    field->combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (QWidget* part : {static_cast<QWidget*>(field->combo()), static_cast<QWidget*>(field->edit())}) {
         controls_[part->objectName()] = part;
         fields_[part->objectName()] = field;

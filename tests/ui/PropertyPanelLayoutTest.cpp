@@ -1,0 +1,107 @@
+// The property panel fits the main window's panel column for every kind in both
+// languages, and its pictures leave their transparent colour out.
+#include "MainWindowFixture.h"
+
+#include "ui/objectconfig/PropertyPanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace {
+
+class PropertyPanelLayout : public MainWindowFixture {
+protected:
+    // A bitmap as the resources ship it: magenta ground (its lower-left pixel), a word in white.
+    void writeConfigureBitmap()
+    {
+        QDir().mkpath(appFolder.filePath("Resources"));
+        QImage bitmap(120, 30, QImage::Format_RGB32);
+        bitmap.fill(QColor(255, 0, 255));
+        for (int x = 10; x < 110; ++x)
+            bitmap.setPixel(x, 15, qRgb(255, 255, 255));
+        ASSERT_TRUE(bitmap.save(appFolder.filePath("Resources/button_configurar_es.bmp"), "BMP"));
+    }
+};
+
+// Whether the label's text, laid out as the label lays it out, fits the label.
+bool textFits(const QLabel& label)
+{
+    if (label.wordWrap() || label.text().isEmpty() || !label.pixmap().isNull())
+        return true;
+    const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic,
+                                                           label.text());
+    return needed.width() <= label.contentsRect().width();
+}
+
+// Whether the caption a combo shows fits its text field.
+bool textFits(const QComboBox& combo)
+{
+    const QString text = combo.currentText().isEmpty() ? combo.placeholderText() : combo.currentText();
+    if (text.isEmpty())
+        return true;
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    return combo.fontMetrics().horizontalAdvance(text) <= field.width();
+}
+
+TEST_F(PropertyPanelLayout, EveryKindFitsInBothLanguages)
+{
+    // The pictures the language pass puts on the panel's buttons, as the program ships them.
+    QDir().mkpath(appFolder.filePath("Resources"));
+    for (const char* name : {"button_configurar_es.bmp", "button_configurar_en.bmp"})
+        QFile::copy(QStringLiteral(QIVO_SOURCE_DIR "/resources/Resources/") + name,
+                    appFolder.filePath(QStringLiteral("Resources/") + name));
+    chooseKind("plan");
+    main->resize(1280, 800);
+    main->show();
+    PropertyPanel* panel = main->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    for (const int language : {0, 1}) {
+        menuItem(language == 0 ? "Espaol1" : "Ingls1")->trigger();
+        for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador,
+                         KindPulsador, KindCamara, KindColorPicker, KindGrafica}) {
+            SCOPED_TRACE("language " + std::to_string(language) + ", kind " + std::to_string(kind));
+            state().objects.clear();
+            auto object = createObjectOfKind(kind);
+            object->Left = 380;
+            object->Top = 220;
+            state().objects.push_back(std::move(object));
+            state().selectedObject = 0;
+            ASSERT_TRUE(main->showSelectedObjectProperties());
+            QApplication::processEvents();
+            const QRect inside = panel->rect();
+            for (QWidget* widget : panel->findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(panel) || widget->window() != main)
+                    continue;
+                const QRect where(widget->mapTo(panel, QPoint(0, 0)), widget->size());
+                EXPECT_TRUE(inside.contains(where)) << widget->objectName().toStdString() << " lies outside the panel";
+                if (auto* label = qobject_cast<QLabel*>(widget))
+                    EXPECT_TRUE(textFits(*label)) << "\"" << label->text().toStdString() << "\" is cut";
+                if (auto* combo = qobject_cast<QComboBox*>(widget))
+                    EXPECT_TRUE(textFits(*combo)) << "\"" << combo->currentText().toStdString() << "\" is cut";
+            }
+        }
+    }
+}
+
+TEST_F(PropertyPanelLayout, TheConfigurePictureLeavesItsTransparentColourOut)
+{
+    writeConfigureBitmap();
+    StartUp second({});
+    second.start();
+    auto* button = second.windows().mainForm->findChild<QPushButton*>("ButtonEditarTermostato");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->text().isEmpty()) << "the picture carries the caption";
+    const QImage shown = button->icon().pixmap(button->iconSize()).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(qAlpha(shown.pixel(0, shown.height() - 1)), 0) << "the magenta ground is left out";
+    EXPECT_EQ(qAlpha(shown.pixel(50, 15)), 255);
+}
+
+}  // namespace
