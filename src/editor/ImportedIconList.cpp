@@ -1,5 +1,6 @@
 #include "editor/ImportedIconList.h"
 
+#include "core/ObjetoConfigurador.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "editor/PlanPaths.h"
@@ -9,6 +10,27 @@
 #include <QFileInfo>
 
 ImportedIconList::ImportedIconList(ProjectState& state) : state_(state) {}
+
+template <class F>
+void ImportedIconList::forEachObject(F f) const
+{
+    for (const auto& object : state_.objects) {
+        f(*object);
+        if (auto* panel = dynamic_cast<ObjetoConfigurador*>(object.get()))
+            for (const auto& element : panel->Elements)
+                f(*element);
+    }
+}
+
+QPoint ImportedIconList::layoutPosition(int index)
+{
+    return {48 + 64 * (index % 2), 8 + 48 * (index / 2)};
+}
+
+int ImportedIconList::panelHeight(int entries)
+{
+    return 16 + 48 * entries > 244 ? 245 : 8 + 48 * entries;
+}
 
 int ImportedIconList::count() const
 {
@@ -119,16 +141,24 @@ bool ImportedIconList::removePair(int pair)
         return false;
     const int last = std::min(first + 2, count());
     state_.importedIcons.erase(state_.importedIcons.begin() + first, state_.importedIcons.begin() + last);
+    // The panel finds an imported picture by its number: later pictures moved down.
+    const int removed = last - first;
+    forEachObject([&](Objeto& object) {
+        if (object.iconNumber >= iconNumber(last))
+            object.iconNumber -= removed;
+    });
     state_.projectModified = true;
     return true;
 }
 
-QPoint ImportedIconList::layoutPosition(int index)
+int ImportedIconList::objectsUsingPair(int pair) const
 {
-    return {48 + 64 * (index % 2), 8 + 48 * (index / 2)};
-}
-
-int ImportedIconList::panelHeight(int entries)
-{
-    return 16 + 48 * entries > 244 ? 245 : 8 + 48 * entries;
+    if (pair < 0 || 2 * pair >= count())
+        return 0;
+    int users = 0;
+    forEachObject([&](const Objeto& object) {
+        if (object.iconNumber == iconNumber(2 * pair) || object.iconNumber == iconNumber(2 * pair + 1))
+            ++users;
+    });
+    return users;
 }

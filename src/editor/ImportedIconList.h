@@ -41,8 +41,14 @@ public:
     // Borrar iconos: removes every imported icon.
     void removeAll();
     // Removes pair k (entries 2k and 2k+1, or only 2k when the pair is incomplete);
-    // false when there is no such pair.
+    // false when there is no such pair. Objects placed from later imported
+    // pictures take their pictures' new numbers, so each keeps its picture.
     bool removePair(int pair);
+    // How many plan objects (and custom-panel elements) show a picture of pair k.
+    int objectsUsingPair(int pair) const;
+    // Off and on picture paths of pair k; the on path is empty for an incomplete last pair.
+    QString offPicturePath(int pair) const { return picturePath(2 * pair); }
+    QString onPicturePath(int pair) const { return picturePath(2 * pair + 1); }
 
     // Palette place of entry i: Left 48 + 64 (i mod 2), Top 8 + 48 (i div 2).
     static QPoint layoutPosition(int index);
@@ -50,5 +56,9 @@ public:
     static int panelHeight(int entries);
 
 private:
+    // Calls f for every plan object and every custom-panel element.
+    template <class F>
+    void forEachObject(F f) const;
+
     ProjectState& state_;
 };

@@ -1,0 +1,131 @@
+// The icon-pair import and delete windows' rules: pictures read when chosen,
+// pairs stored relative to the project, removal that keeps every object's picture.
+#include "PlanEditorFixture.h"
+#include "core/ObjetoButton.h"
+#include "core/ObjetoConfigurador.h"
+#include "editor/IconPairImport.h"
+#include "editor/IconPairRemoval.h"
+#include "editor/ImportedIconList.h"
+
+#include <QFile>
+
+using namespace planeditor_test;
+
+namespace {
+
+class IconPairDialogsTest : public PlanEditorTest {
+protected:
+    QString bitmap(const QString& name) { return writePicture(name, 40, 40, kBackgroundRgb, "BMP"); }
+
+    // Imports `pairs` pairs through the import window's rules.
+    void importPairs(int pairs)
+    {
+        for (int i = 0; i < pairs; ++i) {
+            ASSERT_TRUE(import.chooseOff(bitmap(QStringLiteral("iconos/off%1.bmp").arg(i))).isEmpty());
+            ASSERT_TRUE(import.chooseOn(bitmap(QStringLiteral("iconos/on%1.bmp").arg(i))).isEmpty());
+            ASSERT_TRUE(import.importChosen().isEmpty());
+        }
+    }
+
+    // A plan object placed from imported picture `index`.
+    int addImportedObject(int index)
+    {
+        const int object = addObject(10 * index, 10);
+        state.objects[object]->iconNumber = ImportedIconList::iconNumber(index);
+        state.objects[object]->Hint = ImportedIconList(state).picturePath(index);
+        return object;
+    }
+
+    IconPairImport import{state};
+    IconPairRemoval removal{state};
+};
+
+TEST_F(IconPairDialogsTest, ImportNeedsBothReadablePicturesAndKeepsWhatWasChosen)
+{
+    const QString on = bitmap(QStringLiteral("on.bmp"));
+    ASSERT_TRUE(import.chooseOn(on).isEmpty());
+    EXPECT_EQ(import.importChosen(), QStringLiteral("Debe cargar ambos iconos"));
+    EXPECT_EQ(import.onPath(), on);  // the on picture stays chosen
+    EXPECT_FALSE(import.onPicture().isNull());
+
+    // A file that is no picture is refused when chosen, and the box keeps nothing.
+    const QString broken = dir.filePath(QStringLiteral("broken.bmp"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a bitmap");
+    file.close();
+    EXPECT_FALSE(import.chooseOff(broken).isEmpty());
+    EXPECT_TRUE(import.offPath().isEmpty());
+    EXPECT_EQ(ImportedIconList(state).count(), 0);
+    EXPECT_FALSE(state.projectModified);
+}
+
+TEST_F(IconPairDialogsTest, ImportedPairsAreStoredRelativeToTheProjectAndTheWindowEmpties)
+{
+    importPairs(3);
+    ASSERT_EQ(state.importedIcons.size(), 6u);
+    EXPECT_EQ(state.importedIcons[4].path, QStringLiteral("iconos/off2.bmp"));
+    EXPECT_EQ(state.importedIcons[5].path, QStringLiteral("iconos/on2.bmp"));
+    EXPECT_TRUE(import.onPath().isEmpty());
+    EXPECT_TRUE(import.offPath().isEmpty());
+    EXPECT_TRUE(state.projectModified);
+    EXPECT_EQ(removal.pairNames(), QStringList({"0", "1", "2"}));
+    EXPECT_FALSE(removal.offPicture(2).isNull());
+    EXPECT_FALSE(removal.onPicture(2).isNull());
+}
+
+TEST_F(IconPairDialogsTest, RemovingAPairKeepsEveryObjectsPicture)
+{
+    importPairs(3);
+    const int usesPair0 = addImportedObject(1);
+    const int usesPair2Off = addImportedObject(4);
+    const int usesPair2On = addImportedObject(5);
+    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto element = std::make_unique<ObjetoButton>();
+    element->iconNumber = ImportedIconList::iconNumber(5);
+    panel->Elements.push_back(std::move(element));
+    state.objects.push_back(std::move(panel));
+    state.projectModified = false;
+
+    EXPECT_TRUE(removal.remove(1).isEmpty());
+    EXPECT_EQ(removal.pairNames(), QStringList({"0", "1"}));
+    EXPECT_TRUE(state.projectModified);
+    // Each object still names the file it shows.
+    EXPECT_EQ(state.objects[usesPair0]->iconNumber, 1001);
+    EXPECT_EQ(state.objects[usesPair2Off]->iconNumber, 1002);
+    EXPECT_EQ(state.objects[usesPair2On]->iconNumber, 1003);
+    EXPECT_EQ(static_cast<ObjetoConfigurador&>(*state.objects.back()).Elements[0]->iconNumber, 1003);
+    ImportedIconList icons(state);
+    EXPECT_EQ(icons.picturePath(2), state.objects[usesPair2Off]->Hint);
+    EXPECT_EQ(icons.picturePath(3), state.objects[usesPair2On]->Hint);
+}
+
+TEST_F(IconPairDialogsTest, APairInUseIsNotRemovedAndTheWindowSaysByHowMany)
+{
+    importPairs(2);
+    addImportedObject(2);
+    addImportedObject(3);
+    state.projectModified = false;
+    const QString refusal = removal.remove(1);
+    EXPECT_TRUE(refusal.contains(QLatin1String("2"))) << refusal.toStdString();
+    EXPECT_EQ(state.importedIcons.size(), 4u);
+    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(removal.remove(5).isEmpty());  // no such pair
+}
+
+TEST_F(IconPairDialogsTest, AnIncompleteLastPairIsShownAndRemovedAlone)
+{
+    importPairs(1);
+    ASSERT_TRUE(ImportedIconList(state).loadImportedIcons(dir.filePath(QStringLiteral("iconos"))) == 0);
+    // A third picture makes pair 1 incomplete.
+    while (state.importedIcons.size() > 3)
+        state.importedIcons.pop_back();
+    ASSERT_EQ(removal.pairNames(), QStringList({"0", "1"}));
+    EXPECT_FALSE(removal.offPicture(1).isNull());
+    EXPECT_TRUE(removal.onPicture(1).isNull());
+    EXPECT_TRUE(removal.onPicture(7).isNull());
+    EXPECT_TRUE(removal.remove(1).isEmpty());
+    EXPECT_EQ(state.importedIcons.size(), 2u);
+}
+
+}  // namespace

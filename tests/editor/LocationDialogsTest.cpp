@@ -1,0 +1,153 @@
+// The rules of the individual-address and geolocation windows: the address
+// filter, the search request, the reading of the answer and typed coordinates.
+#include "core/ProjectState.h"
+#include "editor/GeolocationSearch.h"
+#include "editor/IndividualAddressFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Types `keys` one after another at the end of the edit, as the filter sees them.
+IndividualAddressFilter::State typeAddress(const QString& start, const QString& keys, int value = 0)
+{
+    IndividualAddressFilter::State state{start, int(start.size()), value};
+    for (const QChar key : keys) {
+        const QString text = state.text.left(state.caret) + key + state.text.mid(state.caret);
+        state = IndividualAddressFilter::check(text, state.caret + 1, state.value);
+    }
+    return state;
+}
+
+TEST(IndividualAddressFilterTest, TypingKeepsAValidAddressText)
+{
+    struct Case {
+        const char* start;
+        const char* keys;
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {
+        {"", "1.1.25", "1.1.25", 4377},
+        {"", "1.1.256", "1.1.25", 4377},   // 256 is past the device range: the 6 is refused
+        {"", "1 ", "1.", 4096},            // a blank types a dot; a dot leaves the value
+        {"", "1 1 3", "1.1.3", 4355},
+        {"", "16", "1", 4096},             // area above 15
+        {"", "1.16", "1.1", 4352},         // line above 15
+        {"", "1.1.2.3", "1.1.2.", -1},     // no fourth part (the dot itself leaves a text no address reads)
+        {"", "1a.b2", "1.2", 4608},        // letters are removed
+        {"", ".5", ".5", -2},              // an empty part
+        {"0.0.", "254", "0.0.254", 254},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const auto state = typeAddress(QString::fromLatin1(c.start), QString::fromLatin1(c.keys));
+        EXPECT_EQ(state.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(state.value, c.value);
+        EXPECT_LE(state.caret, state.text.size());
+    }
+}
+
+TEST(IndividualAddressFilterTest, OnlyACompleteAddressIsStoredOnClose)
+{
+    EXPECT_EQ(IndividualAddressFilter::valueOnClose(QStringLiteral("1.1.25")), 4377);
+    EXPECT_EQ(IndividualAddressFilter::valueOnClose(QStringLiteral("0.0.254")), 254);
+    for (const char* bad : {"1.1.", ".5", "1..2", "1.1", "", "1.1.256", "16.0.0", "1.1.2.3"})
+        EXPECT_FALSE(IndividualAddressFilter::valueOnClose(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(GeolocationSearchTest, TheRequestCarriesThePlaceAsOneQueryValue)
+{
+    const QString url = GeolocationSearch::searchUrl(QStringLiteral("geo.example"), QStringLiteral("A Coruña & Co"));
+    EXPECT_TRUE(url.startsWith(
+        QLatin1String("http://geo.example:8080/WebServices/Geolocation/geolocation.php?cmd=get_lon_lat&location=")));
+    const QUrlQuery query(QUrl(url).query());
+    EXPECT_EQ(query.queryItems(QUrl::FullyDecoded).size(), 2);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("location"), QUrl::FullyDecoded), QStringLiteral("A Coruña & Co"));
+    // A host that names its port keeps it.
+    EXPECT_TRUE(GeolocationSearch::searchUrl(QStringLiteral("127.0.0.1:9000"), QStringLiteral("x"))
+                    .startsWith(QLatin1String("http://127.0.0.1:9000/WebServices/")));
+
+    const HttpRequest request = GeolocationSearch::searchRequest(QStringLiteral("geo.example"), QStringLiteral("Madrid"));
+    EXPECT_EQ(request.connectTimeoutMs, 5000);
+    EXPECT_EQ(request.totalTimeoutMs, 10000);
+    EXPECT_EQ(request.maxBodyBytes, 4096);
+    EXPECT_EQ(request.maxRedirects, 0);
+    EXPECT_TRUE(request.headers.contains("Accept-Language: pt-br,pt;q=0.8,en-us;q=0.5,en;q=0.3"));
+    EXPECT_TRUE(request.headers.contains("Content-Type: application/x-www-form-urlencoded"));
+}
+
+TEST(GeolocationSearchTest, OnlyTwoCoordinatesInRangeCountAsAnAnswer)
+{
+    struct Case {
+        const char* body;
+        bool found;
+        double latitude;
+        double longitude;
+    };
+    const Case cases[] = {
+        {"40.4168,-3.7038", true, 40.4168, -3.7038},
+        {"40.4168,-3.7038\r\n", true, 40.4168, -3.7038},
+        {"-90,180", true, -90, 180},
+        {"40.4168", false, 0, 0},          // no comma
+        {"abc,", false, 0, 0},
+        {"40.1,", false, 0, 0},
+        {",3", false, 0, 0},
+        {"91,0", false, 0, 0},              // latitude out of range
+        {"0,-180.5", false, 0, 0},          // longitude out of range
+        {"1e3,2", false, 0, 0},
+        {"nan,inf", false, 0, 0},
+        {"<html>Error 500, try later</html>", false, 0, 0},
+        {"1,2,3", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const auto answer = GeolocationSearch::parseAnswer(QByteArray(c.body));
+        ASSERT_EQ(answer.has_value(), c.found);
+        if (c.found) {
+            EXPECT_DOUBLE_EQ(answer->latitude, c.latitude);
+            EXPECT_DOUBLE_EQ(answer->longitude, c.longitude);
+        }
+    }
+}
+
+TEST(GeolocationSearchTest, AResultChangesTheLocationOnlyWhenItHoldsCoordinates)
+{
+    ProjectState state;
+    state.locationName = QStringLiteral("Sevilla");
+    state.latitude = 37.38;
+    state.longitude = -5.98;
+    HttpResult bad;
+    bad.failure = HttpResult::Failure::HttpStatus;
+    bad.httpStatus = 404;
+    EXPECT_FALSE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), bad).isEmpty());
+    HttpResult noComma;
+    noComma.body = "not found";
+    EXPECT_FALSE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), noComma).isEmpty());
+    EXPECT_EQ(state.locationName, QStringLiteral("Sevilla"));
+    EXPECT_DOUBLE_EQ(state.latitude, 37.38);
+    EXPECT_FALSE(state.projectModified);
+
+    HttpResult good;
+    good.body = "40.4168,-3.7038";
+    EXPECT_TRUE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), good).isEmpty());
+    EXPECT_EQ(state.locationName, QStringLiteral("Madrid"));
+    EXPECT_DOUBLE_EQ(state.latitude, 40.4168);
+    EXPECT_DOUBLE_EQ(state.longitude, -3.7038);
+    EXPECT_TRUE(state.projectModified);
+}
+
+TEST(GeolocationSearchTest, TypedCoordinatesTakeACommaOrADot)
+{
+    EXPECT_EQ(GeolocationSearch::parseTyped(QStringLiteral("40,5"), 90), 40.5);
+    EXPECT_EQ(GeolocationSearch::parseTyped(QStringLiteral(" -3.75 "), 180), -3.75);
+    for (const char* bad : {"", "abc", "40,5,1", "91", "1e2", "4O"})
+        EXPECT_FALSE(GeolocationSearch::parseTyped(QString::fromLatin1(bad), 90)) << bad;
+    EXPECT_EQ(GeolocationSearch::formatCoordinate(40.4168), QStringLiteral("40.416800"));
+}
+
+}  // namespace
