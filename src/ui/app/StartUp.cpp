@@ -127,7 +127,7 @@ void StartUp::createWindows()
     windows_.formSelectProject = new TFormSelectProject(state, main);
     windows_.formPuertasLogicas = new TFormPuertasLogicas(state, main);
     windows_.formTempos = new TFormTempos(state, main);
-    windows_.formGeolocation = new TFormGeolocation(state, main);
+    windows_.formGeolocation = new TFormGeolocation(state, settings_.geolocationHost, main);
     windows_.formList = new TFormList(state, main);
     windows_.formPolling = new TFormPolling(state, main);
     windows_.remoteDesktopForm = new TRemoteDesktopForm(state, main);

@@ -1,16 +1,61 @@
 #pragma once
 
+#include "editor/GeolocationSearch.h"
+
 #include <QDialog>
 
+class HttpFetcher;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+struct HttpResult;
 struct ProjectState;
 
-// The project's location, for sunrise and sunset times.
-// One instance lives from start-up to the end of the run.
+// The project's location, for sunrise and sunset times: a place name and its
+// coordinates, typed by hand or found by the location service of the settings.
+// The search runs off the user-interface thread; the window stays usable and
+// says why a search changed nothing. One instance lives from start-up to the end of the run.
 class TFormGeolocation : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormGeolocation(ProjectState& state, QWidget* parent = nullptr);
+    // `host` is the location service's host[:port]; empty switches the search off.
+    TFormGeolocation(ProjectState& state, const QString& host, QWidget* parent = nullptr);
+    ~TFormGeolocation() override;
+
+    // The search's bound in all (tests shorten it).
+    void setSearchTimeoutMs(int milliseconds) { searchTimeoutMs_ = milliseconds; }
+    bool searchRunning() const;
+
+    void SpeedButton1Click();  // the search
+    void SpeedButtonOkClick();
+    void edit_latChange();
+    void edit_lonChange();
+
+    QLabel* l_location = nullptr;
+    QLineEdit* edit_location = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QLabel* l_lat = nullptr;
+    QLineEdit* edit_lat = nullptr;
+    QLabel* l_lon = nullptr;
+    QLineEdit* edit_lon = nullptr;
+    QLabel* l_advice = nullptr;
+    QLabel* l_status = nullptr;  // the search's state, or why it changed nothing
+    QToolButton* SpeedButtonOk = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void buildControls();
+    void showLocation();
+    void searchFinished(const HttpResult& result);
+    // A coordinate typed by hand: stored when it reads, marked otherwise.
+    void editCoordinate(QLineEdit* edit, double limit, double& field);
+
     ProjectState& state_;
+    QString host_;
+    HttpFetcher* fetcher_ = nullptr;
+    QString searchedPlace_;
+    int searchTimeoutMs_ = GeolocationSearch::kTotalTimeoutMs;
 };

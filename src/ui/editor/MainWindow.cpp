@@ -182,6 +182,7 @@ void TMainForm::connectWindows()
                     showSelectedObjectProperties();
                 }));
     }
+    connectIconWindows();
     if (TFormSelectProject* kinds = windows_.formSelectProject) {
         connect(kinds, &TFormSelectProject::planKindChosen, this, guarded(this, [this] {
                     Ulka1Click();

@@ -306,6 +306,8 @@ private:
 
     // Canvas (MainWindowCanvas.cpp).
     void showPopupMenu(QPoint globalPosition);
+    // Connects the icon windows and the screen-saver editor to this window.
+    void connectIconWindows();
     void applyShownPlan(const ShowPlanResult& shown);
     void placeEmptyPlanHint();
     void updateStatusBar();

@@ -24,6 +24,7 @@
 #include "ui/editor/ImportarIconoWindow.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/objectconfig/PropertyPanel.h"
+#include "ui/editor/SalvapantallasWindow.h"
 #include "ui/editor/SeleccionIconoWindow.h"
 #include "ui/editor/UserAsker.h"
 
@@ -258,7 +259,10 @@ void TMainForm::FormTermostatoCambiarIcono1Click()
         showErrorMessage(this, error);
         return;
     }
-    openModal(windows_.formSeleccionIcono, [this] { applyOutcome(placement_->iconChooserClosed()); });
+    // A choice reaches applyChosenIcon, which marks the project; closing without one changes nothing.
+    windows_.formSeleccionIcono->setIconSelectionMode(TFormSeleccionIcono::PlanObject);
+    windows_.formSeleccionIcono->setCurrentIcon(PictureLoader::load(placement_->currentIconPath()));
+    openModal(windows_.formSeleccionIcono);
 }
 
 void TMainForm::applyChosenIcon(int iconNumber, const QString& path)
@@ -301,6 +305,24 @@ void TMainForm::showPopupMenu(QPoint globalPosition)
 
 // ---------------------------------------------------------------------------
 // Icons and themes ("Entorno")
+
+void TMainForm::connectIconWindows()
+{
+    const auto asker = [this] { return asker_.get(); };
+    if (TFormSeleccionIcono* chooser = windows_.formSeleccionIcono)
+        chooser->setPlanObjectIconHandler(
+            [this](int iconNumber, const QString& path) { applyChosenIcon(iconNumber, path); });
+    if (TFormImportarIcono* import = windows_.formImportarIcono) {
+        import->setAskerSource(asker);
+        connect(import, &TFormImportarIcono::pairImported, this,
+                guarded(this, [this] { Palette->rebuildImportedIcons(); }));
+    }
+    if (TFormBorrarIcono* removal = windows_.formBorrarIcono)
+        connect(removal, &TFormBorrarIcono::pairRemoved, this,
+                guarded(this, [this] { Palette->rebuildImportedIcons(); }));
+    if (TFormSalvapantallas* screenSaver = windows_.formSalvapantallas)
+        screenSaver->setAskerSource(asker);
+}
 
 void TMainForm::Importaricono1Click()
 {

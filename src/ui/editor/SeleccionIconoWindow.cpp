@@ -1,11 +1,162 @@
 #include "ui/editor/SeleccionIconoWindow.h"
 
+#include "core/AppPaths.h"
+#include "core/PictureLoader.h"
 #include "core/ProjectState.h"
+#include "core/StockIcons.h"
+#include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
+#include "ui/common/GuardedHandler.h"
 
-TFormSeleccionIcono::TFormSeleccionIcono(ProjectState& state, QWidget* parent)
-    : QDialog(parent), state_(state)
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kButtonSize = 48;
+
+constexpr const char* kHeadingNames[TFormSeleccionIcono::kCategoryCount] = {
+    "LabelEstandar", "LabelInvertidos", "LabelMultimedia", "LabelElectrodomesticos", "LabelEscenas",
+    "LabelTermostatos"};
+constexpr const char* kPanelNames[TFormSeleccionIcono::kCategoryCount] = {
+    "PanelEstandar", "PanelInvertidos", "PanelMultimedia", "PanelElectrodomesticos", "PanelEscenas",
+    "PanelTermostatos"};
+
+}  // namespace
+
+TFormSeleccionIcono::TFormSeleccionIcono(ProjectState&, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SeleccionIconoWindow"));
     setWindowTitle(translate("Selección icono"));
+    buildControls();
+    // The standard icons the first time; afterwards the category shown last.
+    showCategory(0);
+}
+
+void TFormSeleccionIcono::buildControls()
+{
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(12, 12, 12, 12);
+    root->setSpacing(12);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    for (int k = 0; k < kCategoryCount; ++k) {
+        auto* heading = new QPushButton(QStringLiteral("+ ") + translate(StockIcons::categoryName(k)), this);
+        heading->setObjectName(QLatin1String(kHeadingNames[k]));
+        heading->setFlat(true);
+        heading->setCursor(Qt::PointingHandCursor);
+        heading->setStyleSheet(QStringLiteral("text-align: left; padding: 6px 8px; font-weight: 600;"));
+        connect(heading, &QPushButton::clicked, this, guarded(this, [this, k] { showCategory(k); }));
+        headings[std::size_t(k)] = heading;
+        left->addWidget(heading);
+    }
+    left->addSpacing(16);
+    CurrentLabel = new QLabel(translate("Actual"), this);
+    CurrentLabel->setObjectName(QStringLiteral("CurrentLabel"));
+    CurrentImage = new QLabel(this);
+    CurrentImage->setObjectName(QStringLiteral("CurrentImage"));
+    CurrentImage->setFixedSize(40, 40);
+    CurrentImage->setScaledContents(true);
+    auto* current = new QHBoxLayout;
+    current->setSpacing(8);
+    current->addWidget(CurrentLabel);
+    current->addWidget(CurrentImage);
+    current->addStretch(1);
+    left->addLayout(current);
+    left->addStretch(1);
+    root->addLayout(left);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* holder = new QWidget;
+    auto* stack = new QVBoxLayout(holder);
+    stack->setContentsMargins(4, 4, 4, 4);
+    for (int k = 0; k < kCategoryCount; ++k) {
+        auto* panel = new QWidget(holder);
+        panel->setObjectName(QLatin1String(kPanelNames[k]));
+        panels[std::size_t(k)] = panel;
+        buildCategory(k);
+        stack->addWidget(panel);
+    }
+    stack->addStretch(1);
+    ScrollBox1->setWidget(holder);
+    ScrollBox1->setMinimumSize(3 * kButtonSize + 40, 387);
+    root->addWidget(ScrollBox1, 1);
+}
+
+QToolButton* TFormSeleccionIcono::makeIconButton(PaletteIcon& icon)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(icon.componentName);
+    button->setProperty("Tag", icon.tag);
+    button->setAutoRaise(true);
+    // Shown as it will appear on the plan: the bitmap's transparent colour left out.
+    button->setIcon(QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(icon.glyph))));
+    button->setIconSize(QSize(40, 40));
+    button->setFixedSize(kButtonSize, kButtonSize);
+    button->setToolTip(icon.componentName);
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QToolButton::clicked, this, guarded(this, [this, &icon] { itemClick(icon); }));
+    return button;
+}
+
+void TFormSeleccionIcono::buildCategory(int category)
+{
+    auto* grid = new QGridLayout(panels[std::size_t(category)]);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    std::vector<StockIcon> stock = StockIcons::inCategory(category);
+    // The chooser's own icons lie over the palette icon of their cell.
+    for (const StockIcon& extra : StockIcons::chooserOnly())
+        if (extra.category == category)
+            stock.push_back(extra);
+    for (const StockIcon& item : stock) {
+        PaletteIcon& icon = icons_.emplace_back(PaletteIcon::fromStock(item));
+        grid->addWidget(makeIconButton(icon), item.row, item.column);
+    }
+}
+
+void TFormSeleccionIcono::showEvent(QShowEvent* event)
+{
+    CurrentLabel->setText(translate("Actual"));
+    QDialog::showEvent(event);
+}
+
+void TFormSeleccionIcono::hideCategoryPanels()
+{
+    for (QWidget* panel : panels)
+        panel->hide();
+}
+
+void TFormSeleccionIcono::showCategory(int category)
+{
+    if (category < 0 || category >= kCategoryCount)
+        return;
+    hideCategoryPanels();
+    panels[std::size_t(category)]->show();
+}
+
+void TFormSeleccionIcono::setCurrentIcon(const QImage& picture)
+{
+    CurrentImage->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+}
+
+void TFormSeleccionIcono::itemClick(PaletteIcon& icon)
+{
+    if (icon.hint.isEmpty())
+        icon.hint = stockIconPath(icon.componentName);
+    // The chooser closes first: the receiver may show a message of its own.
+    accept();
+    if (iconSelectionMode_ == PlanObject && planObjectHandler_)
+        planObjectHandler_(icon.tag, icon.hint);
+    else if (iconSelectionMode_ == PanelElement && elementHandler_)
+        elementHandler_(icon.tag, icon.hint);
 }

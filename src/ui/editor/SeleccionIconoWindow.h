@@ -1,16 +1,64 @@
 #pragma once
 
-#include <QDialog>
+#include "editor/PaletteIcon.h"
 
+#include <QDialog>
+#include <array>
+#include <deque>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
 struct ProjectState;
 
-// Chooses a stock or imported icon for the selected object.
-// One instance lives from start-up to the end of the run.
+// The icon chooser: the six stock categories (one shown at a time, each opened
+// by its heading) and the icon the object has now. A click on an icon hands it
+// to the caller that the selection mode names and closes the chooser; closing
+// it otherwise changes nothing. One instance lives from start-up to the end of the run.
 class TFormSeleccionIcono : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kCategoryCount = 6;
+    enum Mode { NoCaller = -1, PlanObject = 0, PanelElement = 1 };
+    // Receives the chosen icon's number and the path of its bitmap file.
+    using IconHandler = std::function<void(int iconNumber, const QString& path)>;
+
     explicit TFormSeleccionIcono(ProjectState& state, QWidget* parent = nullptr);
 
+    // Who receives the next choice: 0 the main window's selected object, 1 the
+    // free panel designer's selected button; any other value: nobody.
+    void setIconSelectionMode(int mode) { iconSelectionMode_ = mode; }
+    int iconSelectionMode() const { return iconSelectionMode_; }
+    // The receivers of modes 0 (applyChosenIcon) and 1 (applyElementIcon).
+    void setPlanObjectIconHandler(IconHandler handler) { planObjectHandler_ = std::move(handler); }
+    void setElementIconHandler(IconHandler handler) { elementHandler_ = std::move(handler); }
+    // The icon the caller's object has now.
+    void setCurrentIcon(const QImage& picture);
+
+    // Shows category k's panel alone (the headings' clicks).
+    void showCategory(int category);
+    void hideCategoryPanels();
+    // The click on an icon of the chooser.
+    void itemClick(PaletteIcon& icon);
+
+    std::array<QPushButton*, kCategoryCount> headings{};  // LabelEstandar .. LabelTermostatos
+    std::array<QWidget*, kCategoryCount> panels{};        // PanelEstandar .. PanelTermostatos
+    QLabel* CurrentLabel = nullptr;
+    QLabel* CurrentImage = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    ProjectState& state_;
+    void buildControls();
+    void buildCategory(int category);
+    QToolButton* makeIconButton(PaletteIcon& icon);
+
+    std::deque<PaletteIcon> icons_;  // stable addresses: the buttons refer to them
+    int iconSelectionMode_ = NoCaller;
+    IconHandler planObjectHandler_;
+    IconHandler elementHandler_;
 };

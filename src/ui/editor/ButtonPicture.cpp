@@ -1,0 +1,15 @@
+#include "ui/editor/ButtonPicture.h"
+
+#include "editor/PlanRenderer.h"
+
+#include <QAbstractButton>
+
+void makeButtonPictureTransparent(QAbstractButton* button)
+{
+    if (button->icon().isNull())
+        return;
+    const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+    if (picture.isNull() || picture.hasAlphaChannel())
+        return;
+    button->setIcon(QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(picture))));
+}

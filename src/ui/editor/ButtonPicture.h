@@ -1,0 +1,7 @@
+#pragma once
+
+class QAbstractButton;
+
+// Leaves out the transparent colour (the lower-left pixel) of the bitmap a
+// button shows, as the plan does with icon bitmaps.
+void makeButtonPictureTransparent(QAbstractButton* button);

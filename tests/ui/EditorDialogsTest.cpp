@@ -1,0 +1,307 @@
+// The editor's small windows in the running program: the icon-pair import and
+// delete windows, the icon chooser, the screen-saver editor and the
+// individual-address window; what they change is saved and opened again.
+#include "MainWindowFixture.h"
+
+#include "editor/ImportedIconList.h"
+#include "i18n/LanguagePlan.h"
+#include "ui/common/LanguageApplier.h"
+#include "ui/editor/BorrarIconoWindow.h"
+#include "ui/editor/DirFisicaUlka.h"
+#include "ui/editor/Geolocation.h"
+#include "ui/editor/ImportarIconoWindow.h"
+#include "ui/editor/SalvapantallasWindow.h"
+#include "ui/editor/SeleccionIconoWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class EditorDialogsTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        // The windows read their pictures and the stock icons when they are made.
+        for (const char* folder : {"Resources", "Iconos bmp"}) {
+            const QDir source(QStringLiteral(QIVO_BUILD_APP_DIR "/") + QLatin1String(folder));
+            QDir(appFolder.path()).mkpath(QLatin1String(folder));
+            for (const QString& name : source.entryList(QDir::Files))
+                QFile::copy(source.filePath(name), appFolder.filePath(QLatin1String(folder) + u'/' + name));
+        }
+        MainWindowFixture::SetUp();
+    }
+
+    // A plan project saved in the work folder, with an 800 x 480 picture.
+    QString startSavedPlan()
+    {
+        chooseKind("plan");
+        loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
+        const QString path = work.filePath(QStringLiteral("casa.dknx"));
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonSaveAs")->click();
+        return path;
+    }
+
+    QString bitmap(const QString& name, QColor colour = QColor(0x20, 0x80, 0x20))
+    {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = work.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    }
+
+    void reopen(const QString& path)
+    {
+        chooseKind("plan");
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonOpenProject")->click();
+        ASSERT_EQ(state().projectFilePath, path);
+    }
+
+    template <class T>
+    T* child(QWidget* window, const char* name)
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The window in both languages: every control the language pass names is
+    // there, no label is cut, nothing lies outside; grabs for a look by eye.
+    void checkLooks(QDialog* window, const char* grabName)
+    {
+        for (const bool english : {false, true}) {
+            setLanguageIndex(english ? 1 : 0);
+            LanguageContext context;
+            context.language = english ? 1 : 0;
+            const LanguageApplyReport report = applyLanguage({window}, context);
+            for (const auto& missing : report.missingControls)
+                ADD_FAILURE() << "no control " << missing.control.toStdString() << " in "
+                              << missing.window.toStdString();
+            window->show();
+            window->adjustSize();
+            QApplication::processEvents();
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->wordWrap() && label->pixmap().isNull())
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                        << grabName << " " << label->objectName().toStdString();
+            }
+            const QRect inside = window->rect();
+            for (QWidget* item : window->findChildren<QWidget*>()) {
+                if (item->isVisible() && !item->isWindow() && item->parentWidget() == window)
+                    EXPECT_TRUE(inside.contains(QRect(item->mapTo(window, QPoint()), item->size())))
+                        << grabName << " " << item->objectName().toStdString();
+            }
+            const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
+            if (!grabs.isEmpty())
+                window->grab().save(grabs + QStringLiteral("/%1_%2.png").arg(QLatin1String(grabName),
+                                                                               english ? "en" : "es"));
+            window->close();
+        }
+        setLanguageIndex(0);
+    }
+};
+
+TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatShowThem)
+{
+    const QString project = startSavedPlan();
+    TFormImportarIcono* import = windows().formImportarIcono;
+    main->Importaricono1Click();
+    ASSERT_TRUE(import->isVisible());
+
+    // Only the on picture: refused with the message, the choice kept.
+    asker->files.push_back(bitmap(QStringLiteral("iconos/on0.bmp")));
+    import->ImageOn->click();
+    import->ButtonImportar->click();
+    EXPECT_EQ(state().importedIcons.size(), 0u);
+    EXPECT_FALSE(import->ImageOn->icon().isNull());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget))
+            box->close();
+
+    for (int i = 0; i < 3; ++i) {
+        asker->files.push_back(bitmap(QStringLiteral("iconos/off%1.bmp").arg(i)));
+        import->ImageOff->click();
+        asker->files.push_back(bitmap(QStringLiteral("iconos/on%1.bmp").arg(i), QColor(0x80, 0x20, 0x20)));
+        import->ImageOn->click();
+        import->ButtonImportar->click();
+    }
+    ASSERT_EQ(state().importedIcons.size(), 6u);
+    EXPECT_EQ(state().importedIcons[5].path, QStringLiteral("iconos/on2.bmp"));
+    EXPECT_TRUE(import->ImageOn->icon().isNull());  // empty for the next pair
+    EXPECT_NE(main->findChild<QWidget*>(QStringLiteral("PanelIconosImportados")), nullptr);
+    import->close();
+
+    // An object shows picture 5 (pair 2's on picture).
+    makeModifiedProject();
+    Objeto& shown = *state().objects.back();
+    shown.iconNumber = ImportedIconList::iconNumber(5);
+    shown.Hint = ImportedIconList(state()).picturePath(5);
+
+    TFormBorrarIcono* removal = windows().formBorrarIcono;
+    main->Restaurariconos1Click();
+    ASSERT_TRUE(removal->isVisible());
+    ASSERT_EQ(removal->ComboBoxBorrar->count(), 3);
+    EXPECT_FALSE(removal->ImageOn->pixmap().isNull());
+    removal->ComboBoxBorrar->setCurrentIndex(2);
+    removal->ButtonBorrar->click();  // in use: refused
+    EXPECT_NE(removal->findChild<QMessageBox*>(QStringLiteral("BorrarIconoMessage")), nullptr);
+    EXPECT_EQ(state().importedIcons.size(), 6u);
+    removal->ComboBoxBorrar->setCurrentIndex(1);
+    removal->ButtonBorrar->click();
+    EXPECT_EQ(state().importedIcons.size(), 4u);
+    EXPECT_EQ(removal->ComboBoxBorrar->count(), 2);
+    EXPECT_EQ(shown.iconNumber, 1003);
+    EXPECT_TRUE(state().projectModified);
+    removal->close();
+
+    asker->files.push_back(project);
+    control<QToolButton>("SpeedButtonSave")->click();
+    reopen(project);
+    ASSERT_EQ(state().importedIcons.size(), 4u);
+    EXPECT_EQ(state().importedIcons[2].path, QStringLiteral("iconos/off2.bmp"));
+    ASSERT_EQ(state().objects.size(), 1u);
+    EXPECT_EQ(state().objects[0]->iconNumber, 1003);
+}
+
+TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChangesNothing)
+{
+    startSavedPlan();
+    control<QPushButton>("LabelEstandar")->click();
+    placeIcon("lighton");
+    state().objects[0]->Hint = bitmap(QStringLiteral("current.bmp"));
+    click(QPoint(400, 240));
+    ASSERT_EQ(state().selectedObject, 0);
+    TFormSeleccionIcono* chooser = windows().formSeleccionIcono;
+
+    state().projectModified = false;
+    main->FormTermostatoCambiarIcono1Click();
+    ASSERT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->iconSelectionMode(), TFormSeleccionIcono::PlanObject);
+    EXPECT_FALSE(chooser->CurrentImage->pixmap().isNull());
+    chooser->reject();
+    EXPECT_FALSE(state().projectModified);
+
+    main->FormTermostatoCambiarIcono1Click();
+    chooser->headings[1]->click();  // the inverted icons, with lg_e_off over gas_off
+    auto* lgOff = child<QToolButton>(chooser, "lg_e_off");
+    ASSERT_TRUE(lgOff->isVisible());
+    lgOff->click();
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(state().objects[0]->iconNumber, 17);
+    EXPECT_TRUE(state().objects[0]->Hint.endsWith(QLatin1String("Iconos bmp/lg_e_off.bmp")));
+    EXPECT_TRUE(state().projectModified);
+
+    // Mode 1 goes to the designer's receiver only; with no caller a click only closes.
+    int elementIcon = -1;
+    chooser->setElementIconHandler([&](int number, const QString&) { elementIcon = number; });
+    chooser->setIconSelectionMode(TFormSeleccionIcono::PanelElement);
+    chooser->open();
+    child<QToolButton>(chooser, "lg_e_off")->click();
+    EXPECT_EQ(elementIcon, 17);
+    chooser->setIconSelectionMode(TFormSeleccionIcono::NoCaller);
+    chooser->open();
+    chooser->headings[0]->click();
+    child<QToolButton>(chooser, "lighton")->click();
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(state().objects[0]->iconNumber, 17);
+}
+
+TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
+{
+    const QString project = startSavedPlan();
+    TFormSalvapantallas* editor = windows().formSalvapantallas;
+    control<QToolButton>("SpeedButtonSalPanConf")->click();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->ListBox->count(), 0);
+    editor->SpeedButton2->click();  // nothing to step to
+    EXPECT_EQ(editor->ListBox->currentRow(), -1);
+
+    for (const char* name : {"A.png", "B.png", "C.png"}) {
+        asker->files.push_back(writePicture(QLatin1String(name), QSize(320, 240)));
+        editor->SpeedButton3->click();
+    }
+    // A file that is no picture is refused and not listed.
+    QFile broken(work.filePath(QStringLiteral("broken.jpg")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no picture");
+    broken.close();
+    asker->files.push_back(broken.fileName());
+    editor->SpeedButton3->click();
+    ASSERT_EQ(editor->ListBox->count(), 3);
+    EXPECT_EQ(editor->ListBox->currentRow(), 2);
+    EXPECT_FALSE(editor->ImagePreview->pixmap().isNull());
+
+    editor->SpeedButton1->click();
+    EXPECT_EQ(editor->ListBox->currentRow(), 1);
+    editor->SpeedButton4->click();  // removes B
+    EXPECT_EQ(editor->ListBox->count(), 2);
+    EXPECT_EQ(editor->ListBox->item(1)->text(), QStringLiteral("C"));
+    EXPECT_EQ(editor->ListBox->currentRow(), -1);
+    EXPECT_EQ(editor->SpeedButtonSalPanAct->toolTip(), QStringLiteral("Activar salvapantallas"));
+    editor->SpeedButtonSalPanAct->click();
+    EXPECT_TRUE(state().screenSaverEnabled);
+    EXPECT_EQ(editor->SpeedButtonSalPanAct->toolTip(), QStringLiteral("Desactivar salvapantallas"));
+    editor->close();
+
+    asker->files.push_back(project);
+    control<QToolButton>("SpeedButtonSave")->click();
+    reopen(project);
+    EXPECT_TRUE(state().screenSaverEnabled);
+    ASSERT_EQ(state().screenSaverImages.size(), 2u);
+    EXPECT_TRUE(state().screenSaverImages[1].endsWith(QLatin1String("C.png")));
+    control<QToolButton>("SpeedButtonSalPanConf")->click();
+    EXPECT_EQ(editor->ListBox->count(), 2);
+    editor->close();
+}
+
+TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
+{
+    TFormDirFisicaUlka* window = windows().formDirFisicaUlka;
+    main->DirfsicaUlka1Click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->LabeledEdit1->text(), QStringLiteral("0.0.254"));
+    window->close();
+    EXPECT_EQ(state().deviceIndividualAddress, 254);
+    EXPECT_FALSE(state().projectModified);  // showing and closing changes nothing
+
+    main->DirfsicaUlka1Click();
+    window->LabeledEdit1->selectAll();
+    QTest::keyClick(window->LabeledEdit1, Qt::Key_Backspace);
+    QTest::keyClicks(window->LabeledEdit1, QStringLiteral("1 1 256"));
+    EXPECT_EQ(window->LabeledEdit1->text(), QStringLiteral("1.1.25"));
+    EXPECT_EQ(window->editValue(), 4377);
+    window->accept();
+    EXPECT_EQ(state().deviceIndividualAddress, 4377);
+    EXPECT_TRUE(state().projectModified);
+
+    state().projectModified = false;
+    main->DirfsicaUlka1Click();
+    window->LabeledEdit1->selectAll();
+    QTest::keyClick(window->LabeledEdit1, Qt::Key_Backspace);
+    QTest::keyClicks(window->LabeledEdit1, QStringLiteral("1.1."));
+    window->close();
+    EXPECT_EQ(state().deviceIndividualAddress, 4377);
+    EXPECT_FALSE(state().projectModified);
+    EXPECT_NE(messageBox(TFormDirFisicaUlka::kKeptAddressMessageName), nullptr);
+}
+
+TEST_F(EditorDialogsTest, WindowsLookRightInBothLanguages)
+{
+    state().importedIcons.clear();
+    checkLooks(windows().formImportarIcono, "importar_icono");
+    checkLooks(windows().formBorrarIcono, "borrar_icono");
+    checkLooks(windows().formSeleccionIcono, "seleccion_icono");
+    checkLooks(windows().formSalvapantallas, "salvapantallas");
+    checkLooks(windows().formDirFisicaUlka, "dir_fisica");
+    checkLooks(windows().formGeolocation, "geolocation");
+}
+
+}  // namespace
