@@ -24,13 +24,7 @@ namespace {
 // Windows whose missing controls are still tolerated. Remove your window's
 // line once it has every control the language pass names.
 const QStringList kWindowsStillBeingBuilt = {
-    QStringLiteral("FormSalvapantallas"),
-    QStringLiteral("FormSeleccionIcono"),
-    QStringLiteral("FormImportarIcono"),
-    QStringLiteral("FormBorrarIcono"),
     QStringLiteral("MainForm"),
-    QStringLiteral("FormGeolocation"),
-    QStringLiteral("FormDirFisicaUlka"),
 };
 
 TEST(LanguageCoverage, EveryControlTheLanguagePassNamesExists)

@@ -23,6 +23,7 @@
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/ImportarIconoWindow.h"
 #include "ui/editor/PlanCanvas.h"
+#include "ui/objectconfig/ConfiguradorLibreWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 #include "ui/editor/SalvapantallasWindow.h"
 #include "ui/editor/SeleccionIconoWindow.h"
@@ -309,9 +310,23 @@ void TMainForm::showPopupMenu(QPoint globalPosition)
 void TMainForm::connectIconWindows()
 {
     const auto asker = [this] { return asker_.get(); };
-    if (TFormSeleccionIcono* chooser = windows_.formSeleccionIcono)
+    if (TFormSeleccionIcono* chooser = windows_.formSeleccionIcono) {
         chooser->setPlanObjectIconHandler(
             [this](int iconNumber, const QString& path) { applyChosenIcon(iconNumber, path); });
+        // The free panel designer's "Cambiar icono" uses the same chooser for its buttons.
+        if (TFormConfiguradorLibre* designer = windows_.formConfiguradorLibre) {
+            chooser->setElementIconHandler(
+                [designer](int iconNumber, const QString& path) { designer->applyElementIcon(iconNumber, path); });
+            designer->setIconChooser([chooser] {
+                chooser->setIconSelectionMode(TFormSeleccionIcono::PanelElement);
+                chooser->setCurrentIcon(QImage());
+                // Over the designer, which is itself modal.
+                chooser->setWindowModality(Qt::ApplicationModal);
+                chooser->show();
+                chooser->raise();
+            });
+        }
+    }
     if (TFormImportarIcono* import = windows_.formImportarIcono) {
         import->setAskerSource(asker);
         connect(import, &TFormImportarIcono::pairImported, this,
