@@ -105,7 +105,7 @@ std::string luaSourceOfSize(std::size_t bytes)
         text += "end\n";
     }
     // Cut at the last whole function, then pad with comment lines to the size.
-    text.resize(text.rfind("end\n", bytes - 4) + 4);
+    text.resize(text.rfind("\nend\n", bytes - 5) + 5);
     while (text.size() < bytes) {
         const std::size_t room = bytes - text.size();
         text += room >= 4 ? "--" + std::string(std::min<std::size_t>(room - 3, 76), '-') + "\n" : std::string(room, '\n');
