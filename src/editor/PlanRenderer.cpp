@@ -97,9 +97,62 @@ void PlanRenderer::resetCanvas()
                            && canvas.cacheKey() != clean.cacheKey() && canvas.bytesPerLine() == clean.bytesPerLine();
     if (!ownBuffer) {
         canvas = clean;
+        tracking_ = false;
         return;
     }
-    std::memcpy(canvas.bits(), clean.constBits(), std::size_t(clean.sizeInBytes()));
+    // When nothing but this renderer painted since the last reset, only the
+    // tiles it painted differ from the background.
+    const bool tracked = tracking_ && canvas.cacheKey() == trackedCanvasKey_ && clean.cacheKey() == trackedCleanKey_;
+    if (tracked)
+        restoreDirtyTiles();
+    else
+        std::memcpy(canvas.bits(), clean.constBits(), std::size_t(clean.sizeInBytes()));
+    tilesX_ = (canvas.width() + kTile - 1) / kTile;
+    tilesY_ = (canvas.height() + kTile - 1) / kTile;
+    dirtyTiles_.assign(std::size_t(tilesX_) * std::size_t(tilesY_), 0);
+    tracking_ = true;
+    trackedCleanKey_ = clean.cacheKey();
+    trackedCanvasKey_ = canvas.cacheKey();
+}
+
+void PlanRenderer::restoreDirtyTiles()
+{
+    const QImage& clean = editor_.cleanBackground;
+    QImage& canvas = editor_.canvas;
+    uchar* target = canvas.bits();
+    const uchar* source = clean.constBits();
+    const qsizetype stride = clean.bytesPerLine();
+    const int pixelBytes = clean.depth() / 8;
+    for (int ty = 0; ty < tilesY_; ++ty) {
+        const int top = ty * kTile;
+        const int bottom = std::min(top + kTile, canvas.height());
+        for (int tx = 0; tx < tilesX_;) {
+            if (!dirtyTiles_[std::size_t(ty) * tilesX_ + tx]) {
+                ++tx;
+                continue;
+            }
+            // A run of dirty tiles is copied line by line in one go.
+            int end = tx;
+            while (end < tilesX_ && dirtyTiles_[std::size_t(ty) * tilesX_ + end])
+                ++end;
+            const int left = tx * kTile;
+            const int right = std::min(end * kTile, canvas.width());
+            for (int y = top; y < bottom; ++y)
+                std::memcpy(target + y * stride + left * pixelBytes, source + y * stride + left * pixelBytes,
+                            std::size_t(right - left) * pixelBytes);
+            tx = end;
+        }
+    }
+}
+
+void PlanRenderer::markPainted(const QRect& area)
+{
+    const QRect clipped = area & editor_.canvas.rect();
+    if (clipped.isEmpty() || dirtyTiles_.empty())
+        return;
+    for (int ty = clipped.top() / kTile; ty <= clipped.bottom() / kTile && ty < tilesY_; ++ty)
+        for (int tx = clipped.left() / kTile; tx <= clipped.right() / kTile && tx < tilesX_; ++tx)
+            dirtyTiles_[std::size_t(ty) * tilesX_ + tx] = 1;
 }
 
 int PlanRenderer::labelAdvance(const QString& text)
@@ -158,7 +211,12 @@ void PlanRenderer::repaintArea(const QRect& area)
     if (damaged.isEmpty())
         return;
     editor_.canvas = CanvasDrawing::asCanvasFormat(editor_.canvas);
+    const bool tracked = tracking_ && editor_.canvas.cacheKey() == trackedCanvasKey_;
     CanvasDrawing::copyArea(editor_.canvas, clean, damaged);
+    if (tracked) {
+        markPainted(damaged);
+        trackedCanvasKey_ = editor_.canvas.cacheKey();
+    }
     redrawPlanObjects(damaged);
 }
 
@@ -216,8 +274,11 @@ void PlanRenderer::drawGridIn(QPainter& painter, const QRect& area)
 void PlanRenderer::redrawPlanObjects(const QRect& area)
 {
     const bool clipped = area.isValid();
+    // The grid covers the whole canvas: the next reset copies all of it.
+    bool tracked = tracking_ && editor_.canvas.cacheKey() == trackedCanvasKey_ && !state_.gridEnabled;
     if (state_.gridEnabled && !clipped)
         drawGrid();
+    {
     QPainter painter(&editor_.canvas);
     if (clipped) {
         painter.setClipRect(area);
@@ -246,7 +307,13 @@ void PlanRenderer::redrawPlanObjects(const QRect& area)
         }
         if (int(i) == state_.selectedObject)
             CanvasDrawing::drawFrame(painter, box, selection, kSelectionPen);
+        if (tracked)
+            markPainted(objectFootprint(int(i)));
     }
+    }
+    tracking_ = tracked;
+    if (tracked)
+        trackedCanvasKey_ = editor_.canvas.cacheKey();
 }
 
 void PlanRenderer::redrawLumiqKeys()

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QImage>
 
+#include <vector>
+
 struct EditorState;
 struct ProjectState;
 class Objeto;
@@ -75,6 +77,17 @@ private:
     EditorState& editor_;
     LumiqPagePainter lumiq_;
     QHash<qint64, QImage> glyphCache_;  // by the source glyph's cacheKey
+    // Which tiles of the canvas this renderer painted since the last reset, valid
+    // while the canvas and the background are the pictures it last saw.
+    static constexpr int kTile = 64;
+    void restoreDirtyTiles();
+    void markPainted(const QRect& area);
+    std::vector<quint8> dirtyTiles_;
+    int tilesX_ = 0;
+    int tilesY_ = 0;
+    bool tracking_ = false;
+    qint64 trackedCanvasKey_ = 0;
+    qint64 trackedCleanKey_ = 0;
     QFont labelFont_;
     int labelHeight_ = -1;               // of the label font, measured when first needed
     QHash<QString, int> labelAdvances_;  // label text -> its width in the label font

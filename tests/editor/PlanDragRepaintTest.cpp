@@ -95,6 +95,22 @@ TEST_F(PlanDragRepaintTest, ResetCanvasKeepsItsOwnBufferAndLeavesTheBackgroundCl
     EXPECT_EQ(editor.canvas.constBits(), buffer);  // no new picture for a repaint
     EXPECT_EQ(editor.cleanBackground, clean);
     EXPECT_EQ(editor.canvas, fullRepaint());
+
+    // A reset restores what the renderer painted, and what others painted too.
+    state.objects[0]->Left = 200;
+    state.objects[0]->objectLabel = QStringLiteral("Persiana larga");
+    renderer.resetCanvas();
+    renderer.redrawPlan();
+    EXPECT_EQ(editor.canvas, fullRepaint());
+    QPainter(&editor.canvas).fillRect(QRect(0, 0, 320, 200), Qt::red);
+    renderer.resetCanvas();
+    EXPECT_EQ(editor.canvas, clean);
+    state.gridEnabled = true;
+    state.gridSize = 9;
+    renderer.redrawPlan();
+    state.gridEnabled = false;
+    renderer.resetCanvas();
+    EXPECT_EQ(editor.canvas, clean);
 }
 
 }  // namespace
