@@ -392,7 +392,8 @@ QWidget* TFormTermostatoKNX::buildSensorPage()
 
 void TFormTermostatoKNX::connectControls()
 {
-    for (const auto& [name, widget] : controls_) {
+    for (const auto& [controlName, widget] : controls_) {
+        const QString name = controlName;  // a structured binding cannot be captured by every compiler
         if (auto* combo = qobject_cast<QComboBox*>(widget); combo && !ThermostatEditorController::addressField(name))
             connect(combo, qOverload<int>(&QComboBox::activated), this,
                     [this, name](int index) { run([&] { controller_.choose(name, index); }); });
