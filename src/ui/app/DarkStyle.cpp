@@ -1,5 +1,7 @@
 #include "ui/app/DarkStyle.h"
 
+#include "ui/app/DarkProxyStyle.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -44,6 +46,7 @@ void applyDarkStyle()
     QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     if (!fusion)
         return;
-    QApplication::setStyle(fusion);
+    // Message boxes take their icons from the style: the proxy draws them for the dark ground.
+    QApplication::setStyle(new DarkProxyStyle(fusion));
     QApplication::setPalette(darkPalette());
 }
