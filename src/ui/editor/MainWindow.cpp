@@ -14,6 +14,7 @@
 #include "editor/PlanBackgroundLoader.h"
 #include "editor/PlanNavigator.h"
 #include "editor/PlanRenderer.h"
+#include "editor/RoomsController.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
 #include "ui/common/Windows.h"
@@ -78,12 +79,13 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
 {
     renderer_ = std::make_unique<PlanRenderer>(state_, editor_);
     const EditorHooks hooks{[this] { commitAndClearPropertyPanel(); }, [this] { showSelectedObjectProperties(); },
-                            {}, [this] { return panel_->commitPendingEdits(); }};
+                            [this] { rebuildRoomTree(); }, [this] { return panel_->commitPendingEdits(); }};
     placement_ = std::make_unique<PlacementController>(state_, editor_, *renderer_, hooks);
     navigator_ = std::make_unique<PlanNavigator>(state_, editor_, *renderer_, hooks);
     copyPaste_ = std::make_unique<CopyPasteController>(state_, editor_, *renderer_, hooks);
     keyMoves_ = std::make_unique<KeyMoveController>(state_, editor_, *renderer_, hooks);
     backgroundLoader_ = std::make_unique<PlanBackgroundLoader>(state_, editor_, *renderer_);
+    rooms_ = std::make_unique<RoomsController>(state_, editor_, *renderer_, *backgroundLoader_, hooks);
 
     // The translation table and the stored language come first, so that the
     // controls are made in the user's language.
@@ -224,7 +226,7 @@ void TMainForm::connectWindows()
                     renderer_->redrawPlan();
                     refreshCanvas();
                 }));
-    }
+    }    connectRoomsWindow();
 }
 
 void TMainForm::setUserAsker(std::unique_ptr<UserAsker> asker)
@@ -529,40 +531,7 @@ void TMainForm::createCentralArea()
     canvasColumn->setContentsMargins(0, 0, 0, 0);
     canvasColumn->setSpacing(0);
 
-    SelectedNodesPanel = new QWidget;
-    SelectedNodesPanel->setObjectName(QStringLiteral("SelectedNodesPanel"));
-    auto* roomHeader = new QHBoxLayout(SelectedNodesPanel);
-    PreviousArrow = new QToolButton;
-    PreviousArrow->setObjectName(QStringLiteral("PreviousArrow"));
-    PreviousArrow->setIcon(editorIcon(QStringLiteral("previous")));
-    PreviousArrow->setAutoRaise(true);
-    connect(PreviousArrow, &QToolButton::clicked, this, guarded(this, [this] { ButtonPlanoAnteriorClick(); }));
-    RoomName = new QLabel;
-    RoomName->setObjectName(QStringLiteral("RoomName"));
-    RoomPosition = new QLabel;
-    RoomPosition->setObjectName(QStringLiteral("RoomPosition"));
-    auto* nextArrow = new QToolButton;
-    nextArrow->setObjectName(QStringLiteral("Image9"));
-    nextArrow->setIcon(editorIcon(QStringLiteral("next")));
-    nextArrow->setAutoRaise(true);
-    connect(nextArrow, &QToolButton::clicked, this, guarded(this, [this] { ButtonPlanoSiguienteClick(); }));
-    roomHeader->addWidget(PreviousArrow);
-    roomHeader->addWidget(RoomPosition);
-    roomHeader->addWidget(RoomName, 1);
-    roomHeader->addWidget(nextArrow);
-    SelectedNodesPanel->hide();
-    canvasColumn->addWidget(SelectedNodesPanel);
-
-    PanelBackground = new QWidget;
-    PanelBackground->setObjectName(QStringLiteral("PanelBackground"));
-    auto* roomPicture = new QHBoxLayout(PanelBackground);
-    RoomPreview = new QLabel;
-    RoomPreview->setObjectName(QStringLiteral("RoomPreview"));
-    RoomPreview->setFixedSize(224, 150);
-    roomPicture->addWidget(RoomPreview);
-    roomPicture->addStretch(1);
-    PanelBackground->hide();
-    canvasColumn->addWidget(PanelBackground);
+    createRoomsPanel(canvasColumn);
 
     Image8 = new QLabel;
     Image8->setObjectName(QStringLiteral("Image8"));
@@ -641,6 +610,7 @@ void TMainForm::createObjectPopupMenu()
     addMenuItem(PopupMenuObjeto, "MoverIzquierda1", translate("Mover Izquierda (Ctrl + Left)"), &TMainForm::MoverIzquierda1Click);
     addMenuItem(PopupMenuObjeto, "MoverDerecha1", translate("Mover Derecha (Ctrl + Right)"), &TMainForm::MoverDerecha1Click);
     connect(PopupMenuObjeto, &QMenu::aboutToShow, this, guarded(this, [this] { PopupMenuObjetoPopup(); }));
+    createRoomsPopup();
 }
 
 void TMainForm::createTimers()

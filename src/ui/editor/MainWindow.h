@@ -18,6 +18,7 @@ class PlanNavigator;
 class PlanRenderer;
 class PropertyPanel;
 class PropertyPanelInterface;
+class RoomsController;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -25,11 +26,15 @@ class QDialog;
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QTimer;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
 class UserAsker;
 struct AppSettings;
 struct EditorState;
@@ -84,6 +89,7 @@ public:
     PlanNavigator& navigator() { return *navigator_; }
     CopyPasteController& copyPaste() { return *copyPaste_; }
     KeyMoveController& keyMoves() { return *keyMoves_; }
+    RoomsController& rooms() { return *rooms_; }
 
     ProjectState& projectState() { return state_; }
     EditorState& editorState() { return editor_; }
@@ -146,11 +152,22 @@ public:
     QToolButton* EmptyPlanHint = nullptr;       // over an empty plan: loads a background
     QLabel* Image8 = nullptr;                   // rooms background
     QWidget* SelectedNodesPanel = nullptr;      // rooms mode: the room header and tree
+    QFrame* RoomConfiguration = nullptr;        // the room header
     QWidget* PanelBackground = nullptr;         // rooms mode: the room picture
     QLabel* RoomPreview = nullptr;
-    QLabel* RoomName = nullptr;
+    QLineEdit* RoomName = nullptr;
     QLabel* RoomPosition = nullptr;
     QToolButton* PreviousArrow = nullptr;
+    QToolButton* Image9 = nullptr;              // next room
+    QToolButton* Image13 = nullptr;             // room picture chooser
+    QLabel* LabelImage = nullptr;
+    QToolButton* SelectRoomImage = nullptr;
+    QToolButton* Image12 = nullptr;             // room colour chooser
+    QLabel* LabelColor = nullptr;
+    QToolButton* SelectRoomColor = nullptr;
+    QWidget* SelectedNodesNames = nullptr;      // holds the room tree
+    QTreeWidget* SelectedNodesTree = nullptr;   // the current room's objects, in list order
+    QMenu* RoomsPopup = nullptr;
     QScrollArea* PanelPropiedades = nullptr;    // hosts the property panel
 
     QLabel* StatusKind = nullptr;
@@ -244,10 +261,20 @@ public slots:
     void MoverAbajo1Click();
     void MoverIzquierda1Click();
     void MoverDerecha1Click();
-    // Rooms mode: the room tree's commands the keys reach (Ctrl+Up, Ctrl+C, Ctrl+X).
+    // Rooms mode (MainWindowRooms.cpp): the room tree's commands, which the keys
+    // reach too (Ctrl+Up, Ctrl+C, Ctrl+X), and the room header's.
     void UpNodeRoom();
     void Copiarnodo1Click();
     void MoveRoomNode();
+    void rebuildRoomTree();
+    void RoomNameKeyUp(const QString& text);
+    void RoomNameExit();
+    void SelectRoomImageClick();
+    void SelectRoomColorClick();
+    // A press on a node selects the node's own object (either button).
+    void ShowPopup(QTreeWidgetItem* item);
+    // A left click on a node shows its object in the property panel.
+    void ShowObjectConfig(QTreeWidgetItem* item);
 
     // Timers.
     void TimerStartTimer();
@@ -312,6 +339,17 @@ private:
     void placeEmptyPlanHint();
     void updateStatusBar();
 
+    // Rooms mode (MainWindowRooms.cpp).
+    void createRoomsPanel(QVBoxLayout* canvasColumn);
+    void createRoomsPopup();
+    void connectRoomsWindow();
+    void openCopyMove(bool copy);
+    void chooseRoomPicture(const QString& folder);
+    void showRoomName();
+    // Enter in the property panel's name field, clicks on the header's labels.
+    bool roomsEventFilter(QObject* watched, QEvent* event);
+    void LabeledEditNombreKeyPress();
+
     // Keys and copy (MainWindowKeys.cpp).
     // Watches the background and the property-panel fields whose click forgets the copy source.
     void watchDismissControls();
@@ -333,5 +371,6 @@ private:
     std::unique_ptr<CopyPasteController> copyPaste_;
     std::unique_ptr<KeyMoveController> keyMoves_;
     std::unique_ptr<PlanBackgroundLoader> backgroundLoader_;
+    std::unique_ptr<RoomsController> rooms_;
     bool windowsConnected_ = false;
 };

@@ -89,9 +89,12 @@ void TMainForm::applyShownPlan(const ShowPlanResult& shown)
         RoomPreview->setVisible(shown.roomPreviewVisible);
         RoomPreview->setPixmap(QPixmap::fromImage(shown.roomPreview));
     }
-    RoomName->setText(shown.roomName);
+    showRoomName();
     RoomPosition->setText(QString::number(shown.roomPosition));
     ImagePrincipal->setVisible(shown.canvasVisible && !rooms);
+    // The rooms panel takes the canvas's place.
+    ScrollBoxPrincipal->setVisible(!rooms);
+    rebuildRoomTree();
 }
 
 void TMainForm::refreshCanvas()
@@ -125,6 +128,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         placeEmptyPlanHint();
     if (event->type() == QEvent::MouseButtonPress && isDismissControl(watched))
         DismissFocusPanelPrincipal();
+    if (roomsEventFilter(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -188,10 +188,3 @@ void TMainForm::MoverDerecha1Click()
 {
     applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Right));
 }
-
-// The room tree's own commands; rooms mode reaches them from the keys.
-void TMainForm::UpNodeRoom() {}
-
-void TMainForm::Copiarnodo1Click() {}
-
-void TMainForm::MoveRoomNode() {}

@@ -1,0 +1,379 @@
+// Rooms mode of a door-phone project: the room header (number, name, picture,
+// picture and colour choosers, arrows), the room tree with its popup, and the
+// copy and move to another room. The rules are RoomsController's; the window
+// shows what it did.
+#include "ui/editor/MainWindow.h"
+
+#include "core/EditorState.h"
+#include "core/ProjectState.h"
+#include "editor/KeyCommandTable.h"
+#include "editor/RoomsController.h"
+#include "i18n/Translation.h"
+#include "ui/common/GuardedHandler.h"
+#include "ui/common/Windows.h"
+#include "ui/editor/CopyMoveRoomNodesWindow.h"
+#include "ui/editor/EditorIcons.h"
+#include "ui/editor/UserAsker.h"
+#include "ui/objectconfig/PropertyPanel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kRoomPictureFilter = QStringLiteral("JPEG, BMP, PNG (*.jpg *.jpeg *.bmp *.png)");
+constexpr int kRoomHeaderWidth = 455;
+
+QToolButton* roomButton(const char* name, const char* icon)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(editorIcon(QLatin1String(icon)));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* clickableLabel(const char* name, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(name));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+void TMainForm::createRoomsPanel(QVBoxLayout* canvasColumn)
+{
+    SelectedNodesPanel = new QWidget;
+    SelectedNodesPanel->setObjectName(QStringLiteral("SelectedNodesPanel"));
+    auto* centring = new QHBoxLayout(SelectedNodesPanel);
+    centring->setContentsMargins(12, 10, 12, 12);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(8);
+    centring->addStretch(1);
+    centring->addLayout(column);
+    centring->addStretch(1);
+
+    RoomConfiguration = new QFrame;
+    RoomConfiguration->setObjectName(QStringLiteral("RoomConfiguration"));
+    RoomConfiguration->setFrameShape(QFrame::StyledPanel);
+    RoomConfiguration->setFixedWidth(kRoomHeaderWidth);
+    RoomConfiguration->setFocusPolicy(Qt::StrongFocus);  // Enter in a name field ends the editing here
+    auto* header = new QGridLayout(RoomConfiguration);
+    header->setContentsMargins(12, 12, 12, 12);
+    header->setSpacing(8);
+
+    PreviousArrow = roomButton("PreviousArrow", "previous");
+    connect(PreviousArrow, &QToolButton::clicked, this, guarded(this, [this] { ButtonPlanoAnteriorClick(); }));
+    Image9 = roomButton("Image9", "next");
+    connect(Image9, &QToolButton::clicked, this, guarded(this, [this] { ButtonPlanoSiguienteClick(); }));
+    RoomPosition = new QLabel;
+    RoomPosition->setObjectName(QStringLiteral("RoomPosition"));
+    RoomName = new QLineEdit;
+    RoomName->setObjectName(QStringLiteral("RoomName"));
+    RoomName->setAlignment(Qt::AlignCenter);
+    connect(RoomName, &QLineEdit::textEdited, this, guarded(this, [this](const QString& t) { RoomNameKeyUp(t); }));
+    connect(RoomName, &QLineEdit::returnPressed, this, guarded(this, [this] { RoomConfiguration->setFocus(); }));
+    connect(RoomName, &QLineEdit::editingFinished, this, guarded(this, [this] { RoomNameExit(); }));
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(PreviousArrow);
+    nameRow->addWidget(RoomPosition);
+    nameRow->addWidget(RoomName, 1);
+    nameRow->addWidget(Image9);
+    header->addLayout(nameRow, 0, 0, 1, 2);
+
+    PanelBackground = new QWidget;
+    PanelBackground->setObjectName(QStringLiteral("PanelBackground"));
+    auto* pictureRow = new QHBoxLayout(PanelBackground);
+    pictureRow->setContentsMargins(0, 0, 0, 0);
+    RoomPreview = new QLabel;
+    RoomPreview->setObjectName(QStringLiteral("RoomPreview"));
+    RoomPreview->setFixedSize(224, 150);
+    RoomPreview->setAlignment(Qt::AlignCenter);
+    pictureRow->addStretch(1);
+    pictureRow->addWidget(RoomPreview);
+    pictureRow->addStretch(1);
+    PanelBackground->hide();
+    header->addWidget(PanelBackground, 1, 0, 1, 2);
+
+    Image13 = roomButton("Image13", "mapOpen");
+    LabelImage = clickableLabel("LabelImage", translate("Imagen"));
+    SelectRoomImage = roomButton("SelectRoomImage", "mapOpen");
+    SelectRoomImage->hide();
+    Image12 = roomButton("Image12", "palette");
+    LabelColor = clickableLabel("LabelColor", translate("Color"));
+    SelectRoomColor = roomButton("SelectRoomColor", "palette");
+    SelectRoomColor->hide();
+    for (QToolButton* button : {Image13, SelectRoomImage})
+        connect(button, &QToolButton::clicked, this, guarded(this, [this] { SelectRoomImageClick(); }));
+    for (QToolButton* button : {Image12, SelectRoomColor})
+        connect(button, &QToolButton::clicked, this, guarded(this, [this] { SelectRoomColorClick(); }));
+    auto* choosers = new QHBoxLayout;
+    choosers->addStretch(1);
+    for (QWidget* widget : std::initializer_list<QWidget*>{Image13, LabelImage, SelectRoomImage})
+        choosers->addWidget(widget);
+    choosers->addSpacing(24);
+    for (QWidget* widget : std::initializer_list<QWidget*>{Image12, LabelColor, SelectRoomColor})
+        choosers->addWidget(widget);
+    choosers->addStretch(1);
+    header->addLayout(choosers, 2, 0, 1, 2);
+    column->addWidget(RoomConfiguration);
+
+    SelectedNodesNames = new QWidget;
+    SelectedNodesNames->setObjectName(QStringLiteral("SelectedNodesNames"));
+    SelectedNodesNames->setFixedWidth(kRoomHeaderWidth);
+    auto* names = new QVBoxLayout(SelectedNodesNames);
+    names->setContentsMargins(0, 0, 0, 0);
+    SelectedNodesTree = new QTreeWidget;
+    SelectedNodesTree->setObjectName(QStringLiteral("SelectedNodesTree"));
+    SelectedNodesTree->setHeaderHidden(true);
+    SelectedNodesTree->setRootIsDecorated(false);
+    SelectedNodesTree->setIndentation(19);
+    SelectedNodesTree->setFrameShape(QFrame::NoFrame);
+    // A label is edited only in the property panel.
+    SelectedNodesTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SelectedNodesTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    SelectedNodesTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SelectedNodesTree, &QTreeWidget::itemPressed, this,
+            guarded(this, [this](QTreeWidgetItem* item) { ShowPopup(item); }));
+    connect(SelectedNodesTree, &QTreeWidget::itemClicked, this,
+            guarded(this, [this](QTreeWidgetItem* item) { ShowObjectConfig(item); }));
+    connect(SelectedNodesTree, &QWidget::customContextMenuRequested, this, guarded(this, [this](QPoint point) {
+                if (SelectedNodesTree->itemAt(point))
+                    RoomsPopup->popup(SelectedNodesTree->viewport()->mapToGlobal(point));
+            }));
+    names->addWidget(SelectedNodesTree);
+    column->addWidget(SelectedNodesNames, 1);
+
+    SelectedNodesPanel->hide();
+    canvasColumn->addWidget(SelectedNodesPanel, 1);
+}
+
+void TMainForm::createRoomsPopup()
+{
+    RoomsPopup = new QMenu(this);
+    RoomsPopup->setObjectName(QStringLiteral("RoomsPopup"));
+    const auto item = [this](const char* name, const char* text, void (TMainForm::*slot)(), const char* keys) {
+        QAction* action = addMenuItem(RoomsPopup, name, translate(text), slot);
+        // The keys themselves are the window's key handler's: the menu only names them.
+        if (keys)
+            action->setShortcut(QKeySequence(QLatin1String(keys)));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        return action;
+    };
+    item("SubirNodo", "Subir", &TMainForm::UpNodeRoom, "Ctrl+Up");
+    RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N7"));
+    item("Copiarnodo1", "Copiar nodo...", &TMainForm::Copiarnodo1Click, "Ctrl+C");
+    item("Movernode1", "Mover nodo...", &TMainForm::MoveRoomNode, "Ctrl+X");
+    RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N6"));
+    item("CambiarIcono2", "Cambiar icono...", &TMainForm::FormTermostatoCambiarIcono1Click, nullptr);
+    RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N8"));
+    item("Eliminarnodo1", "Eliminar nodo", &TMainForm::Borrar1Click, "Del");
+
+    // Watched once the whole window exists: its filter looks at other controls too.
+    LabelImage->installEventFilter(this);
+    LabelColor->installEventFilter(this);
+    SelectedNodesTree->installEventFilter(this);
+    if (auto* name = propertyPanel_->findChild<QLineEdit*>(QStringLiteral("LabeledEditNombre")))
+        name->installEventFilter(this);
+}
+
+void TMainForm::connectRoomsWindow()
+{
+    TCopyMoveForm* form = windows_.copyMoveForm;
+    if (!form)
+        return;
+    const auto run = [this, form](EditOutcome outcome) {
+        // A refused commit has been named by the panel; the dialog closes either way.
+        form->accept();
+        applyOutcome(outcome);
+    };
+    connect(form, &TCopyMoveForm::copyRequested, this,
+            guarded(this, [this, run](int room) { run(rooms_->copyNode(room)); }));
+    connect(form, &TCopyMoveForm::moveRequested, this,
+            guarded(this, [this, run](int room) { run(rooms_->moveNode(room)); }));
+}
+
+// ---------------------------------------------------------------------------
+// The room tree
+
+void TMainForm::rebuildRoomTree()
+{
+    if (!SelectedNodesTree)
+        return;
+    const RoomTreeModel tree = rooms_->roomTree();
+    if (!tree.visible) {
+        SelectedNodesPanel->hide();
+        return;
+    }
+    SelectedNodesPanel->show();
+    const QSignalBlocker blocker(SelectedNodesTree);
+    SelectedNodesTree->clear();
+    for (const QString& text : tree.nodes)
+        SelectedNodesTree->addTopLevelItem(new QTreeWidgetItem(QStringList(text)));
+    // The selected object's node stays marked, so the tree and the panel agree.
+    const int node = rooms_->nodeOfObject(state_.selectedObject);
+    if (node >= 0)
+        SelectedNodesTree->setCurrentItem(SelectedNodesTree->topLevelItem(node));
+}
+
+void TMainForm::ShowPopup(QTreeWidgetItem* item)
+{
+    const int node = SelectedNodesTree->indexOfTopLevelItem(item);
+    if (node < 0)
+        return;
+    const bool other = rooms_->objectOfNode(node) != state_.selectedObject;
+    const EditOutcome outcome = rooms_->selectNode(node);
+    applyOutcome(outcome);
+    if (!outcome.done) {
+        rebuildRoomTree();  // the selection went back to the object the panel holds
+        return;
+    }
+    // A right press opens the menu on this node: the panel shows at once what
+    // the menu's commands will act on.
+    if (other)
+        showSelectedObjectProperties();
+}
+
+void TMainForm::ShowObjectConfig(QTreeWidgetItem* item)
+{
+    const int node = SelectedNodesTree->indexOfTopLevelItem(item);
+    if (node < 0 || rooms_->objectOfNode(node) != state_.selectedObject)
+        return;
+    showSelectedObjectProperties();
+}
+
+void TMainForm::UpNodeRoom()
+{
+    applyOutcome(rooms_->upNodeRoom());
+    setFocus();
+}
+
+void TMainForm::Copiarnodo1Click()
+{
+    openCopyMove(true);
+}
+
+void TMainForm::MoveRoomNode()
+{
+    openCopyMove(false);
+}
+
+void TMainForm::openCopyMove(bool copy)
+{
+    TCopyMoveForm* form = windows_.copyMoveForm;
+    if (!form)
+        return;
+    const EditOutcome prepared = rooms_->prepareCopyMove();
+    if (!prepared.done) {
+        applyOutcome(prepared);
+        return;
+    }
+    const Objeto& object = *state_.objects[state_.selectedObject];
+    const std::vector<RoomEntry> entries = rooms_->namedRooms();
+    // A missing icon file gives an empty picture; the dialog opens all the same.
+    form->fill(copy, object.glyph(), object.objectLabel, entries, rooms_->currentRoomEntry(entries));
+    openModal(form);
+}
+
+// ---------------------------------------------------------------------------
+// The room header
+
+void TMainForm::showRoomName()
+{
+    // An empty name shows the invitation without becoming the name.
+    const QSignalBlocker blocker(RoomName);
+    RoomName->setPlaceholderText(translate("Nombre estancia"));
+    RoomName->setText(rooms_->roomName());
+}
+
+void TMainForm::RoomNameKeyUp(const QString& text)
+{
+    rooms_->setRoomName(text);
+    setProjectCaption();
+}
+
+void TMainForm::RoomNameExit()
+{
+    // Layouts size the panel; nothing is left to do when the name field is left.
+}
+
+void TMainForm::SelectRoomImageClick()
+{
+    chooseRoomPicture(RoomsController::roomPicturesFolder());
+}
+
+void TMainForm::SelectRoomColorClick()
+{
+    chooseRoomPicture(RoomsController::roomColoursFolder());
+}
+
+void TMainForm::chooseRoomPicture(const QString& folder)
+{
+    if (!state_.yatuProject || state_.lumiqProject == 1)
+        return;
+    const QString file = asker_->chooseOpenFile(this, folder, kRoomPictureFilter);
+    if (file.isEmpty())
+        return;
+    applyOutcome(rooms_->chooseRoomPicture(file));
+}
+
+void TMainForm::LabeledEditNombreKeyPress()
+{
+    // Leaving the name field commits the name; the room header takes the focus
+    // in rooms mode, the window itself otherwise.
+    if (RoomConfiguration && RoomConfiguration->isVisible())
+        RoomConfiguration->setFocus();
+    else
+        setFocus();
+}
+
+bool TMainForm::roomsEventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == SelectedNodesTree) {
+        // The tree's own keys (arrows, Ctrl+C copying a text) give way to the
+        // room commands, which act on the node the tree shows selected.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const KeyCommand command = KeyCommandTable::commandFor(
+            KeyCommandTable::contextFor(state_, key->key(), key->modifiers(), KeyFocus::Canvas));
+        if (command == KeyCommand::UpNodeRoom || command == KeyCommand::Delete ||
+            command == KeyCommand::CopyRoomNode || command == KeyCommand::MoveRoomNode) {
+            runKeyCommand(int(command));
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("LabeledEditNombre")) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            LabeledEditNombreKeyPress();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == LabelImage) {
+            SelectRoomImageClick();
+            return true;
+        }
+        if (watched == LabelColor) {
+            SelectRoomColorClick();
+            return true;
+        }
+    }
+    return false;
+}

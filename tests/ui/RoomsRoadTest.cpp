@@ -1,0 +1,221 @@
+// Rooms mode in the real main window: a door-phone project by rooms, a named
+// room with a picture and then a colour, objects named in the property panel,
+// a node deleted through the room popup, a copy to another room through the
+// copy and move dialog; the project is saved, reopened and dumped to the
+// loopback panel, whose "InstalRooms.dat" lists the copy under its room.
+#include "MainWindowFixture.h"
+
+#include "editor/RoomsController.h"
+#include "i18n/Translation.h"
+#include "ui/device/FTPWindow.h"
+#include "ui/editor/CopyMoveRoomNodesWindow.h"
+
+#include "support/FtpServerFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStringDecoder>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 60000;
+
+class RoomsRoadTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
+        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        if (startUp && windows().formFTP)
+            windows().formFTP->close();
+        if (startUp && windows().copyMoveForm)
+            windows().copyMoveForm->close();
+        MainWindowFixture::TearDown();
+    }
+    QByteArray extraSettings() const override
+    {
+        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
+    }
+
+    QTreeWidget* tree() { return control<QTreeWidget>("SelectedNodesTree"); }
+    QStringList nodes()
+    {
+        QStringList texts;
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+            texts << tree()->topLevelItem(i)->text(0);
+        return texts;
+    }
+    QPoint nodeCentre(int node)
+    {
+        return tree()->visualItemRect(tree()->topLevelItem(node)).center();
+    }
+    void clickNode(int node, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(tree()->viewport(), button, Qt::NoModifier, nodeCentre(node));
+    }
+    // Key presses carrying each character, also those beyond ASCII.
+    static void typeText(QWidget* field, const QString& text)
+    {
+        for (QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &press);
+            QApplication::sendEvent(field, &release);
+        }
+    }
+    void typeRoomName(const QString& name)
+    {
+        auto* edit = control<QLineEdit>("RoomName");
+        edit->setFocus();
+        edit->selectAll();
+        typeText(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // Gives the selected object the kind "Botón" and a label, ended by Enter.
+    void makeButton(const QString& label)
+    {
+        auto* kind = control<QComboBox>("ComboBoxTipoObjeto");
+        kind->setCurrentIndex(0);
+        emit kind->activated(0);
+        auto* name = control<QLineEdit>("LabeledEditNombre");
+        name->setFocus();
+        name->selectAll();
+        typeText(name, label);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+    bool dumpToLoopback()
+    {
+        TFormFTP* transfer = windows().formFTP;
+        control<QToolButton>("SpeedButtonFTP")->click();
+        if (!transfer->isVisible())
+            return false;
+        transfer->setPanelPort(server.port());
+        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
+        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
+            return false;
+        return finished.size() == 1 && finished.first().first().toBool();
+    }
+
+    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+};
+
+TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
+{
+    if (!projectFilesAvailable())
+        GTEST_SKIP() << "this build writes no project files";
+    chooseKind("rooms");
+    ASSERT_TRUE(control<QWidget>("SelectedNodesPanel")->isVisible());
+    state().projectModified = false;
+
+    // Room 1 (index 0): a name, a picture, then a colour.
+    typeRoomName(QStringLiteral("Cocina"));
+    EXPECT_EQ(state().planNames[0], QStringLiteral("Cocina"));
+    EXPECT_TRUE(state().projectModified);
+    EXPECT_EQ(main->focusWidget(), control<QWidget>("RoomConfiguration"));  // Enter ended the editing
+    asker->files.push_back(writePicture("cocina.png", QSize(640, 400)));
+    control<QToolButton>("Image13")->click();
+    EXPECT_TRUE(state().planImagePaths[0].endsWith(QStringLiteral("cocina.png")));
+    EXPECT_TRUE(control<QLabel>("RoomPreview")->isVisible());
+    asker->files.push_back(writePicture("verde.png", QSize(64, 64)));
+    control<QToolButton>("Image12")->click();
+    EXPECT_TRUE(state().planImagePaths[0].endsWith(QStringLiteral("verde.png")));
+
+    // Two objects, named in the property panel; the tree follows.
+    control<QPushButton>("LabelEstandar")->click();
+    placeIcon("lighton");
+    placeIcon("lighton");
+    ASSERT_EQ(nodes().size(), 2);
+    clickNode(0);
+    ASSERT_EQ(state().selectedObject, 0);
+    makeButton(QStringLiteral("Luz"));
+    clickNode(1);
+    ASSERT_EQ(state().selectedObject, 1);
+    makeButton(QStringLiteral("Enchufe"));
+    EXPECT_EQ(nodes(), QStringList({QStringLiteral("Luz - Botón"), QStringLiteral("Enchufe - Botón")}));
+
+    // Room 3 (index 2) is named Baño.
+    control<QToolButton>("Image9")->click();
+    control<QToolButton>("Image9")->click();
+    typeRoomName(QStringLiteral("Baño"));
+    asker->files.push_back(writePicture("azul.png", QSize(64, 64)));
+    control<QToolButton>("Image12")->click();
+    control<QToolButton>("PreviousArrow")->click();
+    control<QToolButton>("PreviousArrow")->click();
+    ASSERT_EQ(nodes().size(), 2);
+
+    // With Luz selected, a right click on Enchufe and "Eliminar nodo" deletes Enchufe.
+    clickNode(0);
+    ASSERT_EQ(state().selectedObject, 0);
+    clickNode(1, Qt::RightButton);
+    EXPECT_EQ(state().selectedObject, 1);
+    menuItem("Eliminarnodo1")->trigger();
+    ASSERT_EQ(state().objects.size(), 1u);
+    EXPECT_EQ(nodes(), QStringList({QStringLiteral("Luz - Botón")}));
+
+    // Ctrl+C on the node opens the dialog; Baño is chosen and confirmed.
+    clickNode(0);
+    tree()->setFocus();
+    QTest::keyClick(tree(), Qt::Key_C, Qt::ControlModifier);
+    TCopyMoveForm* dialog = windows().copyMoveForm;
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->CommandLabel->text(), translate("Copiar"));
+    EXPECT_EQ(dialog->NodeName->text(), QStringLiteral("Luz"));
+    ASSERT_EQ(dialog->RoomsCombobox->count(), 2);
+    EXPECT_EQ(dialog->RoomsCombobox->currentText(), QStringLiteral("Cocina"));
+    dialog->RoomsCombobox->setCurrentIndex(1);
+    dialog->Image1->click();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(state().objects.size(), 2u);
+    EXPECT_EQ(state().objects[1]->planIndex, 2);
+    EXPECT_EQ(state().selectedObject, 0);
+    control<QToolButton>("Image9")->click();
+    control<QToolButton>("Image9")->click();
+    EXPECT_EQ(nodes(), QStringList({QStringLiteral("Luz - Botón")}));
+    EXPECT_EQ(control<QLineEdit>("RoomName")->text(), QStringLiteral("Baño"));
+
+    // Saved, a new project, opened again.
+    const QString path = work.filePath(QStringLiteral("estancias.dknx"));
+    asker->files.push_back(path);
+    control<QToolButton>("SpeedButtonSaveAs")->click();
+    chooseKind("rooms");
+    ASSERT_TRUE(state().objects.empty());
+    asker->files.push_back(path);
+    control<QToolButton>("SpeedButtonOpenProject")->click();
+    ASSERT_EQ(state().projectFilePath, path);
+    EXPECT_EQ(state().planNames[0], QStringLiteral("Cocina"));
+    EXPECT_EQ(state().planNames[2], QStringLiteral("Baño"));
+    EXPECT_FALSE(state().planImagePaths[0].isEmpty()) << state().planImagePaths[0].toStdString();
+    ASSERT_EQ(state().objects.size(), 2u);
+    EXPECT_EQ(state().objects[0]->planIndex, 0);
+    EXPECT_EQ(state().objects[1]->planIndex, 2);
+    EXPECT_EQ(state().objects[1]->objectLabel, QStringLiteral("Luz"));
+    EXPECT_EQ(nodes(), QStringList({QStringLiteral("Luz - Botón")}));
+
+    // The dump lists the copy under Baño's header.
+    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    QFile uploaded(server.localPath(QStringLiteral("/Domvirel/InstalRooms.dat")));
+    ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(uploaded.readAll());
+    const int header = text.indexOf(QStringLiteral(".Baño"));
+    ASSERT_GE(header, 0) << text.toStdString();
+    const int end = text.indexOf(QLatin1Char('}'), header);
+    ASSERT_GT(end, header);
+    EXPECT_TRUE(text.mid(header, end - header).contains(QStringLiteral("Luz"))) << text.toStdString();
+}
+
+}  // namespace
