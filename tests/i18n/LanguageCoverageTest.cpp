@@ -24,7 +24,6 @@ namespace {
 // Windows whose missing controls are still tolerated. Remove your window's
 // line once it has every control the language pass names.
 const QStringList kWindowsStillBeingBuilt = {
-    QStringLiteral("MainForm"),
 };
 
 TEST(LanguageCoverage, EveryControlTheLanguagePassNamesExists)
