@@ -219,3 +219,51 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
 }
 
 }  // namespace
+
+namespace {
+
+// Every shown label fits its text and every shown control lies inside its window.
+void expectNothingClipped(QWidget* area, const char* language)
+{
+    SCOPED_TRACE(std::string(language) + " " + area->objectName().toStdString());
+    QWidget* window = area->window();
+    const QRect bounds = window->rect();
+    for (QWidget* child : area->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(window) || child->isWindow())
+            continue;
+        const QRect placed(child->mapTo(window, QPoint(0, 0)), child->size());
+        EXPECT_TRUE(bounds.contains(placed)) << child->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull())
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+    }
+    if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
+        area->grab().save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") +
+                          QStringLiteral("/%1-%2.png").arg(area->objectName(), QLatin1String(language)));
+}
+
+}  // namespace
+
+TEST_F(RoomsRoadTest, TheRoomsPanelAndTheCopyDialogFitInBothLanguages)
+{
+    chooseKind("rooms");
+    typeRoomName(QStringLiteral("Cocina"));
+    control<QPushButton>("LabelEstandar")->click();
+    placeIcon("lighton");
+    clickNode(0);
+    makeButton(QStringLiteral("Luz"));
+    for (const char* language : {"Espaol1", "Ingls1"}) {
+        menuItem(language)->trigger();
+        QApplication::processEvents();
+        expectNothingClipped(control<QWidget>("SelectedNodesPanel"), language);
+
+        clickNode(0);
+        tree()->setFocus();
+        QTest::keyClick(tree(), Qt::Key_C, Qt::ControlModifier);
+        TCopyMoveForm* dialog = windows().copyMoveForm;
+        ASSERT_TRUE(dialog->isVisible());
+        QApplication::processEvents();
+        expectNothingClipped(dialog, language);
+        dialog->reject();
+    }
+}
