@@ -286,9 +286,10 @@ void expectNothingClipped(QWidget* window, const char* language)
             continue;
         const QRect placed(child->mapTo(window, QPoint(0, 0)), child->size());
         EXPECT_TRUE(area.contains(placed)) << child->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull())
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull()) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                 << label->objectName().toStdString();
+        }
     }
     if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
         window->grab().save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") +

@@ -233,9 +233,10 @@ void expectNothingClipped(QWidget* area, const char* language)
             continue;
         const QRect placed(child->mapTo(window, QPoint(0, 0)), child->size());
         EXPECT_TRUE(bounds.contains(placed)) << child->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull())
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull()) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                 << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+        }
     }
     if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
         area->grab().save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") +

@@ -39,9 +39,10 @@ protected:
                 continue;
             const QRect area(child->mapTo(palette(), QPoint(0, 0)), child->size());
             EXPECT_TRUE(window.contains(area)) << child->objectName().toStdString();
-            if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull())
+            if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull()) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                     << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+            }
         }
     }
 };
