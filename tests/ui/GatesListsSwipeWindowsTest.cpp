@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kTransferTimeoutMs = 60000;
 
 // Copies folder `name` of the built application folder into `target` (the
 // skin program and its master sheets, which a Lumiq dump runs).
@@ -99,20 +98,7 @@ protected:
         return path;
     }
 
-    bool dumpToLoopback()
-    {
-        TFormFTP* transfer = windows().formFTP;
-        control<QToolButton>("SpeedButtonFTP")->click();
-        if (!transfer->isVisible())
-            return false;
-        transfer->setPanelPort(server.port());
-        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
-        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
-        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
-        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
-            return false;
-        return finished.size() == 1 && finished.first().first().toBool();
-    }
+    bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     QByteArray gateTable() const
     {

@@ -14,6 +14,7 @@
 #include "ui/app/StartUp.h"
 #include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/device/FTPWindow.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 
@@ -23,6 +24,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -76,6 +80,23 @@ protected:
     }
 
     QAction* menuItem(const char* name) { return control<QAction>(name); }
+
+    // The dump through the transfer window to a panel at 127.0.0.1:`port`; true
+    // when every file went up.
+    bool dumpToPanel(quint16 port, int timeoutMs = 60000)
+    {
+        TFormFTP* transfer = windows().formFTP;
+        control<QToolButton>("SpeedButtonFTP")->click();
+        if (!transfer->isVisible())
+            return false;
+        transfer->setPanelPort(port);
+        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
+        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+        if (finished.isEmpty() && !finished.wait(timeoutMs))
+            return false;
+        return finished.size() == 1 && finished.first().first().toBool();
+    }
 
     // The box shown without blocking under `name`, or null.
     QMessageBox* messageBox(const char* name) { return main->findChild<QMessageBox*>(QLatin1String(name)); }

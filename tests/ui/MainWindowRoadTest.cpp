@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kTransferTimeoutMs = 60000;
 
 // One record of "Instal.dat": plan, label, x, y, value, slot, kind, icon.
 struct PanelRecord {
@@ -139,20 +138,7 @@ protected:
     }
 
     // The dump command, the panel's address and "volcar"; waits for the end.
-    bool dumpToLoopback()
-    {
-        TFormFTP* transfer = windows().formFTP;
-        control<QToolButton>("SpeedButtonFTP")->click();
-        if (!transfer->isVisible())
-            return false;
-        transfer->setPanelPort(server.port());
-        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
-        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
-        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
-        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
-            return false;
-        return finished.size() == 1 && finished.first().first().toBool();
-    }
+    bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     QString caption(const QString& path) const { return QStringLiteral("QiVO KNX (") + path + QLatin1Char(')'); }
 

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kTransferTimeoutMs = 60000;
 
 class RoomsRoadTest : public MainWindowFixture {
 protected:
@@ -95,20 +94,7 @@ protected:
         typeText(name, label);
         QTest::keyClick(name, Qt::Key_Return);
     }
-    bool dumpToLoopback()
-    {
-        TFormFTP* transfer = windows().formFTP;
-        control<QToolButton>("SpeedButtonFTP")->click();
-        if (!transfer->isVisible())
-            return false;
-        transfer->setPanelPort(server.port());
-        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
-        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
-        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
-        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
-            return false;
-        return finished.size() == 1 && finished.first().first().toBool();
-    }
+    bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
 };

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kTransferTimeoutMs = 60000;
 
 QByteArray fileBytes(const QString& path)
 {
@@ -96,20 +95,7 @@ protected:
         control<QToolButton>("SpeedButtonSaveAs")->click();
         return path;
     }
-    bool dumpToLoopback()
-    {
-        TFormFTP* transfer = windows().formFTP;
-        control<QToolButton>("SpeedButtonFTP")->click();
-        if (!transfer->isVisible())
-            return false;
-        transfer->setPanelPort(server.port());
-        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
-        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
-        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
-        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
-            return false;
-        return finished.size() == 1 && finished.first().first().toBool();
-    }
+    bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
 };

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kTransferTimeoutMs = 60000;
 
 // Copies `folder` of the built application folder into `target`, files only, one level deep.
 bool copyAppFolder(const QString& folder, const QString& target)
@@ -163,20 +162,7 @@ protected:
         return path;
     }
 
-    bool dumpToLoopback()
-    {
-        TFormFTP* transfer = windows().formFTP;
-        control<QToolButton>("SpeedButtonFTP")->click();
-        if (!transfer->isVisible())
-            return false;
-        transfer->setPanelPort(server.port());
-        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
-        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
-        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
-        if (finished.isEmpty() && !finished.wait(kTransferTimeoutMs))
-            return false;
-        return finished.size() == 1 && finished.first().first().toBool();
-    }
+    bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     ObjetoTermostato* thermostatAt(int index)
     {
