@@ -4,6 +4,8 @@
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "device/DevicePaths.h"
+#include "device/PanelTextFile.h"
+#include "i18n/Translation.h"
 
 #include <QPainter>
 
@@ -51,5 +53,12 @@ IconStripOutcome exportImportedIconStrip(const ProjectState& state, const QStrin
     const QImage strip = renderImportedIconStrip(state);
     if (strip.isNull())
         return IconStripOutcome::NoIcons;
-    return JpegWriter::write(strip, path, 100, errorMessage) ? IconStripOutcome::Written : IconStripOutcome::Failed;
+    const QByteArray jpeg = JpegWriter::encode(strip, 100);
+    if (jpeg.isEmpty()) {
+        if (errorMessage)
+            *errorMessage = translate(QStringLiteral("No se ha podido codificar la imagen para \"%1\".")).arg(path);
+        return IconStripOutcome::Failed;
+    }
+    return PanelTextFile::saveBytesUnsynced(path, jpeg, errorMessage) ? IconStripOutcome::Written
+                                                                        : IconStripOutcome::Failed;
 }

@@ -14,6 +14,8 @@ enum class IconStripOutcome { Written, NoIcons, Failed };
 // cell whose picture cannot be loaded stays black.
 QImage renderImportedIconStrip(const ProjectState& state);
 
-// Writes the strip as a quality-100 JPEG at path, replacing the file. Writes
-// nothing without imported icons; Failed with a message when the file cannot be written.
+// Writes the strip as a quality-100 JPEG at path, replacing the file once it
+// is complete but without waiting for the disk: the caller syncs the file
+// system after its last file (PanelTextFile::syncFileSystem). Writes nothing
+// without imported icons; Failed with a message when the file cannot be written.
 IconStripOutcome exportImportedIconStrip(const ProjectState& state, const QString& path, QString* errorMessage);

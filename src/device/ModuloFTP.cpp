@@ -17,8 +17,9 @@
 
 #include <limits>
 
-ModuloFTP::ModuloFTP(const ProjectState& state)
+ModuloFTP::ModuloFTP(const ProjectState& state, Commit commit)
     : m_state(state),
+      m_commit(commit),
       m_positions(std::make_unique<PlanPositions>(state)),
       m_records(std::make_unique<ObjectRecordWriter>(state, *m_positions))
 {
@@ -29,6 +30,13 @@ ModuloFTP::~ModuloFTP() = default;
 void ModuloFTP::rememberPlanPictureSize(const QString& resolvedPath, QSize size)
 {
     m_positions->remember(resolvedPath, size);
+}
+
+bool ModuloFTP::save(const QString& path, const QByteArray& bytes, QString* errorMessage) const
+{
+    if (m_commit == Commit::CallerSyncs)
+        return PanelTextFile::saveBytesUnsynced(path, bytes, errorMessage);
+    return PanelTextFile::saveBytes(path, bytes, errorMessage);
 }
 
 bool ModuloFTP::fail(const QString& path, const QString& reason, QString* errorMessage) const
@@ -48,7 +56,7 @@ bool ModuloFTP::writeMarkerIfAsked(const QString& path, bool* handled, QString* 
         return true;
     PanelTextFile file;
     file.line(kUpdateMarkerLine);
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeHeader(PanelTextFile& file, const QString& path, QString* errorMessage)
@@ -87,7 +95,7 @@ bool ModuloFTP::writeObjectList(const QString& path, RecordWriter records, QStri
     QString reason;
     if (!(this->*records)(file, &reason))
         return fail(path, reason, errorMessage);
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeAllRecords(PanelTextFile& file, QString* reason)
@@ -127,7 +135,7 @@ bool ModuloFTP::writeForceRooms(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
     file.line("Force Rooms");
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writePlanosConfigurador(const QString& path, QString* errorMessage)
@@ -136,7 +144,7 @@ bool ModuloFTP::writePlanosConfigurador(const QString& path, QString* errorMessa
     for (const std::unique_ptr<Objeto>& object : m_state.objects)
         if (auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get()))
             file.line(Windows1252::encode(PanelTextFile::singleLine(DevicePaths::panelPictureName(panel->ImageBG))));
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeAlarmas(const QString& path, QString* errorMessage)
@@ -148,7 +156,7 @@ bool ModuloFTP::writeAlarmas(const QString& path, QString* errorMessage)
         name.replace(QLatin1Char(':'), QLatin1Char(' '));
         file.line(Windows1252::encode(name) + ':' + PanelTextFile::decimal(alarm.address));
     }
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeSimulacionPresencia(const QString& path, QString* errorMessage)
@@ -156,7 +164,7 @@ bool ModuloFTP::writeSimulacionPresencia(const QString& path, QString* errorMess
     PanelTextFile file;
     for (const int address : m_state.presenceSimulationAddresses)
         file.number(address);
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeFiltrado(const QString& path, QString* errorMessage)
@@ -176,7 +184,7 @@ bool ModuloFTP::writeFiltrado(const QString& path, QString* errorMessage)
                         errorMessage);
         file.number(address);
     }
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeIntrusionKNX(const QString& path, QString* errorMessage)
@@ -186,7 +194,7 @@ bool ModuloFTP::writeIntrusionKNX(const QString& path, QString* errorMessage)
     for (const int value : {s.Accionamiento, s.Notificacion, s.Disparo, s.Activacion, s.Tarmado, s.Tdesarmado})
         file.number(value);
     file.number(s.RepetirNot ? 1 : 0);
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 // ---------------------------------------------------------------- date, version and polling
@@ -197,14 +205,14 @@ bool ModuloFTP::writeDateTime(const QString& path, QString* errorMessage)
     for (const int address : {m_state.timeActuationAddress, m_state.timeNotificationAddress,
                               m_state.dateActuationAddress, m_state.dateNotificationAddress})
         file.number(address);
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeVersionUpdate(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
     file.line(Windows1252::encode(PanelTextFile::singleLine(m_state.projectFormatVersion)));
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeTimerPolling(const QString& path, QString* errorMessage)
@@ -225,7 +233,7 @@ bool ModuloFTP::writeTimerPolling(const QString& path, QString* errorMessage)
     PanelTextFile file;
     file.line(m_state.initialPolling ? "1" : "0");
     file.number(seconds);
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 // ---------------------------------------------------------------- binary tables
@@ -236,53 +244,53 @@ bool ModuloFTP::writeMultipleAssociations(const QString& path, QString* errorMes
     const std::optional<QByteArray> bytes = BinaryTableFiles::multipleAssociations(m_state, &reason);
     if (!bytes)
         return fail(path, reason, errorMessage);
-    return PanelTextFile::saveBytes(path, *bytes, errorMessage);
+    return save(path, *bytes, errorMessage);
 }
 
 bool ModuloFTP::writeScenesHidden(const QString& path, QString* errorMessage)
 {
-    return PanelTextFile::saveBytes(path, BinaryTableFiles::scenesHidden(m_state), errorMessage);
+    return save(path, BinaryTableFiles::scenesHidden(m_state), errorMessage);
 }
 
 bool ModuloFTP::writeTemposHidden(const QString& path, QString* errorMessage)
 {
-    return PanelTextFile::saveBytes(path, BinaryTableFiles::temposHidden(m_state), errorMessage);
+    return save(path, BinaryTableFiles::temposHidden(m_state), errorMessage);
 }
 
 bool ModuloFTP::writeGates(const QString& path, QString* errorMessage)
 {
-    return PanelTextFile::saveBytes(path, BinaryTableFiles::gates(m_state), errorMessage);
+    return save(path, BinaryTableFiles::gates(m_state), errorMessage);
 }
 
 // ---------------------------------------------------------------- Lumiq files
 
 bool ModuloFTP::writeThemesJson(const QString& path, QString* errorMessage)
 {
-    return PanelTextFile::saveBytes(path, ThemesJson::build(m_state.themes), errorMessage);
+    return save(path, ThemesJson::build(m_state.themes), errorMessage);
 }
 
 bool ModuloFTP::writeSuperUser(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
     file.append(Windows1252::encode(PanelTextFile::singleLine(m_state.adminCode)));  // no line end
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeChangeThemeAddress(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
     file.number(m_state.changeThemeAddress);
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeDirStandby(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
     file.number(m_state.standbyAddress);
-    return file.save(path, errorMessage);
+    return save(path, file.bytes(), errorMessage);
 }
 
 bool ModuloFTP::writeAccionDefecto(const QString& path, QString* errorMessage)
 {
-    return PanelTextFile::saveBytes(path, DefaultActionFile::build(m_state), errorMessage);
+    return save(path, DefaultActionFile::build(m_state), errorMessage);
 }

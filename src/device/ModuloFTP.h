@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -17,7 +18,14 @@ class PlanPositions;
 // state and never changes it; make one for the length of a transfer.
 class ModuloFTP {
 public:
-    explicit ModuloFTP(const ProjectState& state);
+    // How a written file reaches the disk.
+    enum class Commit {
+        Synced,       // each file waits for the disk before its writer returns
+        CallerSyncs,  // written and renamed into place without waiting; the caller syncs the file system
+                      // once after its last file (PanelTextFile::syncFileSystem) before trusting them
+    };
+
+    explicit ModuloFTP(const ProjectState& state, Commit commit = Commit::Synced);
     ~ModuloFTP();
     ModuloFTP(const ModuloFTP&) = delete;
     ModuloFTP& operator=(const ModuloFTP&) = delete;
@@ -75,8 +83,11 @@ private:
     bool writeMarkerIfAsked(const QString& path, bool* handled, QString* errorMessage);
     bool writeHeader(PanelTextFile& file, const QString& path, QString* errorMessage);
     bool fail(const QString& path, const QString& reason, QString* errorMessage) const;
+    // Replaces the file with the bytes as m_commit says.
+    bool save(const QString& path, const QByteArray& bytes, QString* errorMessage) const;
 
     const ProjectState& m_state;
+    const Commit m_commit;
     std::unique_ptr<PlanPositions> m_positions;
     std::unique_ptr<ObjectRecordWriter> m_records;
 };

@@ -31,7 +31,7 @@ using Fit = PictureConversion::Fit;
 class Builder {
 public:
     Builder(const ProjectState& state, const TransferPackageOptions& options)
-        : m_state(state), m_options(options), m_files(state)
+        : m_state(state), m_options(options), m_files(state, ModuloFTP::Commit::CallerSyncs)
     {
     }
 
@@ -178,9 +178,10 @@ bool Builder::convertPictures()
     return true;
 }
 
-// The pictures are written without waiting for the disk, one flush per file
-// would keep the workers idle: one flush for the whole package instead, before
-// it is reported complete.
+// Every file of the package (pictures, icon strip, device files) is written
+// without waiting for the disk, since one flush per file would keep the
+// workers and the disk idle in turn: one flush for the whole package instead,
+// before it is reported complete.
 bool Builder::syncToDisk()
 {
     keepResponsive();

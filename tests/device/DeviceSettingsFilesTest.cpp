@@ -105,18 +105,22 @@ TEST_F(DeviceSettingsFiles, EveryFileByteForByte)
          "2563\r\n"},
         {"accion_defecto.dat", &ModuloFTP::writeAccionDefecto, [](ProjectState&) {}, crlf({"---UP", "---DOWN"})},
     };
-    for (const FileCase& c : cases) {
-        ProjectState fresh;
-        fresh.projectFilePath = state.projectFilePath;
-        c.setUp(fresh);
-        ModuloFTP files(fresh);
-        QString error;
-        const QString target = path(c.name);
-        QFile::remove(target);
-        ASSERT_TRUE((files.*c.writer)(target, &error)) << c.name << ": " << error.toStdString();
-        SCOPED_TRACE(c.name);
-        EXPECT_BYTES(readAll(target), c.expected);
+    // The transfer package writes without a flush per file: the same bytes.
+    for (const ModuloFTP::Commit commit : {ModuloFTP::Commit::Synced, ModuloFTP::Commit::CallerSyncs}) {
+        for (const FileCase& c : cases) {
+            ProjectState fresh;
+            fresh.projectFilePath = state.projectFilePath;
+            c.setUp(fresh);
+            ModuloFTP files(fresh, commit);
+            QString error;
+            const QString target = path(c.name);
+            QFile::remove(target);
+            ASSERT_TRUE((files.*c.writer)(target, &error)) << c.name << ": " << error.toStdString();
+            SCOPED_TRACE(c.name);
+            EXPECT_BYTES(readAll(target), c.expected);
+        }
     }
+    EXPECT_TRUE(QDir(folder()).entryList({"*.part"}, QDir::Files).isEmpty());
 }
 
 // The swipe actions and, in a Lumiq project, the macros as command lines: at
@@ -193,12 +197,16 @@ TEST_F(DeviceSettingsFiles, BusFilterLinesThatAreNoAddressAreRefused)
 // A file that cannot be written is reported with its path.
 TEST_F(DeviceSettingsFiles, UnwritableFileIsReported)
 {
-    ModuloFTP files(state);
-    QString error;
-    EXPECT_FALSE(files.writeAlarmas(path("no/such/folder/Alarmas.dat"), &error));
-    EXPECT_TRUE(error.contains("Alarmas.dat")) << error.toStdString();
-
     ASSERT_TRUE(QDir().mkpath(path("Gates.dat")));  // a folder stands where the file should go
-    EXPECT_FALSE(files.writeGates(path("Gates.dat"), &error));
-    EXPECT_TRUE(error.contains("Gates.dat")) << error.toStdString();
+    for (const ModuloFTP::Commit commit : {ModuloFTP::Commit::Synced, ModuloFTP::Commit::CallerSyncs}) {
+        ModuloFTP files(state, commit);
+        QString error;
+        EXPECT_FALSE(files.writeAlarmas(path("no/such/folder/Alarmas.dat"), &error));
+        EXPECT_TRUE(error.contains("Alarmas.dat")) << error.toStdString();
+
+        error.clear();
+        EXPECT_FALSE(files.writeGates(path("Gates.dat"), &error));
+        EXPECT_TRUE(error.contains("Gates.dat")) << error.toStdString();
+        EXPECT_TRUE(QDir(folder()).entryList({"*.part"}, QDir::Files).isEmpty());
+    }
 }
