@@ -5,44 +5,67 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
-#include <utility>
 
 namespace {
 
+using Op = IntermediateCode::Op;
 using scriptnumbers::readInteger;
 
-struct Keyword {
-    std::string_view name;
-    int operands;
-};
-
-constexpr std::array<Keyword, 19> kKeywords = {{
-    {"ENCIENDE", 1}, {"APAGA", 1}, {"ESPERA", 1}, {"LABEL", 1}, {"GOTO", 1},
-    {"REGULA", 2},   {"ASIGNA", 2}, {"ADD", 2},   {"SUB", 2},   {"MULT", 2},
-    {"DIV", 2},      {"ET", 2},     {"NET", 2},   {"LT", 2},    {"LET", 2},
-    {"GT", 2},       {"GET", 2},    {"ENVIA_TELEGRAMA", 4}, {"ENDIF", 0},
-}};
-
-// Operation codes of arithmetic and comparisons: two variables, or the
-// accumulator and a constant.
+// Operation codes of arithmetic and comparisons, index = Op - Add: two
+// variables, or the accumulator and a constant.
 struct Operation {
-    std::string_view name;
     int withVariable;
     int withConstant;
 };
 
 constexpr std::array<Operation, 10> kOperations = {{
-    {"ADD", 46, 47}, {"SUB", 50, 51}, {"MULT", 54, 55}, {"DIV", 58, 59}, {"ET", 60, 61},
-    {"NET", 62, 63}, {"LT", 64, 65},  {"LET", 66, 67},  {"GT", 68, 69},  {"GET", 70, 71},
+    {46, 47}, {50, 51}, {54, 55}, {58, 59}, {60, 61}, {62, 63}, {64, 65}, {66, 67}, {68, 69}, {70, 71},
 }};
 
 constexpr int kSubtractFromConstant = 53;
-const std::string kAccumulator = "var11";
+
+// "var0".."var255": every variable the generator names itself (the accumulator,
+// the parameter, renamed globals, temporaries), built once so that operands on
+// the stack are views and never copies.
+const std::array<std::string, 256>& variableNames()
+{
+    static const std::array<std::string, 256> names = [] {
+        std::array<std::string, 256> table;
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = "var" + std::to_string(i);
+        return table;
+    }();
+    return names;
+}
+
+std::string_view variable(int number)
+{
+    return variableNames()[static_cast<std::size_t>(number)];
+}
+
+constexpr int kAccumulatorNumber = 11;
+constexpr int kParameterNumber = 12;
+
+void appendInt(std::string& out, int value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+// "high:low" of a 16-bit value.
+void appendHiLo(std::string& out, int value)
+{
+    appendInt(out, value >> 8);
+    out += ':';
+    appendInt(out, value & 255);
+}
 
 // The value a telegram sends for a constant operand; empty for a variable. A
 // 1-bit telegram sends 1 for any non-zero constant, however large.
-std::optional<int> constantToSend(const std::string& dpt, const std::string& value)
+std::optional<int> constantToSend(std::string_view dpt, std::string_view value)
 {
     if (dpt == "dpt1") {
         const auto on = scriptnumbers::readSwitchValue(value);
@@ -58,25 +81,9 @@ std::optional<int> constantToSend(const std::string& dpt, const std::string& val
     return scriptnumbers::dpt9FromReal(scriptnumbers::readReal(value));
 }
 
-const std::string kParameter = "var12";
-
-const Operation* findOperation(std::string_view name)
+std::string_view withParameter(std::string_view operand)
 {
-    for (const Operation& op : kOperations) {
-        if (op.name == name)
-            return &op;
-    }
-    return nullptr;
-}
-
-std::string hiLo(int value)
-{
-    return std::to_string(value >> 8) + ":" + std::to_string(value & 255);
-}
-
-std::string withParameter(std::string operand)
-{
-    return operand == "param" ? kParameter : operand;
+    return operand == "param" ? variable(kParameterNumber) : operand;
 }
 
 bool allDigits(std::string_view text)
@@ -87,15 +94,15 @@ bool allDigits(std::string_view text)
 // "g_var1".."g_var32" are the globals var13..var44 of the text assembly. Only
 // those exact names are renamed, so a label that merely contains "g_var" keeps
 // its own name and cannot merge with another.
-std::string renameGlobal(std::string line)
+std::string_view renameGlobal(std::string_view line)
 {
     constexpr std::string_view prefix = "g_var";
-    if (line.size() > prefix.size() && line.compare(0, prefix.size(), prefix) == 0) {
-        const std::string_view digits = std::string_view(line).substr(prefix.size());
+    if (line.size() > prefix.size() && line.substr(0, prefix.size()) == prefix) {
+        const std::string_view digits = line.substr(prefix.size());
         if (allDigits(digits) && digits[0] != '0' && digits.size() <= 2) {
-            const int number = std::stoi(std::string(digits));
+            const int number = scriptnumbers::leadingNumber(digits);
             if (number >= 1 && number <= 32)
-                return "var" + std::to_string(number + 12);
+                return variable(number + 12);
         }
     }
     return line;
@@ -106,6 +113,27 @@ bool isTemporary(std::string_view name)
     if (name.size() <= 3 || name.substr(0, 3) != "var" || !allDigits(name.substr(3)))
         return false;
     return scriptnumbers::leadingNumber(name.substr(3)) >= SemanticCheck::kFirstTemporary;
+}
+
+bool isLabelInstruction(Op op)
+{
+    return op == IntermediateCode::Label || op == IntermediateCode::Goto;
+}
+
+// The number of the index-th piece of a group address between '/' (0 when
+// there is no such piece), pieces counted as split() counts them.
+int addressPart(std::string_view text, std::size_t index)
+{
+    std::size_t start = 0;
+    for (std::size_t piece = 0; start < text.size(); ++piece) {
+        std::size_t end = text.find('/', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (piece == index)
+            return scriptnumbers::leadingNumber(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -126,46 +154,48 @@ std::vector<std::string> split(std::string_view text, char delimiter)
     return pieces;
 }
 
+CodeGenerator::CodeGenerator(const IntermediateCode& intermediate) : code(intermediate) {}
+
 CodeGenerator::CodeGenerator(std::string_view intermediateCode)
+    : ownCode(IntermediateCode::fromText(intermediateCode)), code(ownCode)
 {
-    // Globals are renamed as operands arrive (assemble), not here.
-    for (std::string& line : split(intermediateCode, '\n')) {
-        if (!line.empty())
-            lines.push_back(std::move(line));
-    }
 }
 
-void CodeGenerator::write(std::string line)
+void CodeGenerator::endLine()
 {
-    assembly.push_back({AssemblyLine::Instruction, std::move(line)});
+    assemblyText += '\n';
+    ++lineCount;
 }
 
 void CodeGenerator::assemble()
 {
     tempCount = 0;
-    for (const std::string& line : lines) {
-        // A label's or a goto's operand is a label name: it keeps its own text, so
-        // that labels such as "g_var5" and "var17", or "param" and "var12", stay apart.
-        pending.push_back(awaitsLabelName() ? line : renameGlobal(line));
-        const auto keyword = std::find_if(kKeywords.begin(), kKeywords.end(),
-                                          [&line](const Keyword& k) { return k.name == line; });
-        if (keyword == kKeywords.end()) {
-            operandArrived();
-            continue;
-        }
-        instructionStack.emplace_back(line, keyword->operands);
-        if (keyword->operands == 0)
-            emitInstruction();
-    }
+    // About 16 bytes of assembly per item, a guess that saves most regrowth.
+    assemblyText.reserve(code.items.size() * 16);
+    for (const IntermediateCode::Item& item : code.items)
+        step(item);
     resolveLabels();
+}
+
+void CodeGenerator::step(const IntermediateCode::Item& item)
+{
+    const std::string_view line = code.textOf(item);
+    // A label's or a goto's operand is a label name: it keeps its own text, so
+    // that labels such as "g_var5" and "var17", or "param" and "var12", stay apart.
+    pending.push_back(awaitsLabelName() ? line : renameGlobal(line));
+    if (item.op == IntermediateCode::Operand) {
+        operandArrived();
+        return;
+    }
+    const int operands = IntermediateCode::operandCount(item.op);
+    instructionStack.emplace_back(item.op, operands);
+    if (operands == 0)
+        emitInstruction();
 }
 
 bool CodeGenerator::awaitsLabelName() const
 {
-    if (instructionStack.empty())
-        return false;
-    const std::string& top = instructionStack.back().name;
-    return top == "LABEL" || top == "GOTO";
+    return !instructionStack.empty() && isLabelInstruction(instructionStack.back().op);
 }
 
 void CodeGenerator::operandArrived()
@@ -181,129 +211,186 @@ void CodeGenerator::emitInstruction()
 {
     const info_instruccion instruction = instructionStack.back();
     instructionStack.pop_back();
-    if (findOperation(instruction.name)) {
+    if (IntermediateCode::isOperation(instruction.op)) {
         emitArithmetic(instruction);
     } else {
         // Operands come off the back of `pending`, the last one first.
-        const auto count = static_cast<std::size_t>(std::min<std::size_t>(instruction.operandsNeeded, pending.size()));
-        std::vector<std::string> operands(count);
-        const bool labelName = instruction.name == "LABEL" || instruction.name == "GOTO";
+        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(instruction.operandsNeeded), pending.size());
+        std::array<std::string_view, 4> operands;
+        const bool labelName = isLabelInstruction(instruction.op);
         for (std::size_t i = count; i-- > 0;) {
-            operands[i] = labelName ? std::move(pending.back()) : withParameter(std::move(pending.back()));
+            operands[i] = labelName ? pending.back() : withParameter(pending.back());
             pending.pop_back();
         }
         if (!pending.empty())
             pending.pop_back();  // the instruction's own keyword line
-        emitStatement(instruction, operands);
+        emitStatement(instruction, operands.data(), count);
     }
     // A statement frees its temporaries when it ends: nothing waits any more.
     if (instructionStack.empty())
         tempCount = 0;
 }
 
-void CodeGenerator::emitStatement(const info_instruccion& instruction, std::vector<std::string>& operands)
+// Switch on 37/36, off 39/38, wait 45/44: the constant form and the variable form.
+void CodeGenerator::emitSwitchOrWait(int constantCode, std::string_view value)
 {
-    const std::string& name = instruction.name;
-    if (name == "ENDIF") {
-        assembly.push_back({AssemblyLine::EndIf, "endif"});
+    assemblyText += "0:";
+    if (const auto v = readInteger(value)) {
+        appendInt(assemblyText, constantCode);
+        assemblyText += ':';
+        appendHiLo(assemblyText, *v);
+    } else {
+        appendInt(assemblyText, constantCode - 1);
+        assemblyText += ":0:";
+        assemblyText += value;
+    }
+    endLine();
+}
+
+void CodeGenerator::emitStatement(const info_instruccion& instruction, const std::string_view* operands,
+                                  std::size_t count)
+{
+    if (instruction.op == IntermediateCode::EndIf) {
+        assemblyText += "endif";
+        endLine();
         return;
     }
-    if (operands.size() < static_cast<std::size_t>(instruction.operandsNeeded))
+    if (count < static_cast<std::size_t>(instruction.operandsNeeded))
         return;
-    if (name == "ENCIENDE" || name == "APAGA" || name == "ESPERA") {
-        // Constant and variable forms: switch on 37/36, off 39/38, wait 45/44.
-        const int constantCode = name == "ENCIENDE" ? 37 : name == "APAGA" ? 39 : 45;
-        const std::string& value = operands[0];
-        if (const auto v = readInteger(value))
-            write("0:" + std::to_string(constantCode) + ":" + hiLo(*v));
-        else
-            write("0:" + std::to_string(constantCode - 1) + ":0:" + value);
-    } else if (name == "REGULA") {
-        if (const auto v = readInteger(operands[1]))
-            write(operands[0] + ":41:" + hiLo(*v));
-        else
-            write(operands[0] + ":40:0:" + operands[1]);
-    } else if (name == "ASIGNA") {
-        if (const auto v = readInteger(operands[1]))
-            write(operands[0] + ":31:" + hiLo(*v));
-        else
-            write(operands[0] + ":30:0:" + operands[1]);
-    } else if (name == "ENVIA_TELEGRAMA") {
+    switch (instruction.op) {
+    case IntermediateCode::Enciende:
+        emitSwitchOrWait(37, operands[0]);
+        break;
+    case IntermediateCode::Apaga:
+        emitSwitchOrWait(39, operands[0]);
+        break;
+    case IntermediateCode::Espera:
+        emitSwitchOrWait(45, operands[0]);
+        break;
+    case IntermediateCode::Regula:
+    case IntermediateCode::Asigna: {
+        // Regulate 41/40 and assign 31/30: the constant form and the variable form.
+        const bool regulate = instruction.op == IntermediateCode::Regula;
+        assemblyText += operands[0];
+        if (const auto v = readInteger(operands[1])) {
+            assemblyText += regulate ? ":41:" : ":31:";
+            appendHiLo(assemblyText, *v);
+        } else {
+            assemblyText += regulate ? ":40:0:" : ":30:0:";
+            assemblyText += operands[1];
+        }
+        endLine();
+        break;
+    }
+    case IntermediateCode::EnviaTelegrama:
         emitTelegram(operands);
-    } else if (name == "GOTO") {
-        assembly.push_back({AssemblyLine::GotoPlaceholder, operands[0]});
-    } else if (name == "LABEL") {
-        labelIndex[operands[0]] = static_cast<int>(assembly.size());
+        break;
+    case IntermediateCode::Goto:
+        // Its line is written once every label is known.
+        gotos.push_back({assemblyText.size(), operands[0]});
+        ++lineCount;
+        break;
+    case IntermediateCode::Label:
+        labelIndex[operands[0]] = lineCount;
+        break;
+    default:
+        break;
     }
 }
 
-void CodeGenerator::emitTelegram(const std::vector<std::string>& operands)
+void CodeGenerator::emitTelegram(const std::string_view* operands)
 {
-    const std::string& addressText = operands[0];
-    const std::string& dpt = operands[1];
-    const std::string& value = operands[2];
-    const std::string& option = operands[3];
+    const std::string_view addressText = operands[0];
+    const std::string_view dpt = operands[1];
+    const std::string_view value = operands[2];
+    const std::string_view option = operands[3];
 
-    const std::vector<std::string> parts = split(addressText, '/');
-    const auto part = [&parts](std::size_t i) {
-        return i < parts.size() ? scriptnumbers::leadingNumber(parts[i]) : 0;
-    };
-    const int address = ((part(0) & 31) << 11) + ((part(1) & 7) << 8) + part(2);
+    const int address = ((addressPart(addressText, 0) & 31) << 11) + ((addressPart(addressText, 1) & 7) << 8) +
+                        addressPart(addressText, 2);
     const int readWrite = (option == "read" || option == "leer") ? 0 : 2;
     const int dptClass = dpt == "dpt1" ? 1 : dpt == "dpt5" ? 2 : 3;
 
-    if (const auto sent = constantToSend(dpt, value)) {
-        write(std::to_string(readWrite) + ":43:" + hiLo(address));
-        write(std::to_string(dptClass) + ":43:" + hiLo(*sent));
+    const auto sent = constantToSend(dpt, value);
+    const char* code = sent ? ":43:" : ":42:";
+    appendInt(assemblyText, readWrite);
+    assemblyText += code;
+    appendHiLo(assemblyText, address);
+    endLine();
+    appendInt(assemblyText, dptClass);
+    assemblyText += code;
+    if (sent) {
+        appendHiLo(assemblyText, *sent);
     } else {
-        write(std::to_string(readWrite) + ":42:" + hiLo(address));
-        write(std::to_string(dptClass) + ":42:0:" + value);
+        assemblyText += "0:";
+        assemblyText += value;
     }
+    endLine();
 }
 
 void CodeGenerator::emitArithmetic(const info_instruccion& instruction)
 {
-    const Operation& op = *findOperation(instruction.name);
+    const Operation& op = kOperations[static_cast<std::size_t>(instruction.op - IntermediateCode::Add)];
     if (pending.size() < 3)
         return;  // cannot happen after the semantic check
-    std::string right = std::move(pending.back());
+    std::string_view right = pending.back();
     pending.pop_back();
-    std::string left = std::move(pending.back());
+    std::string_view left = pending.back();
     pending.pop_back();
 
-    for (const std::string* operand : {&left, &right}) {
-        if (isTemporary(*operand))
-            --tempCount;
-    }
+    if (isTemporary(left))
+        --tempCount;
+    if (isTemporary(right))
+        --tempCount;
     std::optional<int> leftValue = readInteger(left);
     const std::optional<int> rightValue = readInteger(right);
-    left = withParameter(std::move(left));
-    right = withParameter(std::move(right));
+    left = withParameter(left);
+    right = withParameter(right);
 
     int resultNumber = SemanticCheck::kFirstTemporary + tempCount;
     if (resultNumber > SemanticCheck::kLastTemporary) {
         temporariesExhausted = true;
         resultNumber = SemanticCheck::kLastTemporary;
     }
-    const std::string result = "var" + std::to_string(resultNumber);
+    const std::string_view result = variable(resultNumber);
+    const std::string_view accumulator = variable(kAccumulatorNumber);
 
-    if (left != kAccumulator && right != kAccumulator) {
-        if (leftValue)
-            write(kAccumulator + ":31:" + hiLo(*leftValue));
-        else
-            write(kAccumulator + ":30:0:" + left);
-        left = kAccumulator;
+    if (left != accumulator && right != accumulator) {
+        assemblyText += accumulator;
+        if (leftValue) {
+            assemblyText += ":31:";
+            appendHiLo(assemblyText, *leftValue);
+        } else {
+            assemblyText += ":30:0:";
+            assemblyText += left;
+        }
+        endLine();
+        left = accumulator;
         leftValue.reset();
     }
     if (!leftValue && !rightValue) {
-        write(result + ":" + std::to_string(op.withVariable) + ":" + left + ":" + right);
+        assemblyText += result;
+        assemblyText += ':';
+        appendInt(assemblyText, op.withVariable);
+        assemblyText += ':';
+        assemblyText += left;
+        assemblyText += ':';
+        assemblyText += right;
+        endLine();
     } else {
         const int constant = rightValue ? *rightValue : *leftValue;
-        int code = op.withConstant;
-        if (op.name == "SUB" && left != kAccumulator)
-            code = kSubtractFromConstant;
-        write(kAccumulator + ":" + std::to_string(code) + ":" + hiLo(constant));
-        write(result + ":30:0:" + kAccumulator);
+        int operationCode = op.withConstant;
+        if (instruction.op == IntermediateCode::Sub && left != accumulator)
+            operationCode = kSubtractFromConstant;
+        assemblyText += accumulator;
+        assemblyText += ':';
+        appendInt(assemblyText, operationCode);
+        assemblyText += ':';
+        appendHiLo(assemblyText, constant);
+        endLine();
+        assemblyText += result;
+        assemblyText += ":30:0:";
+        assemblyText += accumulator;
+        endLine();
     }
 
     pending.pop_back();  // the keyword line
@@ -313,20 +400,29 @@ void CodeGenerator::emitArithmetic(const info_instruccion& instruction)
     operandArrived();
 }
 
+// Writes each goto's line where it belongs: a jump to its label's instruction
+// index, or the label's name when no label has it (the semantic check prevents that).
 void CodeGenerator::resolveLabels()
 {
-    assemblyText.clear();
-    for (AssemblyLine& line : assembly) {
-        if (line.kind == AssemblyLine::GotoPlaceholder) {
-            const auto found = labelIndex.find(line.text);
-            if (found != labelIndex.end()) {
-                line.text = "0:35:" + hiLo(found->second);
-                line.kind = AssemblyLine::Instruction;
-            }
+    if (gotos.empty())
+        return;
+    std::string text;
+    text.reserve(assemblyText.size() + gotos.size() * 16);
+    std::size_t copied = 0;
+    for (const GotoPlaceholder& placeholder : gotos) {
+        text.append(assemblyText, copied, placeholder.offset - copied);
+        copied = placeholder.offset;
+        const auto found = labelIndex.find(placeholder.label);
+        if (found != labelIndex.end()) {
+            text += "0:35:";
+            appendHiLo(text, found->second);
+        } else {
+            text += placeholder.label;
         }
-        assemblyText += line.text;
-        assemblyText += '\n';
+        text += '\n';
     }
+    text.append(assemblyText, copied, std::string::npos);
+    assemblyText = std::move(text);
 }
 
 const InstructionImage::Bytes& CodeGenerator::encode()

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "scripts/InstructionImage.h"
+#include "scripts/IntermediateCode.h"
 
-#include <deque>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // An instruction of the intermediate code whose operands are still being read.
 struct info_instruccion {
-    info_instruccion(std::string instruction, int needed) : operandsNeeded(needed), name(std::move(instruction)) {}
+    info_instruccion(IntermediateCode::Op instruction, int needed) : operandsNeeded(needed), op(instruction) {}
     int operandsSeen = 0;
     int operandsNeeded = 0;
-    std::string name;  // the intermediate-code keyword
+    IntermediateCode::Op op;  // the intermediate-code keyword
 };
 
-// The back end: reads the intermediate code (one keyword or operand a line, in
+// The back end: reads the intermediate code (one keyword or operand an item, in
 // prefix order) and writes the text assembly, one panel instruction a line of
 // four fields "f0:code:f2:f3", plus the line "endif" after each if. Arithmetic
 // runs through the accumulator var11 and keeps results in temporaries from
@@ -26,7 +26,9 @@ struct info_instruccion {
 // outOfBounds. The generator trusts the semantic check and reports nothing.
 class CodeGenerator {
 public:
-    // Loads the lines of `intermediateCode`.
+    // Works on `code`, which must outlive the generator.
+    explicit CodeGenerator(const IntermediateCode& code);
+    // Reads the intermediate code from its text first.
     explicit CodeGenerator(std::string_view intermediateCode);
 
     // Builds `assemblyText` from the intermediate code and resolves the gotos.
@@ -41,27 +43,33 @@ public:
     bool temporariesExhausted = false;  // a statement needed more temporaries than exist
 
 private:
-    // A line of the text assembly; gotos stay place-holders until every label is known.
-    struct AssemblyLine {
-        enum Kind { Instruction, EndIf, GotoPlaceholder } kind;
-        std::string text;
+    // A goto whose label's instruction index is known only at the end.
+    struct GotoPlaceholder {
+        std::size_t offset;  // where its line belongs in `assemblyText`
+        std::string_view label;
     };
 
+    void step(const IntermediateCode::Item& item);
     void emitInstruction();
-    void emitStatement(const info_instruccion& instruction, std::vector<std::string>& operands);
-    void emitTelegram(const std::vector<std::string>& operands);
+    void emitStatement(const info_instruccion& instruction, const std::string_view* operands, std::size_t count);
+    void emitSwitchOrWait(int constantCode, std::string_view value);
+    void emitTelegram(const std::string_view* operands);
     void emitArithmetic(const info_instruccion& instruction);
     void operandArrived();
     bool awaitsLabelName() const;
     void resolveLabels();
-    void write(std::string line);
+    void endLine();
 
+    IntermediateCode ownCode;  // when built from text
+    const IntermediateCode& code;
     int tempCount = 0;
-    std::deque<std::string> pending;
-    std::deque<info_instruccion> instructionStack;
-    std::vector<std::string> lines;
-    std::map<std::string, int> labelIndex;
-    std::vector<AssemblyLine> assembly;
+    int lineCount = 0;  // lines of the assembly so far, gotos and "endif" included
+    // Operands and keywords read but not yet used; their texts live in the
+    // intermediate code or in the fixed table of variable names.
+    std::vector<std::string_view> pending;
+    std::vector<info_instruccion> instructionStack;
+    std::unordered_map<std::string_view, int> labelIndex;
+    std::vector<GotoPlaceholder> gotos;
     InstructionImage image;
 };
 

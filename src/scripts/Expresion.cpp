@@ -84,6 +84,15 @@ float realLiteralValue(const std::string& text)
     return static_cast<float>(value);
 }
 
+// The constant's "%0.2f" text as an operand, written without a string of its own.
+void generateConstant(float value, IntermediateCode& code)
+{
+    char buffer[400];  // a float's fixed form has at most 39 integer digits
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
+    code.operand(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
 float fold(float left, const std::string& op, float right)
 {
     if (op == "+")
@@ -108,10 +117,9 @@ void Ident::print(int depth, const CompileLog& log) const
     printNamed("+ IDENT", name, depth, log);
 }
 
-void Ident::generate(std::string& code) const
+void Ident::generate(IntermediateCode& code) const
 {
-    code += name;
-    code += '\n';
+    code.operand(name);
 }
 
 Dpt::Dpt(std::string n) : name(std::move(n)) {}
@@ -121,10 +129,9 @@ void Dpt::print(int depth, const CompileLog& log) const
     printNamed("+ DPT", name, depth, log);
 }
 
-void Dpt::generate(std::string& code) const
+void Dpt::generate(IntermediateCode& code) const
 {
-    code += name;
-    code += '\n';
+    code.operand(name);
 }
 
 DirGrupo::DirGrupo(std::string n) : name(std::move(n)) {}
@@ -134,10 +141,9 @@ void DirGrupo::print(int depth, const CompileLog& log) const
     printNamed("+ DIR_GRUPO", name, depth, log);
 }
 
-void DirGrupo::generate(std::string& code) const
+void DirGrupo::generate(IntermediateCode& code) const
 {
-    code += name;
-    code += '\n';
+    code.operand(name);
 }
 
 Aritmetica::Aritmetica(std::unique_ptr<Expresion> l, std::string o, std::unique_ptr<Expresion> r)
@@ -157,16 +163,16 @@ void Aritmetica::print(int depth, const CompileLog& log) const
     right->print(depth + 1, log);
 }
 
-void Aritmetica::generate(std::string& code) const
+void Aritmetica::generate(IntermediateCode& code) const
 {
     if (op == "+")
-        code += "ADD\n";
+        code.keyword(IntermediateCode::Add);
     else if (op == "-")
-        code += "SUB\n";
+        code.keyword(IntermediateCode::Sub);
     else if (op == "*")
-        code += "MULT\n";
+        code.keyword(IntermediateCode::Mult);
     else
-        code += "DIV\n";
+        code.keyword(IntermediateCode::Div);
     left->generate(code);
     right->generate(code);
 }
@@ -181,10 +187,9 @@ void CteInt::print(int depth, const CompileLog& log) const
     printConstant("+ CTE_INT", value, depth, log);
 }
 
-void CteInt::generate(std::string& code) const
+void CteInt::generate(IntermediateCode& code) const
 {
-    code += tree::constantText(value);
-    code += '\n';
+    generateConstant(value, code);
 }
 
 CteReal::CteReal(std::string t) : text(std::move(t))
@@ -197,8 +202,7 @@ void CteReal::print(int depth, const CompileLog& log) const
     printConstant("+ CTE_REAL", value, depth, log);
 }
 
-void CteReal::generate(std::string& code) const
+void CteReal::generate(IntermediateCode& code) const
 {
-    code += tree::constantText(value);
-    code += '\n';
+    generateConstant(value, code);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/CompileLog.h"
+#include "scripts/IntermediateCode.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +14,8 @@ public:
     virtual ~Expresion() = default;
     // Writes the node's listing at `depth` tabs into `log`.
     virtual void print(int depth, const CompileLog& log) const = 0;
-    // Appends the node's intermediate-code lines to `code`.
-    virtual void generate(std::string& code) const = 0;
+    // Appends the node's intermediate-code items to `code`.
+    virtual void generate(IntermediateCode& code) const = 0;
 
     float value = 0.0f;  // constant value, or the folded value shown by print
     int line = 0;        // source line of the node's first token
@@ -26,7 +27,7 @@ class Ident : public Expresion {
 public:
     explicit Ident(std::string name);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::string name;
 };
 
@@ -35,7 +36,7 @@ class Dpt : public Expresion {
 public:
     explicit Dpt(std::string name);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::string name;
 };
 
@@ -44,7 +45,7 @@ class DirGrupo : public Expresion {
 public:
     explicit DirGrupo(std::string name);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::string name;
 };
 
@@ -53,7 +54,7 @@ class Aritmetica : public Expresion {
 public:
     Aritmetica(std::unique_ptr<Expresion> left, std::string op, std::unique_ptr<Expresion> right);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Expresion> left;
     std::string op;
     std::unique_ptr<Expresion> right;
@@ -64,7 +65,7 @@ class CteInt : public Expresion {
 public:
     explicit CteInt(std::string text);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::string text;
 };
 
@@ -73,7 +74,7 @@ class CteReal : public Expresion {
 public:
     explicit CteReal(std::string text);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::string text;
 };
 

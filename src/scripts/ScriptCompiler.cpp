@@ -69,17 +69,21 @@ CompiledScript ScriptCompiler::compileBytes(std::string source, const CompileLog
         return result;
     }
 
-    tree->generate(result.intermediateCode);
-    CodeGenerator generator(result.intermediateCode);
+    IntermediateCode intermediate;
+    tree->generate(intermediate);
+    CodeGenerator generator(intermediate);
     generator.assemble();
-    result.assemblyText = generator.assemblyText;
+    // The generator has read the intermediate code: its text can move into the result.
+    result.intermediateCode = std::move(intermediate.text);
     if (generator.temporariesExhausted) {
         // The semantic check counts temporaries first; this only guards the image.
+        result.assemblyText = std::move(generator.assemblyText);
         result.outcome = CompileOutcome::SemanticError;
         result.errors.append(QStringLiteral("semantic: expression too complex (no temporary variable left)"));
         return result;
     }
     result.image = generator.encode();
+    result.assemblyText = std::move(generator.assemblyText);
     result.outcome = generator.outOfBounds ? CompileOutcome::OutOfBounds : CompileOutcome::Success;
     return result;
 }

@@ -22,9 +22,9 @@ void Enciende::print(int depth, const CompileLog& log) const
     operand->print(depth + 1, log);
 }
 
-void Enciende::generate(std::string& code) const
+void Enciende::generate(IntermediateCode& code) const
 {
-    code += "ENCIENDE\n";
+    code.keyword(IntermediateCode::Enciende);
     operand->generate(code);
 }
 
@@ -36,9 +36,9 @@ void Apaga::print(int depth, const CompileLog& log) const
     operand->print(depth + 1, log);
 }
 
-void Apaga::generate(std::string& code) const
+void Apaga::generate(IntermediateCode& code) const
 {
-    code += "APAGA\n";
+    code.keyword(IntermediateCode::Apaga);
     operand->generate(code);
 }
 
@@ -53,9 +53,9 @@ void Regula::print(int depth, const CompileLog& log) const
     second->print(depth + 1, log);
 }
 
-void Regula::generate(std::string& code) const
+void Regula::generate(IntermediateCode& code) const
 {
-    code += "REGULA\n";
+    code.keyword(IntermediateCode::Regula);
     first->generate(code);
     second->generate(code);
 }
@@ -68,9 +68,9 @@ void Espera::print(int depth, const CompileLog& log) const
     operand->print(depth + 1, log);
 }
 
-void Espera::generate(std::string& code) const
+void Espera::generate(IntermediateCode& code) const
 {
-    code += "ESPERA\n";
+    code.keyword(IntermediateCode::Espera);
     operand->generate(code);
 }
 
@@ -89,9 +89,9 @@ void EnviaTelegrama::print(int depth, const CompileLog& log) const
     option->print(depth + 1, log);
 }
 
-void EnviaTelegrama::generate(std::string& code) const
+void EnviaTelegrama::generate(IntermediateCode& code) const
 {
-    code += "ENVIA_TELEGRAMA\n";
+    code.keyword(IntermediateCode::EnviaTelegrama);
     address->generate(code);
     dpt->generate(code);
     value->generate(code);
@@ -106,9 +106,9 @@ void Goto::print(int depth, const CompileLog& log) const
     target->print(depth + 1, log);
 }
 
-void Goto::generate(std::string& code) const
+void Goto::generate(IntermediateCode& code) const
 {
-    code += "GOTO\n";
+    code.keyword(IntermediateCode::Goto);
     target->generate(code);
 }
 
@@ -120,9 +120,9 @@ void Label::print(int depth, const CompileLog& log) const
     name->print(depth + 1, log);
 }
 
-void Label::generate(std::string& code) const
+void Label::generate(IntermediateCode& code) const
 {
-    code += "LABEL\n";
+    code.keyword(IntermediateCode::Label);
     name->generate(code);
 }
 
@@ -152,14 +152,15 @@ void If::print(int depth, const CompileLog& log) const
         statement->print(depth + 1, log);
 }
 
-void If::generate(std::string& code) const
+void If::generate(IntermediateCode& code) const
 {
-    static constexpr std::pair<const char*, const char*> kComparisons[] = {
-        {"==", "ET\n"}, {"!=", "NET\n"}, {"<", "LT\n"}, {"<=", "LET\n"}, {">", "GT\n"}, {">=", "GET\n"},
+    static constexpr std::pair<std::string_view, IntermediateCode::Op> kComparisons[] = {
+        {"==", IntermediateCode::Et}, {"!=", IntermediateCode::Net}, {"<", IntermediateCode::Lt},
+        {"<=", IntermediateCode::Let}, {">", IntermediateCode::Gt},   {">=", IntermediateCode::Get},
     };
-    for (const auto& [op, line] : kComparisons) {
+    for (const auto& [op, keyword] : kComparisons) {
         if (condition->op == op) {
-            code += line;
+            code.keyword(keyword);
             break;
         }
     }
@@ -167,7 +168,7 @@ void If::generate(std::string& code) const
     condition->right->generate(code);
     if (statement)
         statement->generate(code);
-    code += "ENDIF\n";
+    code.keyword(IntermediateCode::EndIf);
 }
 
 Asigna::Asigna(std::unique_ptr<Ident> t, std::unique_ptr<Expresion> e) : target(std::move(t)), expression(std::move(e))
@@ -181,9 +182,9 @@ void Asigna::print(int depth, const CompileLog& log) const
     expression->print(depth + 1, log);
 }
 
-void Asigna::generate(std::string& code) const
+void Asigna::generate(IntermediateCode& code) const
 {
-    code += "ASIGNA\n";
+    code.keyword(IntermediateCode::Asigna);
     target->generate(code);
     expression->generate(code);
 }

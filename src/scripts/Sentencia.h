@@ -13,8 +13,8 @@ public:
     virtual ~Sentencia() = default;
     // Writes the statement's listing at `depth` tabs into `log`.
     virtual void print(int depth, const CompileLog& log) const = 0;
-    // Appends the statement's intermediate-code lines to `code`.
-    virtual void generate(std::string& code) const = 0;
+    // Appends the statement's intermediate-code items to `code`.
+    virtual void generate(IntermediateCode& code) const = 0;
 
     int line = 0;  // source line of the statement's first token
 };
@@ -27,7 +27,7 @@ class Enciende : public Orden {
 public:
     explicit Enciende(std::unique_ptr<Expresion> operand);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Expresion> operand;
 };
 
@@ -36,7 +36,7 @@ class Apaga : public Orden {
 public:
     explicit Apaga(std::unique_ptr<Expresion> operand);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Expresion> operand;
 };
 
@@ -45,7 +45,7 @@ class Regula : public Orden {
 public:
     Regula(std::unique_ptr<Expresion> first, std::unique_ptr<Expresion> second);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Expresion> first;
     std::unique_ptr<Expresion> second;
 };
@@ -55,7 +55,7 @@ class Espera : public Orden {
 public:
     explicit Espera(std::unique_ptr<Expresion> operand);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Expresion> operand;
 };
 
@@ -65,7 +65,7 @@ public:
     EnviaTelegrama(std::unique_ptr<DirGrupo> address, std::unique_ptr<Dpt> dpt, std::unique_ptr<Expresion> value,
                    std::unique_ptr<Ident> option);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<DirGrupo> address;
     std::unique_ptr<Dpt> dpt;
     std::unique_ptr<Expresion> value;
@@ -77,7 +77,7 @@ class Goto : public Sentencia {
 public:
     explicit Goto(std::unique_ptr<Ident> target);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Ident> target;
 };
 
@@ -86,7 +86,7 @@ class Label : public Sentencia {
 public:
     explicit Label(std::unique_ptr<Ident> name);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Ident> name;
 };
 
@@ -106,7 +106,7 @@ class If : public Sentencia {
 public:
     If(std::unique_ptr<Condicion> condition, std::unique_ptr<Sentencia> statement);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Condicion> condition;
     std::unique_ptr<Sentencia> statement;
 };
@@ -116,7 +116,7 @@ class Asigna : public Sentencia {
 public:
     Asigna(std::unique_ptr<Ident> target, std::unique_ptr<Expresion> expression);
     void print(int depth, const CompileLog& log) const override;
-    void generate(std::string& code) const override;
+    void generate(IntermediateCode& code) const override;
     std::unique_ptr<Ident> target;
     std::unique_ptr<Expresion> expression;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The intermediate code of one script in two forms kept side by side: the text
+// the debug listing shows (one keyword or operand a line, prefix order, each
+// line ended by "\n") and the same items as codes, so that the code generator
+// reads them without splitting and comparing the text again.
+class IntermediateCode {
+public:
+    // What an item is: an operand, or one of the keywords of the text.
+    enum Op : std::uint8_t {
+        Operand,
+        Enciende,
+        Apaga,
+        Espera,
+        Label,
+        Goto,
+        Regula,
+        Asigna,
+        Add,
+        Sub,
+        Mult,
+        Div,
+        Et,
+        Net,
+        Lt,
+        Let,
+        Gt,
+        Get,
+        EnviaTelegrama,
+        EndIf,
+    };
+
+    // One line of the text: its code and where its text stands in `text`.
+    struct Item {
+        Op op;
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+
+    // Appends a keyword line.
+    void keyword(Op op);
+    // Appends an operand line (a name, a constant, a group address).
+    void operand(std::string_view value);
+    // Reads a text of the same form back into items (keywords by their exact text).
+    static IntermediateCode fromText(std::string_view text);
+
+    std::string_view textOf(const Item& item) const { return std::string_view(text).substr(item.offset, item.length); }
+
+    // The keyword's text ("ENCIENDE", "ADD", ...), and how many operands it takes.
+    static std::string_view keywordText(Op op);
+    static int operandCount(Op op);
+    // A comparison or an arithmetic operation: the generator computes it through the accumulator.
+    static bool isOperation(Op op) { return op >= Add && op <= Get; }
+
+    std::string text;
+    std::vector<Item> items;
+};
