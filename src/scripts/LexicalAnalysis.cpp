@@ -67,34 +67,68 @@ int classify(char c)
     }
 }
 
-struct Keyword {
-    std::string_view word;
-    int token;
-};
+// Character classes of every byte, built once from classify().
+const std::array<unsigned char, 256>& classTable()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> classes{};
+        for (int c = 0; c < 256; ++c)
+            classes[static_cast<std::size_t>(c)] = static_cast<unsigned char>(classify(static_cast<char>(c)));
+        return classes;
+    }();
+    return table;
+}
 
-constexpr std::array<Keyword, 21> kKeywords = {{
-    {"enciende", ENCIENDE},
-    {"switch_on", ENCIENDE},
-    {"apaga", APAGA},
-    {"switch_off", APAGA},
-    {"regula", REGULA},
-    {"set", REGULA},
-    {"espera", ESPERA},
-    {"sleep", ESPERA},
-    {"goto", GOTO},
-    {"envia_telegrama", ENVIA_TELEGRAMA},
-    {"send_telegram", ENVIA_TELEGRAMA},
-    {"if", IF},
-    {"else", ELSE},
-    {"dpt1", DPT},
-    {"dpt5", DPT},
-    {"dpt7", DPT},
-    {"dpt9", DPT},
-    {"write", RW_OPTION},
-    {"escribir", RW_OPTION},
-    {"read", RW_OPTION},
-    {"leer", RW_OPTION},
-}};
+int classOf(char c)
+{
+    return classTable()[static_cast<unsigned char>(c)];
+}
+
+// The keywords, English and Spanish, picked by length first so that a name
+// costs at most a few short compares.
+int keywordCode(std::string_view word)
+{
+    switch (word.size()) {
+    case 2:
+        return word == "if" ? IF : IDENT;
+    case 3:
+        return word == "set" ? REGULA : IDENT;
+    case 4:
+        if (word == "goto")
+            return GOTO;
+        if (word == "else")
+            return ELSE;
+        if (word == "dpt1" || word == "dpt5" || word == "dpt7" || word == "dpt9")
+            return DPT;
+        if (word == "read" || word == "leer")
+            return RW_OPTION;
+        return IDENT;
+    case 5:
+        if (word == "apaga")
+            return APAGA;
+        if (word == "sleep")
+            return ESPERA;
+        return word == "write" ? RW_OPTION : IDENT;
+    case 6:
+        if (word == "regula")
+            return REGULA;
+        return word == "espera" ? ESPERA : IDENT;
+    case 8:
+        if (word == "enciende")
+            return ENCIENDE;
+        return word == "escribir" ? RW_OPTION : IDENT;
+    case 9:
+        return word == "switch_on" ? ENCIENDE : IDENT;
+    case 10:
+        return word == "switch_off" ? APAGA : IDENT;
+    case 13:
+        return word == "send_telegram" ? ENVIA_TELEGRAMA : IDENT;
+    case 15:
+        return word == "envia_telegrama" ? ENVIA_TELEGRAMA : IDENT;
+    default:
+        return IDENT;
+    }
+}
 
 }  // namespace
 
@@ -113,7 +147,11 @@ LexicalAnalysis::LexicalAnalysis(std::string source)
 
 void LexicalAnalysis::setInput(std::string source)
 {
+    // The language ignores case: lower-casing the whole source once lets a
+    // token's text be a plain slice of it.
     input = std::move(source);
+    for (char& c : input)
+        c = toLowerAscii(c);
     position = 0;
     line = 1;
     readChar();
@@ -121,9 +159,7 @@ void LexicalAnalysis::setInput(std::string source)
 
 void LexicalAnalysis::readChar()
 {
-    const auto take = [this] {
-        currentChar = position < input.size() ? toLowerAscii(input[position++]) : '$';
-    };
+    const auto take = [this] { currentChar = position < input.size() ? input[position++] : '$'; };
     take();
     if (currentChar == '#') {
         // A comment runs up to, not including, the next line feed; it is not counted.
@@ -133,7 +169,7 @@ void LexicalAnalysis::readChar()
     }
     if (currentChar == '\n')
         ++line;
-    charClass = classify(currentChar);
+    charClass = classOf(currentChar);
 }
 
 void LexicalAnalysis::appendChar()
@@ -183,10 +219,7 @@ int LexicalAnalysis::nextToken()
         return token;
     }
     case LETTER:
-        while (charClass == LETTER || charClass == DIGIT || charClass == PERIOD) {
-            appendChar();
-            readChar();
-        }
+        takeRun(sliceEnd(position - 1, true));
         return keywordToken();
     case DIGIT:
         return looksLikeGroupAddress() != 0 ? scanGroupAddress() : scanNumber();
@@ -199,11 +232,29 @@ int LexicalAnalysis::nextToken()
 
 int LexicalAnalysis::keywordToken() const
 {
-    for (const Keyword& keyword : kKeywords) {
-        if (lexeme == keyword.word)
-            return keyword.token;
+    return keywordCode(lexeme);
+}
+
+std::size_t LexicalAnalysis::sliceEnd(std::size_t from, bool name) const
+{
+    std::size_t end = from;
+    while (end < input.size()) {
+        const int c = classOf(input[end]);
+        if (c != DIGIT && !(name && (c == LETTER || c == PERIOD)))
+            break;
+        ++end;
     }
-    return IDENT;
+    return end;
+}
+
+void LexicalAnalysis::takeRun(std::size_t end)
+{
+    // The run starts at the look-ahead character, input[position - 1]; no
+    // comment or line feed can stand inside it, so reading on from its end
+    // gives the same look-ahead and line count as reading it char by char.
+    lexeme.append(input, position - 1, end - (position - 1));
+    position = end;
+    readChar();
 }
 
 int LexicalAnalysis::looksLikeGroupAddress() const
@@ -255,17 +306,12 @@ int LexicalAnalysis::scanGroupAddress()
 
 int LexicalAnalysis::scanNumber()
 {
-    while (atDigit()) {
-        appendChar();
-        readChar();
-    }
-    if (currentChar != '.')
+    std::size_t end = sliceEnd(position - 1, false);
+    // A '#' after the digits starts a comment, never a fraction.
+    if (end >= input.size() || input[end] != '.') {
+        takeRun(end);
         return CTE_INT;
-    appendChar();
-    readChar();
-    while (atDigit()) {
-        appendChar();
-        readChar();
     }
+    takeRun(sliceEnd(end + 1, false));
     return CTE_REAL;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 // The scanner of the script language: turns the 8-bit source text into token
-// codes (TokenCode.h). Every character is lower-cased as it is read, so the
+// codes (TokenCode.h). The source is lower-cased before scanning, so the
 // language is case-insensitive. It keeps one character of look-ahead; `line`
 // is therefore the line of the character after the last token.
 class LexicalAnalysis {
@@ -33,6 +33,11 @@ private:
     void readChar();
     void appendChar();
     int keywordToken() const;
+    // Where the run of digits (and, for a name, letters and periods) from `from` ends.
+    std::size_t sliceEnd(std::size_t from, bool name) const;
+    // Appends the run from the look-ahead character up to `end` to the lexeme
+    // and reads on from there.
+    void takeRun(std::size_t end);
     int looksLikeGroupAddress() const;
     int scanGroupAddress();
     int scanNumber();
