@@ -35,17 +35,22 @@ std::string constantText(float value)
     return std::string(buffer, result.ptr);
 }
 
+QString decoded(std::string_view bytes)
+{
+    return Windows1252::decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 }  // namespace tree
 
 namespace {
 
-void printNamed(const char* head, const std::string& name, int depth, const CompileLog& log)
+void printNamed(const char* head, std::string_view name, int depth, const CompileLog& log)
 {
     if (!log)
         return;
     const QString pad = tree::indent(depth);
     log(pad + QLatin1String(head) + QStringLiteral("\r\n"));
-    log(pad + QStringLiteral("\t- ") + Windows1252::decode(name) + QStringLiteral("\r\n"));
+    log(pad + QStringLiteral("\t- ") + tree::decoded(name) + QStringLiteral("\r\n"));
 }
 
 void printConstant(const char* head, float value, int depth, const CompileLog& log)
@@ -59,7 +64,7 @@ void printConstant(const char* head, float value, int depth, const CompileLog& l
 
 // The literal's decimal value as a 32-bit integer; a literal beyond that range
 // keeps its size (saturated far outside every field) so the operand check refuses it.
-float integerLiteralValue(const std::string& text)
+float integerLiteralValue(std::string_view text)
 {
     std::int64_t value = 0;
     constexpr std::int64_t kCap = std::int64_t{1} << 40;
@@ -73,7 +78,7 @@ float integerLiteralValue(const std::string& text)
     return static_cast<float>(static_cast<std::int32_t>(value));
 }
 
-float realLiteralValue(const std::string& text)
+float realLiteralValue(std::string_view text)
 {
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -93,7 +98,7 @@ void generateConstant(float value, IntermediateCode& code)
     code.operand(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
-float fold(float left, const std::string& op, float right)
+float fold(float left, std::string_view op, float right)
 {
     if (op == "+")
         return left + right;
@@ -107,7 +112,7 @@ float fold(float left, const std::string& op, float right)
 
 }  // namespace
 
-Ident::Ident(std::string n) : name(std::move(n))
+Ident::Ident(std::string_view n) : Expresion(Kind::Ident), name(n)
 {
     value = 1.0f;
 }
@@ -122,7 +127,7 @@ void Ident::generate(IntermediateCode& code) const
     code.operand(name);
 }
 
-Dpt::Dpt(std::string n) : name(std::move(n)) {}
+Dpt::Dpt(std::string_view n) : Expresion(Kind::Dpt), name(n) {}
 
 void Dpt::print(int depth, const CompileLog& log) const
 {
@@ -134,7 +139,7 @@ void Dpt::generate(IntermediateCode& code) const
     code.operand(name);
 }
 
-DirGrupo::DirGrupo(std::string n) : name(std::move(n)) {}
+DirGrupo::DirGrupo(std::string_view n) : Expresion(Kind::DirGrupo), name(n) {}
 
 void DirGrupo::print(int depth, const CompileLog& log) const
 {
@@ -146,8 +151,8 @@ void DirGrupo::generate(IntermediateCode& code) const
     code.operand(name);
 }
 
-Aritmetica::Aritmetica(std::unique_ptr<Expresion> l, std::string o, std::unique_ptr<Expresion> r)
-    : left(std::move(l)), op(std::move(o)), right(std::move(r))
+Aritmetica::Aritmetica(Expresion* l, std::string_view o, Expresion* r)
+    : Expresion(Kind::Aritmetica), left(l), op(o), right(r)
 {
     value = fold(left->value, op, right->value);
     height = 1 + std::max(left->height, right->height);
@@ -159,7 +164,7 @@ void Aritmetica::print(int depth, const CompileLog& log) const
         log(tree::indent(depth) + QStringLiteral("+ ARITMETICA (") + tree::valueText(value) + QStringLiteral(")\r\n"));
     left->print(depth + 1, log);
     if (log)
-        log(tree::indent(depth) + QStringLiteral("\t+ op(") + Windows1252::decode(op) + QStringLiteral(")\r\n"));
+        log(tree::indent(depth) + QStringLiteral("\t+ op(") + tree::decoded(op) + QStringLiteral(")\r\n"));
     right->print(depth + 1, log);
 }
 
@@ -177,7 +182,7 @@ void Aritmetica::generate(IntermediateCode& code) const
     right->generate(code);
 }
 
-CteInt::CteInt(std::string t) : text(std::move(t))
+CteInt::CteInt(std::string_view t) : Expresion(Kind::CteInt), text(t)
 {
     value = integerLiteralValue(text);
 }
@@ -192,7 +197,7 @@ void CteInt::generate(IntermediateCode& code) const
     generateConstant(value, code);
 }
 
-CteReal::CteReal(std::string t) : text(std::move(t))
+CteReal::CteReal(std::string_view t) : Expresion(Kind::CteReal), text(t)
 {
     value = realLiteralValue(text);
 }

@@ -3,79 +3,90 @@
 #include "scripts/CompileLog.h"
 #include "scripts/IntermediateCode.h"
 
-#include <memory>
 #include <string>
+#include <string_view>
 
 // Operands of the statement tree. Every node has two walks: print (the indented
 // debug listing, into the compile log) and generate (the intermediate code: one
 // item per line, prefix order, each line ended by "\n").
+//
+// Nodes live in their tree's arena (Script::make) and are never deleted one by
+// one: they hold only views into the tree's source text, numbers and pointers
+// to other nodes of the same arena, so dropping the arena frees them all.
 class Expresion {
 public:
-    virtual ~Expresion() = default;
+    // What a node is, so that the checks tell nodes apart without a cast per test.
+    enum class Kind { Ident, Dpt, DirGrupo, Aritmetica, CteInt, CteReal };
+
     // Writes the node's listing at `depth` tabs into `log`.
     virtual void print(int depth, const CompileLog& log) const = 0;
     // Appends the node's intermediate-code items to `code`.
     virtual void generate(IntermediateCode& code) const = 0;
 
+    const Kind kind;
     float value = 0.0f;  // constant value, or the folded value shown by print
     int line = 0;        // source line of the node's first token
     int height = 1;      // levels of the subtree, for the nesting limit
+
+protected:
+    explicit Expresion(Kind k) : kind(k) {}
+    ~Expresion() = default;
 };
 
 // A name: variable, parameter, output, label or read/write option word.
-class Ident : public Expresion {
+class Ident final : public Expresion {
 public:
-    explicit Ident(std::string name);
+    explicit Ident(std::string_view name);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::string name;
+    std::string_view name;
 };
 
 // A datapoint type word: "dpt1", "dpt5", "dpt7" or "dpt9".
-class Dpt : public Expresion {
+class Dpt final : public Expresion {
 public:
-    explicit Dpt(std::string name);
+    explicit Dpt(std::string_view name);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::string name;
+    std::string_view name;
 };
 
 // A group-address literal of three parts, as written ("1/2/3").
-class DirGrupo : public Expresion {
+class DirGrupo final : public Expresion {
 public:
-    explicit DirGrupo(std::string name);
+    explicit DirGrupo(std::string_view name);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::string name;
+    std::string_view name;
 };
 
 // left op right, op one of "+", "-", "*", "/".
-class Aritmetica : public Expresion {
+class Aritmetica final : public Expresion {
 public:
-    Aritmetica(std::unique_ptr<Expresion> left, std::string op, std::unique_ptr<Expresion> right);
+    Aritmetica(Expresion* left, std::string_view op, Expresion* right);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Expresion> left;
-    std::string op;
-    std::unique_ptr<Expresion> right;
+    Expresion* left;
+    std::string_view op;
+    Expresion* right;
 };
 
 // An integer literal; `text` is the literal as written, for diagnostics.
-class CteInt : public Expresion {
+class CteInt final : public Expresion {
 public:
-    explicit CteInt(std::string text);
+    explicit CteInt(std::string_view text);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::string text;
+    std::string_view text;
 };
 
 // A real literal ("2.5", "5."); `text` as written.
-class CteReal : public Expresion {
+class CteReal final : public Expresion {
 public:
-    explicit CteReal(std::string text);
+    explicit CteReal(std::string_view text);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::string text;
+    std::string_view text;
 };
 
 // Helpers shared by the tree's walks.
@@ -86,4 +97,6 @@ QString indent(int depth);
 QString valueText(float value);
 // A constant as the intermediate code writes it: "%0.2f" in the C locale.
 std::string constantText(float value);
+// Source bytes (windows-1252) as text.
+QString decoded(std::string_view bytes);
 }  // namespace tree

@@ -8,19 +8,19 @@
 
 namespace {
 
-bool isDigit(char c)
+constexpr bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-char toLowerAscii(char c)
+constexpr char toLowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Character classes; later rules of the original ordering (digits after letters,
 // blanks after the line count) cannot overlap, so a direct table is the same.
-int classify(char c)
+constexpr int classify(char c)
 {
     if ((c >= 'a' && c <= 'z') || c == '_')
         return LETTER;
@@ -67,21 +67,17 @@ int classify(char c)
     }
 }
 
-// Character classes of every byte, built once from classify().
-const std::array<unsigned char, 256>& classTable()
-{
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> classes{};
-        for (int c = 0; c < 256; ++c)
-            classes[static_cast<std::size_t>(c)] = static_cast<unsigned char>(classify(static_cast<char>(c)));
-        return classes;
-    }();
-    return table;
-}
+// Character classes of every byte, computed from classify() at compile time.
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c)
+        classes[static_cast<std::size_t>(c)] = static_cast<unsigned char>(classify(static_cast<char>(c)));
+    return classes;
+}();
 
 int classOf(char c)
 {
-    return classTable()[static_cast<unsigned char>(c)];
+    return kClasses[static_cast<unsigned char>(c)];
 }
 
 // The keywords, English and Spanish, picked by length first so that a name
@@ -132,7 +128,7 @@ int keywordCode(std::string_view word)
 
 }  // namespace
 
-LexicalAnalysis::LexicalAnalysis(std::string source)
+LexicalAnalysis::LexicalAnalysis(std::string text)
 {
     reservedNames.reserve(59);
     for (int i = 1; i <= 10; ++i)
@@ -142,16 +138,17 @@ LexicalAnalysis::LexicalAnalysis(std::string source)
         reservedNames.push_back("g_var" + std::to_string(i));
     for (int i = 1; i <= 16; ++i)
         reservedNames.push_back("o" + std::to_string(i));
-    setInput(std::move(source));
+    setInput(std::move(text));
 }
 
-void LexicalAnalysis::setInput(std::string source)
+void LexicalAnalysis::setInput(std::string text)
 {
     // The language ignores case: lower-casing the whole source once lets a
     // token's text be a plain slice of it.
-    input = std::move(source);
-    for (char& c : input)
+    for (char& c : text)
         c = toLowerAscii(c);
+    source = std::make_shared<const std::string>(std::move(text));
+    input = *source;
     position = 0;
     line = 1;
     readChar();
@@ -164,7 +161,7 @@ void LexicalAnalysis::readChar()
     if (currentChar == '#') {
         // A comment runs up to, not including, the next line feed; it is not counted.
         const std::size_t lineFeed = input.find('\n', position);
-        position = lineFeed == std::string::npos ? input.size() : lineFeed;
+        position = lineFeed == std::string_view::npos ? input.size() : lineFeed;
         take();
     }
     if (currentChar == '\n')
@@ -183,6 +180,8 @@ int LexicalAnalysis::nextToken()
     while (charClass == SPACE)
         readChar();
     tokenLine = line;
+    // The look-ahead character is the source's character before `position`.
+    tokenStart = position > 0 ? position - 1 : 0;
     switch (charClass) {
     case ERROR_PARSER:
         appendChar();

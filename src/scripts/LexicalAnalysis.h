@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The scanner of the script language: turns the 8-bit source text into token
@@ -10,14 +12,20 @@
 class LexicalAnalysis {
 public:
     // Starts scanning `source` (windows-1252 bytes) at line 1.
-    explicit LexicalAnalysis(std::string source = {});
+    explicit LexicalAnalysis(std::string text = {});
     virtual ~LexicalAnalysis() = default;
 
     // Restarts on a new source at line 1; `lexeme` keeps its text until the next token.
-    void setInput(std::string source);
+    void setInput(std::string text);
 
     // Scans one token and returns its code; `lexeme` then holds its text.
     int nextToken();
+
+    // The last token's text as a view into the source, valid as long as
+    // sharedSource() is held: every token is one unbroken run of the source.
+    std::string_view lexemeView() const { return input.substr(tokenStart, lexeme.size()); }
+    // The lower-cased source the views point into.
+    std::shared_ptr<const std::string> sharedSource() const { return source; }
 
     // The only variable and output names a script may use, besides its own labels:
     // var1..var10, param, g_var1..g_var32, o1..o16.
@@ -43,6 +51,8 @@ private:
     int scanNumber();
     bool atDigit() const { return charClass == 23; }
 
-    std::string input;           // the whole source
-    std::size_t position = 0;    // first character of input not yet read
+    std::shared_ptr<const std::string> source;  // the whole source, lower-cased
+    std::string_view input;                     // a view of it
+    std::size_t position = 0;                   // first character of input not yet read
+    std::size_t tokenStart = 0;                 // where the last token began
 };

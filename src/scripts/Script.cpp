@@ -1,14 +1,27 @@
 #include "scripts/Script.h"
 
+#include <algorithm>
+
+Script::Script(std::shared_ptr<const std::string> text)
+    : source(std::move(text)),
+      // Nodes take about as many bytes as the source, so the first block is
+      // sized from it: a large script then needs few blocks.
+      arena(source ? std::max<std::size_t>(source->size(), 4096) : 4096)
+{
+}
+
 void Script::print(const CompileLog& log) const
 {
-    for (const auto& statement : statements)
+    for (const Sentencia* statement : statements)
         statement->print(0, log);
 }
 
 void Script::generate(IntermediateCode& code) const
 {
-    for (const auto& statement : statements)
+    // The intermediate text is a little longer than the source, with as many items as lines.
+    if (source)
+        code.text.reserve(code.text.size() + source->size() * 3 / 2);
+    for (const Sentencia* statement : statements)
         statement->generate(code);
 }
 

@@ -14,9 +14,36 @@ namespace {
 
 enum class NameKind { Variable, Output, Other };
 
-QString quoted(const std::string& text)
+QString quoted(std::string_view text)
 {
-    return QStringLiteral("\"") + Windows1252::decode(text) + QStringLiteral("\"");
+    return QStringLiteral("\"") + tree::decoded(text) + QStringLiteral("\"");
+}
+
+using ExprKind = Expresion::Kind;
+
+bool isArithmetic(const Expresion& e)
+{
+    return e.kind == ExprKind::Aritmetica;
+}
+
+bool isConstant(const Expresion& e)
+{
+    return e.kind == ExprKind::CteInt || e.kind == ExprKind::CteReal;
+}
+
+// The name of an identifier node; null for every other node.
+const Ident* asIdent(const Expresion& e)
+{
+    return e.kind == ExprKind::Ident ? static_cast<const Ident*>(&e) : nullptr;
+}
+
+std::string_view constantLiteral(const Expresion& e)
+{
+    if (e.kind == ExprKind::CteInt)
+        return static_cast<const CteInt&>(e).text;
+    if (e.kind == ExprKind::CteReal)
+        return static_cast<const CteReal&>(e).text;
+    return {};
 }
 
 // The operand checks: what each statement's operands may be so that the image
@@ -34,57 +61,61 @@ public:
 
     void statement(const Sentencia& node)
     {
-        if (const auto* s = dynamic_cast<const Asigna*>(&node)) {
-            variable(*s->target, false);
-            expression(*s->expression);
-            temporaries(peak(*s->expression, 0), node.line);
-        } else if (const auto* s = dynamic_cast<const If*>(&node)) {
-            const Condicion& c = *s->condition;
+        using Kind = Sentencia::Kind;
+        switch (node.kind) {
+        case Kind::Asigna: {
+            const auto& s = static_cast<const Asigna&>(node);
+            variable(*s.target, false);
+            expression(*s.expression);
+            temporaries(peak(*s.expression, 0), node.line);
+            break;
+        }
+        case Kind::If: {
+            const auto& s = static_cast<const If&>(node);
+            const Condicion& c = *s.condition;
             expression(*c.left);
             expression(*c.right);
             const int left = peak(*c.left, 0);
             const int right = peak(*c.right, isArithmetic(*c.left) ? 1 : 0);
             temporaries(std::max({left, right, 1}), node.line);
-            if (s->statement)
-                statement(*s->statement);
-        } else if (const auto* s = dynamic_cast<const Enciende*>(&node)) {
-            switchable(*s->operand);
-        } else if (const auto* s = dynamic_cast<const Apaga*>(&node)) {
-            switchable(*s->operand);
-        } else if (const auto* s = dynamic_cast<const Regula*>(&node)) {
-            regulate(*s->first, *s->second);
-        } else if (const auto* s = dynamic_cast<const Espera*>(&node)) {
-            if (!constant(*s->operand, 0, 65535))
-                variable(*s->operand, true);
-        } else if (const auto* s = dynamic_cast<const EnviaTelegrama*>(&node)) {
-            telegram(*s);
+            if (s.statement)
+                statement(*s.statement);
+            break;
         }
-        // Goto and Label carry only label names, which the name checks covered.
+        case Kind::Enciende:
+            switchable(*static_cast<const Enciende&>(node).operand);
+            break;
+        case Kind::Apaga:
+            switchable(*static_cast<const Apaga&>(node).operand);
+            break;
+        case Kind::Regula: {
+            const auto& s = static_cast<const Regula&>(node);
+            regulate(*s.first, *s.second);
+            break;
+        }
+        case Kind::Espera: {
+            const Expresion& operand = *static_cast<const Espera&>(node).operand;
+            if (!constant(operand, 0, 65535))
+                variable(operand, true);
+            break;
+        }
+        case Kind::EnviaTelegrama:
+            telegram(static_cast<const EnviaTelegrama&>(node));
+            break;
+        case Kind::Goto:
+        case Kind::Label:
+            break;  // they carry only label names, which the name checks covered
+        }
     }
 
 private:
-    static bool isArithmetic(const Expresion& e) { return dynamic_cast<const Aritmetica*>(&e) != nullptr; }
-    static bool isConstant(const Expresion& e)
-    {
-        return dynamic_cast<const CteInt*>(&e) != nullptr || dynamic_cast<const CteReal*>(&e) != nullptr;
-    }
-
-    static std::string constantLiteral(const Expresion& e)
-    {
-        if (const auto* c = dynamic_cast<const CteInt*>(&e))
-            return c->text;
-        if (const auto* c = dynamic_cast<const CteReal*>(&e))
-            return c->text;
-        return {};
-    }
-
     // The constant as the code generator reads it back from the intermediate code.
     static std::optional<int> generatorValue(const Expresion& e)
     {
         return scriptnumbers::readInteger(tree::constantText(e.value));
     }
 
-    NameKind kind(const std::string& name) const
+    NameKind kind(std::string_view name) const
     {
         if (variables_.count(name))
             return NameKind::Variable;
@@ -115,10 +146,10 @@ private:
     // A name that must be a variable (var1..var10, g_var1..g_var32, param).
     void variable(const Expresion& e, bool constantAllowed)
     {
-        const auto* ident = dynamic_cast<const Ident*>(&e);
+        const Ident* ident = asIdent(e);
         if (ident && kind(ident->name) == NameKind::Variable)
             return;
-        const std::string shown = ident ? ident->name : constantLiteral(e);
+        const std::string_view shown = ident ? ident->name : constantLiteral(e);
         fail(e.line, QLatin1String(constantAllowed ? "Expected a variable or a constant, not "
                                                    : "Expected a variable, not ") +
                          quoted(shown));
@@ -127,9 +158,10 @@ private:
     // Every leaf of an arithmetic expression: a variable or a two-byte constant.
     void expression(const Expresion& e)
     {
-        if (const auto* a = dynamic_cast<const Aritmetica*>(&e)) {
-            expression(*a->left);
-            expression(*a->right);
+        if (isArithmetic(e)) {
+            const auto& a = static_cast<const Aritmetica&>(e);
+            expression(*a.left);
+            expression(*a.right);
             return;
         }
         if (!constant(e, 0, 65535))
@@ -140,9 +172,9 @@ private:
     // each operation frees its operands' results and takes one for its own.
     static int peak(const Expresion& e, int live)
     {
-        const auto* a = dynamic_cast<const Aritmetica*>(&e);
-        if (!a)
+        if (!isArithmetic(e))
             return live;
+        const auto* a = static_cast<const Aritmetica*>(&e);
         const int left = peak(*a->left, live);
         const int right = peak(*a->right, live + (isArithmetic(*a->left) ? 1 : 0));
         return std::max({left, right, live + 1});
@@ -156,7 +188,7 @@ private:
 
     void switchable(const Expresion& e)
     {
-        const auto* ident = dynamic_cast<const Ident*>(&e);
+        const Ident* ident = asIdent(e);
         if (ident && kind(ident->name) != NameKind::Other)
             return;
         fail(e.line, QStringLiteral("Expected an output or a variable, not ") +
@@ -165,20 +197,20 @@ private:
 
     void regulate(const Expresion& output, const Expresion& level)
     {
-        const auto* ident = dynamic_cast<const Ident*>(&output);
+        const Ident* ident = asIdent(output);
         if (!ident || kind(ident->name) != NameKind::Output)
             fail(output.line,
                  QStringLiteral("Expected an output, not ") + quoted(ident ? ident->name : constantLiteral(output)));
         if (!constant(level, 0, 255)) {
-            const auto* name = dynamic_cast<const Ident*>(&level);
+            const Ident* name = asIdent(level);
             fail(level.line, QStringLiteral("Expected a constant level from 0 to 255, not ") +
-                                 quoted(name ? name->name : std::string()));
+                                 quoted(name ? name->name : std::string_view()));
         }
     }
 
     void telegram(const EnviaTelegrama& node)
     {
-        const int address = parseGroupAddress(Windows1252::decode(node.address->name));
+        const int address = parseGroupAddress(tree::decoded(node.address->name));
         if (address < 0)
             fail(node.address->line, QStringLiteral("Group address ") + quoted(node.address->name) +
                                          QStringLiteral(" out of range"));
@@ -187,7 +219,7 @@ private:
             variable(value, true);
             return;
         }
-        const std::string& dpt = node.dpt->name;
+        const std::string_view dpt = node.dpt->name;
         if (dpt == "dpt1") {
             // Zero is off, anything else on, whatever its size; only a literal too
             // long for any number has no value to send.
@@ -206,48 +238,75 @@ private:
     }
 
     QStringList& errors_;
-    std::unordered_set<std::string> variables_;
-    std::unordered_set<std::string> outputs_;
+    std::unordered_set<std::string_view> variables_;
+    std::unordered_set<std::string_view> outputs_;
     bool failed_ = false;
 };
 
 }  // namespace
 
-bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStringList& errors)
+namespace {
+
+// How often a label is defined, and how many of those definitions the
+// repeated-label check has passed.
+struct LabelCount {
+    std::size_t total = 0;
+    std::size_t seen = 0;
+};
+
+// Every name used that is neither a label of the script nor reserved, in name
+// order, each with the line of its first use.
+bool checkNames(const SyntaxAnalysis& parsed, const std::unordered_map<std::string_view, LabelCount>& labels,
+                QStringList& errors)
+{
+    const auto& reserved = parsed.lexer.reservedNames;
+    const std::unordered_set<std::string_view> reservedSet(reserved.begin(), reserved.end());
+    std::vector<std::pair<std::string_view, int>> unknown;
+    for (const auto& [name, line] : parsed.usedIdentifiers) {
+        if (!labels.count(name) && !reservedSet.count(name))
+            unknown.emplace_back(name, line);
+    }
+    std::sort(unknown.begin(), unknown.end());
+    for (const auto& [name, line] : unknown)
+        errors.append(lineError(line, QStringLiteral("unrecognized variable ") + quoted(name)));
+    return unknown.empty();
+}
+
+// One line per pair of definitions i < j (i first, then j), so a label defined
+// k times gives k(k-1)/2 lines; capped so that a pathological source cannot
+// flood the log.
+bool checkRepeatedLabels(const SyntaxAnalysis& parsed, std::unordered_map<std::string_view, LabelCount>& labels,
+                         QStringList& errors)
 {
     bool ok = true;
-    const auto& reserved = parsed.lexer.reservedNames;
-
-    const std::unordered_set<std::string> defined(parsed.labels.begin(), parsed.labels.end());
-    const std::unordered_set<std::string> reservedSet(reserved.begin(), reserved.end());
-    for (const auto& [name, line] : parsed.usedIdentifiers) {
-        if (!defined.count(name) && !reservedSet.count(name)) {
-            errors.append(lineError(line, QStringLiteral("unrecognized variable ") + quoted(name)));
-            ok = false;
-        }
-    }
-
-    // One line per pair of definitions i < j (i first, then j), so a label defined
-    // k times gives k(k-1)/2 lines; capped so that a pathological source cannot
-    // flood the log.
-    std::unordered_map<std::string, std::vector<std::size_t>> positions;
-    for (std::size_t i = 0; i < parsed.labels.size(); ++i)
-        positions[parsed.labels[i]].push_back(i);
-    std::unordered_map<std::string, std::size_t> seen;
     int repeatedLines = 0;
-    for (std::size_t i = 0; i < parsed.labels.size() && repeatedLines < kMaxRepeatedLabelLines; ++i) {
-        const std::string& name = parsed.labels[i];
-        const std::vector<std::size_t>& where = positions[name];
-        for (std::size_t later = ++seen[name]; later < where.size() && repeatedLines < kMaxRepeatedLabelLines;
+    for (std::size_t i = 0; i < parsed.labels.size() && repeatedLines < SemanticCheck::kMaxRepeatedLabelLines; ++i) {
+        const std::string_view name = parsed.labels[i];
+        LabelCount& count = labels[name];
+        // This definition pairs with every later one.
+        for (std::size_t later = ++count.seen; later < count.total && repeatedLines < SemanticCheck::kMaxRepeatedLabelLines;
              ++later, ++repeatedLines) {
             errors.append(QStringLiteral("semantic: label ") + quoted(name) +
                           QStringLiteral(" is repeated. Labels can not be repeated"));
             ok = false;
         }
     }
+    return ok;
+}
 
-    for (const std::string& target : parsed.gotoTargets) {
-        if (!defined.count(target)) {
+}  // namespace
+
+bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStringList& errors)
+{
+    std::unordered_map<std::string_view, LabelCount> labels;
+    labels.reserve(parsed.labels.size());
+    for (const std::string_view name : parsed.labels)
+        ++labels[name].total;
+
+    bool ok = checkNames(parsed, labels, errors);
+    ok = checkRepeatedLabels(parsed, labels, errors) && ok;
+    for (const std::string_view target : parsed.gotoTargets) {
+        if (!labels.count(target)) {
             errors.append(QStringLiteral("semantic: label ") + quoted(target) + QStringLiteral(" doesn't exist"));
             ok = false;
         }
@@ -255,8 +314,8 @@ bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStrin
 
     if (!ok)
         return false;
-    OperandCheck operands(reserved, errors);
-    for (const auto& statement : tree.statements)
+    OperandCheck operands(parsed.lexer.reservedNames, errors);
+    for (const Sentencia* statement : tree.statements)
         operands.statement(*statement);
     return !operands.failed();
 }

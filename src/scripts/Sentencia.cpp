@@ -14,7 +14,7 @@ void head(const CompileLog& log, int depth, const char* text)
 
 }  // namespace
 
-Enciende::Enciende(std::unique_ptr<Expresion> o) : operand(std::move(o)) {}
+Enciende::Enciende(Expresion* o) : Orden(Kind::Enciende), operand(o) {}
 
 void Enciende::print(int depth, const CompileLog& log) const
 {
@@ -28,7 +28,7 @@ void Enciende::generate(IntermediateCode& code) const
     operand->generate(code);
 }
 
-Apaga::Apaga(std::unique_ptr<Expresion> o) : operand(std::move(o)) {}
+Apaga::Apaga(Expresion* o) : Orden(Kind::Apaga), operand(o) {}
 
 void Apaga::print(int depth, const CompileLog& log) const
 {
@@ -42,9 +42,7 @@ void Apaga::generate(IntermediateCode& code) const
     operand->generate(code);
 }
 
-Regula::Regula(std::unique_ptr<Expresion> f, std::unique_ptr<Expresion> s) : first(std::move(f)), second(std::move(s))
-{
-}
+Regula::Regula(Expresion* f, Expresion* s) : Orden(Kind::Regula), first(f), second(s) {}
 
 void Regula::print(int depth, const CompileLog& log) const
 {
@@ -60,7 +58,7 @@ void Regula::generate(IntermediateCode& code) const
     second->generate(code);
 }
 
-Espera::Espera(std::unique_ptr<Expresion> o) : operand(std::move(o)) {}
+Espera::Espera(Expresion* o) : Orden(Kind::Espera), operand(o) {}
 
 void Espera::print(int depth, const CompileLog& log) const
 {
@@ -74,9 +72,8 @@ void Espera::generate(IntermediateCode& code) const
     operand->generate(code);
 }
 
-EnviaTelegrama::EnviaTelegrama(std::unique_ptr<DirGrupo> a, std::unique_ptr<Dpt> d, std::unique_ptr<Expresion> v,
-                               std::unique_ptr<Ident> o)
-    : address(std::move(a)), dpt(std::move(d)), value(std::move(v)), option(std::move(o))
+EnviaTelegrama::EnviaTelegrama(DirGrupo* a, Dpt* d, Expresion* v, Ident* o)
+    : Orden(Kind::EnviaTelegrama), address(a), dpt(d), value(v), option(o)
 {
 }
 
@@ -98,7 +95,7 @@ void EnviaTelegrama::generate(IntermediateCode& code) const
     option->generate(code);
 }
 
-Goto::Goto(std::unique_ptr<Ident> t) : target(std::move(t)) {}
+Goto::Goto(Ident* t) : Sentencia(Kind::Goto), target(t) {}
 
 void Goto::print(int depth, const CompileLog& log) const
 {
@@ -112,7 +109,7 @@ void Goto::generate(IntermediateCode& code) const
     target->generate(code);
 }
 
-Label::Label(std::unique_ptr<Ident> n) : name(std::move(n)) {}
+Label::Label(Ident* n) : Sentencia(Kind::Label), name(n) {}
 
 void Label::print(int depth, const CompileLog& log) const
 {
@@ -126,8 +123,7 @@ void Label::generate(IntermediateCode& code) const
     name->generate(code);
 }
 
-Condicion::Condicion(std::unique_ptr<Expresion> l, std::string o, std::unique_ptr<Expresion> r)
-    : left(std::move(l)), op(std::move(o)), right(std::move(r))
+Condicion::Condicion(Expresion* l, std::string_view o, Expresion* r) : left(l), op(o), right(r)
 {
 }
 
@@ -136,13 +132,11 @@ void Condicion::print(int depth, const CompileLog& log) const
     head(log, depth, "+ CONDICION\r\n");
     left->print(depth + 1, log);
     if (log)
-        log(tree::indent(depth) + QStringLiteral("\t+ op(") + Windows1252::decode(op) + QStringLiteral(")\r\n"));
+        log(tree::indent(depth) + QStringLiteral("\t+ op(") + tree::decoded(op) + QStringLiteral(")\r\n"));
     right->print(depth + 1, log);
 }
 
-If::If(std::unique_ptr<Condicion> c, std::unique_ptr<Sentencia> s) : condition(std::move(c)), statement(std::move(s))
-{
-}
+If::If(Condicion* c, Sentencia* s) : Sentencia(Kind::If), condition(c), statement(s) {}
 
 void If::print(int depth, const CompileLog& log) const
 {
@@ -171,9 +165,7 @@ void If::generate(IntermediateCode& code) const
     code.keyword(IntermediateCode::EndIf);
 }
 
-Asigna::Asigna(std::unique_ptr<Ident> t, std::unique_ptr<Expresion> e) : target(std::move(t)), expression(std::move(e))
-{
-}
+Asigna::Asigna(Ident* t, Expresion* e) : Sentencia(Kind::Asigna), target(t), expression(e) {}
 
 void Asigna::print(int depth, const CompileLog& log) const
 {

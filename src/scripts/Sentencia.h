@@ -2,121 +2,130 @@
 
 #include "scripts/Expresion.h"
 
-#include <memory>
-#include <string>
+#include <string_view>
 
 // Statements of the statement tree; their operands are Expresion nodes. Each
 // statement prints itself into the debug listing and generates its
-// intermediate code (see Expresion.h for the two walks).
+// intermediate code (see Expresion.h for the two walks, and for why nodes are
+// never deleted one by one).
 class Sentencia {
 public:
-    virtual ~Sentencia() = default;
+    // What a statement is, so that the checks tell statements apart without a cast per test.
+    enum class Kind { Enciende, Apaga, Regula, Espera, EnviaTelegrama, Goto, Label, If, Asigna };
+
     // Writes the statement's listing at `depth` tabs into `log`.
     virtual void print(int depth, const CompileLog& log) const = 0;
     // Appends the statement's intermediate-code items to `code`.
     virtual void generate(IntermediateCode& code) const = 0;
 
+    const Kind kind;
     int line = 0;  // source line of the statement's first token
+
+protected:
+    explicit Sentencia(Kind k) : kind(k) {}
+    ~Sentencia() = default;
 };
 
 // A panel command.
-class Orden : public Sentencia {};
+class Orden : public Sentencia {
+protected:
+    using Sentencia::Sentencia;
+};
 
 // Switches an output (or the output a variable names) on.
-class Enciende : public Orden {
+class Enciende final : public Orden {
 public:
-    explicit Enciende(std::unique_ptr<Expresion> operand);
+    explicit Enciende(Expresion* operand);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Expresion> operand;
+    Expresion* operand;
 };
 
 // Switches an output off.
-class Apaga : public Orden {
+class Apaga final : public Orden {
 public:
-    explicit Apaga(std::unique_ptr<Expresion> operand);
+    explicit Apaga(Expresion* operand);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Expresion> operand;
+    Expresion* operand;
 };
 
 // Sets an output (`first`) to a level (`second`).
-class Regula : public Orden {
+class Regula final : public Orden {
 public:
-    Regula(std::unique_ptr<Expresion> first, std::unique_ptr<Expresion> second);
+    Regula(Expresion* first, Expresion* second);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Expresion> first;
-    std::unique_ptr<Expresion> second;
+    Expresion* first;
+    Expresion* second;
 };
 
 // Waits a constant or a variable's time.
-class Espera : public Orden {
+class Espera final : public Orden {
 public:
-    explicit Espera(std::unique_ptr<Expresion> operand);
+    explicit Espera(Expresion* operand);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Expresion> operand;
+    Expresion* operand;
 };
 
 // Sends a KNX telegram: address, datapoint type, value, read/write option.
-class EnviaTelegrama : public Orden {
+class EnviaTelegrama final : public Orden {
 public:
-    EnviaTelegrama(std::unique_ptr<DirGrupo> address, std::unique_ptr<Dpt> dpt, std::unique_ptr<Expresion> value,
-                   std::unique_ptr<Ident> option);
+    EnviaTelegrama(DirGrupo* address, Dpt* dpt, Expresion* value, Ident* option);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<DirGrupo> address;
-    std::unique_ptr<Dpt> dpt;
-    std::unique_ptr<Expresion> value;
-    std::unique_ptr<Ident> option;
+    DirGrupo* address;
+    Dpt* dpt;
+    Expresion* value;
+    Ident* option;
 };
 
 // Jumps to a label.
-class Goto : public Sentencia {
+class Goto final : public Sentencia {
 public:
-    explicit Goto(std::unique_ptr<Ident> target);
+    explicit Goto(Ident* target);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Ident> target;
+    Ident* target;
 };
 
 // Defines a jump target.
-class Label : public Sentencia {
+class Label final : public Sentencia {
 public:
-    explicit Label(std::unique_ptr<Ident> name);
+    explicit Label(Ident* name);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Ident> name;
+    Ident* name;
 };
 
 // left op right, op one of "==", "!=", "<", "<=", ">", ">=".
 class Condicion {
 public:
-    Condicion(std::unique_ptr<Expresion> left, std::string op, std::unique_ptr<Expresion> right);
+    Condicion(Expresion* left, std::string_view op, Expresion* right);
     // Writes the condition's listing at `depth` tabs into `log`.
     void print(int depth, const CompileLog& log) const;
-    std::unique_ptr<Expresion> left;
-    std::string op;
-    std::unique_ptr<Expresion> right;
+    Expresion* left;
+    std::string_view op;
+    Expresion* right;
 };
 
-// Runs one statement when the condition holds. `statement` is empty for a lone ";".
-class If : public Sentencia {
+// Runs one statement when the condition holds. `statement` is null for a lone ";".
+class If final : public Sentencia {
 public:
-    If(std::unique_ptr<Condicion> condition, std::unique_ptr<Sentencia> statement);
+    If(Condicion* condition, Sentencia* statement);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Condicion> condition;
-    std::unique_ptr<Sentencia> statement;
+    Condicion* condition;
+    Sentencia* statement;
 };
 
 // target = expression.
-class Asigna : public Sentencia {
+class Asigna final : public Sentencia {
 public:
-    Asigna(std::unique_ptr<Ident> target, std::unique_ptr<Expresion> expression);
+    Asigna(Ident* target, Expresion* expression);
     void print(int depth, const CompileLog& log) const override;
     void generate(IntermediateCode& code) const override;
-    std::unique_ptr<Ident> target;
-    std::unique_ptr<Expresion> expression;
+    Ident* target;
+    Expresion* expression;
 };

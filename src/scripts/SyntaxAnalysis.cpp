@@ -53,9 +53,9 @@ void SyntaxAnalysis::advance()
     currentToken = lexer.nextToken();
 }
 
-void SyntaxAnalysis::record(const std::string& name)
+void SyntaxAnalysis::record(std::string_view name)
 {
-    usedIdentifiers.emplace(name, lexer.line);  // the first recording wins
+    usedIdentifiers.try_emplace(name, lexer.line);  // the first recording wins
 }
 
 void SyntaxAnalysis::error(const QString& text)
@@ -93,12 +93,14 @@ bool SyntaxAnalysis::enter(int& level, const char* limitMessage)
 std::unique_ptr<Script> SyntaxAnalysis::parse()
 {
     ok = true;
+    auto script = std::make_unique<Script>(lexer.sharedSource());
+    tree = script.get();
     if (currentToken == STOP) {
         if (log)
             log(QStringLiteral("Syntax is correct\n"));
-        return std::make_unique<Script>();
+        return script;
     }
-    auto script = parseProgram();
+    parseProgram();
     if (currentToken == STOP && ok && log)
         log(QStringLiteral("Syntax is correct\n"));
     if (currentToken != STOP) {
@@ -108,35 +110,33 @@ std::unique_ptr<Script> SyntaxAnalysis::parse()
     return script;
 }
 
-std::unique_ptr<Script> SyntaxAnalysis::parseProgram()
+void SyntaxAnalysis::parseProgram()
 {
-    auto script = std::make_unique<Script>();
     do {
-        auto statement = parseStatement();
+        Sentencia* statement = parseStatement();
         // A lone ";" yields no statement: it is simply left out of the tree.
         if (statement)
-            script->statements.push_back(std::move(statement));
+            tree->statements.push_back(statement);
         advance();
     } while (currentToken != STOP && ok);
-    return script;
 }
 
-std::unique_ptr<Sentencia> SyntaxAnalysis::parseStatement()
+Sentencia* SyntaxAnalysis::parseStatement()
 {
     const int line = lexer.tokenLine;
-    std::unique_ptr<Sentencia> node;
+    Sentencia* node = nullptr;
     switch (currentToken) {
     case IDENT: {
-        const std::string name = lexer.lexeme;
+        const std::string_view name = lexer.lexemeView();
         record(name);
         advance();
         if (currentToken == IGUAL) {
             advance();
-            auto expression = parseExpression();
+            Expresion* expression = parseExpression();
             if (expression) {
-                auto target = std::make_unique<Ident>(name);
+                Ident* target = tree->make<Ident>(name);
                 target->line = line;
-                node = std::make_unique<Asigna>(std::move(target), std::move(expression));
+                node = tree->make<Asigna>(target, expression);
             }
             if (currentToken != SEMICOLON && !aborted)
                 error(lineMessage(lexer.line - 1, kExpectedSemicolon));
@@ -144,9 +144,9 @@ std::unique_ptr<Sentencia> SyntaxAnalysis::parseStatement()
             if (currentToken != COLON)
                 error(lineMessage(lexer.line, "Unrecognized ident or expected \":\" if it's a label\n"));
             labels.push_back(name);
-            auto label = std::make_unique<Ident>(name);
+            Ident* label = tree->make<Ident>(name);
             label->line = line;
-            node = std::make_unique<Label>(std::move(label));
+            node = tree->make<Label>(label);
         }
         break;
     }
@@ -177,50 +177,50 @@ std::unique_ptr<Sentencia> SyntaxAnalysis::parseStatement()
     return node;
 }
 
-std::unique_ptr<Sentencia> SyntaxAnalysis::parseIf()
+Sentencia* SyntaxAnalysis::parseIf()
 {
     advance();
     if (!expect(PAREN_OPEN, "Expected \"(\"\n"))
         return nullptr;
     advance();
-    auto condition = parseCondition();
+    Condicion* condition = parseCondition();
     if (aborted)
         return nullptr;
     if (!expect(PAREN_CLOSE, "Expected \")\"\n"))
         return nullptr;
     advance();
-    auto statement = parseStatement();
+    Sentencia* statement = parseStatement();
     if (!condition || aborted)
         return nullptr;
     // A missing statement is the empty statement (a lone ";") unless parsing failed.
     if (!statement && !ok)
         return nullptr;
-    return std::make_unique<If>(std::move(condition), std::move(statement));
+    return tree->make<If>(condition, statement);
 }
 
-std::unique_ptr<Sentencia> SyntaxAnalysis::parseGoto()
+Sentencia* SyntaxAnalysis::parseGoto()
 {
     advance();
-    gotoTargets.push_back(lexer.lexeme);
-    auto target = parseIdentOrOption();
+    gotoTargets.push_back(lexer.lexemeView());
+    Ident* target = parseIdentOrOption();
     if (!target)
         return nullptr;
-    return std::make_unique<Goto>(std::move(target));
+    return tree->make<Goto>(target);
 }
 
-std::unique_ptr<Condicion> SyntaxAnalysis::parseCondition()
+Condicion* SyntaxAnalysis::parseCondition()
 {
-    auto left = parseExpression();
+    Expresion* left = parseExpression();
     if (aborted)
         return nullptr;
-    std::string op = parseRelOp();
-    auto right = parseExpression();
+    const std::string_view op = parseRelOp();
+    Expresion* right = parseExpression();
     if (!left || !right || op.empty())
         return nullptr;
-    return std::make_unique<Condicion>(std::move(left), std::move(op), std::move(right));
+    return tree->make<Condicion>(left, op, right);
 }
 
-std::string SyntaxAnalysis::parseRelOp()
+std::string_view SyntaxAnalysis::parseRelOp()
 {
     const char* text = nullptr;
     switch (currentToken) {
@@ -252,13 +252,12 @@ std::string SyntaxAnalysis::parseRelOp()
     return text;
 }
 
-std::unique_ptr<Expresion> SyntaxAnalysis::combine(std::unique_ptr<Expresion> left, const char* op,
-                                                   std::unique_ptr<Expresion> right)
+Expresion* SyntaxAnalysis::combine(Expresion* left, const char* op, Expresion* right)
 {
     if (!left || !right || aborted)
         return nullptr;
     const int line = left->line;
-    auto node = std::make_unique<Aritmetica>(std::move(left), op, std::move(right));
+    Aritmetica* node = tree->make<Aritmetica>(left, op, right);
     if (node->height > kMaxNesting) {
         error(lineMessage(lexer.line, kExpressionTooDeep));
         aborted = true;
@@ -271,9 +270,9 @@ std::unique_ptr<Expresion> SyntaxAnalysis::combine(std::unique_ptr<Expresion> le
 // One precedence level: operands of the next level joined by this level's two
 // operators, folded from the left, so that a + b - c is (a + b) - c and a long
 // chain holds one temporary at a time.
-std::unique_ptr<Expresion> SyntaxAnalysis::parseLevel(const OperatorLevel& level)
+Expresion* SyntaxAnalysis::parseLevel(const OperatorLevel& level)
 {
-    auto left = (this->*level.operand)();
+    Expresion* left = (this->*level.operand)();
     while (!aborted) {
         const char* op = currentToken == level.firstToken    ? level.firstOperator
                          : currentToken == level.secondToken ? level.secondOperator
@@ -281,14 +280,14 @@ std::unique_ptr<Expresion> SyntaxAnalysis::parseLevel(const OperatorLevel& level
         if (!op)
             break;
         advance();
-        auto right = (this->*level.operand)();
-        left = combine(std::move(left), op, std::move(right));
+        Expresion* right = (this->*level.operand)();
+        left = combine(left, op, right);
     }
-    return aborted ? nullptr : std::move(left);
+    return aborted ? nullptr : left;
 }
 
 // expression: terms joined by "+" and "-".
-std::unique_ptr<Expresion> SyntaxAnalysis::parseExpression()
+Expresion* SyntaxAnalysis::parseExpression()
 {
     const NestingGuard guard(enter(expressionNesting, kExpressionTooDeep) ? &expressionNesting : nullptr);
     if (!guard)
@@ -298,30 +297,30 @@ std::unique_ptr<Expresion> SyntaxAnalysis::parseExpression()
 }
 
 // term: factors joined by "*" and "/".
-std::unique_ptr<Expresion> SyntaxAnalysis::parseTerm()
+Expresion* SyntaxAnalysis::parseTerm()
 {
     static constexpr OperatorLevel kProducts{MULTIPLICACION, "*", DIVISION, "/", &SyntaxAnalysis::parseFactor};
     return parseLevel(kProducts);
 }
 
-std::unique_ptr<Expresion> SyntaxAnalysis::parseFactor()
+Expresion* SyntaxAnalysis::parseFactor()
 {
     if (aborted)
         return nullptr;
     const int line = lexer.tokenLine;
-    std::unique_ptr<Expresion> node;
+    Expresion* node = nullptr;
     switch (currentToken) {
     case CTE_INT:
-        node = std::make_unique<CteInt>(lexer.lexeme);
+        node = tree->make<CteInt>(lexer.lexemeView());
         advance();
         break;
     case CTE_REAL:
-        node = std::make_unique<CteReal>(lexer.lexeme);
+        node = tree->make<CteReal>(lexer.lexemeView());
         advance();
         break;
     case PAREN_OPEN: {
         advance();
-        auto inner = parseExpression();
+        Expresion* inner = parseExpression();
         if (aborted)
             return nullptr;
         if (!expect(PAREN_CLOSE, "Expected \")\"\n"))
@@ -330,10 +329,10 @@ std::unique_ptr<Expresion> SyntaxAnalysis::parseFactor()
         return inner;
     }
     case IDENT: {
-        const std::string name = lexer.lexeme;
+        const std::string_view name = lexer.lexemeView();
         advance();
         record(name);
-        node = std::make_unique<Ident>(name);
+        node = tree->make<Ident>(name);
         break;
     }
     default:
@@ -345,27 +344,27 @@ std::unique_ptr<Expresion> SyntaxAnalysis::parseFactor()
     return node;
 }
 
-std::unique_ptr<Sentencia> SyntaxAnalysis::parseCommand()
+Sentencia* SyntaxAnalysis::parseCommand()
 {
     switch (currentToken) {
     case ENCIENDE:
     case APAGA: {
         const bool on = currentToken == ENCIENDE;
         advance();
-        auto value = parseValue();
+        Expresion* value = parseValue();
         if (!value)
             return nullptr;
         if (on)
-            return std::make_unique<Enciende>(std::move(value));
-        return std::make_unique<Apaga>(std::move(value));
+            return tree->make<Enciende>(value);
+        return tree->make<Apaga>(value);
     }
     case REGULA: {
         advance();
-        auto first = parseValue();
-        auto second = parseValue();
+        Expresion* first = parseValue();
+        Expresion* second = parseValue();
         if (!first || !second)
             return nullptr;
-        return std::make_unique<Regula>(std::move(first), std::move(second));
+        return tree->make<Regula>(first, second);
     }
     case ENVIA_TELEGRAMA: {
         advance();
@@ -374,7 +373,7 @@ std::unique_ptr<Sentencia> SyntaxAnalysis::parseCommand()
         advance();
         if (!expect(DIR_GRUPO, "Expected \"GROUP ADDRESS\"\n"))
             return nullptr;
-        auto address = std::make_unique<DirGrupo>(lexer.lexeme);
+        DirGrupo* address = tree->make<DirGrupo>(lexer.lexemeView());
         address->line = lexer.tokenLine;
         advance();
         if (!expect(COMA, "Expected \",\"\n"))
@@ -382,40 +381,39 @@ std::unique_ptr<Sentencia> SyntaxAnalysis::parseCommand()
         advance();
         if (!expect(DPT, "Expected \"DPT\"\n"))
             return nullptr;
-        auto dpt = std::make_unique<Dpt>(lexer.lexeme);
+        Dpt* dpt = tree->make<Dpt>(lexer.lexemeView());
         dpt->line = lexer.tokenLine;
         advance();
         if (!expect(COMA, "Expected \",\"\n"))
             return nullptr;
         advance();
-        auto value = parseValue();
+        Expresion* value = parseValue();
         if (!expect(COMA, "Expected \",\"\n"))
             return nullptr;
         advance();
         if (!expect(RW_OPTION, "Expected \"r/w option\"\n"))
             return nullptr;
-        auto option = parseIdentOrOption();
+        Ident* option = parseIdentOrOption();
         if (!expect(PAREN_CLOSE, "Expected \")\"\n"))
             return nullptr;
         advance();
         if (!value || !option)
             return nullptr;
-        return std::make_unique<EnviaTelegrama>(std::move(address), std::move(dpt), std::move(value),
-                                                std::move(option));
+        return tree->make<EnviaTelegrama>(address, dpt, value, option);
     }
     default:
         return parseWait();
     }
 }
 
-std::unique_ptr<Sentencia> SyntaxAnalysis::parseWait()
+Sentencia* SyntaxAnalysis::parseWait()
 {
     if (currentToken != ESPERA)
         return nullptr;
     advance();
-    std::unique_ptr<Expresion> operand;
+    Expresion* operand = nullptr;
     if (currentToken == CTE_INT) {
-        operand = std::make_unique<CteInt>(lexer.lexeme);
+        operand = tree->make<CteInt>(lexer.lexemeView());
         operand->line = lexer.tokenLine;
         advance();
     } else {
@@ -423,23 +421,23 @@ std::unique_ptr<Sentencia> SyntaxAnalysis::parseWait()
     }
     if (!operand)
         return nullptr;
-    return std::make_unique<Espera>(std::move(operand));
+    return tree->make<Espera>(operand);
 }
 
-std::unique_ptr<Expresion> SyntaxAnalysis::parseValue()
+Expresion* SyntaxAnalysis::parseValue()
 {
     const int line = lexer.tokenLine;
-    std::unique_ptr<Expresion> node;
+    Expresion* node = nullptr;
     switch (currentToken) {
     case CTE_INT:
-        node = std::make_unique<CteInt>(lexer.lexeme);
+        node = tree->make<CteInt>(lexer.lexemeView());
         break;
     case CTE_REAL:
-        node = std::make_unique<CteReal>(lexer.lexeme);
+        node = tree->make<CteReal>(lexer.lexemeView());
         break;
     case IDENT:
-        record(lexer.lexeme);
-        node = std::make_unique<Ident>(lexer.lexeme);
+        record(lexer.lexemeView());
+        node = tree->make<Ident>(lexer.lexemeView());
         break;
     default:
         error(lineMessage(lexer.line, "Expected \"digit\" after expression\n"));
@@ -450,15 +448,15 @@ std::unique_ptr<Expresion> SyntaxAnalysis::parseValue()
     return node;
 }
 
-std::unique_ptr<Ident> SyntaxAnalysis::parseIdentOrOption()
+Ident* SyntaxAnalysis::parseIdentOrOption()
 {
     if (currentToken != IDENT && currentToken != RW_OPTION) {
         error(lineMessage(lexer.line, "Expected \"ident\" after expression\n"));
         return nullptr;
     }
     if (currentToken == IDENT)
-        record(lexer.lexeme);
-    auto node = std::make_unique<Ident>(lexer.lexeme);
+        record(lexer.lexemeView());
+    Ident* node = tree->make<Ident>(lexer.lexemeView());
     node->line = lexer.tokenLine;
     advance();
     return node;

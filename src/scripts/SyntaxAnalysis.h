@@ -5,9 +5,10 @@
 #include "scripts/Script.h"
 
 #include <QStringList>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Recursive-descent parser of one script: builds the statement tree and collects
@@ -34,28 +35,30 @@ public:
     // `errors` and `ok`, writes "Semantic is correct" to the log on success.
     void checkSemantics(const Script& tree);
 
-    std::vector<std::string> labels;              // every label statement, in source order
-    std::vector<std::string> gotoTargets;         // the token after every goto, in source order
-    std::map<std::string, int> usedIdentifiers;   // name -> line of its first recording
+    // Names are views into the source the lexer holds (lexer.sharedSource()).
+    std::vector<std::string_view> labels;                     // every label statement, in source order
+    std::vector<std::string_view> gotoTargets;                // the token after every goto, in source order
+    std::unordered_map<std::string_view, int> usedIdentifiers;  // name -> line of its first recording
     QStringList errors;                           // diagnostic lines
     LexicalAnalysis lexer;
     int currentToken = 0;
     bool ok = true;
 
 private:
-    std::unique_ptr<Script> parseProgram();
-    std::unique_ptr<Sentencia> parseStatement();
-    std::unique_ptr<Sentencia> parseIf();
-    std::unique_ptr<Sentencia> parseGoto();
-    std::unique_ptr<Condicion> parseCondition();
-    std::string parseRelOp();
-    std::unique_ptr<Expresion> parseExpression();
-    std::unique_ptr<Expresion> parseTerm();
-    std::unique_ptr<Expresion> parseFactor();
-    std::unique_ptr<Sentencia> parseCommand();
-    std::unique_ptr<Sentencia> parseWait();
-    std::unique_ptr<Expresion> parseValue();
-    std::unique_ptr<Ident> parseIdentOrOption();
+    // The rules return nodes of `tree` (null where the rule failed).
+    void parseProgram();
+    Sentencia* parseStatement();
+    Sentencia* parseIf();
+    Sentencia* parseGoto();
+    Condicion* parseCondition();
+    std::string_view parseRelOp();
+    Expresion* parseExpression();
+    Expresion* parseTerm();
+    Expresion* parseFactor();
+    Sentencia* parseCommand();
+    Sentencia* parseWait();
+    Expresion* parseValue();
+    Ident* parseIdentOrOption();
 
     // The two operators of one precedence level and the rule of its operands.
     struct OperatorLevel {
@@ -63,13 +66,12 @@ private:
         const char* firstOperator;
         int secondToken;
         const char* secondOperator;
-        std::unique_ptr<Expresion> (SyntaxAnalysis::*operand)();
+        Expresion* (SyntaxAnalysis::*operand)();
     };
-    std::unique_ptr<Expresion> parseLevel(const OperatorLevel& level);
-    std::unique_ptr<Expresion> combine(std::unique_ptr<Expresion> left, const char* op,
-                                       std::unique_ptr<Expresion> right);
+    Expresion* parseLevel(const OperatorLevel& level);
+    Expresion* combine(Expresion* left, const char* op, Expresion* right);
     void advance();
-    void record(const std::string& name);
+    void record(std::string_view name);
     void error(const QString& text);
     // True when the current token is `token`; else reports `message` at the current line.
     bool expect(int token, const char* message);
@@ -77,6 +79,7 @@ private:
     bool enter(int& level, const char* limitMessage);
 
     CompileLog log;
+    Script* tree = nullptr;  // the tree being built
     int expressionNesting = 0;
     int ifNesting = 0;
     bool aborted = false;  // the nesting limit was hit: every rule gives up at once
