@@ -1,6 +1,5 @@
 #include "scripts/InstructionImage.h"
 
-#include "scripts/CodeGenerator.h"
 #include "scripts/ScriptNumbers.h"
 
 #include <string>
@@ -68,27 +67,51 @@ Fields fields(std::string_view line)
     return result;
 }
 
-// Slots every line takes, and for each comparison the slot its jump lands on:
-// the slot after its if's statement, found at the first "endif" after it.
-std::vector<int> jumpTargets(const std::vector<std::string>& lines, const std::vector<int>& codes)
-{
-    std::vector<int> targets(lines.size(), 0);
-    int slotsAfter = 0;  // slot index reached at the end of the text
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        slotsAfter += lines[i] == "endif" ? 0 : (isComparison(codes[i]) ? 2 : 1);
-    // Walk backwards remembering the slot at which the next "endif" stands.
-    int slot = slotsAfter;
-    int nextEndifSlot = slotsAfter;
-    for (std::size_t i = lines.size(); i-- > 0;) {
-        if (lines[i] == "endif") {
-            nextEndifSlot = slot;
-            continue;
-        }
-        slot -= isComparison(codes[i]) ? 2 : 1;
-        if (isComparison(codes[i]))
-            targets[i] = nextEndifSlot;
+// The lines of a text, as split() cuts them at '\n' (an empty line counts, a
+// final line feed gives no empty last line), one at a time and without copies.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : text_(text) {}
+    bool next(std::string_view* line)
+    {
+        if (start_ >= text_.size())
+            return false;
+        std::size_t end = text_.find('\n', start_);
+        if (end == std::string_view::npos)
+            end = text_.size();
+        *line = text_.substr(start_, end - start_);
+        start_ = end + 1;
+        return true;
     }
-    return targets;
+
+private:
+    std::string_view text_;
+    std::size_t start_ = 0;
+};
+
+// The operation code of a line; -1 for "endif", which takes no slot.
+int lineCode(std::string_view line)
+{
+    return line == "endif" ? -1 : leadingNumber(fields(line).f1);
+}
+
+int slotsOf(int code)
+{
+    return code < 0 ? 0 : (isComparison(code) ? 2 : 1);
+}
+
+// The slot at which the next "endif" of `lines` stands, counting from `slot`;
+// the slot after the last line when no "endif" follows.
+int nextEndifSlot(Lines lines, int slot)
+{
+    std::string_view line;
+    while (lines.next(&line)) {
+        const int code = lineCode(line);
+        if (code < 0)
+            break;
+        slot += slotsOf(code);
+    }
+    return slot;
 }
 
 }  // namespace
@@ -96,70 +119,82 @@ std::vector<int> jumpTargets(const std::vector<std::string>& lines, const std::v
 bool InstructionImage::encode(std::string_view assemblyText)
 {
     image_.fill(0xFF);
-    const std::vector<std::string> lines = split(assemblyText, '\n');
-    std::vector<int> codes(lines.size(), 0);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        codes[i] = lines[i] == "endif" ? -1 : leadingNumber(fields(lines[i]).f1);
-    const std::vector<int> targets = jumpTargets(lines, codes);
-
     int slot = 0;
     bool secondTelegramSlot = false;
-    const auto put = [this, &slot](std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
-        std::uint8_t* at = &image_[static_cast<std::size_t>(slot) * 4];
-        at[0] = b0;
-        at[1] = b1;
-        at[2] = b2;
-        at[3] = b3;
+    // A comparison jumps to the slot after its if's statement, where the first
+    // "endif" after it stands; its jump slots wait here for that "endif".
+    std::vector<int> openJumps;
+    const auto put = [this](int at, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+        std::uint8_t* bytes = &image_[static_cast<std::size_t>(at) * 4];
+        bytes[0] = b0;
+        bytes[1] = b1;
+        bytes[2] = b2;
+        bytes[3] = b3;
+    };
+    const auto closeJumps = [this, &openJumps](int target) {
+        for (const int jump : openJumps) {
+            image_[static_cast<std::size_t>(jump) * 4 + 2] = static_cast<std::uint8_t>((target >> 8) & 0xFF);
+            image_[static_cast<std::size_t>(jump) * 4 + 3] = static_cast<std::uint8_t>(target & 0xFF);
+        }
+        openJumps.clear();
     };
 
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == "endif")
+    Lines lines(assemblyText);
+    std::string_view line;
+    while (lines.next(&line)) {
+        const int code = lineCode(line);
+        if (code < 0) {
+            closeJumps(slot);
             continue;
-        const int code = codes[i];
+        }
         // Every slot is checked before it is written, the comparison's jump included.
-        if (slot + (isComparison(code) ? 2 : 1) > kSlots)
+        if (slot + slotsOf(code) > kSlots) {
+            // The jumps written so far still land where the rest of the text puts their "endif".
+            if (!openJumps.empty())
+                closeJumps(nextEndifSlot(lines, slot + slotsOf(code)));
             return false;
-        const Fields f = fields(lines[i]);
+        }
+        const Fields f = fields(line);
         const std::uint8_t c = static_cast<std::uint8_t>(code & 0xFF);
         switch (code) {
         case 30:
-            put(vStar(f.f0), 30, 0, vStar(f.f3));
+            put(slot, vStar(f.f0), 30, 0, vStar(f.f3));
             break;
         case 31:
-            put(vStar(f.f0), 31, n(f.f2), n(f.f3));
+            put(slot, vStar(f.f0), 31, n(f.f2), n(f.f3));
             break;
         case 35:
-            put(0, 35, n(f.f2), n(f.f3));
+            put(slot, 0, 35, n(f.f2), n(f.f3));
             break;
         case 36:
         case 38:
             if (!f.f3.empty() && f.f3[0] == 'o') {
                 const Output o = output(f.f3);
-                put(o.group, 4, 2, static_cast<std::uint8_t>(o.bit + (code == 38 ? 8 : 0)));
+                put(slot, o.group, 4, 2, static_cast<std::uint8_t>(o.bit + (code == 38 ? 8 : 0)));
             } else {
-                put(0, c, 2, vStar(f.f3));
+                put(slot, 0, c, 2, vStar(f.f3));
             }
             break;
         case 41: {
             const Output o = output(f.f0);
-            put(o.group, 4, static_cast<std::uint8_t>(4 + o.bit / 2), n(f.f3));
+            put(slot, o.group, 4, static_cast<std::uint8_t>(4 + o.bit / 2), n(f.f3));
             break;
         }
         case 42:
             if (secondTelegramSlot)
-                put(n(f.f0), 42, 0, vStar(f.f3));
+                put(slot, n(f.f0), 42, 0, vStar(f.f3));
             else
-                put(n(f.f0), 42, n(f.f2), n(f.f3));
+                put(slot, n(f.f0), 42, n(f.f2), n(f.f3));
             secondTelegramSlot = !secondTelegramSlot;
             break;
         case 43:
-            put(n(f.f0), 43, n(f.f2), n(f.f3));
+            put(slot, n(f.f0), 43, n(f.f2), n(f.f3));
             break;
         case 44:
-            put(0, 44, 0, vStar(f.f3));
+            put(slot, 0, 44, 0, vStar(f.f3));
             break;
         case 45:
-            put(0, 200, n(f.f2), n(f.f3));
+            put(slot, 0, 200, n(f.f2), n(f.f3));
             break;
         case 46:
         case 50:
@@ -172,7 +207,7 @@ bool InstructionImage::encode(std::string_view assemblyText)
         case 66:
         case 68:
         case 70:
-            put(v(f.f0), c, v(f.f2), vStar(f.f3));
+            put(slot, v(f.f0), c, v(f.f2), vStar(f.f3));
             break;
         case 47:
         case 51:
@@ -185,17 +220,18 @@ bool InstructionImage::encode(std::string_view assemblyText)
         case 67:
         case 69:
         case 71:
-            put(v(f.f0), c, n(f.f2), n(f.f3));
+            put(slot, v(f.f0), c, n(f.f2), n(f.f3));
             break;
         default:
             break;  // no encoding: the slot stays FF FF FF FF but is counted
         }
         ++slot;
         if (isComparison(code)) {
-            const int target = targets[i];
-            put(0, 35, static_cast<std::uint8_t>((target >> 8) & 0xFF), static_cast<std::uint8_t>(target & 0xFF));
+            put(slot, 0, 35, 0, 0);  // the target is written at the "endif"
+            openJumps.push_back(slot);
             ++slot;
         }
     }
+    closeJumps(slot);
     return true;
 }
