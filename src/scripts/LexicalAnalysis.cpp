@@ -154,19 +154,62 @@ void LexicalAnalysis::setInput(std::string text)
     readChar();
 }
 
+// Called for every character: kept small so that it is inlined, comments aside.
 void LexicalAnalysis::readChar()
 {
-    const auto take = [this] { currentChar = position < input.size() ? input[position++] : '$'; };
-    take();
-    if (currentChar == '#') {
-        // A comment runs up to, not including, the next line feed; it is not counted.
-        const std::size_t lineFeed = input.find('\n', position);
-        position = lineFeed == std::string_view::npos ? input.size() : lineFeed;
-        take();
+    if (position >= input.size()) {
+        currentChar = '$';
+    } else {
+        currentChar = input[position++];
+        if (currentChar == '#')
+            skipComment();
+        else if (currentChar == '\n')
+            ++line;
     }
-    if (currentChar == '\n')
-        ++line;
     charClass = classOf(currentChar);
+}
+
+void LexicalAnalysis::skipComment()
+{
+    // A comment runs up to, not including, the next line feed; it is not counted.
+    const std::size_t lineFeed = input.find('\n', position);
+    if (lineFeed == std::string_view::npos) {
+        position = input.size();
+        currentChar = '$';
+        return;
+    }
+    position = lineFeed + 1;
+    currentChar = '\n';
+    ++line;
+}
+
+namespace {
+
+// The value of one or two digits without a leading zero; -1 for anything else.
+int smallNumber(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > 2 || digits[0] < '1' || digits[0] > '9')
+        return -1;
+    if (digits.size() == 1)
+        return digits[0] - '0';
+    if (digits[1] < '0' || digits[1] > '9')
+        return -1;
+    return (digits[0] - '0') * 10 + (digits[1] - '0');
+}
+
+}  // namespace
+
+LexicalAnalysis::ReservedKind LexicalAnalysis::reservedKind(std::string_view name)
+{
+    const auto numbered = [name](std::string_view prefix, int last) {
+        if (name.substr(0, prefix.size()) != prefix)
+            return false;
+        const int number = smallNumber(name.substr(prefix.size()));
+        return number >= 1 && number <= last;
+    };
+    if (name == "param" || numbered("var", 10) || numbered("g_var", 32))
+        return ReservedKind::Variable;
+    return numbered("o", 16) ? ReservedKind::Output : ReservedKind::None;
 }
 
 void LexicalAnalysis::appendChar()

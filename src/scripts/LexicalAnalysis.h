@@ -31,6 +31,11 @@ public:
     // var1..var10, param, g_var1..g_var32, o1..o16.
     std::vector<std::string> reservedNames;
 
+    // Whether a name is one of reservedNames, and which kind, told from its
+    // letters without a look-up (the checks ask this for every name used).
+    enum class ReservedKind { None, Variable, Output };
+    static ReservedKind reservedKind(std::string_view name);
+
     char currentChar = '$';  // look-ahead character, lower-cased
     int charClass = 38;      // class of currentChar
     std::string lexeme;      // text of the token being or last scanned
@@ -39,6 +44,7 @@ public:
 
 private:
     void readChar();
+    void skipComment();
     void appendChar();
     int keywordToken() const;
     // Where the run of digits (and, for a name, letters and periods) from `from` ends.

@@ -50,12 +50,7 @@ std::string_view constantLiteral(const Expresion& e)
 // encodes them as written.
 class OperandCheck {
 public:
-    OperandCheck(const std::vector<std::string>& reservedNames, QStringList& errors) : errors_(errors)
-    {
-        // The reserved list holds the 43 variable names first, then the 16 outputs.
-        for (std::size_t i = 0; i < reservedNames.size(); ++i)
-            (reservedNames[i][0] == 'o' ? outputs_ : variables_).insert(reservedNames[i]);
-    }
+    explicit OperandCheck(QStringList& errors) : errors_(errors) {}
 
     bool failed() const { return failed_; }
 
@@ -115,12 +110,16 @@ private:
         return scriptnumbers::readInteger(tree::constantText(e.value));
     }
 
-    NameKind kind(std::string_view name) const
+    static NameKind kind(std::string_view name)
     {
-        if (variables_.count(name))
+        switch (LexicalAnalysis::reservedKind(name)) {
+        case LexicalAnalysis::ReservedKind::Variable:
             return NameKind::Variable;
-        if (outputs_.count(name))
+        case LexicalAnalysis::ReservedKind::Output:
             return NameKind::Output;
+        case LexicalAnalysis::ReservedKind::None:
+            break;
+        }
         return NameKind::Other;
     }
 
@@ -238,8 +237,6 @@ private:
     }
 
     QStringList& errors_;
-    std::unordered_set<std::string_view> variables_;
-    std::unordered_set<std::string_view> outputs_;
     bool failed_ = false;
 };
 
@@ -259,11 +256,9 @@ struct LabelCount {
 bool checkNames(const SyntaxAnalysis& parsed, const std::unordered_map<std::string_view, LabelCount>& labels,
                 QStringList& errors)
 {
-    const auto& reserved = parsed.lexer.reservedNames;
-    const std::unordered_set<std::string_view> reservedSet(reserved.begin(), reserved.end());
     std::vector<std::pair<std::string_view, int>> unknown;
     for (const auto& [name, line] : parsed.usedIdentifiers) {
-        if (!labels.count(name) && !reservedSet.count(name))
+        if (!labels.count(name) && LexicalAnalysis::reservedKind(name) == LexicalAnalysis::ReservedKind::None)
             unknown.emplace_back(name, line);
     }
     std::sort(unknown.begin(), unknown.end());
@@ -314,7 +309,7 @@ bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStrin
 
     if (!ok)
         return false;
-    OperandCheck operands(parsed.lexer.reservedNames, errors);
+    OperandCheck operands(errors);
     for (const Sentencia* statement : tree.statements)
         operands.statement(*statement);
     return !operands.failed();

@@ -55,7 +55,9 @@ void SyntaxAnalysis::advance()
 
 void SyntaxAnalysis::record(std::string_view name)
 {
-    usedIdentifiers.try_emplace(name, lexer.line);  // the first recording wins
+    // A reserved name is never reported as unknown: only the others are kept.
+    if (LexicalAnalysis::reservedKind(name) == LexicalAnalysis::ReservedKind::None)
+        usedIdentifiers.try_emplace(name, lexer.line);  // the first recording wins
 }
 
 void SyntaxAnalysis::error(const QString& text)

@@ -38,7 +38,7 @@ public:
     // Names are views into the source the lexer holds (lexer.sharedSource()).
     std::vector<std::string_view> labels;                     // every label statement, in source order
     std::vector<std::string_view> gotoTargets;                // the token after every goto, in source order
-    std::unordered_map<std::string_view, int> usedIdentifiers;  // name -> line of its first recording
+    std::unordered_map<std::string_view, int> usedIdentifiers;  // name -> line of its first use, reserved names left out
     QStringList errors;                           // diagnostic lines
     LexicalAnalysis lexer;
     int currentToken = 0;

@@ -132,6 +132,20 @@ TEST(LexicalAnalysis, StopRepeatsAndReservedNamesAreFixed)
     EXPECT_EQ(lexer.reservedNames[58], "o16");
 }
 
+// The checks tell reserved names from their letters: that must agree with the
+// list for every listed name and for the names that only look like one.
+TEST(LexicalAnalysis, ReservedKindAgreesWithTheReservedList)
+{
+    using Kind = LexicalAnalysis::ReservedKind;
+    const LexicalAnalysis lexer("");
+    for (const std::string& name : lexer.reservedNames)
+        EXPECT_EQ(LexicalAnalysis::reservedKind(name), name[0] == 'o' ? Kind::Output : Kind::Variable) << name;
+    for (const char* name : {"", "var", "var0", "var01", "var11", "var1a", "var100", "param2", "para", "g_var",
+                             "g_var0", "g_var05", "g_var33", "g_var320", "o", "o0", "o01", "o17", "o1x", "xvar1",
+                             "g_var1.", "var1.5", "etiqueta1"})
+        EXPECT_EQ(LexicalAnalysis::reservedKind(name), Kind::None) << name;
+}
+
 TEST(LexicalAnalysis, TokenNames)
 {
     EXPECT_EQ(tokenName(STOP), "STOP");
