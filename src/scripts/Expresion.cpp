@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -27,12 +28,23 @@ QString valueText(float value)
     return text;
 }
 
+std::size_t writeConstant(float value, char* buffer, std::size_t size)
+{
+    // Whole numbers, nearly every constant of a script, print their digits and
+    // ".00" directly: the same text, without the general conversion.
+    if (value >= 0.0f && value < 1e9f && !std::signbit(value) && value == std::floor(value)) {
+        const auto digits = std::to_chars(buffer, buffer + size, static_cast<std::uint32_t>(value));
+        std::memcpy(digits.ptr, ".00", 3);
+        return static_cast<std::size_t>(digits.ptr + 3 - buffer);
+    }
+    const auto result = std::to_chars(buffer, buffer + size, static_cast<double>(value), std::chars_format::fixed, 2);
+    return static_cast<std::size_t>(result.ptr - buffer);
+}
+
 std::string constantText(float value)
 {
-    char buffer[400];  // a float's fixed form has at most 39 integer digits
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
-    return std::string(buffer, result.ptr);
+    char buffer[kConstantTextSize];
+    return std::string(buffer, writeConstant(value, buffer, sizeof buffer));
 }
 
 QString decoded(std::string_view bytes)
@@ -92,10 +104,8 @@ float realLiteralValue(std::string_view text)
 // The constant's "%0.2f" text as an operand, written without a string of its own.
 void generateConstant(float value, IntermediateCode& code)
 {
-    char buffer[400];  // a float's fixed form has at most 39 integer digits
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
-    code.operand(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    char buffer[tree::kConstantTextSize];
+    code.operand(std::string_view(buffer, tree::writeConstant(value, buffer, sizeof buffer)));
 }
 
 float fold(float left, std::string_view op, float right)

@@ -97,6 +97,9 @@ QString indent(int depth);
 QString valueText(float value);
 // A constant as the intermediate code writes it: "%0.2f" in the C locale.
 std::string constantText(float value);
+// The same into `buffer` (kConstantTextSize bytes hold any float); returns its length.
+constexpr std::size_t kConstantTextSize = 400;  // a float's fixed form has at most 39 integer digits
+std::size_t writeConstant(float value, char* buffer, std::size_t size);
 // Source bytes (windows-1252) as text.
 QString decoded(std::string_view bytes);
 }  // namespace tree

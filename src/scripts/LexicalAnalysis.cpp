@@ -3,6 +3,8 @@
 #include "scripts/TokenCode.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -80,53 +82,92 @@ int classOf(char c)
     return kClasses[static_cast<unsigned char>(c)];
 }
 
-// The keywords, English and Spanish, picked by length first so that a name
-// costs at most a few short compares.
+// The keywords, English and Spanish, picked by their first letter so that a
+// name costs at most a few short compares.
 int keywordCode(std::string_view word)
 {
-    switch (word.size()) {
-    case 2:
-        return word == "if" ? IF : IDENT;
-    case 3:
-        return word == "set" ? REGULA : IDENT;
-    case 4:
-        if (word == "goto")
-            return GOTO;
-        if (word == "else")
-            return ELSE;
-        if (word == "dpt1" || word == "dpt5" || word == "dpt7" || word == "dpt9")
-            return DPT;
-        if (word == "read" || word == "leer")
-            return RW_OPTION;
+    if (word.size() < 2)
         return IDENT;
-    case 5:
-        if (word == "apaga")
-            return APAGA;
-        if (word == "sleep")
-            return ESPERA;
-        return word == "write" ? RW_OPTION : IDENT;
-    case 6:
-        if (word == "regula")
-            return REGULA;
-        return word == "espera" ? ESPERA : IDENT;
-    case 8:
+    switch (word[0]) {
+    case 'a':
+        return word == "apaga" ? APAGA : IDENT;
+    case 'd':
+        return (word == "dpt1" || word == "dpt5" || word == "dpt7" || word == "dpt9") ? DPT : IDENT;
+    case 'e':
         if (word == "enciende")
             return ENCIENDE;
+        if (word == "espera")
+            return ESPERA;
+        if (word == "envia_telegrama")
+            return ENVIA_TELEGRAMA;
+        if (word == "else")
+            return ELSE;
         return word == "escribir" ? RW_OPTION : IDENT;
-    case 9:
-        return word == "switch_on" ? ENCIENDE : IDENT;
-    case 10:
-        return word == "switch_off" ? APAGA : IDENT;
-    case 13:
+    case 'g':
+        return word == "goto" ? GOTO : IDENT;
+    case 'i':
+        return word == "if" ? IF : IDENT;
+    case 'l':
+        return word == "leer" ? RW_OPTION : IDENT;
+    case 'r':
+        if (word == "regula")
+            return REGULA;
+        return word == "read" ? RW_OPTION : IDENT;
+    case 's':
+        if (word == "set")
+            return REGULA;
+        if (word == "sleep")
+            return ESPERA;
+        if (word == "switch_on")
+            return ENCIENDE;
+        if (word == "switch_off")
+            return APAGA;
         return word == "send_telegram" ? ENVIA_TELEGRAMA : IDENT;
-    case 15:
-        return word == "envia_telegrama" ? ENVIA_TELEGRAMA : IDENT;
+    case 'w':
+        return word == "write" ? RW_OPTION : IDENT;
     default:
         return IDENT;
     }
 }
 
+// Lower-cases ASCII letters in place, eight bytes at a time: for each byte
+// below 0x80, bit 7 of (b + 0x3F) tells b >= 'A' and bit 7 of (b + 0x25)
+// tells b > 'Z'; their difference marks the capitals, whose bit 5 is then set.
+// Bytes from 0x80 up are left as they are, as toLowerAscii() leaves them.
+void lowerCaseAscii(std::string& text)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t low = word & (0x7F * kOnes);
+        const std::uint64_t atLeastA = low + (0x3F * kOnes);
+        const std::uint64_t aboveZ = low + (0x25 * kOnes);
+        const std::uint64_t capitals = ~word & (atLeastA ^ aboveZ) & (0x80 * kOnes);
+        word |= capitals >> 2;
+        std::memcpy(text.data() + i, &word, 8);
+    }
+    for (; i < text.size(); ++i)
+        text[i] = toLowerAscii(text[i]);
+}
+
 }  // namespace
+
+// Called for every character: kept small so that it is inlined, comments aside.
+[[gnu::always_inline]] inline void LexicalAnalysis::readChar()
+{
+    if (position >= input.size()) {
+        currentChar = '$';
+    } else {
+        currentChar = input[position++];
+        if (currentChar == '#')
+            skipComment();
+        else if (currentChar == '\n')
+            ++line;
+    }
+    charClass = classOf(currentChar);
+}
 
 LexicalAnalysis::LexicalAnalysis(std::string text)
 {
@@ -145,28 +186,12 @@ void LexicalAnalysis::setInput(std::string text)
 {
     // The language ignores case: lower-casing the whole source once lets a
     // token's text be a plain slice of it.
-    for (char& c : text)
-        c = toLowerAscii(c);
+    lowerCaseAscii(text);
     source = std::make_shared<const std::string>(std::move(text));
     input = *source;
     position = 0;
     line = 1;
     readChar();
-}
-
-// Called for every character: kept small so that it is inlined, comments aside.
-void LexicalAnalysis::readChar()
-{
-    if (position >= input.size()) {
-        currentChar = '$';
-    } else {
-        currentChar = input[position++];
-        if (currentChar == '#')
-            skipComment();
-        else if (currentChar == '\n')
-            ++line;
-    }
-    charClass = classOf(currentChar);
 }
 
 void LexicalAnalysis::skipComment()
@@ -201,15 +226,25 @@ int smallNumber(std::string_view digits)
 
 LexicalAnalysis::ReservedKind LexicalAnalysis::reservedKind(std::string_view name)
 {
-    const auto numbered = [name](std::string_view prefix, int last) {
-        if (name.substr(0, prefix.size()) != prefix)
-            return false;
-        const int number = smallNumber(name.substr(prefix.size()));
+    // The number after a prefix, when the name is the prefix and 1..last.
+    const auto numbered = [name](std::size_t prefixLength, int last) {
+        const int number = smallNumber(name.substr(prefixLength));
         return number >= 1 && number <= last;
     };
-    if (name == "param" || numbered("var", 10) || numbered("g_var", 32))
-        return ReservedKind::Variable;
-    return numbered("o", 16) ? ReservedKind::Output : ReservedKind::None;
+    if (name.empty())
+        return ReservedKind::None;
+    switch (name[0]) {
+    case 'v':
+        return name.substr(0, 3) == "var" && numbered(3, 10) ? ReservedKind::Variable : ReservedKind::None;
+    case 'g':
+        return name.substr(0, 5) == "g_var" && numbered(5, 32) ? ReservedKind::Variable : ReservedKind::None;
+    case 'p':
+        return name == "param" ? ReservedKind::Variable : ReservedKind::None;
+    case 'o':
+        return numbered(1, 16) ? ReservedKind::Output : ReservedKind::None;
+    default:
+        return ReservedKind::None;
+    }
 }
 
 void LexicalAnalysis::appendChar()
