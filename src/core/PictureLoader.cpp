@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -32,38 +33,115 @@ bool isSupported(FREE_IMAGE_FORMAT format)
     return format == FIF_JPEG || format == FIF_BMP || format == FIF_PNG;
 }
 
-// FreeImage keeps 32-bit pixels as BGRA rows from the bottom up; QImage's
-// ARGB32 is the same byte order on little-endian machines, rows from the top.
+// One row of 24-bit pixels, opaque. Every pixel but the last is read as four
+// bytes (its own three and the next pixel's first) where the byte order
+// allows it: one load per pixel instead of three.
+void copyRow24(const BYTE* row, QRgb* out, int width)
+{
+    int x = 0;
+#if FI_RGBA_BLUE == 0 && FI_RGBA_GREEN == 1 && FI_RGBA_RED == 2 && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    for (; x + 1 < width; ++x) {
+        quint32 bgrx;
+        std::memcpy(&bgrx, row + x * 3, sizeof bgrx);
+        out[x] = bgrx | 0xFF000000u;
+    }
+#endif
+    for (; x < width; ++x) {
+        const BYTE* p = row + x * 3;
+        out[x] = qRgb(p[FI_RGBA_RED], p[FI_RGBA_GREEN], p[FI_RGBA_BLUE]);
+    }
+}
+
+// One row of 32-bit pixels; their alpha kept only when the picture has any.
+void copyRow32(const BYTE* row, QRgb* out, int width, bool hasAlpha)
+{
+    for (int x = 0; x < width; ++x) {
+        const BYTE* p = row + x * 4;
+        out[x] = qRgba(p[FI_RGBA_RED], p[FI_RGBA_GREEN], p[FI_RGBA_BLUE], hasAlpha ? p[FI_RGBA_ALPHA] : 255);
+    }
+}
+
+// FreeImage keeps rows from the bottom up, QImage from the top. 24- and
+// 32-bit colour pictures (plan photos, BMP and PNG files) are copied straight
+// into the QImage; every other kind goes through FreeImage's 32-bit
+// conversion first, which would otherwise cost one more full copy of the
+// picture. Both ways give the same pixels.
 QImage toQImage(FIBITMAP* source)
 {
-    Bitmap converted(FreeImage_ConvertTo32Bits(source));
-    if (!converted)
+    const unsigned bpp = FreeImage_GetBPP(source);
+    const bool cmyk = (FreeImage_GetICCProfile(source)->flags & FIICC_COLOR_IS_CMYK) != 0;
+    const bool direct = FreeImage_GetImageType(source) == FIT_BITMAP && (bpp == 24 || bpp == 32) && !cmyk;
+    Bitmap converted(direct ? nullptr : FreeImage_ConvertTo32Bits(source));
+    FIBITMAP* pixels = direct ? source : converted.get();
+    if (!pixels)
         return {};
-    const int width = int(FreeImage_GetWidth(converted.get()));
-    const int height = int(FreeImage_GetHeight(converted.get()));
+    const bool packed24 = FreeImage_GetBPP(pixels) == 24;
+    const int width = int(FreeImage_GetWidth(pixels));
+    const int height = int(FreeImage_GetHeight(pixels));
     const bool hasAlpha = FreeImage_IsTransparent(source);
     QImage image(width, height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
     for (int y = 0; y < height; ++y) {
-        const BYTE* row = FreeImage_GetScanLine(converted.get(), height - 1 - y);
+        const BYTE* row = FreeImage_GetScanLine(pixels, height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const BYTE* p = row + x * 4;
-            const int alpha = hasAlpha ? p[FI_RGBA_ALPHA] : 255;
-            out[x] = qRgba(p[FI_RGBA_RED], p[FI_RGBA_GREEN], p[FI_RGBA_BLUE], alpha);
-        }
+        if (packed24)
+            copyRow24(row, out, width);
+        else
+            copyRow32(row, out, width, hasAlpha);
     }
     return image;
 }
 
+// Where FreeImage reads a picture from: its reading callbacks and their handle.
+struct Stream {
+    FreeImageIO io;
+    fi_handle handle;
+
+    void rewind() { io.seek_proc(handle, 0, SEEK_SET); }
+};
+
+// FreeImage's own memory reader, as FreeImage_LoadFromMemory uses it.
+Stream memoryStream(FIMEMORY* memory)
+{
+    FreeImageIO io{};
+    io.read_proc = [](void* buffer, unsigned size, unsigned count, fi_handle handle) {
+        return FreeImage_ReadMemory(buffer, size, count, static_cast<FIMEMORY*>(handle));
+    };
+    io.seek_proc = [](fi_handle handle, long offset, int origin) {
+        return FreeImage_SeekMemory(static_cast<FIMEMORY*>(handle), offset, origin) ? 0 : -1;
+    };
+    io.tell_proc = [](fi_handle handle) { return FreeImage_TellMemory(static_cast<FIMEMORY*>(handle)); };
+    return {io, memory};
+}
+
+// An open file read in place: the decoder fills its pixel buffer straight
+// from the file instead of from a whole copy of the file held in memory.
+Stream fileStream(QFile* file)
+{
+    FreeImageIO io{};
+    io.read_proc = [](void* buffer, unsigned size, unsigned count, fi_handle handle) -> unsigned {
+        if (size == 0)
+            return 0;
+        const qint64 read = static_cast<QFile*>(handle)->read(static_cast<char*>(buffer), qint64(size) * count);
+        return read <= 0 ? 0u : unsigned(read / size);
+    };
+    io.seek_proc = [](fi_handle handle, long offset, int origin) {
+        auto* file = static_cast<QFile*>(handle);
+        const qint64 base = origin == SEEK_CUR ? file->pos() : origin == SEEK_END ? file->size() : 0;
+        return base + offset >= 0 && file->seek(base + offset) ? 0 : -1;
+    };
+    io.tell_proc = [](fi_handle handle) { return long(static_cast<QFile*>(handle)->pos()); };
+    return {io, file};
+}
+
 // Reads only the header: the plugins of the three formats fill in the size
 // without decoding when asked for no pixels.
-QSize readHeaderSize(FREE_IMAGE_FORMAT format, FIMEMORY* memory)
+QSize readHeaderSize(FREE_IMAGE_FORMAT format, Stream& stream)
 {
-    FreeImage_SeekMemory(memory, 0, SEEK_SET);
-    Bitmap header(FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS));
-    FreeImage_SeekMemory(memory, 0, SEEK_SET);
+    stream.rewind();
+    Bitmap header(FreeImage_LoadFromHandle(format, &stream.io, stream.handle, FIF_LOAD_NOPIXELS));
+    stream.rewind();
     if (!header)
         return {};
     return QSize(int(std::min<unsigned>(FreeImage_GetWidth(header.get()), INT_MAX)),
@@ -84,6 +162,38 @@ QString tooManyPixels(QSize size)
              QString::number(PictureLoader::kMaxSide), QString::number(PictureLoader::kMaxPixels / 1'000'000));
 }
 
+
+// Recognises, checks and decodes the picture the stream holds.
+QImage decode(Stream& stream, QString* errorMessage)
+{
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(&stream.io, stream.handle, 0);
+    if (!isSupported(format)) {
+        setError(errorMessage, translate(QStringLiteral("El archivo no es una imagen JPEG, BMP o PNG.")));
+        return {};
+    }
+    const QSize size = readHeaderSize(format, stream);
+    if (size.isEmpty()) {
+        setError(errorMessage,
+                 translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
+        return {};
+    }
+    if (!withinBounds(size)) {
+        setError(errorMessage, tooManyPixels(size));
+        return {};
+    }
+    Bitmap bitmap(
+        FreeImage_LoadFromHandle(format, &stream.io, stream.handle, format == FIF_JPEG ? JPEG_ACCURATE : 0));
+    if (!bitmap) {
+        setError(errorMessage,
+                 translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
+        return {};
+    }
+    QImage image = toQImage(bitmap.get());
+    if (image.isNull())
+        setError(errorMessage, translate(QStringLiteral("La imagen es demasiado grande para cargarla.")));
+    return image;
+}
+
 }  // namespace
 
 QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessage)
@@ -98,31 +208,8 @@ QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessa
         setError(errorMessage, translate(QStringLiteral("No se ha podido leer la imagen.")));
         return {};
     }
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
-    if (!isSupported(format)) {
-        setError(errorMessage, translate(QStringLiteral("El archivo no es una imagen JPEG, BMP o PNG.")));
-        return {};
-    }
-    const QSize size = readHeaderSize(format, memory.get());
-    if (size.isEmpty()) {
-        setError(errorMessage,
-                 translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
-        return {};
-    }
-    if (!withinBounds(size)) {
-        setError(errorMessage, tooManyPixels(size));
-        return {};
-    }
-    Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), format == FIF_JPEG ? JPEG_ACCURATE : 0));
-    if (!bitmap) {
-        setError(errorMessage,
-                 translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
-        return {};
-    }
-    QImage image = toQImage(bitmap.get());
-    if (image.isNull())
-        setError(errorMessage, translate(QStringLiteral("La imagen es demasiado grande para cargarla.")));
-    return image;
+    Stream stream = memoryStream(memory.get());
+    return decode(stream, errorMessage);
 }
 
 QSize PictureLoader::declaredSize(const QByteArray& data)
@@ -134,7 +221,8 @@ QSize PictureLoader::declaredSize(const QByteArray& data)
     if (!memory)
         return {};
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
-    return isSupported(format) ? readHeaderSize(format, memory.get()) : QSize();
+    Stream stream = memoryStream(memory.get());
+    return isSupported(format) ? readHeaderSize(format, stream) : QSize();
 }
 
 QImage PictureLoader::load(const QString& path, QString* errorMessage)
@@ -158,7 +246,13 @@ QImage PictureLoader::load(const QString& path, QString* errorMessage)
         return {};
     }
     QString reason;
-    QImage image = loadFromMemory(file.readAll(), &reason);
+    QImage image;
+    if (file.size() == 0) {
+        reason = translate(QStringLiteral("La imagen está vacía."));
+    } else {
+        Stream stream = fileStream(&file);
+        image = decode(stream, &reason);
+    }
     if (image.isNull())
         setError(errorMessage,
                  translate(QStringLiteral("No se ha podido cargar la imagen \"%1\". %2")).arg(path, reason));
