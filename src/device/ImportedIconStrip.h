@@ -15,7 +15,7 @@ enum class IconStripOutcome { Written, NoIcons, Failed };
 QImage renderImportedIconStrip(const ProjectState& state);
 
 // Writes the strip as a quality-100 JPEG at path, replacing the file once it
-// is complete but without waiting for the disk: the caller syncs the file
-// system after its last file (PanelTextFile::syncFileSystem). Writes nothing
+// is complete but without waiting for the disk: the caller flushes its files
+// all at once after the last (PanelTextFile::syncFiles). Writes nothing
 // without imported icons; Failed with a message when the file cannot be written.
 IconStripOutcome exportImportedIconStrip(const ProjectState& state, const QString& path, QString* errorMessage);

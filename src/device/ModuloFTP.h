@@ -21,8 +21,8 @@ public:
     // How a written file reaches the disk.
     enum class Commit {
         Synced,       // each file waits for the disk before its writer returns
-        CallerSyncs,  // written and renamed into place without waiting; the caller syncs the file system
-                      // once after its last file (PanelTextFile::syncFileSystem) before trusting them
+        CallerSyncs,  // written and renamed into place without waiting; the caller flushes its files
+                      // all at once after the last (PanelTextFile::syncFiles) before trusting them
     };
 
     explicit ModuloFTP(const ProjectState& state, Commit commit = Commit::Synced);

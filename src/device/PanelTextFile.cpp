@@ -12,9 +12,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 void PanelTextFile::line(QByteArrayView text)
 {
@@ -91,14 +96,51 @@ bool PanelTextFile::saveBytesUnsynced(const QString& path, const QByteArray& byt
     return false;
 }
 
-bool PanelTextFile::syncFileSystem(const QString& folder, QString* errorMessage)
+namespace {
+
+// Waits until the file (or the folder's list of names) is on the disk.
+bool syncPath(const QString& path, bool folder, QString* reason)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::syncfs(fd) == 0;
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (!synced)
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
     if (fd >= 0)
         ::close(fd);
-    if (!synced && errorMessage)
-        *errorMessage = cannotWrite(folder, reason);
     return synced;
+}
+
+}  // namespace
+
+bool PanelTextFile::syncFiles(const QStringList& paths, const QString& folder, QString* errorMessage)
+{
+    // Each wait is mostly the disk's: several at once share the journal's
+    // commits, and the file system's other writers are not waited for.
+    const qsizetype threads = std::min<qsizetype>(paths.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<qsizetype> next{0};
+    std::mutex mutex;
+    QString failure;
+    auto worker = [&] {
+        for (qsizetype i = next++; i < paths.size(); i = next++) {
+            QString reason;
+            if (syncPath(paths[i], false, &reason))
+                continue;
+            const std::lock_guard lock(mutex);
+            if (failure.isEmpty())
+                failure = cannotWrite(paths[i], reason);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (qsizetype t = 1; t < threads; ++t)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool)
+        thread.join();
+
+    QString reason;
+    if (failure.isEmpty() && !syncPath(folder, true, &reason))
+        failure = cannotWrite(folder, reason);
+    if (!failure.isEmpty() && errorMessage)
+        *errorMessage = failure;
+    return failure.isEmpty();
 }

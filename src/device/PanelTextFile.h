@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // The bytes of one device file, built in memory and written in one go.
 // Text lines end with CR LF whatever the platform; numbers are plain C-locale
@@ -23,12 +24,13 @@ public:
     static bool saveBytes(const QString& path, const QByteArray& bytes, QString* errorMessage);
 
     // As saveBytes (the file is replaced only once everything was written) but
-    // without waiting for the disk: a batch of files calls syncFileSystem once
-    // after its last file instead of paying one disk flush per file.
+    // without waiting for the disk: a batch of files calls syncFiles once after
+    // its last file instead of paying one disk flush per file.
     static bool saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage);
-    // Waits until everything written to the file system holding `folder` is on
-    // the disk; false with a message naming the folder otherwise.
-    static bool syncFileSystem(const QString& folder, QString* errorMessage);
+    // Waits until every file of the list and the names in `folder` (where the
+    // files were renamed into place) are on the disk; false with a message
+    // naming the first file or the folder that could not be flushed.
+    static bool syncFiles(const QStringList& paths, const QString& folder, QString* errorMessage);
 
     // "%i": signed decimal without padding.
     static QByteArray decimal(qint64 value);

@@ -180,13 +180,17 @@ bool Builder::convertPictures()
 
 // Every file of the package (pictures, icon strip, device files) is written
 // without waiting for the disk, since one flush per file would keep the
-// workers and the disk idle in turn: one flush for the whole package instead,
-// before it is reported complete.
+// workers and the disk idle in turn: the files of the transfer folder are
+// flushed all at once instead, before the package is reported complete.
 bool Builder::syncToDisk()
 {
     keepResponsive();
+    QStringList written;
+    for (const UploadItem& upload : m_package.uploadList)
+        if (QFileInfo(upload.localPath).absolutePath() == QFileInfo(m_transferFolder).absoluteFilePath())
+            written.append(upload.localPath);
     QString message;
-    if (!PanelTextFile::syncFileSystem(m_transferFolder, &message))
+    if (!PanelTextFile::syncFiles(written, m_transferFolder, &message))
         return fail(message);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
+#include "device/PanelTextFile.h"
 #include "device/TransferPackage.h"
 
 #include <functional>
@@ -209,6 +210,29 @@ TEST_F(Package, PictureThatCannotBeWrittenIsNamed)
     EXPECT_TRUE(package.uploadList.empty());
     EXPECT_TRUE(package.errorMessage.contains("Plano2.jpg")) << package.errorMessage.toStdString();
     EXPECT_TRUE(QDir(transfer("")).entryList({"*.part"}, QDir::Files).isEmpty());
+}
+
+// The package's files are written without a flush each and flushed together
+// at the end: a replaced file holds exactly the new bytes, and a file that
+// cannot be flushed is named.
+TEST_F(Package, FilesFlushedTogetherAtTheEnd)
+{
+    const QString first = transfer("a.dat");
+    const QString second = transfer("b.dat");
+    QDir().mkpath(transfer(""));
+    QString error;
+    ASSERT_TRUE(PanelTextFile::saveBytesUnsynced(first, "viejo y largo", &error));
+    ASSERT_TRUE(PanelTextFile::saveBytesUnsynced(first, "nuevo", &error));
+    ASSERT_TRUE(PanelTextFile::saveBytesUnsynced(second, "", &error));
+    EXPECT_EQ(readAll(first), QByteArray("nuevo"));
+    EXPECT_TRUE(PanelTextFile::syncFiles({first, second}, transfer("").chopped(1), &error))
+        << error.toStdString();
+    EXPECT_TRUE(PanelTextFile::syncFiles({}, transfer("").chopped(1), &error)) << error.toStdString();
+
+    EXPECT_FALSE(PanelTextFile::syncFiles({first, transfer("perdido.dat"), second}, transfer("").chopped(1), &error));
+    EXPECT_TRUE(error.contains("perdido.dat")) << error.toStdString();
+    EXPECT_FALSE(PanelTextFile::syncFiles({first}, path("sin carpeta"), &error));
+    EXPECT_TRUE(error.contains("sin carpeta")) << error.toStdString();
 }
 
 // A custom panel's background is stored at most 480 × 270.
