@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The style sheet of the main window's dark look, and the parts of it that
+// reach beyond the main window's own areas: the tool buttons and status bars of
+// the windows and dialogs the main window owns follow the same look.
+class MainLook {
+public:
+    // The whole sheet of the main window's areas (toolbar, palette, canvas,
+    // property panel, status bar).
+    static QString sheet();
+    // The rules of the sheet that reach the controls of the windows the main
+    // window owns: every tool button, and every status bar with its labels.
+    static QString ownedWindowRules();
+
+private:
+    static QString toolButtonRules();
+    static QString statusBarRules();
+};
