@@ -18,9 +18,12 @@ void Script::print(const CompileLog& log) const
 
 void Script::generate(IntermediateCode& code) const
 {
-    // The intermediate text is a little longer than the source, with as many items as lines.
-    if (source)
+    // The intermediate text is a little longer than the source, with an item
+    // for every few bytes of it: reserving spares most regrowth copies.
+    if (source) {
         code.text.reserve(code.text.size() + source->size() * 3 / 2);
+        code.items.reserve(code.items.size() + source->size() / 4);
+    }
     for (const Sentencia* statement : statements)
         statement->generate(code);
 }

@@ -6,6 +6,8 @@
 #include "scripts/SyntaxAnalysis.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,6 +15,33 @@
 namespace {
 
 enum class NameKind { Variable, Output, Other };
+
+// The group address of a literal, as parseGroupAddress() reads it: negative
+// when out of range. The scanner only gives three runs of digits between
+// slashes; runs of up to nine digits are read here, anything else there.
+int groupAddress(std::string_view text)
+{
+    constexpr std::array<int, 3> kMaximum = {31, 7, 255};
+    constexpr std::array<int, 3> kShift = {11, 8, 0};
+    int result = 0;
+    std::size_t start = 0;
+    for (std::size_t part = 0; part < 3; ++part) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        const bool last = part == 2;
+        if (end == start || end - start > 9 || (last ? end != text.size() : (end >= text.size() || text[end] != '/')))
+            return parseGroupAddress(tree::decoded(text));
+        int value = 0;
+        for (std::size_t i = start; i < end; ++i)
+            value = value * 10 + (text[i] - '0');
+        if (value > kMaximum[part])
+            return -1;
+        result |= value << kShift[part];
+        start = end + 1;
+    }
+    return result;
+}
 
 QString quoted(std::string_view text)
 {
@@ -107,6 +136,9 @@ private:
     // The constant as the code generator reads it back from the intermediate code.
     static std::optional<int> generatorValue(const Expresion& e)
     {
+        // A whole number below 1e9 reads back as itself ("N.00" up to the '.').
+        if (e.value >= 0.0f && e.value < 1e9f && e.value == std::floor(e.value))
+            return static_cast<int>(e.value);
         return scriptnumbers::readInteger(tree::constantText(e.value));
     }
 
@@ -209,7 +241,7 @@ private:
 
     void telegram(const EnviaTelegrama& node)
     {
-        const int address = parseGroupAddress(tree::decoded(node.address->name));
+        const int address = groupAddress(node.address->name);
         if (address < 0)
             fail(node.address->line, QStringLiteral("Group address ") + quoted(node.address->name) +
                                          QStringLiteral(" out of range"));
