@@ -48,19 +48,12 @@ std::string_view variable(int number)
 constexpr int kAccumulatorNumber = 11;
 constexpr int kParameterNumber = 12;
 
-void appendInt(std::string& out, int value)
-{
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
 // "high:low" of a 16-bit value.
-void appendHiLo(std::string& out, int value)
+void appendHiLo(TextBuffer& out, int value)
 {
-    appendInt(out, value >> 8);
+    out.appendInt(value >> 8);
     out += ':';
-    appendInt(out, value & 255);
+    out.appendInt(value & 255);
 }
 
 // The value a telegram sends for a constant operand; empty for a variable. A
@@ -163,7 +156,7 @@ CodeGenerator::CodeGenerator(std::string_view intermediateCode)
 
 void CodeGenerator::endLine()
 {
-    assemblyText += '\n';
+    out += '\n';
     ++lineCount;
 }
 
@@ -171,7 +164,7 @@ void CodeGenerator::assemble()
 {
     tempCount = 0;
     // About 16 bytes of assembly per item, a guess that saves most regrowth.
-    assemblyText.reserve(code.items.size() * 16);
+    out.reserve(code.items.size() * 16);
     for (const IntermediateCode::Item& item : code.items)
         step(item);
     resolveLabels();
@@ -182,11 +175,12 @@ void CodeGenerator::step(const IntermediateCode::Item& item)
     const std::string_view line = code.textOf(item);
     // A label's or a goto's operand is a label name: it keeps its own text, so
     // that labels such as "g_var5" and "var17", or "param" and "var12", stay apart.
-    pending.push_back(awaitsLabelName() ? line : renameGlobal(line));
     if (item.op == IntermediateCode::Operand) {
+        pending.push_back(awaitsLabelName() ? line : renameGlobal(line));
         operandArrived();
         return;
     }
+    pending.push_back(line);  // keywords are upper case: never a global's name
     const int operands = IntermediateCode::operandCount(item.op);
     instructionStack.emplace_back(item.op, operands);
     if (operands == 0)
@@ -234,15 +228,15 @@ void CodeGenerator::emitInstruction()
 // Switch on 37/36, off 39/38, wait 45/44: the constant form and the variable form.
 void CodeGenerator::emitSwitchOrWait(int constantCode, std::string_view value)
 {
-    assemblyText += "0:";
+    out += "0:";
     if (const auto v = readInteger(value)) {
-        appendInt(assemblyText, constantCode);
-        assemblyText += ':';
-        appendHiLo(assemblyText, *v);
+        out.appendInt(constantCode);
+        out += ':';
+        appendHiLo(out, *v);
     } else {
-        appendInt(assemblyText, constantCode - 1);
-        assemblyText += ":0:";
-        assemblyText += value;
+        out.appendInt(constantCode - 1);
+        out += ":0:";
+        out += value;
     }
     endLine();
 }
@@ -251,7 +245,7 @@ void CodeGenerator::emitStatement(const info_instruccion& instruction, const std
                                   std::size_t count)
 {
     if (instruction.op == IntermediateCode::EndIf) {
-        assemblyText += "endif";
+        out += "endif";
         endLine();
         return;
     }
@@ -271,13 +265,13 @@ void CodeGenerator::emitStatement(const info_instruccion& instruction, const std
     case IntermediateCode::Asigna: {
         // Regulate 41/40 and assign 31/30: the constant form and the variable form.
         const bool regulate = instruction.op == IntermediateCode::Regula;
-        assemblyText += operands[0];
+        out += operands[0];
         if (const auto v = readInteger(operands[1])) {
-            assemblyText += regulate ? ":41:" : ":31:";
-            appendHiLo(assemblyText, *v);
+            out += regulate ? ":41:" : ":31:";
+            appendHiLo(out, *v);
         } else {
-            assemblyText += regulate ? ":40:0:" : ":30:0:";
-            assemblyText += operands[1];
+            out += regulate ? ":40:0:" : ":30:0:";
+            out += operands[1];
         }
         endLine();
         break;
@@ -287,7 +281,7 @@ void CodeGenerator::emitStatement(const info_instruccion& instruction, const std
         break;
     case IntermediateCode::Goto:
         // Its line is written once every label is known.
-        gotos.push_back({assemblyText.size(), operands[0]});
+        gotos.push_back({out.size(), operands[0]});
         ++lineCount;
         break;
     case IntermediateCode::Label:
@@ -312,17 +306,17 @@ void CodeGenerator::emitTelegram(const std::string_view* operands)
 
     const auto sent = constantToSend(dpt, value);
     const char* code = sent ? ":43:" : ":42:";
-    appendInt(assemblyText, readWrite);
-    assemblyText += code;
-    appendHiLo(assemblyText, address);
+    out.appendInt(readWrite);
+    out += code;
+    appendHiLo(out, address);
     endLine();
-    appendInt(assemblyText, dptClass);
-    assemblyText += code;
+    out.appendInt(dptClass);
+    out += code;
     if (sent) {
-        appendHiLo(assemblyText, *sent);
+        appendHiLo(out, *sent);
     } else {
-        assemblyText += "0:";
-        assemblyText += value;
+        out += "0:";
+        out += value;
     }
     endLine();
 }
@@ -355,41 +349,41 @@ void CodeGenerator::emitArithmetic(const info_instruccion& instruction)
     const std::string_view accumulator = variable(kAccumulatorNumber);
 
     if (left != accumulator && right != accumulator) {
-        assemblyText += accumulator;
+        out += accumulator;
         if (leftValue) {
-            assemblyText += ":31:";
-            appendHiLo(assemblyText, *leftValue);
+            out += ":31:";
+            appendHiLo(out, *leftValue);
         } else {
-            assemblyText += ":30:0:";
-            assemblyText += left;
+            out += ":30:0:";
+            out += left;
         }
         endLine();
         left = accumulator;
         leftValue.reset();
     }
     if (!leftValue && !rightValue) {
-        assemblyText += result;
-        assemblyText += ':';
-        appendInt(assemblyText, op.withVariable);
-        assemblyText += ':';
-        assemblyText += left;
-        assemblyText += ':';
-        assemblyText += right;
+        out += result;
+        out += ':';
+        out.appendInt(op.withVariable);
+        out += ':';
+        out += left;
+        out += ':';
+        out += right;
         endLine();
     } else {
         const int constant = rightValue ? *rightValue : *leftValue;
         int operationCode = op.withConstant;
         if (instruction.op == IntermediateCode::Sub && left != accumulator)
             operationCode = kSubtractFromConstant;
-        assemblyText += accumulator;
-        assemblyText += ':';
-        appendInt(assemblyText, operationCode);
-        assemblyText += ':';
-        appendHiLo(assemblyText, constant);
+        out += accumulator;
+        out += ':';
+        out.appendInt(operationCode);
+        out += ':';
+        appendHiLo(out, constant);
         endLine();
-        assemblyText += result;
-        assemblyText += ":30:0:";
-        assemblyText += accumulator;
+        out += result;
+        out += ":30:0:";
+        out += accumulator;
         endLine();
     }
 
@@ -404,13 +398,16 @@ void CodeGenerator::emitArithmetic(const info_instruccion& instruction)
 // index, or the label's name when no label has it (the semantic check prevents that).
 void CodeGenerator::resolveLabels()
 {
-    if (gotos.empty())
+    const std::string_view written = out.view();
+    if (gotos.empty()) {
+        assemblyText.assign(written);
         return;
-    std::string text;
-    text.reserve(assemblyText.size() + gotos.size() * 16);
+    }
+    TextBuffer text;
+    text.reserve(written.size() + gotos.size() * 16);
     std::size_t copied = 0;
     for (const GotoPlaceholder& placeholder : gotos) {
-        text.append(assemblyText, copied, placeholder.offset - copied);
+        text += written.substr(copied, placeholder.offset - copied);
         copied = placeholder.offset;
         const auto found = labelIndex.find(placeholder.label);
         if (found != labelIndex.end()) {
@@ -421,8 +418,8 @@ void CodeGenerator::resolveLabels()
         }
         text += '\n';
     }
-    text.append(assemblyText, copied, std::string::npos);
-    assemblyText = std::move(text);
+    text += written.substr(copied);
+    assemblyText.assign(text.view());
 }
 
 const InstructionImage::Bytes& CodeGenerator::encode()

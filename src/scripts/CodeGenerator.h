@@ -2,6 +2,7 @@
 
 #include "scripts/InstructionImage.h"
 #include "scripts/IntermediateCode.h"
+#include "scripts/TextBuffer.h"
 
 #include <string>
 #include <string_view>
@@ -45,7 +46,7 @@ public:
 private:
     // A goto whose label's instruction index is known only at the end.
     struct GotoPlaceholder {
-        std::size_t offset;  // where its line belongs in `assemblyText`
+        std::size_t offset;  // where its line belongs in `out`
         std::string_view label;
     };
 
@@ -61,6 +62,7 @@ private:
     void endLine();
 
     IntermediateCode ownCode;  // when built from text
+    TextBuffer out;            // the assembly as written, gotos left out until resolveLabels()
     const IntermediateCode& code;
     int tempCount = 0;
     int lineCount = 0;  // lines of the assembly so far, gotos and "endif" included

@@ -194,6 +194,21 @@ void LexicalAnalysis::setInput(std::string text)
     readChar();
 }
 
+void LexicalAnalysis::skipBlanks()
+{
+    // The look-ahead is a blank: pass the blanks after it in one loop over the
+    // source, counting line feeds as readChar() would, then read on.
+    std::size_t at = position;
+    int lines = line;
+    while (at < input.size() && classOf(input[at]) == SPACE) {
+        lines += input[at] == '\n' ? 1 : 0;
+        ++at;
+    }
+    position = at;
+    line = lines;
+    readChar();
+}
+
 void LexicalAnalysis::skipComment()
 {
     // A comment runs up to, not including, the next line feed; it is not counted.
@@ -256,7 +271,7 @@ int LexicalAnalysis::nextToken()
 {
     lexeme.clear();
     while (charClass == SPACE)
-        readChar();
+        skipBlanks();
     tokenLine = line;
     // The look-ahead character is the source's character before `position`.
     tokenStart = position > 0 ? position - 1 : 0;

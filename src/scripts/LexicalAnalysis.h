@@ -45,6 +45,7 @@ public:
 private:
     void readChar();
     void skipComment();
+    void skipBlanks();
     void appendChar();
     int keywordToken() const;
     // Where the run of digits (and, for a name, letters and periods) from `from` ends.
