@@ -27,22 +27,18 @@ constexpr std::array<Operation, 10> kOperations = {{
 constexpr int kSubtractFromConstant = 53;
 
 // "var0".."var255": every variable the generator names itself (the accumulator,
-// the parameter, renamed globals, temporaries), built once so that operands on
-// the stack are views and never copies.
-const std::array<std::string, 256>& variableNames()
-{
-    static const std::array<std::string, 256> names = [] {
-        std::array<std::string, 256> table;
-        for (std::size_t i = 0; i < table.size(); ++i)
-            table[i] = "var" + std::to_string(i);
-        return table;
-    }();
-    return names;
-}
+// the parameter, renamed globals, temporaries), built once at start-up so that
+// operands on the stack are views and never copies.
+const std::array<std::string, 256> kVariableNames = [] {
+    std::array<std::string, 256> table;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = "var" + std::to_string(i);
+    return table;
+}();
 
 std::string_view variable(int number)
 {
-    return variableNames()[static_cast<std::size_t>(number)];
+    return kVariableNames[static_cast<std::size_t>(number)];
 }
 
 constexpr int kAccumulatorNumber = 11;

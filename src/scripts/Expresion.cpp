@@ -37,6 +37,17 @@ std::size_t writeConstant(float value, char* buffer, std::size_t size)
         std::memcpy(digits.ptr, ".00", 3);
         return static_cast<std::size_t>(digits.ptr + 3 - buffer);
     }
+    // A float times 100 is exact in a double (24 + 7 bits), so a value with at
+    // most two decimals prints as its hundredths, with no rounding to repeat.
+    const double hundredths = static_cast<double>(value) * 100.0;
+    if (value > 0.0f && value < 1e9f && hundredths == std::floor(hundredths)) {
+        const auto whole = static_cast<std::uint64_t>(hundredths);
+        char* end = std::to_chars(buffer, buffer + size, whole / 100).ptr;
+        end[0] = '.';
+        end[1] = static_cast<char>('0' + whole % 100 / 10);
+        end[2] = static_cast<char>('0' + whole % 10);
+        return static_cast<std::size_t>(end + 3 - buffer);
+    }
     const auto result = std::to_chars(buffer, buffer + size, static_cast<double>(value), std::chars_format::fixed, 2);
     return static_cast<std::size_t>(result.ptr - buffer);
 }

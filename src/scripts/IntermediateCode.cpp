@@ -9,13 +9,21 @@ struct KeywordInfo {
     int operands;
 };
 
-// Index = Op; the operand entry has no text of its own.
+// Index = Op; the operand entry has no text of its own. Each text is stored
+// with its line feed, so that writing a keyword line is one append.
 constexpr std::array<KeywordInfo, 20> kKeywords = {{
-    {"", 0},       {"ENCIENDE", 1}, {"APAGA", 1}, {"ESPERA", 1}, {"LABEL", 1},
-    {"GOTO", 1},   {"REGULA", 2},   {"ASIGNA", 2}, {"ADD", 2},   {"SUB", 2},
-    {"MULT", 2},   {"DIV", 2},      {"ET", 2},    {"NET", 2},    {"LT", 2},
-    {"LET", 2},    {"GT", 2},       {"GET", 2},   {"ENVIA_TELEGRAMA", 4}, {"ENDIF", 0},
+    {"\n", 0},       {"ENCIENDE\n", 1}, {"APAGA\n", 1}, {"ESPERA\n", 1}, {"LABEL\n", 1},
+    {"GOTO\n", 1},   {"REGULA\n", 2},   {"ASIGNA\n", 2}, {"ADD\n", 2},   {"SUB\n", 2},
+    {"MULT\n", 2},   {"DIV\n", 2},      {"ET\n", 2},    {"NET\n", 2},    {"LT\n", 2},
+    {"LET\n", 2},    {"GT\n", 2},       {"GET\n", 2},   {"ENVIA_TELEGRAMA\n", 4}, {"ENDIF\n", 0},
 }};
+
+// The keyword's text without its line feed.
+std::string_view wordOf(std::size_t op)
+{
+    const std::string_view line = kKeywords[op].text;
+    return line.substr(0, line.size() - 1);
+}
 
 // The keyword a whole line spells, or Operand. Operands are never upper case
 // (the scanner lower-cases the source), so they never read as a keyword.
@@ -24,7 +32,7 @@ IntermediateCode::Op keywordOf(std::string_view line)
     if (line.empty() || line[0] < 'A' || line[0] > 'Z')
         return IntermediateCode::Operand;
     for (std::size_t op = 1; op < kKeywords.size(); ++op) {
-        if (kKeywords[op].text == line)
+        if (wordOf(op) == line)
             return static_cast<IntermediateCode::Op>(op);
     }
     return IntermediateCode::Operand;
@@ -34,7 +42,7 @@ IntermediateCode::Op keywordOf(std::string_view line)
 
 std::string_view IntermediateCode::keywordText(Op op)
 {
-    return kKeywords[op].text;
+    return wordOf(op);
 }
 
 int IntermediateCode::operandCount(Op op)
@@ -44,10 +52,9 @@ int IntermediateCode::operandCount(Op op)
 
 void IntermediateCode::keyword(Op op)
 {
-    const std::string_view word = kKeywords[op].text;
-    items.push_back({op, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(word.size())});
-    text += word;
-    text += '\n';
+    const std::string_view line = kKeywords[op].text;
+    items.push_back({op, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(line.size() - 1)});
+    text += line;
 }
 
 void IntermediateCode::operand(std::string_view value)

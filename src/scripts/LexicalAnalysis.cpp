@@ -77,6 +77,16 @@ constexpr std::array<unsigned char, 256> kClasses = [] {
     return classes;
 }();
 
+// The characters a name goes on with: letters, digits and periods.
+constexpr std::array<bool, 256> kNameChars = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c) {
+        const int charClass = kClasses[static_cast<std::size_t>(c)];
+        chars[static_cast<std::size_t>(c)] = charClass == LETTER || charClass == DIGIT || charClass == PERIOD;
+    }
+    return chars;
+}();
+
 int classOf(char c)
 {
     return kClasses[static_cast<unsigned char>(c)];
@@ -262,19 +272,21 @@ LexicalAnalysis::ReservedKind LexicalAnalysis::reservedKind(std::string_view nam
     }
 }
 
-void LexicalAnalysis::appendChar()
-{
-    lexeme.push_back(currentChar);
-}
-
 int LexicalAnalysis::nextToken()
 {
-    lexeme.clear();
+    const int token = scan();
+    lexeme.assign(lexemeView());
+    return token;
+}
+
+int LexicalAnalysis::scan()
+{
     while (charClass == SPACE)
         skipBlanks();
     tokenLine = line;
     // The look-ahead character is the source's character before `position`.
     tokenStart = position > 0 ? position - 1 : 0;
+    tokenEnd = tokenStart;
     switch (charClass) {
     case ERROR_PARSER:
         appendChar();
@@ -324,17 +336,18 @@ int LexicalAnalysis::nextToken()
 
 int LexicalAnalysis::keywordToken() const
 {
-    return keywordCode(lexeme);
+    return keywordCode(lexemeView());
 }
 
 std::size_t LexicalAnalysis::sliceEnd(std::size_t from, bool name) const
 {
     std::size_t end = from;
-    while (end < input.size()) {
-        const int c = classOf(input[end]);
-        if (c != DIGIT && !(name && (c == LETTER || c == PERIOD)))
-            break;
-        ++end;
+    if (name) {
+        while (end < input.size() && kNameChars[static_cast<unsigned char>(input[end])])
+            ++end;
+    } else {
+        while (end < input.size() && isDigit(input[end]))
+            ++end;
     }
     return end;
 }
@@ -344,7 +357,7 @@ void LexicalAnalysis::takeRun(std::size_t end)
     // The run starts at the look-ahead character, input[position - 1]; no
     // comment or line feed can stand inside it, so reading on from its end
     // gives the same look-ahead and line count as reading it char by char.
-    lexeme.append(input, position - 1, end - (position - 1));
+    tokenEnd = end;
     position = end;
     readChar();
 }

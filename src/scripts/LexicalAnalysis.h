@@ -20,10 +20,12 @@ public:
 
     // Scans one token and returns its code; `lexeme` then holds its text.
     int nextToken();
+    // The same without copying the text into `lexeme` (the parser reads lexemeView()).
+    int scan();
 
     // The last token's text as a view into the source, valid as long as
     // sharedSource() is held: every token is one unbroken run of the source.
-    std::string_view lexemeView() const { return input.substr(tokenStart, lexeme.size()); }
+    std::string_view lexemeView() const { return input.substr(tokenStart, tokenEnd - tokenStart); }
     // The lower-cased source the views point into.
     std::shared_ptr<const std::string> sharedSource() const { return source; }
 
@@ -38,7 +40,7 @@ public:
 
     char currentChar = '$';  // look-ahead character, lower-cased
     int charClass = 38;      // class of currentChar
-    std::string lexeme;      // text of the token being or last scanned
+    std::string lexeme;      // text of the last token nextToken() scanned
     int line = 1;            // 1 + line feeds read so far
     int tokenLine = 1;       // line on which the last token started
 
@@ -46,11 +48,12 @@ private:
     void readChar();
     void skipComment();
     void skipBlanks();
-    void appendChar();
+    // Takes the look-ahead character into the token.
+    void appendChar() { tokenEnd = position; }
     int keywordToken() const;
     // Where the run of digits (and, for a name, letters and periods) from `from` ends.
     std::size_t sliceEnd(std::size_t from, bool name) const;
-    // Appends the run from the look-ahead character up to `end` to the lexeme
+    // Takes the run from the look-ahead character up to `end` into the token
     // and reads on from there.
     void takeRun(std::size_t end);
     int looksLikeGroupAddress() const;
@@ -62,4 +65,5 @@ private:
     std::string_view input;                     // a view of it
     std::size_t position = 0;                   // first character of input not yet read
     std::size_t tokenStart = 0;                 // where the last token began
+    std::size_t tokenEnd = 0;                   // and where it ended
 };

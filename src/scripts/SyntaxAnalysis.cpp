@@ -45,12 +45,12 @@ SyntaxAnalysis::SyntaxAnalysis(std::string source, CompileLog sink) : log(std::m
 {
     lexer.setInput(std::move(source));
     ok = true;
-    currentToken = lexer.nextToken();
+    currentToken = lexer.scan();
 }
 
 void SyntaxAnalysis::advance()
 {
-    currentToken = lexer.nextToken();
+    currentToken = lexer.scan();
 }
 
 void SyntaxAnalysis::record(std::string_view name)
@@ -76,7 +76,7 @@ bool SyntaxAnalysis::expect(int token, const char* message)
 
 QString SyntaxAnalysis::lexemeText() const
 {
-    return Windows1252::decode(lexer.lexeme);
+    return tree::decoded(lexer.lexemeView());
 }
 
 bool SyntaxAnalysis::enter(int& level, const char* limitMessage)

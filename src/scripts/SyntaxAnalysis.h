@@ -40,7 +40,7 @@ public:
     std::vector<std::string_view> gotoTargets;                // the token after every goto, in source order
     std::unordered_map<std::string_view, int> usedIdentifiers;  // name -> line of its first use, reserved names left out
     QStringList errors;                           // diagnostic lines
-    LexicalAnalysis lexer;
+    LexicalAnalysis lexer;  // read through scan() and lexemeView(): its `lexeme` is not filled
     int currentToken = 0;
     bool ok = true;
 
