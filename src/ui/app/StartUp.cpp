@@ -19,6 +19,7 @@
 #include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/editor/DirFisicaUlka.h"
+#include "ui/editor/EditorIcons.h"
 #include "ui/editor/Geolocation.h"
 #include "ui/editor/ImportarIconoWindow.h"
 #include "ui/editor/MainWindow.h"
@@ -60,6 +61,8 @@ StartUp::~StartUp()
 
 void StartUp::start()
 {
+    // Drawn on other cores while the start-up reads the settings and makes the windows.
+    prepareEditorIcons();
     // The language comes first, so that every text from here on, the message
     // about a project that cannot be opened included, is in the user's language.
     buildTranslations();
@@ -134,6 +137,7 @@ void StartUp::createWindows()
     windows_.selectPlansRoomsForm = new TSelectPlansRoomsForm(state, main);
     windows_.copyMoveForm = new TCopyMoveForm(state, main);
     main->connectWindows();
+    main->takeIconStrip();
 }
 
 int StartUp::exec()

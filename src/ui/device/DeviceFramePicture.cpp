@@ -18,17 +18,27 @@ std::array<QRect, 3> spans(int start, int length, int before, int after, bool ho
 
 }  // namespace
 
-DeviceFramePicture::DeviceFramePicture(const QPixmap& normal, const QPixmap& doubled, QMargins border,
+DeviceFramePicture::DeviceFramePicture(const QString& normalPath, const QString& doubledPath, QMargins border,
                                        QWidget* parent)
-    : QWidget(parent), normal_(normal), doubled_(doubled), border_(border)
+    : QWidget(parent), normalPath_(normalPath), doubledPath_(doubledPath), border_(border)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+const QPixmap& DeviceFramePicture::picture(QPixmap& picture, QString& path)
+{
+    if (!path.isEmpty()) {
+        picture.load(path);
+        path.clear();
+    }
+    return picture;
+}
+
 void DeviceFramePicture::paintEvent(QPaintEvent*)
 {
-    const bool useDoubled = devicePixelRatioF() > 1.25 && !doubled_.isNull();
-    const QPixmap& source = useDoubled ? doubled_ : normal_;
+    // The window is built at start-up and seldom shown: the pictures wait for it.
+    const bool useDoubled = devicePixelRatioF() > 1.25 && !picture(doubled_, doubledPath_).isNull();
+    const QPixmap& source = useDoubled ? doubled_ : picture(normal_, normalPath_);
     if (source.isNull())
         return;
     const int scale = useDoubled ? 2 : 1;

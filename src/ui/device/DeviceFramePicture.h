@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 // The picture of the device's case drawn around the remote screen. Its corners
@@ -10,14 +11,20 @@
 class DeviceFramePicture : public QWidget {
     Q_OBJECT
 public:
-    // `normal` at 1x and `doubled` at 2x of the same drawing; `border` in 1x pixels.
-    DeviceFramePicture(const QPixmap& normal, const QPixmap& doubled, QMargins border,
+    // The files of the same drawing at 1x (`normalPath`) and 2x (`doubledPath`),
+    // read when first painted (only the one the screen needs); `border` in 1x pixels.
+    DeviceFramePicture(const QString& normalPath, const QString& doubledPath, QMargins border,
                        QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture of `path`, read into `picture` on the first call.
+    static const QPixmap& picture(QPixmap& picture, QString& path);
+
+    QString normalPath_;
+    QString doubledPath_;
     QPixmap normal_;
     QPixmap doubled_;
     QMargins border_;

@@ -50,11 +50,6 @@ QIcon resourceIcon(const QString& stem)
     return icon;
 }
 
-QPixmap resourcePixmap(const QString& fileName)
-{
-    return QPixmap(resourcePath(fileName));
-}
-
 }  // namespace
 
 TRemoteDesktopForm::TRemoteDesktopForm(ProjectState& state, QWidget* parent)
@@ -174,8 +169,8 @@ QWidget* TRemoteDesktopForm::buildDesk()
     img_back->installEventFilter(this);
 
     img_center = named(
-        new DeviceFramePicture(resourcePixmap(QStringLiteral("remote_frame.png")),
-                               resourcePixmap(QStringLiteral("remote_frame@2x.png")), kFrameBorder, img_back),
+        new DeviceFramePicture(resourcePath(QStringLiteral("remote_frame.png")),
+                               resourcePath(QStringLiteral("remote_frame@2x.png")), kFrameBorder, img_back),
         "img_center");
     img_kabrix = named(new RemoteScreenView(img_back), "img_kabrix");
     img_kabrix->resize(RemoteDesktopLayout::kMinScreen);

@@ -1,10 +1,19 @@
 #include "ui/editor/EditorIcons.h"
 
 #include <QHash>
+#include <QImage>
+#include <QStringList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <future>
+#include <iterator>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -240,17 +249,59 @@ const QHash<QString, Drawer>& drawers()
     return table;
 }
 
-QPixmap render(const Drawer& drawer, int size, const QColor& color)
+QImage render(const Drawer& drawer, int size, const QColor& color)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    // The same pixels as painting on a transparent pixmap; an image can be
+    // painted on a worker thread.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 24.0, size / 24.0);
     painter.setPen(linePen(color));
     painter.setBrush(Qt::NoBrush);
     drawer(painter);
-    return pixmap;
+    return image;
+}
+
+constexpr int kSizes[] = {16, 20, 24, 32, 40, 48, 64};
+
+// Every size in the normal colour, then every size in the disabled one.
+using Rendering = std::vector<QImage>;
+
+Rendering renderAll(const Drawer& drawer)
+{
+    Rendering images;
+    for (const QColor& color : {editorIconColor(), QColor(0x70, 0x74, 0x7A)})
+        for (int size : kSizes)
+            images.push_back(render(drawer, size, color));
+    return images;
+}
+
+QIcon iconOf(const Rendering& images)
+{
+    QIcon icon;
+    // Pixmaps for the usual sizes and screen scales; Qt picks the nearest.
+    const std::size_t count = std::size(kSizes);
+    for (std::size_t i = 0; i < count && i + count < images.size(); ++i) {
+        icon.addPixmap(QPixmap::fromImage(images[i]), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(images[i + count]), QIcon::Disabled);
+    }
+    return icon;
+}
+
+// The icons drawn so far (user-interface thread only), and those being drawn
+// by prepareEditorIcons.
+QHash<QString, QIcon>& madeIcons()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+QHash<QString, std::shared_future<Rendering>>& iconsBeingDrawn()
+{
+    static QHash<QString, std::shared_future<Rendering>> drawing;
+    return drawing;
 }
 
 }  // namespace
@@ -270,11 +321,31 @@ QIcon editorIcon(const QString& name)
     const auto found = drawers().constFind(name);
     if (found == drawers().constEnd())
         return QIcon();
-    QIcon icon;
-    // Pixmaps for the usual sizes and screen scales; Qt picks the nearest.
-    for (int size : {16, 20, 24, 32, 40, 48, 64}) {
-        icon.addPixmap(render(*found, size, editorIconColor()), QIcon::Normal);
-        icon.addPixmap(render(*found, size, QColor(0x70, 0x74, 0x7A)), QIcon::Disabled);
+    auto made = madeIcons().constFind(name);
+    if (made != madeIcons().constEnd())
+        return *made;
+    auto drawing = iconsBeingDrawn().constFind(name);
+    const Rendering images = drawing != iconsBeingDrawn().constEnd() ? drawing->get() : renderAll(*found);
+    return *madeIcons().insert(name, iconOf(images));
+}
+
+void prepareEditorIcons()
+{
+    if (!iconsBeingDrawn().isEmpty() || !madeIcons().isEmpty())
+        return;
+    // A few workers share the icons; each icon can be taken as soon as it is drawn.
+    auto names = std::make_shared<const QStringList>(drawers().keys());
+    auto next = std::make_shared<std::atomic<int>>(0);
+    auto promises = std::make_shared<std::vector<std::promise<Rendering>>>(std::size_t(names->size()));
+    for (int i = 0; i < names->size(); ++i)
+        iconsBeingDrawn().insert(names->at(i), (*promises)[std::size_t(i)].get_future().share());
+    // Made after the table of drawings, so gone (each waiting for its worker) before it.
+    static std::vector<std::future<void>> workers;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (unsigned w = 0; w < count; ++w) {
+        workers.push_back(std::async(std::launch::async, [names, next, promises] {
+            for (int i = (*next)++; i < names->size(); i = (*next)++)
+                (*promises)[std::size_t(i)].set_value(renderAll(drawers().value(names->at(i))));
+        }));
     }
-    return icon;
 }

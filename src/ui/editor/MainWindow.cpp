@@ -6,10 +6,13 @@
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/EditorState.h"
+#include "core/PictureLoader.h"
+#include "core/Theme.h"
 #include "core/ProjectState.h"
 #include "core/StartupAdvice.h"
 #include "editor/CopyPasteController.h"
 #include "editor/KeyMoveController.h"
+#include "editor/LumiqPagePainter.h"
 #include "editor/PlacementController.h"
 #include "editor/PlanBackgroundLoader.h"
 #include "editor/PlanNavigator.h"
@@ -52,6 +55,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -154,8 +158,9 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
     // 15. The plan kind until a project says otherwise.
     applyKindLayout();
 
-    // 16. The Lumiq key icons.
-    renderer_->loadIconStrip();
+    // 16. The Lumiq key icons: read and recoloured while the other windows are
+    // made; takeIconStrip puts them in place.
+    readIconStripAside();
 
     // 17.-18. The start-up advice; New follows shortly unless a project was named.
     state_.showAdviceOnStartup = readShowAdviceOnStartup(appDir());
@@ -168,6 +173,31 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::readIconStripAside()
+{
+    const QString path = resourcePath(QStringLiteral("iconos_bw.png"));
+    const bool themeValid = state_.currentTheme >= 0 && state_.currentTheme < int(state_.themes.size());
+    const std::optional<Theme> theme =
+        themeValid ? std::optional<Theme>(state_.themes[std::size_t(state_.currentTheme)]) : std::nullopt;
+    iconStripReading_ = std::async(std::launch::async, [path, theme] {
+        const QImage strip = PictureLoader::load(path);
+        if (strip.isNull())
+            return QImage();
+        return theme ? LumiqPagePainter::recolourIconStrip(strip, *theme) : strip.convertToFormat(QImage::Format_ARGB32);
+    });
+}
+
+void TMainForm::takeIconStrip()
+{
+    if (!iconStripReading_.valid())
+        return;
+    // What loading the strip does after reading it.
+    editor_.iconStrip = iconStripReading_.get();
+    renderer_->resetCanvas();
+    renderer_->lumiq().drawStatusBarPreview();
+    renderer_->redrawPlan();
+}
 
 void TMainForm::connectWindows()
 {

@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
+#include <QImage>
 #include <functional>
+#include <future>
 #include <memory>
 
 class CopyPasteController;
@@ -67,6 +69,12 @@ public:
     // Connects the windows the main window drives (project-kind dialogs); the
     // start-up calls it once all 30 exist.
     void connectWindows();
+
+    // Puts in place the Lumiq key icons that the constructor began to read
+    // (iconStrip, recoloured with the theme of that time), as loading them does;
+    // the start-up calls it once all 30 windows exist, before the start-up
+    // project. Later calls do nothing.
+    void takeIconStrip();
 
     // Opens startupProjectPath without dialogs, once all windows exist. Returns
     // why it could not be opened, for the user; empty when it opened or none was
@@ -299,6 +307,8 @@ private:
     void createStatusBar();
     void createTimers();
     void createObjectPopupMenu();
+    // Begins reading the key icons on a worker thread (see takeIconStrip).
+    void readIconStripAside();
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& text, void (TMainForm::*slot)());
     QToolButton* addToolButton(const char* name, const char* icon, const QString& hint, void (TMainForm::*slot)());
     void applyDarkLook();
@@ -373,4 +383,5 @@ private:
     std::unique_ptr<PlanBackgroundLoader> backgroundLoader_;
     std::unique_ptr<RoomsController> rooms_;
     bool windowsConnected_ = false;
+    std::future<QImage> iconStripReading_;  // the key icons being read, until takeIconStrip
 };

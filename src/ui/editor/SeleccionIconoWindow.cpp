@@ -7,6 +7,7 @@
 #include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/MainLook.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,6 +34,9 @@ TFormSeleccionIcono::TFormSeleccionIcono(ProjectState&, QWidget* parent) : QDial
 {
     setObjectName(QStringLiteral("SeleccionIconoWindow"));
     setWindowTitle(translate("Selección icono"));
+    // Nearly every control is a tool button: the main window's rules for them
+    // cost less on the window, once, than on each button.
+    setStyleSheet(MainLook::ownedWindowRules());
     buildControls();
     // The standard icons the first time; afterwards the category shown last.
     showCategory(0);
