@@ -141,6 +141,22 @@ TEST_F(MainWindowCanvasTest, DraggingClampsToTheCanvasAndSnapsToTheGrid)
     EXPECT_EQ(position(0), QPoint(279, 255));
 }
 
+TEST_F(MainWindowCanvasTest, RepaintsDrawIntoTheShownPictureWithoutCopyingIt)
+{
+    startPlanProject();
+    placeIcon("lighton");
+    click(QPoint(381, 221));
+    // The window shows the editor's picture itself: a repaint neither copies it nor
+    // leaves the window showing an older one.
+    const uchar* buffer = main->editorState().canvas.constBits();
+    drag(centreOf(0), QPoint(200, 150));
+    click(centreOf(0));
+    EXPECT_EQ(main->editorState().canvas.constBits(), buffer);
+    EXPECT_EQ(canvas()->picture().constBits(), buffer);
+    EXPECT_EQ(canvas()->picture().pixelColor(180, 150), kSelection) << "the frame where the object went";
+    EXPECT_EQ(canvas()->picture().pixelColor(380, 240), kFloor) << "nothing left where it was";
+}
+
 TEST_F(MainWindowCanvasTest, ClickSelectsAndFramesTheObject)
 {
     startPlanProject();

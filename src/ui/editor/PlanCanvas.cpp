@@ -12,18 +12,24 @@ PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent)
     setFixedSize(0, 0);
 }
 
-void PlanCanvas::setPicture(const QImage& picture)
+void PlanCanvas::setPicture(const QImage* picture)
 {
     picture_ = picture;
-    setFixedSize(picture_.size());
+    setFixedSize(this->picture().size());
     update();
+}
+
+const QImage& PlanCanvas::picture() const
+{
+    static const QImage none;
+    return picture_ ? *picture_ : none;
 }
 
 void PlanCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // 1:1: one canvas pixel is one pixel of the plan picture.
-    painter.drawImage(event->rect(), picture_, event->rect());
+    painter.drawImage(event->rect(), picture(), event->rect());
 }
 
 void PlanCanvas::mousePressEvent(QMouseEvent* event)

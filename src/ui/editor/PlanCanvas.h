@@ -5,15 +5,18 @@
 
 // The canvas `ImagePrincipal`: shows the plan picture the editor core painted,
 // 1:1 and exactly its size, and hands the mouse on to the main window as
-// canvas pixels. It keeps no state of its own beyond the picture shown.
+// canvas pixels. It keeps no state of its own beyond which picture it shows.
 class PlanCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit PlanCanvas(QWidget* parent = nullptr);
 
-    // Shows `picture` and takes its size.
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // Shows the picture at `picture` and takes its size. The widget reads it in
+    // place at every paint and keeps no copy: a shared copy would make the next
+    // paint of the editor duplicate the whole picture. The caller keeps the
+    // picture alive while it is shown; nullptr shows nothing.
+    void setPicture(const QImage* picture);
+    const QImage& picture() const;
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint point);
@@ -29,5 +32,5 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QImage picture_;
+    const QImage* picture_ = nullptr;
 };
