@@ -7,6 +7,7 @@
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
 #include "editor/PlacementController.h"
+#include "editor/CanvasDrawing.h"
 #include "editor/PlanRenderer.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,8 @@ void fillPlan(ProjectState& state, EditorState& editor, int objects)
 {
     editor.cleanBackground = QImage(4000, 3000, QImage::Format_RGB32);
     editor.cleanBackground.fill(qRgb(235, 235, 230));
+    // As a loaded plan picture is kept.
+    editor.cleanBackground = CanvasDrawing::largeCopy(editor.cleanBackground);
     editor.canvas = editor.cleanBackground;
     // Twenty palette icons shared by the objects, as placements copy a palette glyph.
     std::vector<QImage> palette;
@@ -56,8 +59,7 @@ void BM_RedrawPlan500Objects(benchmark::State& run)
     state.gridEnabled = run.range(0) != 0;
     state.gridSize = 10;
     for (auto _ : run) {
-        renderer.resetCanvas();
-        renderer.redrawPlan();
+        renderer.repaint();
         benchmark::DoNotOptimize(editor.canvas.constBits());
     }
 }
@@ -68,6 +70,7 @@ void fillPlanOwnGlyphs(ProjectState& state, EditorState& editor, int objects)
 {
     editor.cleanBackground = QImage(4000, 3000, QImage::Format_RGB32);
     editor.cleanBackground.fill(qRgb(235, 235, 230));
+    editor.cleanBackground = CanvasDrawing::largeCopy(editor.cleanBackground);  // as a loaded plan picture
     editor.canvas = editor.cleanBackground;
     for (int i = 0; i < objects; ++i) {
         auto object = std::make_unique<Objeto>();
@@ -87,11 +90,9 @@ void BM_RedrawPlan(benchmark::State& run)
     EditorState editor;
     PlanRenderer renderer(state, editor);
     fillPlanOwnGlyphs(state, editor, int(run.range(0)));
-    renderer.resetCanvas();
-    renderer.redrawPlan();
+    renderer.repaint();
     for (auto _ : run) {
-        renderer.resetCanvas();
-        renderer.redrawPlan();
+        renderer.repaint();
         benchmark::DoNotOptimize(editor.canvas.constBits());
     }
     run.counters["objects"] = double(run.range(0));

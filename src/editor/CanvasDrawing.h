@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRgb>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -34,6 +35,16 @@ public:
     // Copies `area` of `source` onto the same place of `target`; parts outside either are left alone.
     static void copyArea(QImage& target, const QImage& source, const QRect& area);
 
+    // Grid lines of `colour` on a canvas-format picture: the columns and the rows
+    // at multiples of `step`, each across the whole picture, as one-pixel filled
+    // rectangles give them; only their pixels inside `area` are drawn.
+    static void drawGridLines(QImage& canvas, int step, QRgb colour, const QRect& area);
+
     // The canvas picture format every painter works on: opaque 32-bit.
     static QImage asCanvasFormat(const QImage& image);
+
+    // A copy of `image` in a buffer of its own, laid out for a large canvas:
+    // whole memory pages of the largest size the system offers, as redraws
+    // touch short stretches of many lines far apart.
+    static QImage largeCopy(const QImage& image);
 };

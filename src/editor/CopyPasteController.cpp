@@ -68,8 +68,7 @@ EditOutcome CopyPasteController::refusedByPanel()
     // The selection goes back to the object whose edits wait for a correction.
     if (editor_.editedObjectIndex >= 0 && editor_.editedObjectIndex < int(state_.objects.size()))
         state_.selectedObject = editor_.editedObjectIndex;
-    renderer_.resetCanvas();
-    renderer_.redrawPlan();
+    renderer_.repaint();
     EditOutcome outcome;
     outcome.canvasChanged = true;
     return outcome;

@@ -53,8 +53,7 @@ PlacementController::PlacementController(ProjectState& state, EditorState& edito
 
 void PlacementController::repaint()
 {
-    renderer_.resetCanvas();
-    renderer_.redrawPlan();
+    renderer_.repaint();
 }
 
 EditOutcome PlacementController::redrawModified()

@@ -28,7 +28,7 @@ const QSize kDoorPhoneBackground(800, 480);
 }  // namespace
 
 PlanRenderer::PlanRenderer(ProjectState& state, EditorState& editor)
-    : state_(state), editor_(editor), lumiq_(state, editor), labelFont_(labelFont())
+    : state_(state), editor_(editor), lumiq_(state, editor), labelFont_(labelFont()), labels_(labelFont_)
 {
 }
 
@@ -76,7 +76,7 @@ ShowPlanResult PlanRenderer::showCurrentPlan()
         QImage background = picture;
         if (state_.yatuProject && isJpg)
             background = background.scaled(kDoorPhoneBackground, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        editor_.cleanBackground = CanvasDrawing::asCanvasFormat(background);
+        editor_.cleanBackground = CanvasDrawing::largeCopy(CanvasDrawing::asCanvasFormat(background));
         editor_.canvas = editor_.cleanBackground;
         result.canvasVisible = true;
     }
@@ -93,88 +93,94 @@ void PlanRenderer::resetCanvas()
     // Sharing the background would make the next paint detach it: a fresh
     // allocation and copy of the whole picture on every repaint. Copying into the
     // canvas's own buffer costs the copy only.
-    const bool ownBuffer = !clean.isNull() && canvas.size() == clean.size() && canvas.format() == clean.format()
+    const bool ownBuffer = canvas.size() == clean.size() && canvas.format() == clean.format()
                            && canvas.cacheKey() != clean.cacheKey() && canvas.bytesPerLine() == clean.bytesPerLine();
-    if (!ownBuffer) {
+    if (clean.isNull()) {
         canvas = clean;
         tracking_ = false;
         return;
     }
+    if (!ownBuffer) {
+        canvas = CanvasDrawing::largeCopy(clean);
+        startTracking(Ground::Clean);
+        return;
+    }
     // When nothing but this renderer painted since the last reset, only the
-    // tiles it painted differ from the background.
-    const bool tracked = tracking_ && canvas.cacheKey() == trackedCanvasKey_ && clean.cacheKey() == trackedCleanKey_;
-    if (tracked)
-        restoreDirtyTiles();
+    // areas it painted differ from the background.
+    if (tracked() && ground_ == Ground::Clean)
+        restorePainted();
     else
         std::memcpy(canvas.bits(), clean.constBits(), std::size_t(clean.sizeInBytes()));
-    tilesX_ = (canvas.width() + kTile - 1) / kTile;
-    tilesY_ = (canvas.height() + kTile - 1) / kTile;
-    dirtyTiles_.assign(std::size_t(tilesX_) * std::size_t(tilesY_), 0);
-    tracking_ = true;
-    trackedCleanKey_ = clean.cacheKey();
-    trackedCanvasKey_ = canvas.cacheKey();
+    startTracking(Ground::Clean);
 }
 
-void PlanRenderer::restoreDirtyTiles()
+void PlanRenderer::repaint()
 {
-    const QImage& clean = editor_.cleanBackground;
-    QImage& canvas = editor_.canvas;
-    uchar* target = canvas.bits();
-    const uchar* source = clean.constBits();
-    const qsizetype stride = clean.bytesPerLine();
-    const int pixelBytes = clean.depth() / 8;
-    for (int ty = 0; ty < tilesY_; ++ty) {
-        const int top = ty * kTile;
-        const int bottom = std::min(top + kTile, canvas.height());
-        for (int tx = 0; tx < tilesX_;) {
-            if (!dirtyTiles_[std::size_t(ty) * tilesX_ + tx]) {
-                ++tx;
-                continue;
-            }
-            // A run of dirty tiles is copied line by line in one go.
-            int end = tx;
-            while (end < tilesX_ && dirtyTiles_[std::size_t(ty) * tilesX_ + end])
-                ++end;
-            const int left = tx * kTile;
-            const int right = std::min(end * kTile, canvas.width());
-            for (int y = top; y < bottom; ++y)
-                std::memcpy(target + y * stride + left * pixelBytes, source + y * stride + left * pixelBytes,
-                            std::size_t(right - left) * pixelBytes);
-            tx = end;
-        }
+    const bool gridInPlace = state_.lumiqProject != 1 && state_.gridEnabled && tracked() && ground_ == Ground::Grid
+                             && groundGridSize_ == state_.gridSize;
+    if (!gridInPlace) {
+        resetCanvas();
+        redrawPlan();
+        return;
+    }
+    // The canvas is the background with the grid, but for the painted areas:
+    // those get background and grid back, the rest already shows what a reset
+    // and the grid would give.
+    restorePainted();
+    painted_.clear();
+    trackedCanvasKey_ = editor_.canvas.cacheKey();
+    redrawPlan();
+}
+
+bool PlanRenderer::tracked() const
+{
+    return tracking_ && editor_.canvas.cacheKey() == trackedCanvasKey_
+           && editor_.cleanBackground.cacheKey() == trackedCleanKey_;
+}
+
+void PlanRenderer::startTracking(Ground ground)
+{
+    painted_.clear();
+    tracking_ = true;
+    ground_ = ground;
+    trackedCleanKey_ = editor_.cleanBackground.cacheKey();
+    trackedCanvasKey_ = editor_.canvas.cacheKey();
+}
+
+void PlanRenderer::restorePainted()
+{
+    for (const QRect& area : painted_) {
+        CanvasDrawing::copyArea(editor_.canvas, editor_.cleanBackground, area);
+        if (ground_ == Ground::Grid)
+            CanvasDrawing::drawGridLines(editor_.canvas, groundGridSize_, ModelColor::toQColor(ModelColor::kGrid).rgb(),
+                                         area);
     }
 }
 
 void PlanRenderer::markPainted(const QRect& area)
 {
     const QRect clipped = area & editor_.canvas.rect();
-    if (clipped.isEmpty() || dirtyTiles_.empty())
+    if (clipped.isEmpty())
         return;
-    for (int ty = clipped.top() / kTile; ty <= clipped.bottom() / kTile && ty < tilesY_; ++ty)
-        for (int tx = clipped.left() / kTile; tx <= clipped.right() / kTile && tx < tilesX_; ++tx)
-            dirtyTiles_[std::size_t(ty) * tilesX_ + tx] = 1;
+    // A long run of redraws without a reset: one full copy is cheaper than the list.
+    if (painted_.size() >= std::size_t(4 * cacheLimit())) {
+        tracking_ = false;
+        painted_.clear();
+        return;
+    }
+    painted_.push_back(clipped);
 }
 
-int PlanRenderer::labelAdvance(const QString& text)
+qsizetype PlanRenderer::cacheLimit() const
 {
-    auto found = labelAdvances_.constFind(text);
-    if (found != labelAdvances_.constEnd())
-        return *found;
-    // Labels change rarely; renamed ones leave stale rows, so start afresh now and then.
-    if (labelAdvances_.size() > std::max<qsizetype>(kGlyphCacheLimit, 2 * qsizetype(state_.objects.size())))
-        labelAdvances_.clear();
-    const int advance = QFontMetrics(labelFont_).horizontalAdvance(text);
-    labelAdvances_.insert(text, advance);
-    return advance;
+    // Pictures no longer in use are dropped only when a cache outgrows what a plan can hold.
+    return std::max<qsizetype>(kGlyphCacheLimit, 2 * qsizetype(state_.objects.size()));
 }
 
-QRect PlanRenderer::labelRect(const Objeto& object)
+QRect PlanRenderer::labelRect(const Objeto& object, const PlanLabelPictures::Label& label) const
 {
-    if (labelHeight_ < 0)
-        labelHeight_ = QFontMetrics(labelFont_).height();
-    const int advance = labelAdvance(object.objectLabel);
-    const int x = object.Left + object.Width / 2 - advance / 2;
-    return QRect(x, object.Top + object.Height + kLabelGap, advance, labelHeight_);
+    const int x = object.Left + object.Width / 2 - label.advance / 2;
+    return QRect(x, object.Top + object.Height + kLabelGap, label.advance, label.height);
 }
 
 QRect PlanRenderer::objectFootprint(int index)
@@ -188,10 +194,11 @@ QRect PlanRenderer::objectFootprint(int index)
     QRect area = QRect(object.Left, object.Top, object.Width, object.Height)
                      .adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen);
     if (!object.objectLabel.isEmpty()) {
-        // Glyph ink may stand out of the text cell by a few pixels.
-        const QRect label = labelRect(object);
-        const int overhang = label.height() / 2;
-        area |= label.adjusted(-overhang, -overhang, overhang, overhang);
+        const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
+        if (!label.inkKnown)
+            return editor_.canvas.rect();
+        const QRect cell = labelRect(object, label);
+        area |= cell | label.ink.translated(cell.topLeft());
     }
     return area;
 }
@@ -203,17 +210,16 @@ void PlanRenderer::repaintArea(const QRect& area)
                                    && editor_.canvas.size() == clean.size()
                                    && clean.format() == QImage::Format_RGB32;
     if (!mirrorsBackground) {
-        resetCanvas();
-        redrawPlan();
+        repaint();
         return;
     }
     const QRect damaged = area & clean.rect();
     if (damaged.isEmpty())
         return;
     editor_.canvas = CanvasDrawing::asCanvasFormat(editor_.canvas);
-    const bool tracked = tracking_ && editor_.canvas.cacheKey() == trackedCanvasKey_;
+    const bool wasTracked = tracked();
     CanvasDrawing::copyArea(editor_.canvas, clean, damaged);
-    if (tracked) {
+    if (wasTracked) {
         markPainted(damaged);
         trackedCanvasKey_ = editor_.canvas.cacheKey();
     }
@@ -236,84 +242,110 @@ void PlanRenderer::redrawPlan()
     if (editor_.canvas.isNull())
         return;
     editor_.canvas = CanvasDrawing::asCanvasFormat(editor_.canvas);
-    if (state_.lumiqProject == 1)
+    if (state_.lumiqProject == 1) {
         redrawLumiqKeys();
-    else
-        redrawPlanObjects();
+        return;
+    }
+    if (editor_.canvas.cacheKey() == editor_.cleanBackground.cacheKey()) {
+        // The canvas still shares the background's pixels: it gets its own copy
+        // now, which is the background exactly.
+        editor_.canvas = CanvasDrawing::largeCopy(editor_.cleanBackground);
+        startTracking(Ground::Clean);
+    }
+    redrawPlanObjects();
 }
 
 void PlanRenderer::drawGrid()
 {
     if (editor_.canvas.isNull() || state_.gridSize <= 0)
         return;
-    const QColor colour = ModelColor::toQColor(ModelColor::kGrid);
-    const int width = editor_.canvas.width();
-    const int height = editor_.canvas.height();
-    QPainter painter(&editor_.canvas);
-    for (int x = 0; x < width; x += state_.gridSize)
-        painter.fillRect(QRect(x, 0, 1, height), colour);
-    for (int y = 0; y < height; y += state_.gridSize)
-        painter.fillRect(QRect(0, y, width, 1), colour);
+    editor_.canvas = CanvasDrawing::asCanvasFormat(editor_.canvas);
+    const bool wasTracked = tracked();
+    if (wasTracked && ground_ == Ground::Grid && groundGridSize_ == state_.gridSize) {
+        // The lines stand everywhere but in the painted areas.
+        for (const QRect& area : painted_)
+            drawGridLines(area);
+    } else {
+        drawGridLines(editor_.canvas.rect());
+        // Over a clean ground, the canvas now is the background with the grid but for the painted areas.
+        tracking_ = wasTracked && ground_ == Ground::Clean;
+        ground_ = Ground::Grid;
+        groundGridSize_ = state_.gridSize;
+    }
+    trackedCanvasKey_ = editor_.canvas.cacheKey();
 }
 
-void PlanRenderer::drawGridIn(QPainter& painter, const QRect& area)
+void PlanRenderer::drawGridLines(const QRect& area)
 {
-    if (state_.gridSize <= 0)
-        return;
-    const QColor colour = ModelColor::toQColor(ModelColor::kGrid);
-    const int width = editor_.canvas.width();
-    const int height = editor_.canvas.height();
-    // Only the lines that cross the area; each still spans the canvas, clipped.
-    const int step = state_.gridSize;
-    for (int x = (area.left() + step - 1) / step * step; x <= area.right() && x < width; x += step)
-        painter.fillRect(QRect(x, 0, 1, height), colour);
-    for (int y = (area.top() + step - 1) / step * step; y <= area.bottom() && y < height; y += step)
-        painter.fillRect(QRect(0, y, width, 1), colour);
+    CanvasDrawing::drawGridLines(editor_.canvas, state_.gridSize, ModelColor::toQColor(ModelColor::kGrid).rgb(), area);
 }
 
 void PlanRenderer::redrawPlanObjects(const QRect& area)
 {
     const bool clipped = area.isValid();
-    // The grid covers the whole canvas: the next reset copies all of it.
-    bool tracked = tracking_ && editor_.canvas.cacheKey() == trackedCanvasKey_ && !state_.gridEnabled;
-    if (state_.gridEnabled && !clipped)
-        drawGrid();
+    if (!tracked())
+        tracking_ = false;
+    labels_.limitTo(cacheLimit());
+    if (state_.gridEnabled && state_.gridSize > 0) {
+        // A clipped repaint stays inside the area its caller marked.
+        if (clipped)
+            drawGridLines(area);
+        else
+            drawGrid();
+    }
     {
-    QPainter painter(&editor_.canvas);
-    if (clipped) {
-        painter.setClipRect(area);
-        if (state_.gridEnabled)
-            drawGridIn(painter, area);
-    }
-    painter.setFont(labelFont_);
-    const QColor selection = ModelColor::toQColor(ModelColor::kSelection);
-    // Glyphs no longer in use are dropped only when the cache outgrows the pictures a plan can hold.
-    const qsizetype cacheLimit = std::max<qsizetype>(kGlyphCacheLimit, 2 * qsizetype(state_.objects.size()));
-    for (std::size_t i = 0; i < state_.objects.size(); ++i) {
-        const Objeto& object = *state_.objects[i];
-        if (object.planIndex != editor_.currentPlan)
-            continue;
-        if (clipped && !objectFootprint(int(i)).intersects(area))
-            continue;
-        const QRect box(object.Left, object.Top, object.Width, object.Height);
-        const QImage& glyph = object.glyph();
-        if (!glyph.isNull() && !box.isEmpty())
-            painter.drawImage(box, cachedTransparentGlyph(glyph, cacheLimit));
-        // Each label and frame right after its icon, so later objects cover them.
-        if (!object.objectLabel.isEmpty()) {
-            const QRect label = labelRect(object);
-            CanvasDrawing::drawTextAt(painter, label.topLeft(), label.width(), object.objectLabel, Qt::black,
-                                      Qt::white);
+        QPainter painter(&editor_.canvas);
+        if (clipped)
+            painter.setClipRect(area);
+        painter.setFont(labelFont_);
+        for (std::size_t i = 0; i < state_.objects.size(); ++i) {
+            const Objeto& object = *state_.objects[i];
+            if (object.planIndex != editor_.currentPlan)
+                continue;
+            if (clipped && !objectFootprint(int(i)).intersects(area))
+                continue;
+            drawObject(painter, int(i), clipped);
         }
-        if (int(i) == state_.selectedObject)
-            CanvasDrawing::drawFrame(painter, box, selection, kSelectionPen);
-        if (tracked)
-            markPainted(objectFootprint(int(i)));
     }
-    }
-    tracking_ = tracked;
-    if (tracked)
+    if (tracking_)
         trackedCanvasKey_ = editor_.canvas.cacheKey();
+}
+
+void PlanRenderer::drawObject(QPainter& painter, int index, bool clipped)
+{
+    const Objeto& object = *state_.objects[std::size_t(index)];
+    const QRect box(object.Left, object.Top, object.Width, object.Height);
+    const QImage& glyph = object.glyph();
+    const bool mark = !clipped && tracking_;
+    if (!glyph.isNull() && !box.isEmpty()) {
+        painter.drawImage(box, cachedTransparentGlyph(glyph, cacheLimit()));
+        if (mark)
+            markPainted(box);
+    }
+    // Each label and frame right after its icon, so later objects cover them.
+    if (!object.objectLabel.isEmpty()) {
+        const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
+        const QRect cell = labelRect(object, label);
+        if (!label.cell.isNull())
+            painter.drawImage(cell.topLeft(), label.cell);
+        else
+            CanvasDrawing::drawTextAt(painter, cell.topLeft(), label.advance, object.objectLabel, Qt::black,
+                                      Qt::white);
+        if (mark) {
+            markPainted(cell);
+            if (!label.inkKnown) {
+                tracking_ = false;
+                painted_.clear();
+            } else if (label.cell.isNull()) {
+                markPainted(label.ink.translated(cell.topLeft()));
+            }
+        }
+    }
+    if (index == state_.selectedObject) {
+        CanvasDrawing::drawFrame(painter, box, ModelColor::toQColor(ModelColor::kSelection), kSelectionPen);
+        if (mark && tracking_)
+            markPainted(box.adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen));
+    }
 }
 
 void PlanRenderer::redrawLumiqKeys()
@@ -359,7 +391,23 @@ const QImage& PlanRenderer::cachedTransparentGlyph(const QImage& glyph, qsizetyp
     // Entries of glyphs that no longer exist are never hit again; start afresh now and then.
     if (glyphCache_.size() >= limit)
         glyphCache_.clear();
-    return *glyphCache_.insert(key, transparentGlyph(glyph));
+    QImage picture = transparentGlyph(glyph);
+    // A glyph whose pixels are either opaque or left out blends the same from
+    // the premultiplied format, which the canvas blends straight, unconverted.
+    bool opaqueOrClear = true;
+    for (int y = 0; y < picture.height() && opaqueOrClear; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha != 0 && alpha != 255) {
+                opaqueOrClear = false;
+                break;
+            }
+        }
+    }
+    if (opaqueOrClear)
+        picture = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return *glyphCache_.insert(key, picture);
 }
 
 bool PlanRenderer::loadIconStrip()

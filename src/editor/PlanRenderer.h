@@ -2,11 +2,13 @@
 
 #include "editor/EditOutcome.h"
 #include "editor/LumiqPagePainter.h"
+#include "editor/PlanLabelPictures.h"
 #include "editor/ShowPlanResult.h"
 
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRect>
 
 #include <vector>
 
@@ -35,6 +37,9 @@ public:
     // Paints grid (if on), the objects of currentPlan in list order with their
     // labels, and the selection, over the canvas's current picture.
     void redrawPlan();
+    // resetCanvas() then redrawPlan(): the whole plan drawn afresh. The pixels
+    // come out the same; with the grid on, the lines already in place are kept.
+    void repaint();
     // showCurrentPlan() then redrawPlan(), as the outcome of a command that did
     // it: done, with the plan shown and the canvas changed.
     EditOutcome showAndRedraw();
@@ -44,7 +49,7 @@ public:
     // already has the background's size, the pixels are copied into it.
     void resetCanvas();
     // The part of the canvas the object at `index` paints (icon, label and the
-    // selection frame), with a margin for glyph overhang; empty when it paints nothing.
+    // selection frame); empty when it paints nothing.
     QRect objectFootprint(int index);
     // resetCanvas() then redrawPlan(), limited to `area`: the pixels inside it come
     // out as a full repaint gives them and the rest of the canvas is untouched.
@@ -65,30 +70,35 @@ public:
     static QImage transparentGlyph(const QImage& glyph);
 
 private:
+    // What the canvas holds under the areas painted since the last reset.
+    enum class Ground { Clean, Grid };
+
     void redrawPlanObjects(const QRect& area = QRect());
-    void drawGridIn(QPainter& painter, const QRect& area);
-    // Width of a label in the label font, shaped once per distinct text.
-    int labelAdvance(const QString& text);
-    QRect labelRect(const Objeto& object);
+    void drawObject(QPainter& painter, int index, bool clipped);
+    void drawLabel(QPainter& painter, const Objeto& object);
+    QRect labelRect(const Objeto& object, const PlanLabelPictures::Label& label) const;
+    void drawGridLines(const QRect& area);
     void redrawLumiqKeys();
     const QImage& cachedTransparentGlyph(const QImage& glyph, qsizetype limit);
+    qsizetype cacheLimit() const;
+
+    // The canvas is its ground plus what was painted in the listed areas, as long
+    // as nothing but this renderer touched canvas and background since.
+    bool tracked() const;
+    void startTracking(Ground ground);
+    void markPainted(const QRect& area);
+    void restorePainted();
 
     ProjectState& state_;
     EditorState& editor_;
     LumiqPagePainter lumiq_;
     QHash<qint64, QImage> glyphCache_;  // by the source glyph's cacheKey
-    // Which tiles of the canvas this renderer painted since the last reset, valid
-    // while the canvas and the background are the pictures it last saw.
-    static constexpr int kTile = 64;
-    void restoreDirtyTiles();
-    void markPainted(const QRect& area);
-    std::vector<quint8> dirtyTiles_;
-    int tilesX_ = 0;
-    int tilesY_ = 0;
+    QFont labelFont_;
+    PlanLabelPictures labels_;
     bool tracking_ = false;
+    Ground ground_ = Ground::Clean;
+    int groundGridSize_ = 0;
     qint64 trackedCanvasKey_ = 0;
     qint64 trackedCleanKey_ = 0;
-    QFont labelFont_;
-    int labelHeight_ = -1;               // of the label font, measured when first needed
-    QHash<QString, int> labelAdvances_;  // label text -> its width in the label font
+    std::vector<QRect> painted_;
 };

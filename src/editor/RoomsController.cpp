@@ -78,8 +78,7 @@ EditOutcome RoomsController::selectNode(int node)
         return refusedByPanel();
     state_.selectedObject = object;
     editor_.draggedObjectIndex = object;
-    renderer_.resetCanvas();
-    renderer_.redrawPlan();
+    renderer_.repaint();
     EditOutcome outcome;
     outcome.done = true;
     outcome.canvasChanged = true;
@@ -220,8 +219,7 @@ EditOutcome RoomsController::refusedByPanel()
     // The selection goes back to the object whose edits wait for a correction.
     if (editor_.editedObjectIndex >= 0 && editor_.editedObjectIndex < int(state_.objects.size()))
         state_.selectedObject = editor_.editedObjectIndex;
-    renderer_.resetCanvas();
-    renderer_.redrawPlan();
+    renderer_.repaint();
     EditOutcome outcome;
     outcome.canvasChanged = true;
     return outcome;
@@ -229,8 +227,7 @@ EditOutcome RoomsController::refusedByPanel()
 
 EditOutcome RoomsController::redrawRoom(bool modified)
 {
-    renderer_.resetCanvas();
-    renderer_.redrawPlan();
+    renderer_.repaint();
     hooks_.rebuildTree();
     EditOutcome outcome;
     outcome.done = true;

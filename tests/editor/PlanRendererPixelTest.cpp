@@ -170,16 +170,39 @@ TEST_F(PlanRendererPixelTest, RepaintsEqualThePlainDrawingSteps)
             state.objects.erase(state.objects.begin() + round * 5 + 2);
             std::rotate(state.objects.begin() + 3, state.objects.begin() + 4, state.objects.end());
             state.selectedObject = round == 2 ? -1 : round * 11;
-            renderer.resetCanvas();
-            renderer.redrawPlan();
+            if (round == 1) {
+                renderer.resetCanvas();
+                renderer.redrawPlan();
+            } else {
+                renderer.repaint();
+            }
             ASSERT_EQ(expected(), editor.canvas) << c.name << ": repaint " << round;
+            renderer.redrawPlan();
+            ASSERT_EQ(expected(2), editor.canvas) << c.name << ": redraw over repaint " << round;
         }
+        // A picture drawn over by someone else is repainted in full too.
+        QPainter(&editor.canvas).fillRect(QRect(40, 40, 100, 80), Qt::red);
+        renderer.repaint();
+        ASSERT_EQ(expected(), editor.canvas) << c.name << ": repaint over a foreign drawing";
         renderer.resetCanvas();
         ASSERT_EQ(editor.cleanBackground, editor.canvas) << c.name << ": a reset gives the clean background";
         state.gridEnabled = !state.gridEnabled;  // the grid switched on or off
-        renderer.resetCanvas();
-        renderer.redrawPlan();
+        renderer.repaint();
         ASSERT_EQ(expected(), editor.canvas) << c.name << ": grid switched";
+        state.gridEnabled = true;  // another step
+        state.gridSize += 3;
+        renderer.repaint();
+        ASSERT_EQ(expected(), editor.canvas) << c.name << ": grid step changed";
+        renderer.repaint();
+        ASSERT_EQ(expected(), editor.canvas) << c.name << ": repaint with the grid in place";
+        // A new step drawn over the old lines, then a repaint that must drop the old ones.
+        QImage twoSteps = expected();
+        state.gridSize += 2;
+        referenceRedraw(state, editor.currentPlan, twoSteps);
+        renderer.redrawPlan();
+        ASSERT_EQ(twoSteps, editor.canvas) << c.name << ": new grid over the old";
+        renderer.repaint();
+        ASSERT_EQ(expected(), editor.canvas) << c.name << ": repaint after the step changed";
     }
 }
 

@@ -1,0 +1,97 @@
+#include "editor/PlanLabelPictures.h"
+
+#include "editor/CanvasDrawing.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+PlanLabelPictures::PlanLabelPictures(const QFont& font) : font_(font), height_(QFontMetrics(font).height())
+{
+}
+
+int PlanLabelPictures::advance(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+void PlanLabelPictures::limitTo(qsizetype limit)
+{
+    if (labels_.size() > limit)
+        labels_.clear();
+}
+
+const PlanLabelPictures::Label& PlanLabelPictures::label(const QString& text, const QImage& canvas)
+{
+    // Glyphs are drawn for the resolution of the picture they land on.
+    if (canvas.dotsPerMeterX() != dotsPerMeterX_ || canvas.dotsPerMeterY() != dotsPerMeterY_) {
+        labels_.clear();
+        dotsPerMeterX_ = canvas.dotsPerMeterX();
+        dotsPerMeterY_ = canvas.dotsPerMeterY();
+    }
+    auto found = labels_.constFind(text);
+    if (found != labels_.constEnd())
+        return *found;
+    return *labels_.insert(text, make(text));
+}
+
+QRect PlanLabelPictures::inkOf(QImage& probe, const QString& text, QPoint origin, QRgb ground) const
+{
+    probe.fill(ground);
+    {
+        QPainter painter(&probe);
+        painter.setFont(font_);
+        painter.setPen(ground == qRgb(0, 0, 0) ? Qt::white : Qt::black);
+        painter.drawText(origin.x(), origin.y() + QFontMetrics(painter.font()).ascent(), text);
+    }
+    int left = probe.width();
+    int right = -1;
+    int top = probe.height();
+    int bottom = -1;
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x) {
+            if (line[x] == ground)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+PlanLabelPictures::Label PlanLabelPictures::make(const QString& text) const
+{
+    Label label;
+    label.advance = advance(text);
+    // Where the ink goes: drawn light on dark and dark on light, any pixel the
+    // text touches shows on one of them.
+    const QPoint margin(2 * height_, height_);
+    QImage probe(label.advance + 2 * margin.x(), height_ + 2 * margin.y(), QImage::Format_RGB32);
+    probe.setDotsPerMeterX(dotsPerMeterX_);
+    probe.setDotsPerMeterY(dotsPerMeterY_);
+    const QRect ink = inkOf(probe, text, margin, qRgb(0, 0, 0)) | inkOf(probe, text, margin, qRgb(255, 255, 255));
+    {
+        // The cell is as high as the font drawn on a picture of the canvas's resolution.
+        QPainter painter(&probe);
+        painter.setFont(font_);
+        label.height = QFontMetrics(painter.font()).height();
+    }
+    label.ink = ink.translated(-margin);
+    label.inkKnown = ink.isEmpty() || (ink.left() > 0 && ink.top() > 0 && ink.right() < probe.width() - 1
+                                       && ink.bottom() < probe.height() - 1);
+    const QRect cell(0, 0, label.advance, label.height);
+    if (cell.isEmpty() || !cell.contains(label.ink.isEmpty() ? cell : label.ink))
+        return label;
+    // Inside the cell the text is drawn on white only: the cell is the same wherever it lands.
+    label.cell = QImage(cell.size(), QImage::Format_RGB32);
+    label.cell.setDotsPerMeterX(dotsPerMeterX_);
+    label.cell.setDotsPerMeterY(dotsPerMeterY_);
+    QPainter painter(&label.cell);
+    painter.setFont(font_);
+    CanvasDrawing::drawTextAt(painter, QPoint(0, 0), label.advance, text, Qt::black, Qt::white);
+    return label;
+}

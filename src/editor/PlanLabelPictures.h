@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// The plan labels, each laid out and drawn once per text instead of on every
+// redraw: a label is a white text cell with its text in black. Where the text's
+// ink stays inside the cell, the cell comes out the same on any canvas, so it
+// is kept as a picture and copied; text whose ink reaches out of the cell is
+// drawn in place, as it blends with what lies under it.
+class PlanLabelPictures {
+public:
+    struct Label {
+        int advance = 0;     // width of the text cell
+        int height = 0;      // height of the text cell
+        QImage cell;         // the cell as drawn; null when the text is drawn in place
+        QRect ink;           // the pixels the text may touch, from the cell's top-left
+        bool inkKnown = true;  // false when the ink reaches too far to be measured
+    };
+
+    explicit PlanLabelPictures(const QFont& font);
+
+    // The label of `text` for a canvas of that resolution (the pictures follow it).
+    const Label& label(const QString& text, const QImage& canvas);
+    // Forgets all labels once more than `limit` texts are kept (renamed labels leave stale ones).
+    void limitTo(qsizetype limit);
+
+    // Width of `text` in the label font.
+    int advance(const QString& text) const;
+    // Height of the text cell.
+    int height() const { return height_; }
+
+private:
+    Label make(const QString& text) const;
+    // Where drawing `text` at `origin` of a ground of `ground` colour changes a pixel of `probe`.
+    QRect inkOf(QImage& probe, const QString& text, QPoint origin, QRgb ground) const;
+
+    QFont font_;
+    int height_ = 0;
+    int dotsPerMeterX_ = 0;
+    int dotsPerMeterY_ = 0;
+    QHash<QString, Label> labels_;
+};
