@@ -161,14 +161,15 @@ void CodeGenerator::assemble()
     tempCount = 0;
     // About 16 bytes of assembly per item, a guess that saves most regrowth.
     out.reserve(code.items.size() * 16);
-    for (const IntermediateCode::Item& item : code.items)
-        step(item);
+    for (std::size_t index = 0; index < code.items.size(); ++index)
+        step(index);
     resolveLabels();
 }
 
-void CodeGenerator::step(const IntermediateCode::Item& item)
+void CodeGenerator::step(std::size_t index)
 {
-    const std::string_view line = code.textOf(item);
+    const IntermediateCode::Item& item = code.items[index];
+    const std::string_view line = code.textOf(index);
     // A label's or a goto's operand is a label name: it keeps its own text, so
     // that labels such as "g_var5" and "var17", or "param" and "var12", stay apart.
     if (item.op == IntermediateCode::Operand) {
