@@ -206,7 +206,8 @@ void CodeGenerator::emitInstruction()
         emitArithmetic(instruction);
     } else {
         // Operands come off the back of `pending`, the last one first.
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(instruction.operandsNeeded), pending.size());
+        const auto needed = static_cast<std::size_t>(instruction.operandsNeeded);
+        const std::size_t count = std::min(needed, pending.size());
         std::array<std::string_view, 4> operands;
         const bool labelName = isLabelInstruction(instruction.op);
         for (std::size_t i = count; i-- > 0;) {
