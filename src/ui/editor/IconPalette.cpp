@@ -106,13 +106,6 @@ IconPalette::IconPalette(ProjectState& state, EditorState& editor, QWidget* pare
     importedGroup_ = new QButtonGroup(this);
 
     layout->addStretch(1);
-    setStyleSheet(QStringLiteral(
-        "QPushButton[paletteHeading=\"true\"] { text-align: left; padding: 7px 8px; border: none;"
-        "  border-radius: 4px; font-weight: 600; background: transparent; }"
-        "QPushButton[paletteHeading=\"true\"]:hover { background: rgba(255, 255, 255, 18); }"
-        "QToolButton[paletteIcon=\"true\"] { border: 1px solid transparent; border-radius: 6px; padding: 3px; }"
-        "QToolButton[paletteIcon=\"true\"]:hover { background: rgba(255, 255, 255, 22); }"
-        "QToolButton[paletteIcon=\"true\"]:checked { border-color: #FFAA33; background: rgba(255, 170, 51, 30); }"));
     collapseIconCategories();
     rebuildImportedIcons();
 }
