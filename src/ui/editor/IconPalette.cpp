@@ -2,7 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
-#include "core/PictureLoader.h"
+#include "core/SharedPictures.h"
 #include "core/ProjectState.h"
 #include "core/StockIcons.h"
 #include "editor/ImportedIconList.h"
@@ -135,7 +135,7 @@ void IconPalette::buildStockCategory(int category)
     auto* group = new QButtonGroup(this);  // the icon clicked last stays shown pressed
     for (const StockIcon& stock : StockIcons::inCategory(category)) {
         const QString stem = QLatin1String(stock.stem);
-        QImage glyph = PictureLoader::load(stockIconPath(stem));
+        QImage glyph = SharedPictures::load(stockIconPath(stem));
         if (glyph.isNull())
             glyph = missingIconPicture(stem);
         PaletteIcon& icon = stockIcons_.emplace_back();
