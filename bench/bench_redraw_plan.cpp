@@ -63,7 +63,7 @@ void BM_RedrawPlan500Objects(benchmark::State& run)
         benchmark::DoNotOptimize(editor.canvas.constBits());
     }
 }
-BENCHMARK(BM_RedrawPlan500Objects)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawPlan500Objects)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A plan whose objects each carry their own picture (no two share a glyph).
 void fillPlanOwnGlyphs(ProjectState& state, EditorState& editor, int objects)
@@ -97,7 +97,8 @@ void BM_RedrawPlan(benchmark::State& run)
     }
     run.counters["objects"] = double(run.range(0));
 }
-BENCHMARK(BM_RedrawPlan)->ArgName("objects")->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+// Wall-clock time: large repaints share their work among threads.
+BENCHMARK(BM_RedrawPlan)->ArgName("objects")->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One mouse move while an object is dragged across the plan.
 void BM_DragStep(benchmark::State& run)

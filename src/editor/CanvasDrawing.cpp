@@ -72,16 +72,9 @@ void CanvasDrawing::copyArea(QImage& target, const QImage& source, const QRect& 
     const QRect clipped = area & source.rect() & target.rect();
     if (clipped.isEmpty())
         return;
-    if (target.format() == source.format() && target.depth() == 32) {
+    if (target.format() == source.format() && target.depth() == 32 && target.bytesPerLine() == source.bytesPerLine()) {
         // The same pixels either way; line copies spare a painter on a large picture.
-        const std::size_t bytes = std::size_t(clipped.width()) * 4;
-        uchar* to = target.bits() + clipped.top() * target.bytesPerLine() + clipped.left() * 4;
-        const uchar* from = source.constBits() + clipped.top() * source.bytesPerLine() + clipped.left() * 4;
-        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-            std::memcpy(to, from, bytes);
-            to += target.bytesPerLine();
-            from += source.bytesPerLine();
-        }
+        copyPixels(target.bits(), source.constBits(), target.bytesPerLine(), clipped);
         return;
     }
     QPainter painter(&target);
@@ -89,22 +82,39 @@ void CanvasDrawing::copyArea(QImage& target, const QImage& source, const QRect& 
     painter.drawImage(clipped.topLeft(), source, clipped);
 }
 
+void CanvasDrawing::copyPixels(uchar* target, const uchar* source, qsizetype bytesPerLine, const QRect& area)
+{
+    const std::size_t bytes = std::size_t(area.width()) * 4;
+    const qsizetype start = area.top() * bytesPerLine + area.left() * 4;
+    uchar* to = target + start;
+    const uchar* from = source + start;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::memcpy(to, from, bytes);
+        to += bytesPerLine;
+        from += bytesPerLine;
+    }
+}
+
 void CanvasDrawing::drawGridLines(QImage& canvas, int step, QRgb colour, const QRect& area)
 {
     const QRect clipped = area & canvas.rect();
     if (step <= 0 || clipped.isEmpty() || canvas.depth() != 32)
         return;
+    drawGridPixels(canvas.bits(), canvas.bytesPerLine(), step, colour, clipped);
+}
+
+void CanvasDrawing::drawGridPixels(uchar* bits, qsizetype bytesPerLine, int step, QRgb colour, const QRect& area)
+{
     // An opaque fill stores the colour with full alpha.
     const QRgb pixel = colour | 0xff000000u;
-    const int firstColumn = (clipped.left() + step - 1) / step * step;
-    uchar* bits = canvas.bits();
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + y * canvas.bytesPerLine());
+    const int firstColumn = (area.left() + step - 1) / step * step;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
         if (y % step == 0) {
-            std::fill(line + clipped.left(), line + clipped.right() + 1, pixel);
+            std::fill(line + area.left(), line + area.right() + 1, pixel);
             continue;
         }
-        for (int x = firstColumn; x <= clipped.right(); x += step)
+        for (int x = firstColumn; x <= area.right(); x += step)
             line[x] = pixel;
     }
 }

@@ -40,6 +40,11 @@ public:
     // rectangles give them; only their pixels inside `area` are drawn.
     static void drawGridLines(QImage& canvas, int step, QRgb colour, const QRect& area);
 
+    // The same two on the raw 32-bit pixels of pictures of one layout, `area`
+    // lying inside them; safe to run on different areas at once.
+    static void copyPixels(uchar* target, const uchar* source, qsizetype bytesPerLine, const QRect& area);
+    static void drawGridPixels(uchar* bits, qsizetype bytesPerLine, int step, QRgb colour, const QRect& area);
+
     // The canvas picture format every painter works on: opaque 32-bit.
     static QImage asCanvasFormat(const QImage& image);
 

@@ -116,20 +116,94 @@ void PlanRenderer::resetCanvas()
 
 void PlanRenderer::repaint()
 {
-    const bool gridInPlace = state_.lumiqProject != 1 && state_.gridEnabled && tracked() && ground_ == Ground::Grid
-                             && groundGridSize_ == state_.gridSize;
-    if (!gridInPlace) {
+    if (!canRepaintInBands()) {
         resetCanvas();
         redrawPlan();
         return;
     }
-    // The canvas is the background with the grid, but for the painted areas:
-    // those get background and grid back, the rest already shows what a reset
-    // and the grid would give.
-    restorePainted();
-    painted_.clear();
+    // The canvas is its ground (the background, with the grid when it is on) but
+    // for the painted areas: those get the ground back and the objects are drawn
+    // again, band by band.
+    labels_.limitTo(cacheLimit());
+    std::vector<QRect> painted;
+    bool bounded = true;
+    const std::vector<PlanDrawItem> items = drawItems(painted, bounded);
+    PlanBandPainter::Job job;
+    job.canvas = &editor_.canvas;
+    job.background = &editor_.cleanBackground;
+    job.restore = &painted_;
+    job.gridStep = ground_ == Ground::Grid ? groundGridSize_ : 0;
+    job.gridColour = ModelColor::toQColor(ModelColor::kGrid).rgb();
+    job.items = &items;
+    job.font = labelFont_;
+    job.selection = ModelColor::toQColor(ModelColor::kSelection);
+    job.selectionPen = kSelectionPen;
+    bands_.paint(job);
+    painted_ = std::move(painted);
+    tracking_ = bounded && painted_.size() < std::size_t(4 * cacheLimit());
+    if (!tracking_)
+        painted_.clear();
     trackedCanvasKey_ = editor_.canvas.cacheKey();
-    redrawPlan();
+}
+
+bool PlanRenderer::canRepaintInBands() const
+{
+    const QImage& canvas = editor_.canvas;
+    const QImage& clean = editor_.cleanBackground;
+    if (state_.lumiqProject == 1 || canvas.isNull() || !tracked() || canvas.format() != QImage::Format_RGB32
+        || clean.format() != canvas.format() || clean.size() != canvas.size()
+        || clean.bytesPerLine() != canvas.bytesPerLine())
+        return false;
+    // The ground under the painted areas must be what a reset and the grid give.
+    if (state_.gridEnabled && state_.gridSize > 0)
+        return ground_ == Ground::Grid && groundGridSize_ == state_.gridSize;
+    return ground_ == Ground::Clean;
+}
+
+std::vector<PlanDrawItem> PlanRenderer::drawItems(std::vector<QRect>& painted, bool& bounded)
+{
+    std::vector<PlanDrawItem> items;
+    const QRect canvas = editor_.canvas.rect();
+    const auto paints = [&](const QRect& area) {
+        const QRect clipped = area & canvas;
+        if (!clipped.isEmpty())
+            painted.push_back(clipped);
+    };
+    for (std::size_t i = 0; i < state_.objects.size(); ++i) {
+        const Objeto& object = *state_.objects[i];
+        if (object.planIndex != editor_.currentPlan)
+            continue;
+        PlanDrawItem item;
+        item.box = QRect(object.Left, object.Top, object.Width, object.Height);
+        item.reach = item.box.adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen);
+        const QImage& glyph = object.glyph();
+        if (!glyph.isNull() && !item.box.isEmpty()) {
+            item.glyph = cachedTransparentGlyph(glyph, cacheLimit());
+            paints(item.box);
+        }
+        if (!object.objectLabel.isEmpty()) {
+            const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
+            item.hasLabel = true;
+            item.cell = labelRect(object, label);
+            item.cellPicture = label.cell;
+            item.advance = label.advance;
+            paints(item.cell);
+            if (label.cell.isNull()) {
+                item.text = object.objectLabel;
+                const QRect ink = label.ink.translated(item.cell.topLeft());
+                paints(ink);
+                bounded = bounded && label.inkKnown;
+                item.reach |= label.inkKnown ? item.cell | ink : canvas;
+            } else {
+                item.reach |= item.cell;
+            }
+        }
+        item.selected = int(i) == state_.selectedObject;
+        if (item.selected)
+            paints(item.box.adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen));
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 bool PlanRenderer::tracked() const

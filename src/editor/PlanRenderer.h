@@ -2,6 +2,8 @@
 
 #include "editor/EditOutcome.h"
 #include "editor/LumiqPagePainter.h"
+#include "editor/PlanBandPainter.h"
+#include "editor/PlanDrawItem.h"
 #include "editor/PlanLabelPictures.h"
 #include "editor/ShowPlanResult.h"
 
@@ -74,6 +76,10 @@ private:
     enum class Ground { Clean, Grid };
 
     void redrawPlanObjects(const QRect& area = QRect());
+    // The objects of currentPlan as a redraw paints them, in list order; `painted`
+    // gets the areas they paint, `bounded` false when one reaches too far to list.
+    std::vector<PlanDrawItem> drawItems(std::vector<QRect>& painted, bool& bounded);
+    bool canRepaintInBands() const;
     void drawObject(QPainter& painter, int index, bool clipped);
     void drawLabel(QPainter& painter, const Objeto& object);
     QRect labelRect(const Objeto& object, const PlanLabelPictures::Label& label) const;
@@ -101,4 +107,5 @@ private:
     qint64 trackedCanvasKey_ = 0;
     qint64 trackedCleanKey_ = 0;
     std::vector<QRect> painted_;
+    PlanBandPainter bands_;
 };

@@ -1,5 +1,7 @@
 #include "scripts/Sentencia.h"
 
+#include "core/Windows1252.h"
+
 #include <utility>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "scripts/SyntaxAnalysis.h"
 
+#include "core/Windows1252.h"
 #include "scripts/SemanticCheck.h"
 #include "scripts/TokenCode.h"
 

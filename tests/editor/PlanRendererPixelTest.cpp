@@ -146,18 +146,35 @@ TEST_F(PlanRendererPixelTest, RepaintsEqualThePlainDrawingSteps)
         bool grid;
         int gridSize;
         int dotsPerMeter;  // of the background picture
+        QSize size;
+        int objects;
     };
-    const Case cases[] = {{"no grid", false, 10, 3780}, {"grid 10", true, 10, 3780}, {"grid 7", true, 7, 3780},
-                          {"300 dpi picture", false, 10, 11811}};
+    // Large pictures are repainted by several threads at once.
+    const Case cases[] = {{"no grid", false, 10, 3780, {500, 360}, 90},
+                          {"grid 10", true, 10, 3780, {500, 360}, 90},
+                          {"grid 7", true, 7, 3780, {500, 360}, 90},
+                          {"300 dpi picture", false, 10, 11811, {500, 360}, 90},
+                          {"large", false, 10, 3780, {1400, 900}, 400},
+                          {"large, grid 9", true, 9, 3780, {1400, 900}, 400}};
     for (const Case& c : cases) {
         state.objects.clear();
         state.gridEnabled = c.grid;
         state.gridSize = c.gridSize;
-        QImage background = patternedBackground(500, 360);
+        QImage background = patternedBackground(c.size.width(), c.size.height());
         background.setDotsPerMeterX(c.dotsPerMeter);
         background.setDotsPerMeterY(c.dotsPerMeter);
         showBackground(background);
-        addMixedObjects(90, 500, 360, 26);
+        addMixedObjects(c.objects, c.size.width(), c.size.height(), 26);
+        // Stacked marks reach out of the text cell, above and below, here across
+        // lines at multiples of 64 pixels, where a large picture is cut to be shared out.
+        for (int k = 0; k < 6; ++k) {
+            auto object = std::make_unique<Objeto>();
+            object->Left = 60 + 70 * k;
+            object->Top = 329 - k;
+            object->objectLabel = QStringLiteral("\u00c5\u0301\u0301\u0301 \u00e7\u0323\u0323\u0323\u0323 j");
+            object->setGlyph(solidGlyph(k));
+            state.objects.push_back(std::move(object));
+        }
 
         renderer.redrawPlan();
         ASSERT_EQ(expected(), editor.canvas) << c.name << ": first redraw";
