@@ -100,6 +100,22 @@ void BM_RedrawPlan(benchmark::State& run)
 // Wall-clock time: large repaints share their work among threads.
 BENCHMARK(BM_RedrawPlan)->ArgName("objects")->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The plan drawn again over itself, as placing an object or ending a drag does.
+void BM_RedrawOverPlan(benchmark::State& run)
+{
+    ProjectState state;
+    EditorState editor;
+    PlanRenderer renderer(state, editor);
+    fillPlanOwnGlyphs(state, editor, int(run.range(0)));
+    renderer.repaint();
+    for (auto _ : run) {
+        renderer.redrawPlan();
+        benchmark::DoNotOptimize(editor.canvas.constBits());
+    }
+    run.counters["objects"] = double(run.range(0));
+}
+BENCHMARK(BM_RedrawOverPlan)->ArgName("objects")->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One mouse move while an object is dragged across the plan.
 void BM_DragStep(benchmark::State& run)
 {

@@ -124,14 +124,25 @@ void PlanRenderer::repaint()
     // The canvas is its ground (the background, with the grid when it is on) but
     // for the painted areas: those get the ground back and the objects are drawn
     // again, band by band.
-    labels_.limitTo(cacheLimit());
+    const std::vector<QRect> restore = std::move(painted_);
     std::vector<QRect> painted;
     bool bounded = true;
+    drawInBands(restore, painted, bounded);
+    painted_ = std::move(painted);
+    tracking_ = bounded && painted_.size() < std::size_t(4 * cacheLimit());
+    if (!tracking_)
+        painted_.clear();
+    trackedCanvasKey_ = editor_.canvas.cacheKey();
+}
+
+void PlanRenderer::drawInBands(const std::vector<QRect>& restore, std::vector<QRect>& painted, bool& bounded)
+{
+    labels_.limitTo(cacheLimit());
     const std::vector<PlanDrawItem> items = drawItems(painted, bounded);
     PlanBandPainter::Job job;
     job.canvas = &editor_.canvas;
     job.background = &editor_.cleanBackground;
-    job.restore = &painted_;
+    job.restore = &restore;
     job.gridStep = ground_ == Ground::Grid ? groundGridSize_ : 0;
     job.gridColour = ModelColor::toQColor(ModelColor::kGrid).rgb();
     job.items = &items;
@@ -139,11 +150,6 @@ void PlanRenderer::repaint()
     job.selection = ModelColor::toQColor(ModelColor::kSelection);
     job.selectionPen = kSelectionPen;
     bands_.paint(job);
-    painted_ = std::move(painted);
-    tracking_ = bounded && painted_.size() < std::size_t(4 * cacheLimit());
-    if (!tracking_)
-        painted_.clear();
-    trackedCanvasKey_ = editor_.canvas.cacheKey();
 }
 
 bool PlanRenderer::canRepaintInBands() const
@@ -359,7 +365,6 @@ void PlanRenderer::redrawPlanObjects(const QRect& area)
     const bool clipped = area.isValid();
     if (!tracked())
         tracking_ = false;
-    labels_.limitTo(cacheLimit());
     if (state_.gridEnabled && state_.gridSize > 0) {
         // A clipped repaint stays inside the area its caller marked.
         if (clipped)
@@ -367,35 +372,39 @@ void PlanRenderer::redrawPlanObjects(const QRect& area)
         else
             drawGrid();
     }
-    {
+    if (!clipped) {
+        std::vector<QRect> painted;
+        bool bounded = true;
+        drawInBands({}, painted, bounded);
+        if (tracking_) {
+            painted_.insert(painted_.end(), painted.begin(), painted.end());
+            // A long run of redraws without a reset: one full copy is cheaper than the list.
+            if (!bounded || painted_.size() >= std::size_t(4 * cacheLimit())) {
+                tracking_ = false;
+                painted_.clear();
+            }
+        }
+    } else {
+        labels_.limitTo(cacheLimit());
         QPainter painter(&editor_.canvas);
-        if (clipped)
-            painter.setClipRect(area);
+        painter.setClipRect(area);
         painter.setFont(labelFont_);
         for (std::size_t i = 0; i < state_.objects.size(); ++i) {
             const Objeto& object = *state_.objects[i];
-            if (object.planIndex != editor_.currentPlan)
-                continue;
-            if (clipped && !objectFootprint(int(i)).intersects(area))
-                continue;
-            drawObject(painter, int(i), clipped);
+            if (object.planIndex == editor_.currentPlan && objectFootprint(int(i)).intersects(area))
+                drawObject(painter, object, int(i) == state_.selectedObject);
         }
     }
     if (tracking_)
         trackedCanvasKey_ = editor_.canvas.cacheKey();
 }
 
-void PlanRenderer::drawObject(QPainter& painter, int index, bool clipped)
+void PlanRenderer::drawObject(QPainter& painter, const Objeto& object, bool selected)
 {
-    const Objeto& object = *state_.objects[std::size_t(index)];
     const QRect box(object.Left, object.Top, object.Width, object.Height);
     const QImage& glyph = object.glyph();
-    const bool mark = !clipped && tracking_;
-    if (!glyph.isNull() && !box.isEmpty()) {
+    if (!glyph.isNull() && !box.isEmpty())
         painter.drawImage(box, cachedTransparentGlyph(glyph, cacheLimit()));
-        if (mark)
-            markPainted(box);
-    }
     // Each label and frame right after its icon, so later objects cover them.
     if (!object.objectLabel.isEmpty()) {
         const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
@@ -405,21 +414,9 @@ void PlanRenderer::drawObject(QPainter& painter, int index, bool clipped)
         else
             CanvasDrawing::drawTextAt(painter, cell.topLeft(), label.advance, object.objectLabel, Qt::black,
                                       Qt::white);
-        if (mark) {
-            markPainted(cell);
-            if (!label.inkKnown) {
-                tracking_ = false;
-                painted_.clear();
-            } else if (label.cell.isNull()) {
-                markPainted(label.ink.translated(cell.topLeft()));
-            }
-        }
     }
-    if (index == state_.selectedObject) {
+    if (selected)
         CanvasDrawing::drawFrame(painter, box, ModelColor::toQColor(ModelColor::kSelection), kSelectionPen);
-        if (mark && tracking_)
-            markPainted(box.adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen));
-    }
 }
 
 void PlanRenderer::redrawLumiqKeys()

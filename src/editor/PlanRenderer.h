@@ -80,8 +80,10 @@ private:
     // gets the areas they paint, `bounded` false when one reaches too far to list.
     std::vector<PlanDrawItem> drawItems(std::vector<QRect>& painted, bool& bounded);
     bool canRepaintInBands() const;
-    void drawObject(QPainter& painter, int index, bool clipped);
-    void drawLabel(QPainter& painter, const Objeto& object);
+    // One object drawn straight onto the canvas (a drag step's clipped repaint).
+    void drawObject(QPainter& painter, const Objeto& object, bool selected);
+    // The objects drawn band by band, `restore` first getting its ground back.
+    void drawInBands(const std::vector<QRect>& restore, std::vector<QRect>& painted, bool& bounded);
     QRect labelRect(const Objeto& object, const PlanLabelPictures::Label& label) const;
     void drawGridLines(const QRect& area);
     void redrawLumiqKeys();
