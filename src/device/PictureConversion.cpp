@@ -28,7 +28,7 @@ QImage PictureConversion::fitted(const QImage& source, Fit fit, QSize size)
     return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-PictureConversion::Result PictureConversion::convert(const Job& job)
+PictureConversion::Result PictureConversion::convert(const Job& job, ReplacedFiles* replaced)
 {
     Result result;
     QString reason;
@@ -53,7 +53,7 @@ PictureConversion::Result PictureConversion::convert(const Job& job)
             return result;
         }
         for (const QString& fileName : target.fileNames)
-            if (!PanelTextFile::saveBytesUnsynced(fileName, jpeg, &result.errorMessage))
+            if (!PanelTextFile::saveBytesUnsynced(fileName, jpeg, &result.errorMessage, replaced))
                 return result;
         if (target.fit == Fit::Stretch)
             previous = picture;
@@ -63,7 +63,8 @@ PictureConversion::Result PictureConversion::convert(const Job& job)
 }
 
 std::vector<PictureConversion::Result> PictureConversion::run(const std::vector<Job>& jobs, int threads,
-                                                              const std::function<void()>& keepResponsive)
+                                                              const std::function<void()>& keepResponsive,
+                                                              ReplacedFiles* replaced)
 {
     std::vector<Result> results(jobs.size());
     if (jobs.empty())
@@ -78,7 +79,7 @@ std::vector<PictureConversion::Result> PictureConversion::run(const std::vector<
     std::size_t done = 0;
     auto worker = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            results[i] = convert(jobs[i]);
+            results[i] = convert(jobs[i], replaced);
             const std::lock_guard lock(mutex);
             ++done;
             finished.notify_one();
