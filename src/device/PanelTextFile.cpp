@@ -76,10 +76,6 @@ QString cannotWrite(const QString& path, const QString& reason)
            QStringLiteral("\": ") + reason;
 }
 
-}  // namespace
-
-namespace {
-
 // Swaps the new file with the regular file it replaces, both names staying
 // in use, so that the old contents end up under the side name; false when
 // there is no regular file to replace or the file system cannot swap names.
