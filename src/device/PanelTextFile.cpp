@@ -132,6 +132,15 @@ bool syncPath(const QString& path, bool folder, QString* reason)
 
 }  // namespace
 
+void PanelTextFile::startWritingToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
+
 bool PanelTextFile::syncFiles(const QStringList& paths, const QString& folder, QString* errorMessage)
 {
     // Each wait is mostly the disk's: several at once share the journal's
