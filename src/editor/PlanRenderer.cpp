@@ -296,6 +296,7 @@ void PlanRenderer::repaintArea(const QRect& area)
     const QRect damaged = area & clean.rect();
     if (damaged.isEmpty())
         return;
+    const bool changeKnown = changeKnown_ && editor_.canvas.cacheKey() == changeCanvasKey_;
     editor_.canvas = CanvasDrawing::asCanvasFormat(editor_.canvas);
     const bool wasTracked = tracked();
     CanvasDrawing::copyArea(editor_.canvas, clean, damaged);
@@ -304,6 +305,24 @@ void PlanRenderer::repaintArea(const QRect& area)
         trackedCanvasKey_ = editor_.canvas.cacheKey();
     }
     redrawPlanObjects(damaged);
+    if (changeKnown) {
+        changed_ |= damaged;
+        changeCanvasKey_ = editor_.canvas.cacheKey();
+    }
+}
+
+std::optional<QRect> PlanRenderer::takeChangedArea()
+{
+    // Any painting changes the picture's key: a key other than the one noted
+    // after the last known change means somebody painted unseen.
+    const bool known = changeKnown_ && editor_.canvas.cacheKey() == changeCanvasKey_;
+    const QRect changed = changed_;
+    changeKnown_ = true;
+    changed_ = QRect();
+    changeCanvasKey_ = editor_.canvas.cacheKey();
+    if (!known)
+        return std::nullopt;
+    return changed;
 }
 
 EditOutcome PlanRenderer::showAndRedraw()

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <optional>
 #include <vector>
 
 struct EditorState;
@@ -57,6 +58,11 @@ public:
     // out as a full repaint gives them and the rest of the canvas is untouched.
     // Falls back to the full repaint where the canvas does not mirror the background.
     void repaintArea(const QRect& area);
+
+    // The part of the canvas changed since the last call, for the window to show
+    // again: known after drag steps only; nullopt (the whole canvas) whenever
+    // anything else, here or elsewhere, touched the canvas.
+    std::optional<QRect> takeChangedArea();
 
     // Loads "Resources/iconos_bw.png" (or `path`) into iconStrip, recoloured with
     // the current theme, then repaints the page; false when the strip could not be
@@ -110,4 +116,8 @@ private:
     qint64 trackedCleanKey_ = 0;
     std::vector<QRect> painted_;
     PlanBandPainter bands_;
+    // What changed since takeChangedArea(), while the canvas is the picture it last saw.
+    bool changeKnown_ = false;
+    QRect changed_;
+    qint64 changeCanvasKey_ = 0;
 };

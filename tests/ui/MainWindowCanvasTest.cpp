@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <zip.h>
 
@@ -155,6 +156,59 @@ TEST_F(MainWindowCanvasTest, RepaintsDrawIntoTheShownPictureWithoutCopyingIt)
     EXPECT_EQ(canvas()->picture().constBits(), buffer);
     EXPECT_EQ(canvas()->picture().pixelColor(180, 150), kSelection) << "the frame where the object went";
     EXPECT_EQ(canvas()->picture().pixelColor(380, 240), kFloor) << "nothing left where it was";
+}
+
+// Notes the areas the canvas widget paints.
+class PaintLog : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(MainWindowCanvasTest, ADragStepPaintsTheWidgetOnlyWhereThePictureChanged)
+{
+    main->resize(1600, 1000);
+    startPlanProject();
+    QApplication::processEvents();
+    // Three objects where the window shows the plan, one dragged past the others.
+    for (const QPoint& p : {QPoint(120, 200), QPoint(60, 80), QPoint(200, 400)}) {
+        placeIcon("camera");
+        drag(centreOf(int(state().objects.size()) - 1), p);
+    }
+    const QRegion visible = canvas()->visibleRegion();
+    ASSERT_TRUE(visible.boundingRect().contains(QRect(0, 0, 240, 440)));
+    PaintLog log;
+    canvas()->installEventFilter(&log);
+    press(centreOf(0));
+    QApplication::processEvents();
+    ASSERT_TRUE(editor().draggingObject);
+    EXPECT_EQ(log.painted.intersected(visible), visible) << "a press repaints the whole plan";
+
+    for (const QPoint& to : {QPoint(130, 210), QPoint(90, 150), QPoint(60, 95), QPoint(75, 120)}) {
+        const QImage before = canvas()->picture().copy();
+        log.painted = QRegion();
+        move(to);
+        QApplication::processEvents();
+        // Every pixel that changed where the window shows it is painted again, and little else.
+        const QImage& after = canvas()->picture();
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y) && visible.contains(QPoint(x, y))) {
+                    ++changed;
+                    ASSERT_TRUE(log.painted.contains(QPoint(x, y))) << x << "," << y;
+                }
+        EXPECT_GT(changed, 0) << to.x() << "," << to.y();
+        const QRect bounds = log.painted.boundingRect();
+        EXPECT_LT(bounds.width() * bounds.height(), 180 * 180) << to.x() << "," << to.y();
+    }
+    release(QPoint(75, 120));
+    canvas()->removeEventFilter(&log);
 }
 
 TEST_F(MainWindowCanvasTest, ClickSelectsAndFramesTheObject)

@@ -99,7 +99,7 @@ void TMainForm::applyShownPlan(const ShowPlanResult& shown)
 
 void TMainForm::refreshCanvas()
 {
-    ImagePrincipal->setPicture(&editor_.canvas);
+    ImagePrincipal->setPicture(&editor_.canvas, renderer_->takeChangedArea());
     placeEmptyPlanHint();
 }
 

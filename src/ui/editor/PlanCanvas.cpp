@@ -12,11 +12,17 @@ PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent)
     setFixedSize(0, 0);
 }
 
-void PlanCanvas::setPicture(const QImage* picture)
+void PlanCanvas::setPicture(const QImage* picture, std::optional<QRect> changed)
 {
+    const bool same = picture == picture_ && this->picture().size() == size();
     picture_ = picture;
     setFixedSize(this->picture().size());
-    update();
+    // Only the changed part is painted again: a drag step changes a few pixels
+    // of a picture that may be larger than the screen.
+    if (same && changed)
+        update(*changed);
+    else
+        update();
 }
 
 const QImage& PlanCanvas::picture() const
