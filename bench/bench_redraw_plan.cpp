@@ -65,6 +65,25 @@ void BM_RedrawPlan500Objects(benchmark::State& run)
 }
 BENCHMARK(BM_RedrawPlan500Objects)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same with the reset and the redraw called apart, as a command that
+// changes the plan between the two does: with the grid on, the reset takes
+// the lines away and the redraw draws them all again.
+void BM_ResetThenRedraw500Objects(benchmark::State& run)
+{
+    ProjectState state;
+    EditorState editor;
+    PlanRenderer renderer(state, editor);
+    fillPlan(state, editor, 500);
+    state.gridEnabled = run.range(0) != 0;
+    state.gridSize = 10;
+    for (auto _ : run) {
+        renderer.resetCanvas();
+        renderer.redrawPlan();
+        benchmark::DoNotOptimize(editor.canvas.constBits());
+    }
+}
+BENCHMARK(BM_ResetThenRedraw500Objects)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A plan whose objects each carry their own picture (no two share a glyph).
 void fillPlanOwnGlyphs(ProjectState& state, EditorState& editor, int objects)
 {
