@@ -3,7 +3,8 @@
 // thumbnail and written as quality-100 JPEG) for 10, 30 and 100 plans, on
 // every core (and 100 on one), each beside the system's `cjpeg -quality 100`
 // run serially on the same pictures in the same run; the counter "ratio" is
-// the package's time over the anchor's.
+// the package's time over the anchor's, and "cores_busy" the processor time
+// of all the package's threads over its wall-clock time.
 //
 //   build/bench/bench_transfer_package
 //
@@ -29,6 +30,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +114,15 @@ double cjpegSerialSeconds(Fixture& f, int count, std::string* error)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Processor time of every thread of this process so far, in seconds.
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The package of the first `plans` plans, on every core (threads 0) or on
 // one; the anchor runs right after, on the same pictures, and the counters
 // give its time and the ratio package / anchor.
@@ -124,16 +135,20 @@ void BM_TransferPackage(benchmark::State& bench)
     TransferPackageOptions options;
     options.pictureThreads = int(bench.range(1));
     double packageSeconds = 0;
+    double cpuSeconds = 0;
     for (auto _ : bench) {
+        const double cpuStart = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         const TransferPackage package = buildTransferPackage(f.state, options);
         packageSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += processCpuSeconds() - cpuStart;
         if (!package.ok) {
             bench.SkipWithError(package.errorMessage.toStdString().c_str());
             return;
         }
         benchmark::DoNotOptimize(package.uploadList.size());
     }
+    const double coresBusy = cpuSeconds / packageSeconds;
     packageSeconds /= double(bench.iterations());
     std::string error;
     double anchorSeconds = 0;
@@ -148,6 +163,7 @@ void BM_TransferPackage(benchmark::State& bench)
     bench.SetItemsProcessed(bench.iterations() * plans);
     bench.counters["cjpeg_ms"] = anchorSeconds * 1000;
     bench.counters["ratio"] = packageSeconds / anchorSeconds;
+    bench.counters["cores_busy"] = coresBusy;
     bench.SetLabel(options.pictureThreads == 0
                        ? "every core (" + std::to_string(std::thread::hardware_concurrency()) + ")"
                        : std::to_string(options.pictureThreads) + " thread");

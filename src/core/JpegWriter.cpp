@@ -30,7 +30,15 @@ QByteArray JpegWriter::encode(const QImage& image, int quality)
 {
     if (image.isNull())
         return {};
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // An opaque 32-bit image is handed over as it is held (blue, green, red and
+    // an unused byte on little-endian machines): the same colours as a
+    // converted copy, without making one. Every other format is converted.
+#if defined(JCS_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const bool asHeld = image.format() == QImage::Format_RGB32;
+#else
+    const bool asHeld = false;
+#endif
+    const QImage rgb = asHeld ? image : image.convertToFormat(QImage::Format_RGB888);
 
     jpeg_compress_struct info{};
     ErrorManager errors{};
@@ -47,8 +55,13 @@ QByteArray JpegWriter::encode(const QImage& image, int quality)
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(rgb.width());
     info.image_height = JDIMENSION(rgb.height());
+#if defined(JCS_EXTENSIONS)
+    info.input_components = asHeld ? 4 : 3;
+    info.in_color_space = asHeld ? JCS_EXT_BGRX : JCS_RGB;
+#else
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
+#endif
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);

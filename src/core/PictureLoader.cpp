@@ -62,10 +62,11 @@ void copyRow32(const BYTE* row, QRgb* out, int width, bool hasAlpha)
 }
 
 // FreeImage keeps rows from the bottom up, QImage from the top. 24- and
-// 32-bit colour pictures (plan photos, BMP and PNG files) are copied straight
-// into the QImage; every other kind goes through FreeImage's 32-bit
-// conversion first, which would otherwise cost one more full copy of the
-// picture. Both ways give the same pixels.
+// 32-bit colour pictures (plan photos, most BMP and PNG files) are copied
+// straight into the QImage, sparing the full extra copy that FreeImage's
+// 32-bit conversion makes; the other kinds (palettes, grey levels, 16 bits
+// per channel, CMYK) go through that conversion first. Both ways give the
+// same pixels.
 QImage toQImage(FIBITMAP* source)
 {
     const unsigned bpp = FreeImage_GetBPP(source);

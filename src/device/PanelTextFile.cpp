@@ -1,5 +1,6 @@
 #include "device/PanelTextFile.h"
 
+#include "device/ReplacedFiles.h"
 #include "i18n/Translation.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,9 +76,21 @@ QString cannotWrite(const QString& path, const QString& reason)
            QStringLiteral("\": ") + reason;
 }
 
+// Swaps the new file with the regular file it replaces, both names staying
+// in use, so that the old contents end up under the side name; false when
+// there is no regular file to replace or the file system cannot swap names.
+bool exchangeWithOld(const QByteArray& partPath, const QByteArray& path)
+{
+    struct stat old {};
+    if (::lstat(path.constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return false;
+    return ::renameat2(AT_FDCWD, partPath.constData(), AT_FDCWD, path.constData(), RENAME_EXCHANGE) == 0;
+}
+
 }  // namespace
 
-bool PanelTextFile::saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage)
+bool PanelTextFile::saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage,
+                                      ReplacedFiles* replaced)
 {
     // Written under a side name and renamed over the file, so a reader never
     // sees half a file; each path of a batch is written by one writer only.
@@ -86,7 +100,13 @@ bool PanelTextFile::saveBytesUnsynced(const QString& path, const QByteArray& byt
                          part.write(bytes) == bytes.size() && part.flush();
     QString reason = part.errorString();
     part.close();
-    if (written && std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(path).constData()) == 0)
+    const QByteArray from = QFile::encodeName(partPath);
+    const QByteArray to = QFile::encodeName(path);
+    if (written && replaced && exchangeWithOld(from, to)) {
+        replaced->add(partPath);
+        return true;
+    }
+    if (written && std::rename(from.constData(), to.constData()) == 0)
         return true;
     if (written)
         reason = QString::fromLocal8Bit(std::strerror(errno));
@@ -111,6 +131,15 @@ bool syncPath(const QString& path, bool folder, QString* reason)
 }
 
 }  // namespace
+
+void PanelTextFile::startWritingToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
 
 bool PanelTextFile::syncFiles(const QStringList& paths, const QString& folder, QString* errorMessage)
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class ReplacedFiles;
+
 // The bytes of one device file, built in memory and written in one go.
 // Text lines end with CR LF whatever the platform; numbers are plain C-locale
 // decimals. Saving replaces the file only once everything was written.
@@ -25,8 +27,13 @@ public:
 
     // As saveBytes (the file is replaced only once everything was written) but
     // without waiting for the disk: a batch of files calls syncFiles once after
-    // its last file instead of paying one disk flush per file.
-    static bool saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage);
+    // its last file instead of paying one disk flush per file. With `replaced`,
+    // the old contents of a replaced file are left to it for removal later.
+    static bool saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage,
+                                  ReplacedFiles* replaced = nullptr);
+    // Has the disk start writing the file's data without waiting for it, so
+    // that a later syncFiles finds less to wait for; failures are left to it.
+    static void startWritingToDisk(const QString& path);
     // Waits until every file of the list and the names in `folder` (where the
     // files were renamed into place) are on the disk; false with a message
     // naming the first file or the folder that could not be flushed.

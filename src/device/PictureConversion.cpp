@@ -28,7 +28,7 @@ QImage PictureConversion::fitted(const QImage& source, Fit fit, QSize size)
     return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-PictureConversion::Result PictureConversion::convert(const Job& job)
+PictureConversion::Result PictureConversion::convert(const Job& job, ReplacedFiles* replaced)
 {
     Result result;
     QString reason;
@@ -53,7 +53,7 @@ PictureConversion::Result PictureConversion::convert(const Job& job)
             return result;
         }
         for (const QString& fileName : target.fileNames)
-            if (!PanelTextFile::saveBytesUnsynced(fileName, jpeg, &result.errorMessage))
+            if (!PanelTextFile::saveBytesUnsynced(fileName, jpeg, &result.errorMessage, replaced))
                 return result;
         if (target.fit == Fit::Stretch)
             previous = picture;
@@ -63,7 +63,8 @@ PictureConversion::Result PictureConversion::convert(const Job& job)
 }
 
 std::vector<PictureConversion::Result> PictureConversion::run(const std::vector<Job>& jobs, int threads,
-                                                              const std::function<void()>& keepResponsive)
+                                                              const std::function<void()>& keepResponsive,
+                                                              ReplacedFiles* replaced)
 {
     std::vector<Result> results(jobs.size());
     if (jobs.empty())
@@ -76,11 +77,13 @@ std::vector<PictureConversion::Result> PictureConversion::run(const std::vector<
     std::mutex mutex;
     std::condition_variable finished;
     std::size_t done = 0;
+    std::vector<std::size_t> justDone;  // jobs finished since the calling thread last looked
     auto worker = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            results[i] = convert(jobs[i]);
+            results[i] = convert(jobs[i], replaced);
             const std::lock_guard lock(mutex);
             ++done;
+            justDone.push_back(i);
             finished.notify_one();
         }
     };
@@ -90,13 +93,26 @@ std::vector<PictureConversion::Result> PictureConversion::run(const std::vector<
         pool.emplace_back(worker);
     {
         std::unique_lock lock(mutex);
-        while (done < jobs.size()) {
-            finished.wait_for(lock, std::chrono::milliseconds(40));
-            if (keepResponsive) {
-                lock.unlock();
-                keepResponsive();
-                lock.lock();
+        for (;;) {
+            if (justDone.empty()) {
+                if (done == jobs.size())
+                    break;
+                finished.wait_for(lock, std::chrono::milliseconds(40));
             }
+            std::vector<std::size_t> written;
+            written.swap(justDone);
+            lock.unlock();
+            // Instead of only waiting, the calling thread has the disk start on
+            // the pictures finished so far, so that the final flush of the
+            // package finds little left to wait for.
+            for (const std::size_t i : written)
+                if (results[i].ok)
+                    for (const Target& target : jobs[i].targets)
+                        for (const QString& fileName : target.fileNames)
+                            PanelTextFile::startWritingToDisk(fileName);
+            if (keepResponsive)
+                keepResponsive();
+            lock.lock();
         }
     }
     for (std::thread& thread : pool)

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class ReplacedFiles;
+
 // The picture passes of the transfer: every plan, room, thumbnail, custom-panel,
 // screen-saver and theme picture is decoded (by content), resized and written
 // as a quality-100 JPEG. Pictures are independent, so they are converted on
@@ -39,12 +41,14 @@ public:
     };
 
     // Converts every job on up to `threads` threads (0: one per core). While it
-    // waits, the calling thread runs `keepResponsive` now and then.
+    // waits, the calling thread runs `keepResponsive` now and then. The files
+    // are written without waiting for the disk; with `replaced`, the old
+    // contents of the files they replace are left to it for removal later.
     static std::vector<Result> run(const std::vector<Job>& jobs, int threads,
-                                   const std::function<void()>& keepResponsive);
+                                   const std::function<void()>& keepResponsive, ReplacedFiles* replaced = nullptr);
 
     // One job on the calling thread.
-    static Result convert(const Job& job);
+    static Result convert(const Job& job, ReplacedFiles* replaced = nullptr);
 
     // The picture as a target wants it.
     static QImage fitted(const QImage& source, Fit fit, QSize size);

@@ -9,6 +9,7 @@
 #include "device/PanelUploadPlan.h"
 #include "device/PictureConversion.h"
 #include "device/PlanPositions.h"
+#include "device/ReplacedFiles.h"
 #include "device/ScriptTransfer.h"
 #include "device/SkinProgram.h"
 #include "i18n/Translation.h"
@@ -60,6 +61,7 @@ private:
     const ProjectState& m_state;
     const TransferPackageOptions& m_options;
     ModuloFTP m_files;
+    ReplacedFiles m_replaced;  // old contents of replaced pictures, removed before the final flush
     QString m_projectFolder;
     QString m_transferFolder;
     TransferPackage m_package;
@@ -163,7 +165,7 @@ bool Builder::convertPictures()
     }
 
     const std::vector<PictureConversion::Result> results =
-        PictureConversion::run(m_jobs, m_options.pictureThreads, m_options.keepResponsive);
+        PictureConversion::run(m_jobs, m_options.pictureThreads, m_options.keepResponsive, &m_replaced);
     QStringList problems;
     for (std::size_t j = 0; j < results.size(); ++j) {
         if (!results[j].ok) {
@@ -181,10 +183,12 @@ bool Builder::convertPictures()
 // Every file of the package (pictures, icon strip, device files) is written
 // without waiting for the disk, since one flush per file would keep the
 // workers and the disk idle in turn: the files of the transfer folder are
-// flushed all at once instead, before the package is reported complete.
+// flushed all at once instead, before the package is reported complete. The
+// old contents of the pictures that replaced earlier ones go first.
 bool Builder::syncToDisk()
 {
     keepResponsive();
+    m_replaced.removeAll();
     QStringList written;
     for (const UploadItem& upload : m_package.uploadList)
         if (QFileInfo(upload.localPath).absolutePath() == QFileInfo(m_transferFolder).absoluteFilePath())

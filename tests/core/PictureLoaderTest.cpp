@@ -93,6 +93,71 @@ TEST(JpegWriter, WritesQualityHundredJpegThatDecodesBack)
     EXPECT_FALSE(error.isEmpty());
 }
 
+namespace {
+
+// Noise on every pixel, so that a misplaced byte or row shows.
+QImage noisyPicture(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    quint32 state = 7;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, qRgba(int(state >> 24), int(state >> 16) & 0xFF, int(state >> 8) & 0xFF,
+                                       (x * 7 + y) & 0xFF));
+        }
+    return image.convertToFormat(format);
+}
+
+}  // namespace
+
+// The lossless kinds load with exactly the pixels Qt's own readers see, from
+// a file as from memory: 24-bit rows of every padding, transparency, grey
+// levels and palettes.
+TEST(PictureLoader, LosslessPicturesKeepEveryPixel)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* fileName;
+        int width;
+        QImage::Format format;
+    } cases[] = {{"a.bmp", 33, QImage::Format_RGB32},   {"b.bmp", 34, QImage::Format_RGB32},
+                 {"c.bmp", 35, QImage::Format_RGB32},   {"d.bmp", 36, QImage::Format_RGB32},
+                 {"e.png", 35, QImage::Format_RGB32},   {"f.png", 35, QImage::Format_ARGB32},
+                 {"g.png", 35, QImage::Format_Grayscale8}, {"h.bmp", 35, QImage::Format_Indexed8},
+                 {"i.png", 35, QImage::Format_Indexed8}, {"j.bmp", 1, QImage::Format_RGB32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const QString path = dir.filePath(c.fileName);
+        const QImage source = c.format == QImage::Format_Indexed8
+                                  ? noisyPicture(c.width, 21, QImage::Format_RGB32).convertToFormat(c.format)
+                                  : noisyPicture(c.width, 21, c.format);
+        ASSERT_TRUE(source.save(path));
+        const QImage seenByQt = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QString error;
+        const QImage loaded = PictureLoader::load(path, &error);
+        ASSERT_FALSE(loaded.isNull()) << error.toStdString();
+        EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32), seenByQt);
+        EXPECT_EQ(loaded.hasAlphaChannel(), seenByQt.hasAlphaChannel() && c.format == QImage::Format_ARGB32);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(PictureLoader::loadFromMemory(file.readAll()), loaded);
+    }
+}
+
+// An opaque 32-bit image is encoded as held: the same bytes as its 24-bit copy.
+TEST(JpegWriter, OpaqueImagesGiveTheSameBytesWhateverTheirFormat)
+{
+    for (const int width : {1, 17, 64}) {
+        const QImage picture = noisyPicture(width, 19, QImage::Format_RGB32);
+        const QByteArray held = JpegWriter::encode(picture, 100);
+        ASSERT_FALSE(held.isEmpty());
+        EXPECT_EQ(held, JpegWriter::encode(picture.convertToFormat(QImage::Format_RGB888), 100)) << width;
+        EXPECT_EQ(JpegWriter::encode(picture, 75), JpegWriter::encode(picture.convertToFormat(QImage::Format_RGB888), 75))
+            << width;
+    }
+}
+
 // A picture whose header declares more pixels than any plan has is refused
 // before it is decoded, naming the file and its size; the largest allowed
 // side still loads.

@@ -10,6 +10,7 @@
 #include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
 #include "device/PanelTextFile.h"
+#include "device/ReplacedFiles.h"
 #include "device/TransferPackage.h"
 
 #include <functional>
@@ -233,6 +234,41 @@ TEST_F(Package, FilesFlushedTogetherAtTheEnd)
     EXPECT_TRUE(error.contains("perdido.dat")) << error.toStdString();
     EXPECT_FALSE(PanelTextFile::syncFiles({first}, path("sin carpeta"), &error));
     EXPECT_TRUE(error.contains("sin carpeta")) << error.toStdString();
+}
+
+// A replaced picture's old contents leave its name in the same step as the
+// new file takes it, and wait under the side name until the package removes
+// them; nothing but a regular file is ever swapped out.
+TEST_F(Package, ReplacedFilesAreRemovedAfterTheBatch)
+{
+    QDir().mkpath(transfer(""));
+    const QString file = transfer("Plano0.jpg");
+    QString error;
+    {
+        ReplacedFiles replaced;
+        ASSERT_TRUE(PanelTextFile::saveBytesUnsynced(file, "primero", &error, &replaced));
+        EXPECT_TRUE(replaced.pending().isEmpty());  // nothing was replaced
+        ASSERT_TRUE(PanelTextFile::saveBytesUnsynced(file, "segundo", &error, &replaced));
+        EXPECT_EQ(readAll(file), QByteArray("segundo"));
+        ASSERT_EQ(replaced.pending(), QStringList{file + ".part"});
+        EXPECT_EQ(readAll(file + ".part"), QByteArray("primero"));
+        replaced.removeAll();
+        EXPECT_FALSE(QFileInfo::exists(file + ".part"));
+
+        ASSERT_TRUE(PanelTextFile::saveBytesUnsynced(file, "tercero", &error, &replaced));
+        EXPECT_EQ(replaced.pending().size(), 1);
+    }  // a package that stops early still removes them
+    EXPECT_EQ(readAll(file), QByteArray("tercero"));
+    EXPECT_TRUE(QDir(transfer("")).entryList({"*.part"}, QDir::Files).isEmpty());
+
+    ReplacedFiles replaced;
+    const QString folder = transfer("Plano1.jpg");
+    ASSERT_TRUE(QDir().mkpath(folder + "/ocupado"));
+    EXPECT_FALSE(PanelTextFile::saveBytesUnsynced(folder, "nuevo", &error, &replaced));
+    EXPECT_TRUE(error.contains("Plano1.jpg")) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "/ocupado").isDir());
+    EXPECT_TRUE(replaced.pending().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder + ".part"));
 }
 
 // A custom panel's background is stored at most 480 × 270.
