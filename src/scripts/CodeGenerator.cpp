@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -27,18 +28,35 @@ constexpr std::array<Operation, 10> kOperations = {{
 constexpr int kSubtractFromConstant = 53;
 
 // "var0".."var255": every variable the generator names itself (the accumulator,
-// the parameter, renamed globals, temporaries), built once at start-up so that
-// operands on the stack are views and never copies.
-const std::array<std::string, 256> kVariableNames = [] {
-    std::array<std::string, 256> table;
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = "var" + std::to_string(i);
+// the parameter, renamed globals, temporaries), laid end to end at compile
+// time, so that operands on the stack are views and never copies.
+struct VariableNameTable {
+    std::array<char, 256 * 6> chars{};
+    std::array<std::uint16_t, 257> starts{};  // name n is chars[starts[n], starts[n + 1])
+};
+
+constexpr VariableNameTable kVariableNames = [] {
+    VariableNameTable table;
+    std::size_t at = 0;
+    for (int n = 0; n < 256; ++n) {
+        table.starts[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(at);
+        for (const char c : {'v', 'a', 'r'})
+            table.chars[at++] = c;
+        if (n >= 100)
+            table.chars[at++] = static_cast<char>('0' + n / 100);
+        if (n >= 10)
+            table.chars[at++] = static_cast<char>('0' + n / 10 % 10);
+        table.chars[at++] = static_cast<char>('0' + n % 10);
+    }
+    table.starts[256] = static_cast<std::uint16_t>(at);
     return table;
 }();
 
 std::string_view variable(int number)
 {
-    return kVariableNames[static_cast<std::size_t>(number)];
+    const auto n = static_cast<std::size_t>(number);
+    return {kVariableNames.chars.data() + kVariableNames.starts[n],
+            static_cast<std::size_t>(kVariableNames.starts[n + 1] - kVariableNames.starts[n])};
 }
 
 constexpr int kAccumulatorNumber = 11;
@@ -161,14 +179,15 @@ void CodeGenerator::assemble()
     tempCount = 0;
     // About 16 bytes of assembly per item, a guess that saves most regrowth.
     out.reserve(code.items.size() * 16);
-    for (const IntermediateCode::Item& item : code.items)
-        step(item);
+    for (std::size_t index = 0; index < code.items.size(); ++index)
+        step(index);
     resolveLabels();
 }
 
-void CodeGenerator::step(const IntermediateCode::Item& item)
+void CodeGenerator::step(std::size_t index)
 {
-    const std::string_view line = code.textOf(item);
+    const IntermediateCode::Item& item = code.items[index];
+    const std::string_view line = code.textOf(index);
     // A label's or a goto's operand is a label name: it keeps its own text, so
     // that labels such as "g_var5" and "var17", or "param" and "var12", stay apart.
     if (item.op == IntermediateCode::Operand) {
@@ -205,7 +224,8 @@ void CodeGenerator::emitInstruction()
         emitArithmetic(instruction);
     } else {
         // Operands come off the back of `pending`, the last one first.
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(instruction.operandsNeeded), pending.size());
+        const auto needed = static_cast<std::size_t>(instruction.operandsNeeded);
+        const std::size_t count = std::min(needed, pending.size());
         std::array<std::string_view, 4> operands;
         const bool labelName = isLabelInstruction(instruction.op);
         for (std::size_t i = count; i-- > 0;) {

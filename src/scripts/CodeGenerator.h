@@ -50,7 +50,7 @@ private:
         std::string_view label;
     };
 
-    void step(const IntermediateCode::Item& item);
+    void step(std::size_t index);  // reads code.items[index]
     void emitInstruction();
     void emitStatement(const info_instruccion& instruction, const std::string_view* operands, std::size_t count);
     void emitSwitchOrWait(int constantCode, std::string_view value);

@@ -52,14 +52,13 @@ int IntermediateCode::operandCount(Op op)
 
 void IntermediateCode::keyword(Op op)
 {
-    const std::string_view line = kKeywords[op].text;
-    items.push_back({op, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(line.size() - 1)});
-    text += line;
+    items.push_back({text.size(), op});
+    text += kKeywords[op].text;
 }
 
 void IntermediateCode::operand(std::string_view value)
 {
-    items.push_back({Operand, static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(value.size())});
+    items.push_back({text.size(), Operand});
     text += value;
     text += '\n';
 }
@@ -67,16 +66,19 @@ void IntermediateCode::operand(std::string_view value)
 IntermediateCode IntermediateCode::fromText(std::string_view source)
 {
     IntermediateCode code;
-    code.text = std::string(source);
     std::size_t start = 0;
     while (start < source.size()) {
         std::size_t end = source.find('\n', start);
         if (end == std::string_view::npos)
             end = source.size();
         const std::string_view line = source.substr(start, end - start);
-        // Empty lines carry nothing.
-        if (!line.empty())
-            code.items.push_back({keywordOf(line), static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(line.size())});
+        if (!line.empty()) {
+            const Op op = keywordOf(line);
+            if (op == Operand)
+                code.operand(line);
+            else
+                code.keyword(op);
+        }
         start = end + 1;
     }
     return code;

@@ -35,21 +35,28 @@ public:
         EndIf,
     };
 
-    // One line of the text: its code and where its text stands in `text`.
+    // One line of the text: its code and where its line starts in `text`. A
+    // line ends where the next item's starts (its line feed just before), the
+    // last one at the end of the text.
     struct Item {
+        std::size_t offset;
         Op op;
-        std::uint32_t offset;
-        std::uint32_t length;
     };
 
     // Appends a keyword line.
     void keyword(Op op);
     // Appends an operand line (a name, a constant, a group address).
     void operand(std::string_view value);
-    // Reads a text of the same form back into items (keywords by their exact text).
+    // Reads a text of the same form back into items (keywords by their exact
+    // text); empty lines carry nothing and are left out.
     static IntermediateCode fromText(std::string_view text);
 
-    std::string_view textOf(const Item& item) const { return std::string_view(text).substr(item.offset, item.length); }
+    // The text of items[index], without its line feed.
+    std::string_view textOf(std::size_t index) const
+    {
+        const std::size_t end = index + 1 < items.size() ? items[index + 1].offset : text.size();
+        return std::string_view(text).substr(items[index].offset, end - 1 - items[index].offset);
+    }
 
     // The keyword's text ("ENCIENDE", "ADD", ...), and how many operands it takes.
     static std::string_view keywordText(Op op);

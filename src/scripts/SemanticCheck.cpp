@@ -1,7 +1,6 @@
 #include "scripts/SemanticCheck.h"
 
 #include "core/Global.h"
-#include "core/Windows1252.h"
 #include "scripts/ScriptNumbers.h"
 #include "scripts/SyntaxAnalysis.h"
 
@@ -10,7 +9,6 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -306,13 +304,13 @@ bool checkRepeatedLabels(const SyntaxAnalysis& parsed, std::unordered_map<std::s
                          QStringList& errors)
 {
     bool ok = true;
+    constexpr int kCap = SemanticCheck::kMaxRepeatedLabelLines;
     int repeatedLines = 0;
-    for (std::size_t i = 0; i < parsed.labels.size() && repeatedLines < SemanticCheck::kMaxRepeatedLabelLines; ++i) {
+    for (std::size_t i = 0; i < parsed.labels.size() && repeatedLines < kCap; ++i) {
         const std::string_view name = parsed.labels[i];
         LabelCount& count = labels[name];
         // This definition pairs with every later one.
-        for (std::size_t later = ++count.seen; later < count.total && repeatedLines < SemanticCheck::kMaxRepeatedLabelLines;
-             ++later, ++repeatedLines) {
+        for (std::size_t later = ++count.seen; later < count.total && repeatedLines < kCap; ++later, ++repeatedLines) {
             errors.append(QStringLiteral("semantic: label ") + quoted(name) +
                           QStringLiteral(" is repeated. Labels can not be repeated"));
             ok = false;

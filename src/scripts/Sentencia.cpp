@@ -1,7 +1,5 @@
 #include "scripts/Sentencia.h"
 
-#include "core/Windows1252.h"
-
 #include <utility>
 
 namespace {

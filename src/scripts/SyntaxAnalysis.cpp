@@ -1,6 +1,5 @@
 #include "scripts/SyntaxAnalysis.h"
 
-#include "core/Windows1252.h"
 #include "scripts/SemanticCheck.h"
 #include "scripts/TokenCode.h"
 

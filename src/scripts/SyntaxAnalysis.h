@@ -38,7 +38,8 @@ public:
     // Names are views into the source the lexer holds (lexer.sharedSource()).
     std::vector<std::string_view> labels;                     // every label statement, in source order
     std::vector<std::string_view> gotoTargets;                // the token after every goto, in source order
-    std::unordered_map<std::string_view, int> usedIdentifiers;  // name -> line of its first use, reserved names left out
+    // name -> line of its first use; reserved names, never unknown, are left out
+    std::unordered_map<std::string_view, int> usedIdentifiers;
     QStringList errors;                           // diagnostic lines
     LexicalAnalysis lexer;  // read through scan() and lexemeView(): its `lexeme` is not filled
     int currentToken = 0;

@@ -2,6 +2,7 @@
 // statement form, operator and comparison. Temporaries are var45 on (index 44),
 // above the last global g_var32 (var44, index 43).
 #include "ScriptTestSupport.h"
+#include "scripts/CodeGenerator.h"
 #include "scripts/SyntaxAnalysis.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,24 @@ TEST(IntermediateCode, PrefixOrderOfTheStatementTree)
         tree->generate(code);
         EXPECT_EQ(code, c.code) << c.source;
     }
+}
+
+// The generator also reads the intermediate code from its text (blank lines
+// carrying nothing): the same assembly and image as from the compiler's codes.
+TEST(IntermediateCode, TextGivesTheSameAssemblyAsTheCodes)
+{
+    const std::string source = "inicio: var1 = (var2 + 3) * g_var3 - param / 2;\n"
+                               "if (var1 >= 10) goto inicio; if (var4 != var5) if (g_var32 < 7) enciende o9;\n"
+                               "regula o3 200; espera 500; apaga var2; envia_telegrama(1/2/3, dpt9, 21.5, write);\n"
+                               "envia_telegrama(1/2/3, dpt1, var7, read); goto fin; fin:";
+    const CompiledScript compiled = ScriptCompiler::compileBytes(source);
+    ASSERT_EQ(compiled.outcome, CompileOutcome::Success);
+    std::string text = compiled.intermediateCode;
+    text.insert(text.find('\n') + 1, "\n");
+    CodeGenerator generator(text);
+    generator.assemble();
+    EXPECT_EQ(generator.assemblyText, compiled.assemblyText);
+    EXPECT_EQ(generator.encode(), compiled.image);
 }
 
 TEST(IntermediateCode, ExpressionsGroupFromTheLeft)

@@ -3,6 +3,8 @@
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
 #include "core/ScratchFolder.h"
+#include "core/SharedPictures.h"
+#include "core/StockIcons.h"
 #include "core/StartupCommandLine.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
@@ -61,8 +63,7 @@ StartUp::~StartUp()
 
 void StartUp::start()
 {
-    // Drawn on other cores while the start-up reads the settings and makes the windows.
-    prepareEditorIcons();
+    readAndDrawAside();
     // The language comes first, so that every text from here on, the message
     // about a project that cannot be opened included, is in the user's language.
     buildTranslations();
@@ -89,6 +90,21 @@ void StartUp::start()
     windows_.mainForm->showMaximized();
     if (!startupProblem_.isEmpty())
         showMessage(windows_.mainForm, QMessageBox::Warning, startupProblem_, kStartupProjectMessageName);
+}
+
+void StartUp::readAndDrawAside()
+{
+    // On other cores while the start-up reads the settings and makes the
+    // windows, which then find them ready.
+    prepareEditorIcons();
+    TFormSelectProject::preparePictures();
+    TSelectPlansRoomsForm::preparePictures();
+    QStringList stock;
+    for (const StockIcon& icon : StockIcons::all())
+        stock << stockIconPath(QLatin1String(icon.stem));
+    for (const StockIcon& icon : StockIcons::chooserOnly())
+        stock << stockIconPath(QLatin1String(icon.stem));
+    SharedPictures::preload(stock);
 }
 
 void StartUp::createWindows()

@@ -44,6 +44,8 @@ public:
     QString startupProblem() const { return startupProblem_; }
 
 private:
+    // Begins reading and drawing the windows' pictures on worker threads.
+    static void readAndDrawAside();
     void createWindows();
 
     QStringList arguments_;

@@ -17,6 +17,19 @@ QString MainLook::statusBarRules()
         "QStatusBar QLabel { color: #A8ACB2; padding: 0 6px; }");
 }
 
+QString MainLook::paletteRules()
+{
+    // Each more specific than the general tool-button rules, so they win as if
+    // the palette carried them itself.
+    return QStringLiteral(
+        "QPushButton[paletteHeading=\"true\"] { text-align: left; padding: 7px 8px; border: none;"
+        "  border-radius: 4px; font-weight: 600; background: transparent; }"
+        "QPushButton[paletteHeading=\"true\"]:hover { background: rgba(255, 255, 255, 18); }"
+        "QToolButton[paletteIcon=\"true\"] { border: 1px solid transparent; border-radius: 6px; padding: 3px; }"
+        "QToolButton[paletteIcon=\"true\"]:hover { background: rgba(255, 255, 255, 22); }"
+        "QToolButton[paletteIcon=\"true\"]:checked { border-color: #FFAA33; background: rgba(255, 170, 51, 30); }");
+}
+
 QString MainLook::ownedWindowRules()
 {
     return toolButtonRules() + statusBarRules();
@@ -39,5 +52,5 @@ QString MainLook::sheet()
                "QScrollArea#PanelPropiedades { border-left: 1px solid #15171A; }"
                "QScrollArea#ScrollBoxPrincipal, QScrollArea#ScrollBoxPrincipal > QWidget { background: #1A1C20; }"
                "QToolButton#EmptyPlanHint { color: #80848A; padding: 16px; }")
-           + statusBarRules();
+           + statusBarRules() + paletteRules();
 }

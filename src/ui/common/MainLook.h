@@ -7,8 +7,8 @@
 // the windows and dialogs the main window owns follow the same look.
 class MainLook {
 public:
-    // The whole sheet of the main window's areas (toolbar, palette, canvas,
-    // property panel, status bar).
+    // The whole sheet of the main window's areas (toolbar, icon palette with its
+    // headings and icons, canvas, property panel, status bar).
     static QString sheet();
     // The rules of the sheet that reach the controls of the windows the main
     // window owns: every tool button, and every status bar with its labels.
@@ -17,4 +17,5 @@ public:
 private:
     static QString toolButtonRules();
     static QString statusBarRules();
+    static QString paletteRules();
 };

@@ -2,7 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
-#include "core/PictureLoader.h"
+#include "core/SharedPictures.h"
 #include "core/ProjectState.h"
 #include "core/StockIcons.h"
 #include "editor/ImportedIconList.h"
@@ -106,13 +106,6 @@ IconPalette::IconPalette(ProjectState& state, EditorState& editor, QWidget* pare
     importedGroup_ = new QButtonGroup(this);
 
     layout->addStretch(1);
-    setStyleSheet(QStringLiteral(
-        "QPushButton[paletteHeading=\"true\"] { text-align: left; padding: 7px 8px; border: none;"
-        "  border-radius: 4px; font-weight: 600; background: transparent; }"
-        "QPushButton[paletteHeading=\"true\"]:hover { background: rgba(255, 255, 255, 18); }"
-        "QToolButton[paletteIcon=\"true\"] { border: 1px solid transparent; border-radius: 6px; padding: 3px; }"
-        "QToolButton[paletteIcon=\"true\"]:hover { background: rgba(255, 255, 255, 22); }"
-        "QToolButton[paletteIcon=\"true\"]:checked { border-color: #FFAA33; background: rgba(255, 170, 51, 30); }"));
     collapseIconCategories();
     rebuildImportedIcons();
 }
@@ -142,7 +135,7 @@ void IconPalette::buildStockCategory(int category)
     auto* group = new QButtonGroup(this);  // the icon clicked last stays shown pressed
     for (const StockIcon& stock : StockIcons::inCategory(category)) {
         const QString stem = QLatin1String(stock.stem);
-        QImage glyph = PictureLoader::load(stockIconPath(stem));
+        QImage glyph = SharedPictures::load(stockIconPath(stem));
         if (glyph.isNull())
             glyph = missingIconPicture(stem);
         PaletteIcon& icon = stockIcons_.emplace_back();

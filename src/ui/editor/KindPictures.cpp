@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <future>
+#include <utility>
+
 namespace {
 
 const QColor kBezel(0x16, 0x18, 0x1C);
@@ -128,12 +131,16 @@ void drawRooms(QPainter& p, const QRectF& screen)
 
 }  // namespace
 
-QPixmap kindPicture(DeviceKindPicture kind, QSize size, qreal devicePixelRatio)
+namespace {
+
+// The same pixels as painting on a transparent pixmap; an image can be painted
+// on a worker thread.
+QImage drawKindPicture(DeviceKindPicture kind, QSize size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF area(0, 0, size.width(), size.height());
@@ -155,5 +162,45 @@ QPixmap kindPicture(DeviceKindPicture kind, QSize size, qreal devicePixelRatio)
         drawRooms(painter, screen);
         break;
     }
-    return pixmap;
+    return image;
+}
+
+struct PictureKey {
+    DeviceKindPicture kind;
+    QSize size;
+    qreal devicePixelRatio;
+};
+
+bool operator==(const PictureKey& a, const PictureKey& b)
+{
+    return a.kind == b.kind && a.size == b.size && qFuzzyCompare(a.devicePixelRatio, b.devicePixelRatio);
+}
+
+// The pictures drawn by prepareKindPictures (user-interface thread only).
+std::vector<std::pair<PictureKey, std::shared_future<QImage>>>& preparedPictures()
+{
+    static std::vector<std::pair<PictureKey, std::shared_future<QImage>>> prepared;
+    return prepared;
+}
+
+}  // namespace
+
+QPixmap kindPicture(DeviceKindPicture kind, QSize size, qreal devicePixelRatio)
+{
+    const PictureKey key{kind, size, devicePixelRatio};
+    for (const auto& [preparedKey, picture] : preparedPictures())
+        if (preparedKey == key)
+            return QPixmap::fromImage(picture.get());
+    return QPixmap::fromImage(drawKindPicture(kind, size, devicePixelRatio));
+}
+
+void prepareKindPictures(const std::vector<KindPictureRequest>& requests)
+{
+    for (const KindPictureRequest& request : requests) {
+        const PictureKey key{request.kind, request.size, request.devicePixelRatio};
+        preparedPictures().emplace_back(
+            key, std::async(std::launch::async, [key] {
+                     return drawKindPicture(key.kind, key.size, key.devicePixelRatio);
+                 }).share());
+    }
 }

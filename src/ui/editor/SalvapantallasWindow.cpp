@@ -17,11 +17,11 @@
 
 namespace {
 
-QToolButton* makeButton(const char* name, QStyle::StandardPixmap icon, const QString& hint, QWidget* parent)
+QToolButton* makeButton(const char* name, const QIcon& icon, const QString& hint, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
     button->setToolTip(hint);
     button->setAutoRaise(true);
@@ -52,11 +52,12 @@ void TFormSalvapantallas::buildControls()
     left->addWidget(ListBox, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    SpeedButton1 = makeButton("SpeedButton1", QStyle::SP_ArrowUp, translate("Anterior"), this);
-    SpeedButton2 = makeButton("SpeedButton2", QStyle::SP_ArrowDown, translate("Siguiente"), this);
-    SpeedButton3 = makeButton("SpeedButton3", QStyle::SP_FileDialogNewFolder, translate("Añadir imagen"), this);
-    SpeedButton3->setIcon(editorIcon(QStringLiteral("mapOpen")));
-    SpeedButton4 = makeButton("SpeedButton4", QStyle::SP_TrashIcon, translate("Quitar imagen"), this);
+    SpeedButton1 = makeButton("SpeedButton1", style()->standardIcon(QStyle::SP_ArrowUp), translate("Anterior"), this);
+    SpeedButton2 =
+        makeButton("SpeedButton2", style()->standardIcon(QStyle::SP_ArrowDown), translate("Siguiente"), this);
+    SpeedButton3 = makeButton("SpeedButton3", editorIcon(QStringLiteral("mapOpen")), translate("Añadir imagen"), this);
+    SpeedButton4 =
+        makeButton("SpeedButton4", style()->standardIcon(QStyle::SP_TrashIcon), translate("Quitar imagen"), this);
     SpeedButtonSalPanAct = new QToolButton(this);
     SpeedButtonSalPanAct->setObjectName(QStringLiteral("SpeedButtonSalPanAct"));
     SpeedButtonSalPanAct->setAutoRaise(true);

@@ -38,8 +38,6 @@ TFormSeleccionIcono::TFormSeleccionIcono(ProjectState&, QWidget* parent) : QDial
     // cost less on the window, once, than on each button.
     setStyleSheet(MainLook::ownedWindowRules());
     buildControls();
-    // The standard icons the first time; afterwards the category shown last.
-    showCategory(0);
 }
 
 void TFormSeleccionIcono::buildControls()
@@ -80,7 +78,9 @@ void TFormSeleccionIcono::buildControls()
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* holder = new QWidget;
+    // Made in its place and with the other categories hidden: putting a full
+    // holder in place polished every icon button of every category.
+    auto* holder = new QWidget(ScrollBox1->viewport());
     auto* stack = new QVBoxLayout(holder);
     stack->setContentsMargins(4, 4, 4, 4);
     for (int k = 0; k < kCategoryCount; ++k) {
@@ -91,14 +91,17 @@ void TFormSeleccionIcono::buildControls()
         stack->addWidget(panel);
     }
     stack->addStretch(1);
+    // The standard icons the first time; afterwards the category shown last.
+    showCategory(0);
     ScrollBox1->setWidget(holder);
     ScrollBox1->setMinimumSize(3 * kButtonSize + 40, 387);
     root->addWidget(ScrollBox1, 1);
 }
 
-QToolButton* TFormSeleccionIcono::makeIconButton(PaletteIcon& icon)
+QToolButton* TFormSeleccionIcono::makeIconButton(PaletteIcon& icon, QWidget* panel)
 {
-    auto* button = new QToolButton;
+    // Made on its panel: moving a made button there styles it a second time.
+    auto* button = new QToolButton(panel);
     button->setObjectName(icon.componentName);
     button->setProperty("Tag", icon.tag);
     button->setAutoRaise(true);
@@ -124,7 +127,7 @@ void TFormSeleccionIcono::buildCategory(int category)
             stock.push_back(extra);
     for (const StockIcon& item : stock) {
         PaletteIcon& icon = icons_.emplace_back(PaletteIcon::fromStock(item));
-        grid->addWidget(makeIconButton(icon), item.row, item.column);
+        grid->addWidget(makeIconButton(icon, panels[std::size_t(category)]), item.row, item.column);
     }
 }
 

@@ -55,7 +55,7 @@ protected:
 private:
     void buildControls();
     void buildCategory(int category);
-    QToolButton* makeIconButton(PaletteIcon& icon);
+    QToolButton* makeIconButton(PaletteIcon& icon, QWidget* panel);
 
     std::deque<PaletteIcon> icons_;  // stable addresses: the buttons refer to them
     int iconSelectionMode_ = NoCaller;

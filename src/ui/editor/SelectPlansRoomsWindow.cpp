@@ -12,13 +12,15 @@
 
 namespace {
 
+constexpr QSize kPictureSize(200, 140);
+
 QToolButton* makeChoice(const char* name, const QString& text, DeviceKindPicture picture)
 {
     auto* button = new QToolButton;
     button->setObjectName(QLatin1String(name));
     button->setText(text);
-    button->setIcon(QIcon(kindPicture(picture, QSize(200, 140))));
-    button->setIconSize(QSize(200, 140));
+    button->setIcon(QIcon(kindPicture(picture, kPictureSize)));
+    button->setIconSize(kPictureSize);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setCursor(Qt::PointingHandCursor);
@@ -30,6 +32,11 @@ QToolButton* makeChoice(const char* name, const QString& text, DeviceKindPicture
 }
 
 }  // namespace
+
+void TSelectPlansRoomsForm::preparePictures()
+{
+    prepareKindPictures({{DeviceKindPicture::DoorPhone, kPictureSize}, {DeviceKindPicture::DoorPhoneRooms, kPictureSize}});
+}
 
 TSelectPlansRoomsForm::TSelectPlansRoomsForm(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state)

@@ -15,6 +15,9 @@ class TSelectPlansRoomsForm : public QDialog {
 public:
     explicit TSelectPlansRoomsForm(ProjectState& state, QWidget* parent = nullptr);
 
+    // Begins drawing the window's pictures aside (KindPictures), before it is made.
+    static void preparePictures();
+
     QLabel* SelectPlanRoomLabel = nullptr;
     QToolButton* SelectPlansButton = nullptr;
     QToolButton* SelectRoomsButton = nullptr;

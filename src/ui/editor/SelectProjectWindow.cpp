@@ -39,6 +39,13 @@ QToolButton* makeKindButton(const char* name, const QString& caption, DeviceKind
 
 }  // namespace
 
+void TFormSelectProject::preparePictures()
+{
+    prepareKindPictures({{DeviceKindPicture::Lumiq, kPictureSize},
+                         {DeviceKindPicture::PlanPanel, kPictureSize},
+                         {DeviceKindPicture::DoorPhone, kPictureSize}});
+}
+
 TFormSelectProject::TFormSelectProject(ProjectState& state, QWidget* parent) : QDialog(parent), state_(state)
 {
     setObjectName(QStringLiteral("SelectProjectWindow"));

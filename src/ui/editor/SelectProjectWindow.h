@@ -21,6 +21,9 @@ class TFormSelectProject : public QDialog {
 public:
     explicit TFormSelectProject(ProjectState& state, QWidget* parent = nullptr);
 
+    // Begins drawing the window's pictures aside (KindPictures), before it is made.
+    static void preparePictures();
+
     QLabel* LabelTypeProject = nullptr;
     QToolButton* Image2 = nullptr;  // Lumiq
     QToolButton* Image3 = nullptr;  // plan panel

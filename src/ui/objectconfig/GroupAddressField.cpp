@@ -21,7 +21,11 @@ GroupAddressField::GroupAddressField(const QString& comboName, const QString& ed
     // The combo's own text is a caption, never typed: an editable combo with a
     // read-only line shows any text, whatever the list holds.
     combo_->setObjectName(comboName);
-    combo_->setEditable(true);
+    // What setEditable(true) does, but for making the combo's popup list at
+    // once: made when first needed, it spares the start-up hundreds of widgets.
+    auto* line = new QLineEdit(combo_);
+    line->setPalette(combo_->palette());
+    combo_->setLineEdit(line);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->lineEdit()->setReadOnly(true);
     combo_->setProperty("highlighted", false);
