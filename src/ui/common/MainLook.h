@@ -13,9 +13,11 @@ public:
     // The rules of the sheet that reach the controls of the windows the main
     // window owns: every tool button, and every status bar with its labels.
     static QString ownedWindowRules();
-
-private:
+    // Those rules for tool buttons, and those for status bars: a control that
+    // carries a sheet pays for reading it, so each takes only its own.
     static QString toolButtonRules();
     static QString statusBarRules();
+
+private:
     static QString paletteRules();
 };

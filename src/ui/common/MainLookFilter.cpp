@@ -21,18 +21,25 @@ bool MainLookFilter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Polish || !watched->isWidgetType())
         return false;
     auto* control = static_cast<QWidget*>(watched);
-    if (concerned(control) && followsMainLook(control))
-        control->setStyleSheet(MainLook::ownedWindowRules());
+    const QString rules = rulesFor(control);
+    if (!rules.isEmpty() && followsMainLook(control))
+        control->setStyleSheet(rules);
     return false;
 }
 
-bool MainLookFilter::concerned(const QWidget* control)
+QString MainLookFilter::rulesFor(const QWidget* control)
 {
-    // Tool buttons and status bars take the rules. A spin box takes them too,
-    // though none applies: its edit is a pixel taller outside the sheet
-    // machinery, and the windows were laid out with it inside.
-    return qobject_cast<const QToolButton*>(control) || qobject_cast<const QStatusBar*>(control)
-           || qobject_cast<const QAbstractSpinBox*>(control);
+    if (qobject_cast<const QToolButton*>(control))
+        return MainLook::toolButtonRules();
+    // All of them: a tool button on a status bar takes its rules from the bar's.
+    if (qobject_cast<const QStatusBar*>(control))
+        return MainLook::ownedWindowRules();
+    // A spin box takes rules too, though none applies: its edit is a pixel
+    // taller outside the sheet machinery, and the windows were laid out with it
+    // inside. The status bar's are the shortest.
+    if (qobject_cast<const QAbstractSpinBox*>(control))
+        return MainLook::statusBarRules();
+    return {};
 }
 
 bool MainLookFilter::followsMainLook(const QWidget* control) const

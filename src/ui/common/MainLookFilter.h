@@ -21,7 +21,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool concerned(const QWidget* control);
+    // The rules `control` takes; empty for a control the look does not concern.
+    static QString rulesFor(const QWidget* control);
     bool followsMainLook(const QWidget* control) const;
 
     QWidget* mainWindow_;

@@ -78,8 +78,8 @@ void TFormSeleccionIcono::buildControls()
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Made in its place and with the other categories hidden: putting a full
-    // holder in place polished every icon button of every category.
+    // The category panels; their icon buttons wait for the first showing
+    // (buildIconButtons): the window is built at start-up and seldom opened.
     auto* holder = new QWidget(ScrollBox1->viewport());
     auto* stack = new QVBoxLayout(holder);
     stack->setContentsMargins(4, 4, 4, 4);
@@ -87,7 +87,9 @@ void TFormSeleccionIcono::buildControls()
         auto* panel = new QWidget(holder);
         panel->setObjectName(QLatin1String(kPanelNames[k]));
         panels[std::size_t(k)] = panel;
-        buildCategory(k);
+        auto* grid = new QGridLayout(panel);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(4);
         stack->addWidget(panel);
     }
     stack->addStretch(1);
@@ -115,11 +117,31 @@ QToolButton* TFormSeleccionIcono::makeIconButton(PaletteIcon& icon, QWidget* pan
     return button;
 }
 
+void TFormSeleccionIcono::setVisible(bool visible)
+{
+    if (visible)
+        buildIconButtons();
+    QDialog::setVisible(visible);
+}
+
+void TFormSeleccionIcono::buildIconButtons()
+{
+    if (!icons_.empty())
+        return;
+    for (int k = 0; k < kCategoryCount; ++k)
+        buildCategory(k);
+    // Sized for them now, as if they had been there when the holder was put in
+    // the scroll box; the window's own size is worked out after this.
+    QWidget* holder = ScrollBox1->widget();
+    for (QWidget* panel : panels)
+        panel->layout()->activate();
+    holder->layout()->activate();
+    holder->resize(holder->sizeHint());
+}
+
 void TFormSeleccionIcono::buildCategory(int category)
 {
-    auto* grid = new QGridLayout(panels[std::size_t(category)]);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(4);
+    auto* grid = static_cast<QGridLayout*>(panels[std::size_t(category)]->layout());
     std::vector<StockIcon> stock = StockIcons::inCategory(category);
     // The chooser's own icons lie over the palette icon of their cell.
     for (const StockIcon& extra : StockIcons::chooserOnly())

@@ -49,11 +49,16 @@ public:
     QLabel* CurrentImage = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
 
+    // Makes the icon buttons before the window is first shown.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
+    // The icon buttons of every category; once.
+    void buildIconButtons();
     void buildCategory(int category);
     QToolButton* makeIconButton(PaletteIcon& icon, QWidget* panel);
 
