@@ -25,6 +25,8 @@ struct Bands {
 Bands sortIntoBands(const PlanBandPainter::Job& job, int count)
 {
     Bands bands;
+    if (job.gridEverywhere)
+        bands.pixels += qint64(job.canvas->width()) * job.canvas->height();
     bands.restore.resize(std::size_t(count));
     bands.items.resize(std::size_t(count));
     bands.drawsText.assign(std::size_t(count), false);
@@ -67,6 +69,8 @@ void paintBand(const PlanBandPainter::Job& job, const Bands& bands, int band, uc
         if (job.gridStep > 0)
             CanvasDrawing::drawGridPixels(bits, stride, job.gridStep, job.gridColour, area);
     }
+    if (job.gridEverywhere && job.gridStep > 0)
+        CanvasDrawing::drawGridPixels(bits, stride, job.gridStep, job.gridColour, lines);
     const std::vector<int>& items = bands.items[std::size_t(band)];
     if (items.empty())
         return;

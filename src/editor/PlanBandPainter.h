@@ -27,6 +27,7 @@ public:
         const std::vector<QRect>* restore = nullptr;  // areas that get the background back
         int gridStep = 0;                    // grid lines drawn back into them; 0 none
         QRgb gridColour = 0;
+        bool gridEverywhere = false;         // then the grid lines drawn over the whole canvas
         const std::vector<PlanDrawItem>* items = nullptr;
         QFont font;
         QColor selection;

@@ -107,10 +107,14 @@ void PlanRenderer::resetCanvas()
     }
     // When nothing but this renderer painted since the last reset, only the
     // areas it painted differ from the background.
-    if (tracked() && ground_ == Ground::Clean)
-        restorePainted();
-    else
+    if (clean.depth() != 32) {
         std::memcpy(canvas.bits(), clean.constBits(), std::size_t(clean.sizeInBytes()));
+        startTracking(Ground::Clean);
+        return;
+    }
+    const std::vector<QRect> restore =
+        tracked() && ground_ == Ground::Clean ? std::move(painted_) : std::vector<QRect>{canvas.rect()};
+    paintGround(restore, false);
     startTracking(Ground::Clean);
 }
 
@@ -133,6 +137,20 @@ void PlanRenderer::repaint()
     if (!tracking_)
         painted_.clear();
     trackedCanvasKey_ = editor_.canvas.cacheKey();
+}
+
+void PlanRenderer::paintGround(const std::vector<QRect>& restore, bool grid)
+{
+    const std::vector<PlanDrawItem> none;
+    PlanBandPainter::Job job;
+    job.canvas = &editor_.canvas;
+    job.background = &editor_.cleanBackground;
+    job.restore = &restore;
+    job.gridStep = grid ? state_.gridSize : 0;
+    job.gridColour = ModelColor::toQColor(ModelColor::kGrid).rgb();
+    job.gridEverywhere = grid;
+    job.items = &none;
+    bands_.paint(job);
 }
 
 void PlanRenderer::drawInBands(const std::vector<QRect>& restore, std::vector<QRect>& painted, bool& bounded)
@@ -225,16 +243,6 @@ void PlanRenderer::startTracking(Ground ground)
     ground_ = ground;
     trackedCleanKey_ = editor_.cleanBackground.cacheKey();
     trackedCanvasKey_ = editor_.canvas.cacheKey();
-}
-
-void PlanRenderer::restorePainted()
-{
-    for (const QRect& area : painted_) {
-        CanvasDrawing::copyArea(editor_.canvas, editor_.cleanBackground, area);
-        if (ground_ == Ground::Grid)
-            CanvasDrawing::drawGridLines(editor_.canvas, groundGridSize_, ModelColor::toQColor(ModelColor::kGrid).rgb(),
-                                         area);
-    }
 }
 
 void PlanRenderer::markPainted(const QRect& area)
@@ -365,7 +373,10 @@ void PlanRenderer::drawGrid()
         for (const QRect& area : painted_)
             drawGridLines(area);
     } else {
-        drawGridLines(editor_.canvas.rect());
+        if (editor_.canvas.format() == QImage::Format_RGB32)
+            paintGround({}, true);
+        else
+            drawGridLines(editor_.canvas.rect());
         // Over a clean ground, the canvas now is the background with the grid but for the painted areas.
         tracking_ = wasTracked && ground_ == Ground::Clean;
         ground_ = Ground::Grid;

@@ -88,6 +88,9 @@ private:
     bool canRepaintInBands() const;
     // One object drawn straight onto the canvas (a drag step's clipped repaint).
     void drawObject(QPainter& painter, const Objeto& object, bool selected);
+    // `restore` gets the background back, then with `grid` the grid lines are
+    // drawn over the whole canvas; band by band, shared out when large.
+    void paintGround(const std::vector<QRect>& restore, bool grid);
     // The objects drawn band by band, `restore` first getting its ground back.
     void drawInBands(const std::vector<QRect>& restore, std::vector<QRect>& painted, bool& bounded);
     QRect labelRect(const Objeto& object, const PlanLabelPictures::Label& label) const;
@@ -101,7 +104,6 @@ private:
     bool tracked() const;
     void startTracking(Ground ground);
     void markPainted(const QRect& area);
-    void restorePainted();
 
     ProjectState& state_;
     EditorState& editor_;
