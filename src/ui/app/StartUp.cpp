@@ -71,9 +71,6 @@ void StartUp::start()
     QtTranslations::apply(languageIndex());
     startupProblem_ = takeStartupProject(*state_, arguments_);
     settings_ = AppSettings::load(appDir());
-    // The scratch folder is private to this run; nothing in the application
-    // folder is cleared, as another running instance may be using it.
-    ScratchFolder::path();
     applyDarkStyle();
     createWindows();
 
@@ -105,6 +102,11 @@ void StartUp::readAndDrawAside()
     for (const StockIcon& icon : StockIcons::chooserOnly())
         stock << stockIconPath(QLatin1String(icon.stem));
     SharedPictures::preload(stock);
+    // The scratch folder is private to this run; nothing in the application
+    // folder is cleared, as another running instance may be using it. Made
+    // (after a sweep of the folders of killed runs) aside; its first user
+    // waits for it.
+    scratchFolderMade_ = std::async(std::launch::async, [] { ScratchFolder::path(); });
 }
 
 void StartUp::createWindows()

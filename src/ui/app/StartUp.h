@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 
 struct ProjectState;
@@ -44,8 +45,9 @@ public:
     QString startupProblem() const { return startupProblem_; }
 
 private:
-    // Begins reading and drawing the windows' pictures on worker threads.
-    static void readAndDrawAside();
+    // Begins reading and drawing the windows' pictures, and making the scratch
+    // folder, on worker threads.
+    void readAndDrawAside();
     void createWindows();
 
     QStringList arguments_;
@@ -56,4 +58,5 @@ private:
     QString startupProblem_;
     Windows windows_;
     std::unique_ptr<QWidget> mainForm_;  // the main window; owns the other 29
+    std::future<void> scratchFolderMade_;  // waited for when the start-up goes
 };
