@@ -30,8 +30,6 @@ public:
 
     // Width of `text` in the label font.
     int advance(const QString& text) const;
-    // Height of the text cell.
-    int height() const { return height_; }
 
 private:
     Label make(const QString& text) const;
@@ -39,7 +37,7 @@ private:
     QRect inkOf(QImage& probe, const QString& text, QPoint origin, QRgb ground) const;
 
     QFont font_;
-    int height_ = 0;
+    int height_ = 0;  // of the font, for the margins of the ink measurement
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;
     QHash<QString, Label> labels_;

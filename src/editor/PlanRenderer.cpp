@@ -105,13 +105,13 @@ void PlanRenderer::resetCanvas()
         startTracking(Ground::Clean);
         return;
     }
-    // When nothing but this renderer painted since the last reset, only the
-    // areas it painted differ from the background.
     if (clean.depth() != 32) {
         std::memcpy(canvas.bits(), clean.constBits(), std::size_t(clean.sizeInBytes()));
         startTracking(Ground::Clean);
         return;
     }
+    // When nothing but this renderer painted since the last reset, only the
+    // areas it painted differ from the background.
     const std::vector<QRect> restore =
         tracked() && ground_ == Ground::Clean ? std::move(painted_) : std::vector<QRect>{canvas.rect()};
     paintGround(restore, false);
