@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <future>
 #include <utility>
 
@@ -198,6 +199,10 @@ void prepareKindPictures(const std::vector<KindPictureRequest>& requests)
 {
     for (const KindPictureRequest& request : requests) {
         const PictureKey key{request.kind, request.size, request.devicePixelRatio};
+        // Each picture is drawn once per run, however often the windows are made.
+        const auto& prepared = preparedPictures();
+        if (std::any_of(prepared.begin(), prepared.end(), [&key](const auto& entry) { return entry.first == key; }))
+            continue;
         preparedPictures().emplace_back(
             key, std::async(std::launch::async, [key] {
                      return drawKindPicture(key.kind, key.size, key.devicePixelRatio);
