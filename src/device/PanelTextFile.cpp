@@ -92,13 +92,23 @@ bool exchangeWithOld(const QByteArray& partPath, const QByteArray& path)
 bool PanelTextFile::saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage,
                                       ReplacedFiles* replaced)
 {
+    QString reason;
+    const bool written = writeUnsynced(path, bytes, &reason, replaced);
+    if (!written && errorMessage)
+        *errorMessage = cannotWrite(path, reason);
+    return written;
+}
+
+bool PanelTextFile::writeUnsynced(const QString& path, const QByteArray& bytes, QString* reason,
+                                  ReplacedFiles* replaced)
+{
     // Written under a side name and renamed over the file, so a reader never
     // sees half a file; each path of a batch is written by one writer only.
     const QString partPath = path + QStringLiteral(".part");
     QFile part(partPath);
     const bool written = part.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                          part.write(bytes) == bytes.size() && part.flush();
-    QString reason = part.errorString();
+    QString why = part.errorString();
     part.close();
     const QByteArray from = QFile::encodeName(partPath);
     const QByteArray to = QFile::encodeName(path);
@@ -109,10 +119,10 @@ bool PanelTextFile::saveBytesUnsynced(const QString& path, const QByteArray& byt
     if (written && std::rename(from.constData(), to.constData()) == 0)
         return true;
     if (written)
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        why = QString::fromLocal8Bit(std::strerror(errno));
     QFile::remove(partPath);
-    if (errorMessage)
-        *errorMessage = cannotWrite(path, reason);
+    if (reason)
+        *reason = why;
     return false;
 }
 

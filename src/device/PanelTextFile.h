@@ -31,6 +31,10 @@ public:
     // the old contents of a replaced file are left to it for removal later.
     static bool saveBytesUnsynced(const QString& path, const QByteArray& bytes, QString* errorMessage,
                                   ReplacedFiles* replaced = nullptr);
+    // The same, giving only the reason of a failure, for callers that word
+    // their own message.
+    static bool writeUnsynced(const QString& path, const QByteArray& bytes, QString* reason,
+                              ReplacedFiles* replaced = nullptr);
     // Has the disk start writing the file's data without waiting for it, so
     // that a later syncFiles finds less to wait for; failures are left to it.
     static void startWritingToDisk(const QString& path);

@@ -1,6 +1,7 @@
 #include "device/ScriptTransfer.h"
 
 #include "core/ProjectState.h"
+#include "device/PanelTextFile.h"
 #include "scripts/ScriptCompiler.h"
 
 #include <QFileInfo>
@@ -11,7 +12,12 @@ bool ScriptTransfer::buildScriptTransferFiles(const ProjectState& state, const Q
 {
     if (state.Scripts.empty())
         return true;
-    const ScriptTransferResult result = ScriptCompiler::compileAll(state.Scripts, transferFolder, log);
+    // The files are written without a disk flush each: the package flushes all
+    // of its files once, after the last one.
+    const ScriptTransferResult result = ScriptCompiler::compileAll(
+        state.Scripts, transferFolder, log, [](const QString& path, const QByteArray& bytes, QString* reason) {
+            return PanelTextFile::writeUnsynced(path, bytes, reason);
+        });
     paths.append(result.writtenFiles);
 
     // A script that compiled but whose file could not be written is a failure

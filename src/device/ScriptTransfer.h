@@ -17,7 +17,8 @@ public:
     // panel's file numbers are left out and named in `warnings` (one message
     // each, for the user), as the script window's users expect. False only when
     // the compiled files cannot be written. The compiler's own lines go to
-    // `log`, the program's compile log.
+    // `log`, the program's compile log. The files are not flushed to the disk
+    // here: the caller flushes its whole batch once.
     static bool buildScriptTransferFiles(const ProjectState& state, const QString& transferFolder,
                                          QStringList& paths, QString* errorMessage, QStringList* warnings,
                                          const CompileLog& log = {});

@@ -103,9 +103,24 @@ QString ScriptCompiler::fileName(int number)
     return QStringLiteral("script_%1.data").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-ScriptTransferResult ScriptCompiler::compileAll(const std::vector<MyScript>& scripts, const QString& outputFolder,
-                                                const CompileLog& log)
+namespace {
+
+// One file replaced whole and on the disk before the call returns.
+bool writeSynced(const QString& path, const QByteArray& bytes, QString* reason)
 {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    *reason = file.errorString();
+    return false;
+}
+
+}  // namespace
+
+ScriptTransferResult ScriptCompiler::compileAll(const std::vector<MyScript>& scripts, const QString& outputFolder,
+                                                const CompileLog& log, const ScriptFileWriter& write)
+{
+    const ScriptFileWriter& writeFile = write ? write : ScriptFileWriter(writeSynced);
     ScriptTransferResult result;
     const std::vector<int> ordinary = ordinaryNumbers(scripts);
     int startupWritten = 0;
@@ -140,12 +155,10 @@ ScriptTransferResult ScriptCompiler::compileAll(const std::vector<MyScript>& scr
         }
 
         const QString path = folder.filePath(fileName(number));
-        QSaveFile file(path);
-        const QByteArray bytes = compiledScriptFile(script.Address, compiled.image);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            result.messages.append(
-                translate(QStringLiteral("No se ha podido escribir el script %1 en %2: %3"))
-                    .arg(script.Name, QDir::toNativeSeparators(path), file.errorString()));
+        QString reason;
+        if (!writeFile(path, compiledScriptFile(script.Address, compiled.image), &reason)) {
+            result.messages.append(translate(QStringLiteral("No se ha podido escribir el script %1 en %2: %3"))
+                                       .arg(script.Name, QDir::toNativeSeparators(path), reason));
             continue;
         }
         result.writtenFiles.append(path);

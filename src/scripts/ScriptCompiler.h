@@ -46,6 +46,9 @@ struct ScriptTransferResult {
     QStringList messages;            // the texts to show the user, one message box each, in order
 };
 
+// Writes one compiled script file whole; false with the reason otherwise.
+using ScriptFileWriter = std::function<bool(const QString& path, const QByteArray& bytes, QString* reason)>;
+
 // The script compiler's entry points: scanner, parser, semantic check,
 // intermediate code, code generator and instruction image, run in that order.
 // Nothing here shows a window; the compiler's own lines go to the `log` sink.
@@ -74,9 +77,12 @@ public:
     // serán transferidos:\n"; a script too large gets "Script <name> out of
     // bounds"; no two scripts share a file number, and scripts beyond the
     // panel's 90 ordinary and 10 start-up numbers are named in a message of
-    // their own. Earlier files in the folder are left alone.
+    // their own. Earlier files in the folder are left alone. Each file is
+    // written by `write`; without one it is replaced whole and flushed to the
+    // disk before the next (a caller writing a batch passes its own writer and
+    // flushes the batch once).
     static ScriptTransferResult compileAll(const std::vector<MyScript>& scripts, const QString& outputFolder,
-                                           const CompileLog& log = {});
+                                           const CompileLog& log = {}, const ScriptFileWriter& write = {});
 
     // The 4098 bytes of a compiled script file: the execution address, high
     // byte first, then the 4096-byte instruction image.
