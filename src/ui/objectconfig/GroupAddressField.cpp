@@ -5,6 +5,9 @@
 #include "ui/common/VclColor.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -25,7 +28,12 @@ GroupAddressField::GroupAddressField(const QString& comboName, const QString& ed
     // once: made when first needed, it spares the start-up hundreds of widgets.
     auto* line = new QLineEdit(combo_);
     line->setPalette(combo_->palette());
+    // The line is read-only, so a completer would never offer anything: the
+    // combo's own would be made for nothing, in every field. A line that has
+    // one keeps it, so the shared stand-in is lent for the call and taken back.
+    line->setCompleter(standInCompleter());
     combo_->setLineEdit(line);
+    line->setCompleter(nullptr);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->lineEdit()->setReadOnly(true);
     combo_->setProperty("highlighted", false);
@@ -35,6 +43,15 @@ GroupAddressField::GroupAddressField(const QString& comboName, const QString& ed
 
     connect(edit_, &QLineEdit::textEdited, this, &GroupAddressField::onTextEdited);
     connect(combo_, qOverload<int>(&QComboBox::activated), this, &GroupAddressField::onActivated);
+}
+
+QCompleter* GroupAddressField::standInCompleter()
+{
+    // One for the run (made again should the application object be remade).
+    static QPointer<QCompleter> standIn;
+    if (!standIn)
+        standIn = new QCompleter(QCoreApplication::instance());
+    return standIn;
 }
 
 std::optional<int> GroupAddressField::address() const

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QComboBox;
+class QCompleter;
 class QLineEdit;
 
 // A group-address entry: an edit where the address is typed ("main/middle/sub",
@@ -86,6 +87,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static QCompleter* standInCompleter();
     void onTextEdited(const QString& text);
     void onActivated(int item);
     void lookUpName();
