@@ -1,9 +1,13 @@
 #include "ui/app/DarkProxyStyle.h"
 
+#include "ui/app/DeferredIconEngine.h"
+
+#include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 
 namespace {
 
@@ -63,6 +67,14 @@ QIcon DarkProxyStyle::standardIcon(StandardPixmap icon, const QStyleOption* opti
     case SP_MessageBoxQuestion:
         return signIcon(Shape::Circle, informationColour(), QStringLiteral("?"));
     default:
-        return QProxyStyle::standardIcon(icon, option, widget);
+        break;
     }
+    if (option || widget)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // Made from the files when first drawn; should the style be gone by then,
+    // the application's own gives the same icon.
+    const QPointer<const DarkProxyStyle> style(this);
+    return QIcon(new DeferredIconEngine([style, icon] {
+        return style ? style->QProxyStyle::standardIcon(icon) : QApplication::style()->standardIcon(icon);
+    }));
 }

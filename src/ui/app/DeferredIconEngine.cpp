@@ -1,0 +1,77 @@
+#include "ui/app/DeferredIconEngine.h"
+
+#include <QPainter>
+
+DeferredIconEngine::DeferredIconEngine(Maker maker) : made_(std::make_shared<Made>())
+{
+    made_->maker = std::move(maker);
+}
+
+QIcon& DeferredIconEngine::icon()
+{
+    if (!made_->done) {
+        made_->icon = made_->maker();
+        made_->maker = nullptr;
+        made_->done = true;
+    }
+    return made_->icon;
+}
+
+void DeferredIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    // The rectangle is already the icon's own size, so centring changes nothing.
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+}
+
+QSize DeferredIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    return icon().actualSize(size, mode, state);
+}
+
+QPixmap DeferredIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    return icon().pixmap(size, 1.0, mode, state);
+}
+
+QPixmap DeferredIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
+{
+    // Asked for device pixels at `scale`; the icon takes the logical size.
+    return icon().pixmap(size / scale, scale, mode, state);
+}
+
+void DeferredIconEngine::addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state)
+{
+    icon().addPixmap(pixmap, mode, state);
+}
+
+void DeferredIconEngine::addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    icon().addFile(fileName, size, mode, state);
+}
+
+QList<QSize> DeferredIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)
+{
+    return icon().availableSizes(mode, state);
+}
+
+QString DeferredIconEngine::iconName()
+{
+    return icon().name();
+}
+
+bool DeferredIconEngine::isNull()
+{
+    return icon().isNull();
+}
+
+QString DeferredIconEngine::key() const
+{
+    return QStringLiteral("DeferredIconEngine");
+}
+
+QIconEngine* DeferredIconEngine::clone() const
+{
+    auto* copy = new DeferredIconEngine(nullptr);
+    copy->made_ = made_;
+    return copy;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIcon>
+#include <QIconEngine>
+
+#include <functional>
+#include <memory>
+
+// An icon made only when it is first drawn or asked about. The style's stock
+// icons are read from several image files each; the windows set dozens of them
+// at start-up on buttons most users never see. Every question is answered by
+// the icon the maker returns, so it looks and measures exactly as that icon.
+class DeferredIconEngine : public QIconEngine {
+public:
+    using Maker = std::function<QIcon()>;
+
+    explicit DeferredIconEngine(Maker maker);
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override;
+    void addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+    QString iconName() override;
+    bool isNull() override;
+    QString key() const override;
+    QIconEngine* clone() const override;
+
+private:
+    // Shared by the copies, so that the icon is made once for all of them.
+    struct Made {
+        Maker maker;
+        QIcon icon;
+        bool done = false;
+    };
+
+    QIcon& icon();
+
+    std::shared_ptr<Made> made_;
+};

@@ -1,0 +1,58 @@
+// The dark style's stock icons are made only when first drawn; drawn, measured
+// or copied, they are exactly the plain style's icons.
+#include "ui/app/DarkProxyStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+
+#include <memory>
+
+namespace {
+
+QImage painted(const QIcon& icon, QSize size, QIcon::Mode mode)
+{
+    QImage image(size + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, QRect(QPoint(3, 3), size), Qt::AlignCenter, mode);
+    return image;
+}
+
+TEST(DeferredStockIcons, LookAndMeasureAsThePlainStyleIcons)
+{
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    DarkProxyStyle dark(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStyle::StandardPixmap kinds[] = {QStyle::SP_ArrowUp, QStyle::SP_TrashIcon, QStyle::SP_DialogOkButton,
+                                            QStyle::SP_DriveNetIcon, QStyle::SP_FileDialogContentsView};
+    const QSize sizes[] = {{16, 16}, {20, 20}, {32, 32}, {48, 24}};
+    for (const QStyle::StandardPixmap kind : kinds) {
+        const QIcon expected = plain->standardIcon(kind);
+        const QIcon copy = QIcon(dark.standardIcon(kind));  // a copy before first use shares the made icon
+        EXPECT_EQ(copy.isNull(), expected.isNull()) << kind;
+        EXPECT_EQ(copy.availableSizes(), expected.availableSizes()) << kind;
+        for (const QSize size : sizes) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                EXPECT_EQ(copy.actualSize(size, mode), expected.actualSize(size, mode)) << kind;
+                EXPECT_EQ(copy.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage()) << kind;
+                EXPECT_EQ(painted(copy, size, mode), painted(expected, size, mode)) << kind;
+            }
+        }
+    }
+}
+
+TEST(DeferredStockIcons, OutliveTheirStyle)
+{
+    QIcon icon;
+    {
+        DarkProxyStyle dark(QStyleFactory::create(QStringLiteral("Fusion")));
+        icon = dark.standardIcon(QStyle::SP_TrashIcon);
+    }
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+}
+
+}  // namespace
