@@ -90,14 +90,6 @@ protected:
         emit combo->activated(index);
     }
 
-    QString saveAs(const char* name)
-    {
-        const QString path = work.filePath(QLatin1String(name));
-        asker->files.push_back(path);
-        control<QToolButton>("SpeedButtonSaveAs")->click();
-        return path;
-    }
-
     bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     QByteArray gateTable() const

@@ -98,6 +98,16 @@ protected:
         return finished.size() == 1 && finished.first().first().toBool();
     }
 
+    // Saves the project through the toolbar's "save as" under `name` in the work
+    // folder; returns the file's path.
+    QString saveAs(const char* name)
+    {
+        const QString path = work.filePath(QLatin1String(name));
+        asker->files.push_back(path);
+        control<QToolButton>("SpeedButtonSaveAs")->click();
+        return path;
+    }
+
     // The box shown without blocking under `name`, or null.
     QMessageBox* messageBox(const char* name) { return main->findChild<QMessageBox*>(QLatin1String(name)); }
 

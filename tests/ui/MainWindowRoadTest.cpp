@@ -128,15 +128,6 @@ protected:
         emit combo->activated(item);
     }
 
-    // Saves the project through Save as into the work folder.
-    QString saveAs(const char* name)
-    {
-        const QString path = work.filePath(QLatin1String(name));
-        asker->files.push_back(path);
-        control<QToolButton>("SpeedButtonSaveAs")->click();
-        return path;
-    }
-
     // The dump command, the panel's address and "volcar"; waits for the end.
     bool dumpToLoopback() { return dumpToPanel(server.port()); }
 

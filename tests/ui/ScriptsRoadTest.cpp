@@ -88,13 +88,6 @@ protected:
         return inScripts<QPlainTextEdit>("memo_log")->toPlainText();
     }
 
-    QString saveAs(const char* name)
-    {
-        const QString path = work.filePath(QLatin1String(name));
-        asker->files.push_back(path);
-        control<QToolButton>("SpeedButtonSaveAs")->click();
-        return path;
-    }
     bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};

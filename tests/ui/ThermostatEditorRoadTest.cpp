@@ -154,14 +154,6 @@ protected:
         ASSERT_TRUE(editorWindow->isVisible());
     }
 
-    QString saveAs(const char* name)
-    {
-        const QString path = work.filePath(QLatin1String(name));
-        asker->files.push_back(path);
-        control<QToolButton>("SpeedButtonSaveAs")->click();
-        return path;
-    }
-
     bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     ObjetoTermostato* thermostatAt(int index)
