@@ -44,6 +44,27 @@ TEST(DeferredStockIcons, LookAndMeasureAsThePlainStyleIcons)
     }
 }
 
+// A message sign asked for one drawn size gives that drawing; any other size
+// or look comes from the whole icon, as before the sign was drawn on demand.
+TEST(DeferredStockIcons, SignsDrawnAloneMatchTheWholeIcon)
+{
+    DarkProxyStyle dark(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const QStyle::StandardPixmap kind : {QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical}) {
+        const QIcon whole = [&] {
+            QIcon icon = dark.standardIcon(kind);
+            icon.availableSizes();  // makes the whole icon
+            return icon;
+        }();
+        for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(96, 96), QSize(24, 24), QSize(40, 20)}) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                const QIcon fresh = dark.standardIcon(kind);
+                EXPECT_EQ(fresh.pixmap(size, mode).toImage(), whole.pixmap(size, mode).toImage())
+                    << kind << " " << size.width() << "x" << size.height();
+            }
+        }
+    }
+}
+
 TEST(DeferredStockIcons, OutliveTheirStyle)
 {
     QIcon icon;

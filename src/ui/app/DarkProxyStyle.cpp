@@ -45,10 +45,20 @@ QPixmap signPixmap(int size, Shape shape, const QColor& colour, const QString& s
 
 QIcon signIcon(Shape shape, const QColor& colour, const QString& sign)
 {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 96})
-        icon.addPixmap(signPixmap(size, shape, colour, sign));
-    return icon;
+    // Drawn at a size when first asked: one of the drawn sizes is drawn alone.
+    const QList<int> sizes{16, 32, 48, 64, 96};
+    auto allSizes = [=] {
+        QIcon icon;
+        for (const int size : sizes)
+            icon.addPixmap(signPixmap(size, shape, colour, sign));
+        return icon;
+    };
+    auto oneSize = [=](QSize size) {
+        return size.width() == size.height() && sizes.contains(size.width())
+                   ? signPixmap(size.width(), shape, colour, sign)
+                   : QPixmap();
+    };
+    return QIcon(new DeferredIconEngine(allSizes, oneSize));
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <QPainter>
 
-DeferredIconEngine::DeferredIconEngine(Maker maker) : made_(std::make_shared<Made>())
+DeferredIconEngine::DeferredIconEngine(Maker maker, SizeMaker sizeMaker) : made_(std::make_shared<Made>())
 {
     made_->maker = std::move(maker);
+    made_->sizeMaker = std::move(sizeMaker);
 }
 
 QIcon& DeferredIconEngine::icon()
@@ -12,9 +13,19 @@ QIcon& DeferredIconEngine::icon()
     if (!made_->done) {
         made_->icon = made_->maker();
         made_->maker = nullptr;
+        made_->sizeMaker = nullptr;
         made_->done = true;
     }
     return made_->icon;
+}
+
+QPixmap DeferredIconEngine::oneSize(QSize size, QIcon::Mode mode, QIcon::State state) const
+{
+    // Only the plain look of a size the icon holds as drawn; the rest (other
+    // sizes, disabled or selected looks) are derived by the whole icon.
+    if (made_->done || !made_->sizeMaker || mode != QIcon::Normal || state != QIcon::Off)
+        return {};
+    return made_->sizeMaker(size);
 }
 
 void DeferredIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
@@ -30,6 +41,9 @@ QSize DeferredIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon:
 
 QPixmap DeferredIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
+    const QPixmap drawn = oneSize(size, mode, state);
+    if (!drawn.isNull())
+        return drawn;
     return icon().pixmap(size, 1.0, mode, state);
 }
 

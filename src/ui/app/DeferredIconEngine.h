@@ -13,8 +13,11 @@
 class DeferredIconEngine : public QIconEngine {
 public:
     using Maker = std::function<QIcon()>;
+    // The pixmap of one size exactly as the made icon would give it, or a null
+    // pixmap where only the whole icon knows.
+    using SizeMaker = std::function<QPixmap(QSize)>;
 
-    explicit DeferredIconEngine(Maker maker);
+    explicit DeferredIconEngine(Maker maker, SizeMaker sizeMaker = nullptr);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -32,11 +35,13 @@ private:
     // Shared by the copies, so that the icon is made once for all of them.
     struct Made {
         Maker maker;
+        SizeMaker sizeMaker;
         QIcon icon;
         bool done = false;
     };
 
     QIcon& icon();
+    QPixmap oneSize(QSize size, QIcon::Mode mode, QIcon::State state) const;
 
     std::shared_ptr<Made> made_;
 };
