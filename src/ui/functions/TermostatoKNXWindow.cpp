@@ -220,13 +220,20 @@ QWidget* TFormTermostatoKNX::buildRow(int row)
     return box;
 }
 
+QFrame* TFormTermostatoKNX::titledGroup(const char* frameName, const char* titleName, QGridLayout*& grid)
+{
+    QFrame* frame = groupFrame(frameName);
+    controls_[frame->objectName()] = frame;
+    grid = formGrid(frame);
+    grid->setContentsMargins(12, 12, 12, 12);
+    addWide(grid, titleLabel(addLabel(titleName)));
+    return frame;
+}
+
 QWidget* TFormTermostatoKNX::buildButtonPanel()
 {
-    QFrame* panel = groupFrame("PanelConfiguracion");
-    controls_[panel->objectName()] = panel;
-    QGridLayout* grid = formGrid(panel);
-    grid->setContentsMargins(12, 12, 12, 12);
-    addWide(grid, titleLabel(addLabel("Label5")));
+    QGridLayout* grid = nullptr;
+    QFrame* panel = titledGroup("PanelConfiguracion", "Label5", grid);
     addWide(grid, field("EditRow1_1"));
     addWide(grid, field("EditRow1_2"));
     addRow(grid, addLabel("LabelRow1"), add(new QLineEdit, "EditValorRow1"));
@@ -283,11 +290,8 @@ QWidget* TFormTermostatoKNX::buildInternalModesPage()
     addRow(grid, addLabel("LabelPerControlador"), add(new QComboBox, "ComboBoxPerControlador"));
     layout->addWidget(form);
 
-    QFrame* change = groupFrame("PanelCambioControlador");
-    controls_[change->objectName()] = change;
-    QGridLayout* changeGrid = formGrid(change);
-    changeGrid->setContentsMargins(12, 12, 12, 12);
-    addWide(changeGrid, titleLabel(addLabel("Label14")));
+    QGridLayout* changeGrid = nullptr;
+    QFrame* change = titledGroup("PanelCambioControlador", "Label14", changeGrid);
     const std::tuple<const char*, const char*, const char*> modes[] = {
         {"LabelCalor", "EditCalor1", "EditCalor2"},
         {"LabelFrio", "EditFrio1", "EditFrio2"},
@@ -313,20 +317,14 @@ QWidget* TFormTermostatoKNX::buildLimitsPage()
     layout->addWidget(form);
 
     // The relative panel always stands above the absolute one.
-    QFrame* relative = groupFrame("PanelConsignaRelativa");
-    controls_[relative->objectName()] = relative;
-    QGridLayout* relativeGrid = formGrid(relative);
-    relativeGrid->setContentsMargins(12, 12, 12, 12);
-    addWide(relativeGrid, titleLabel(addLabel("LabelConsignaRelativa")));
+    QGridLayout* relativeGrid = nullptr;
+    QFrame* relative = titledGroup("PanelConsignaRelativa", "LabelConsignaRelativa", relativeGrid);
     addRow(relativeGrid, addLabel("Label11"), add(new QLineEdit, "Edit6"));
     addRow(relativeGrid, addLabel("LabelDirRef"), field("EditDirRef"));
     layout->addWidget(relative);
 
-    QFrame* absolute = groupFrame("PanelLimitesAbsolutos");
-    controls_[absolute->objectName()] = absolute;
-    QGridLayout* absoluteGrid = formGrid(absolute);
-    absoluteGrid->setContentsMargins(12, 12, 12, 12);
-    addWide(absoluteGrid, titleLabel(addLabel("Label13")));
+    QGridLayout* absoluteGrid = nullptr;
+    QFrame* absolute = titledGroup("PanelLimitesAbsolutos", "Label13", absoluteGrid);
     addRow(absoluteGrid, addLabel("Label8"), add(new QLineEdit, "Edit7"));
     addRow(absoluteGrid, addLabel("Label12"), add(new QLineEdit, "Edit8"));
     layout->addWidget(absolute);

@@ -7,6 +7,8 @@
 #include <map>
 
 class GroupAddressField;
+class QFrame;
+class QGridLayout;
 class QLabel;
 class QMessageBox;
 class QPushButton;
@@ -52,6 +54,9 @@ private:
     template <class W>
     W* add(W* widget, const char* name);
     QLabel* addLabel(const char* name);
+    // A framed group `frameName` with its title label `titleName` across the
+    // top; `grid` takes its rows.
+    QFrame* titledGroup(const char* frameName, const char* titleName, QGridLayout*& grid);
     GroupAddressField* addField(const ThermostatAddressField& field);
     GroupAddressField* field(const char* edit) const;
 
