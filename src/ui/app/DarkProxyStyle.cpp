@@ -1,6 +1,6 @@
 #include "ui/app/DarkProxyStyle.h"
 
-#include "ui/app/DeferredIconEngine.h"
+#include "ui/common/DeferredIconEngine.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -5,6 +5,7 @@
 #include "device/RemoteDesktopLayout.h"
 #include "device/RemoteDesktopTexts.h"
 #include "i18n/Translation.h"
+#include "ui/common/DeferredIconEngine.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/DeviceFramePicture.h"
 #include "ui/device/PictureButton.h"
@@ -41,13 +42,15 @@ Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
-// A picture of the resource generator at 1x and 2x.
+// A picture of the resource generator at 1x and 2x, read when first drawn.
 QIcon resourceIcon(const QString& stem)
 {
-    QIcon icon;
-    icon.addFile(resourcePath(stem + QStringLiteral(".png")));
-    icon.addFile(resourcePath(stem + QStringLiteral("@2x.png")));
-    return icon;
+    return QIcon(new DeferredIconEngine([stem] {
+        QIcon icon;
+        icon.addFile(resourcePath(stem + QStringLiteral(".png")));
+        icon.addFile(resourcePath(stem + QStringLiteral("@2x.png")));
+        return icon;
+    }));
 }
 
 }  // namespace

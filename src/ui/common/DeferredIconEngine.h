@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-// An icon made only when it is first drawn or asked about. The style's stock
-// icons are read from several image files each; the windows set dozens of them
-// at start-up on buttons most users never see. Every question is answered by
+// An icon made only when it is first drawn or asked about. Icons read from
+// image files (the style's stock icons take several each) are set at start-up
+// on buttons of windows most users never open. Every question is answered by
 // the icon the maker returns, so it looks and measures exactly as that icon.
 class DeferredIconEngine : public QIconEngine {
 public:

@@ -1,4 +1,4 @@
-#include "ui/app/DeferredIconEngine.h"
+#include "ui/common/DeferredIconEngine.h"
 
 #include <QPainter>
 
