@@ -1,5 +1,6 @@
 #include "device/PanelTextFile.h"
 
+#include "device/DiskWaits.h"
 #include "device/ReplacedFiles.h"
 #include "i18n/Translation.h"
 
@@ -14,14 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 void PanelTextFile::line(QByteArrayView text)
 {
@@ -155,26 +152,16 @@ bool PanelTextFile::syncFiles(const QStringList& paths, const QString& folder, Q
 {
     // Each wait is mostly the disk's: several at once share the journal's
     // commits, and the file system's other writers are not waited for.
-    const qsizetype threads = std::min<qsizetype>(paths.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<qsizetype> next{0};
     std::mutex mutex;
     QString failure;
-    auto worker = [&] {
-        for (qsizetype i = next++; i < paths.size(); i = next++) {
-            QString reason;
-            if (syncPath(paths[i], false, &reason))
-                continue;
-            const std::lock_guard lock(mutex);
-            if (failure.isEmpty())
-                failure = cannotWrite(paths[i], reason);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (qsizetype t = 1; t < threads; ++t)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& thread : pool)
-        thread.join();
+    DiskWaits::forEachPath(paths, [&](const QString& path) {
+        QString reason;
+        if (syncPath(path, false, &reason))
+            return;
+        const std::lock_guard lock(mutex);
+        if (failure.isEmpty())
+            failure = cannotWrite(path, reason);
+    });
 
     QString reason;
     if (failure.isEmpty() && !syncPath(folder, true, &reason))

@@ -1,11 +1,8 @@
 #include "device/ReplacedFiles.h"
 
-#include <QFile>
+#include "device/DiskWaits.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
-#include <vector>
+#include <QFile>
 
 ReplacedFiles::~ReplacedFiles()
 {
@@ -32,16 +29,5 @@ void ReplacedFiles::removeAll()
         paths.swap(m_paths);
     }
     // Each removal mostly waits for the disk; several wait at once.
-    const qsizetype threads = std::min<qsizetype>(paths.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::atomic<qsizetype> next{0};
-    auto worker = [&] {
-        for (qsizetype i = next++; i < paths.size(); i = next++)
-            QFile::remove(paths[i]);
-    };
-    std::vector<std::thread> pool;
-    for (qsizetype t = 1; t < threads; ++t)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& thread : pool)
-        thread.join();
+    DiskWaits::forEachPath(paths, [](const QString& path) { QFile::remove(path); });
 }
