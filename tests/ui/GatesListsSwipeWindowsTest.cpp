@@ -1,7 +1,7 @@
 // The logic-gates window, the list window and the swipe default actions driven
 // through their controls on a real program: what they store is saved, opened
 // again and dumped to a panel on the loopback, whose files then hold it.
-#include "MainWindowFixture.h"
+#include "LoopbackPanelFixture.h"
 
 #include "core/ObjetoDimmer.h"
 #include "core/tables/LogicGateTable.h"
@@ -11,8 +11,6 @@
 #include "ui/functions/ListWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
 #include "ui/objectconfig/GroupAddressField.h"
-
-#include "support/FtpServerFixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -47,26 +45,13 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class GatesListsSwipeWindows : public MainWindowFixture {
+class GatesListsSwipeWindows : public LoopbackPanelFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
-        MainWindowFixture::SetUp();
-    }
-
     void TearDown() override
     {
         if (windows().formPuertasLogicas)
             windows().formPuertasLogicas->hide();
-        MainWindowFixture::TearDown();
-    }
-
-    QByteArray extraSettings() const override
-    {
-        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
+        LoopbackPanelFixture::TearDown();
     }
 
     template <class T>
@@ -90,15 +75,11 @@ protected:
         emit combo->activated(index);
     }
 
-    bool dumpToLoopback() { return dumpToPanel(server.port()); }
-
     QByteArray gateTable() const
     {
         return QByteArray(reinterpret_cast<const char*>(startUp->state().logicGateTable.data()),
                           qsizetype(startUp->state().logicGateTable.size()));
     }
-
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
 };
 
 TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)

@@ -3,13 +3,11 @@
 // object in the property panel, the project is saved, opened again, and dumped
 // through the transfer window to a panel on the loopback, whose "Instal.dat"
 // then holds the object. Also the main window's own Save after an upload.
-#include "MainWindowFixture.h"
+#include "LoopbackPanelFixture.h"
 
 #include "core/ObjetoOnOff.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/editor/PropertyPanelInterface.h"
-
-#include "support/FtpServerFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,29 +55,8 @@ std::map<int, QString> valuesBySlot(const std::vector<PanelRecord>& records, con
     return values;
 }
 
-class MainWindowRoadTest : public MainWindowFixture {
+class MainWindowRoadTest : public LoopbackPanelFixture {
 protected:
-    void SetUp() override
-    {
-        // The account goes into the settings the transfer window reads at start-up.
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
-        MainWindowFixture::SetUp();
-    }
-
-    void TearDown() override
-    {
-        if (startUp && windows().formFTP)
-            windows().formFTP->close();
-        MainWindowFixture::TearDown();
-    }
-
-    QByteArray extraSettings() const override
-    {
-        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
-    }
-
     // A plan project with an 800 x 480 picture on plan 0 and one "lighton"
     // icon placed in its middle, at (380, 220).
     void startPlanWithIcon()
@@ -128,12 +105,7 @@ protected:
         emit combo->activated(item);
     }
 
-    // The dump command, the panel's address and "volcar"; waits for the end.
-    bool dumpToLoopback() { return dumpToPanel(server.port()); }
-
     QString caption(const QString& path) const { return QStringLiteral("QiVO KNX (") + path + QLatin1Char(')'); }
-
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
 };
 
 TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)

@@ -3,14 +3,12 @@
 // a node deleted through the room popup, a copy to another room through the
 // copy and move dialog; the project is saved, reopened and dumped to the
 // loopback panel, whose "InstalRooms.dat" lists the copy under its room.
-#include "MainWindowFixture.h"
+#include "LoopbackPanelFixture.h"
 
 #include "editor/RoomsController.h"
 #include "i18n/Translation.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
-
-#include "support/FtpServerFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,28 +24,14 @@
 namespace {
 
 
-class RoomsRoadTest : public MainWindowFixture {
+class RoomsRoadTest : public LoopbackPanelFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
-        MainWindowFixture::SetUp();
-    }
     void TearDown() override
     {
-        if (startUp && windows().formFTP)
-            windows().formFTP->close();
         if (startUp && windows().copyMoveForm)
             windows().copyMoveForm->close();
-        MainWindowFixture::TearDown();
+        LoopbackPanelFixture::TearDown();
     }
-    QByteArray extraSettings() const override
-    {
-        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
-    }
-
     QTreeWidget* tree() { return control<QTreeWidget>("SelectedNodesTree"); }
     QStringList nodes()
     {
@@ -94,9 +78,6 @@ protected:
         typeText(name, label);
         QTest::keyClick(name, Qt::Key_Return);
     }
-    bool dumpToLoopback() { return dumpToPanel(server.port()); }
-
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
 };
 
 TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)

@@ -2,12 +2,10 @@
 // written and compiled in the script window, the project saved and opened
 // again, then dumped to a panel on the loopback, whose folder receives the
 // compiled files while the dump's compiler lines reach the window's log.
-#include "MainWindowFixture.h"
+#include "LoopbackPanelFixture.h"
 
 #include "ui/device/FTPWindow.h"
 #include "ui/scripts/ScriptsWindow.h"
-
-#include "support/FtpServerFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,26 +25,8 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class ScriptsRoadTest : public MainWindowFixture {
+class ScriptsRoadTest : public LoopbackPanelFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
-        MainWindowFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        if (startUp && windows().formFTP)
-            windows().formFTP->close();
-        MainWindowFixture::TearDown();
-    }
-    QByteArray extraSettings() const override
-    {
-        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
-    }
-
     TFormScripts* scripts() { return windows().formScripts; }
     template <class T>
     T* inScripts(const char* name)
@@ -87,10 +67,6 @@ protected:
         QTest::mouseClick(inScripts<QToolButton>("SpeedButtonOk"), Qt::LeftButton);
         return inScripts<QPlainTextEdit>("memo_log")->toPlainText();
     }
-
-    bool dumpToLoopback() { return dumpToPanel(server.port()); }
-
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
 };
 
 TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)

@@ -3,14 +3,12 @@
 // a "Byte" row of three buttons; everything set through the window's controls
 // is saved, opened again and found in the "Instal.dat" a panel on the loopback
 // receives.
-#include "MainWindowFixture.h"
+#include "LoopbackPanelFixture.h"
 
 #include "core/ObjetoTermostato.h"
 #include "i18n/LanguagePlan.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
-
-#include "support/FtpServerFixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -79,31 +77,16 @@ std::map<int, QString> thermostatValues(const std::vector<PanelRecord>& records,
     return values;
 }
 
-class ThermostatEditorRoadTest : public MainWindowFixture {
+class ThermostatEditorRoadTest : public LoopbackPanelFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
         // The row picture, the button icons and the skin program a Lumiq dump runs.
         for (const char* folder : {"Resources", "Iconos bmp", "Ejecutables"})
             ASSERT_TRUE(copyAppFolder(QLatin1String(folder), appFolder.path())) << folder;
-        MainWindowFixture::SetUp();
+        LoopbackPanelFixture::SetUp();
         editorWindow = windows().formTermostatoKNX;
         ASSERT_NE(editorWindow, nullptr);
-    }
-
-    void TearDown() override
-    {
-        if (startUp && windows().formFTP)
-            windows().formFTP->close();
-        MainWindowFixture::TearDown();
-    }
-
-    QByteArray extraSettings() const override
-    {
-        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
     }
 
     template <class T = QWidget>
@@ -153,8 +136,6 @@ protected:
         control<QPushButton>("ButtonEditarTermostato")->click();
         ASSERT_TRUE(editorWindow->isVisible());
     }
-
-    bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
     ObjetoTermostato* thermostatAt(int index)
     {
@@ -295,7 +276,6 @@ protected:
     }
 
     TFormTermostatoKNX* editorWindow = nullptr;
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
 };
 
 TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)

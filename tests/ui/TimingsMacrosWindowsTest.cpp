@@ -2,7 +2,7 @@
 // and their steps, a timing with its events on the month calendar, saved, opened
 // again and dumped to a panel on the loopback, whose scene and timing files then
 // hold exactly what the windows built.
-#include "MainWindowFixture.h"
+#include "LoopbackPanelFixture.h"
 
 #include "core/tables/MacroTable.h"
 #include "core/tables/TimingCalendar.h"
@@ -17,7 +17,6 @@
 #include "ui/functions/TimingCalendarGrid.h"
 #include "ui/scripts/MacrosWindow.h"
 
-#include "support/FtpServerFixture.h"
 #include "support/ScopedLanguage.h"
 
 #include <QCheckBox>
@@ -49,14 +48,11 @@ QByteArray bytesOf(const std::array<std::uint8_t, N>& table)
     return QByteArray(reinterpret_cast<const char*>(table.data()), qsizetype(N));
 }
 
-class TimingsMacrosWindows : public MainWindowFixture {
+class TimingsMacrosWindows : public LoopbackPanelFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
-        MainWindowFixture::SetUp();
+        LoopbackPanelFixture::SetUp();
         macros = windows().formMacros;
         tempos = windows().formTempos;
         ASSERT_NE(macros, nullptr);
@@ -73,12 +69,7 @@ protected:
                                 static_cast<QWidget*>(windows().formFTP)})
             if (window)
                 window->close();
-        MainWindowFixture::TearDown();
-    }
-
-    QByteArray extraSettings() const override
-    {
-        return "ftpUser=" + server.user().toUtf8() + "\nftpPassword=" + server.password().toUtf8() + "\n";
+        LoopbackPanelFixture::TearDown();
     }
 
     template <class T>
@@ -146,9 +137,6 @@ protected:
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(row, column).center());
     }
 
-    bool dumpToLoopback() { return dumpToPanel(server.port()); }
-
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
     TFormMacros* macros = nullptr;
     TFormTempos* tempos = nullptr;
     QStringList questions;
