@@ -1,6 +1,8 @@
 // The free panel designer window, offscreen: the road from an empty custom
 // panel to elements saved, reopened and dumped to a loopback panel; its look in
 // both languages; and backgrounds fetched from a loopback HTTP server.
+#include "PanelFiles.h"
+
 #include "core/AppSettings.h"
 #include "core/Global.h"
 #include "core/ObjetoButton.h"
@@ -37,14 +39,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList panelLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-}
 
 QByteArray pictureBytes(QSize size, const char* format, QColor colour = QColor(30, 120, 60))
 {

@@ -4,6 +4,7 @@
 // through the transfer window to a panel on the loopback, whose "Instal.dat"
 // then holds the object. Also the main window's own Save after an upload.
 #include "LoopbackPanelFixture.h"
+#include "PanelFiles.h"
 
 #include "core/ObjetoOnOff.h"
 #include "ui/device/FTPWindow.h"
@@ -19,31 +20,6 @@
 
 namespace {
 
-
-// One record of "Instal.dat": plan, label, x, y, value, slot, kind, icon.
-struct PanelRecord {
-    QString plan, label, x, y, value, slot, kind, icon;
-};
-
-std::vector<PanelRecord> panelRecords(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    // The first line names the panel's individual address.
-    if (lines.isEmpty() || !lines.front().startsWith(QLatin1String("KNX:")))
-        return {};
-    lines.removeFirst();
-    std::vector<PanelRecord> records;
-    for (qsizetype i = 0; i + 7 < lines.size(); i += 8)
-        records.push_back({lines[i], lines[i + 1], lines[i + 2], lines[i + 3], lines[i + 4], lines[i + 5],
-                           lines[i + 6], lines[i + 7]});
-    return records;
-}
 
 // The values of the records labelled `label`, by slot.
 std::map<int, QString> valuesBySlot(const std::vector<PanelRecord>& records, const QString& label)

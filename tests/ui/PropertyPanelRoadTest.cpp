@@ -4,6 +4,8 @@
 // transfer window dumps it to a panel on the loopback, whose "Instal.dat" then
 // holds the object.
 
+#include "PanelFiles.h"
+
 #include "core/AppSettings.h"
 #include "core/EditorState.h"
 #include "core/ObjetoOnOff.h"
@@ -27,14 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList panelLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-}
 
 class PropertyPanelRoadTest : public ::testing::Test {
 protected:

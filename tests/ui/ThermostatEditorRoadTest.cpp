@@ -4,6 +4,7 @@
 // is saved, opened again and found in the "Instal.dat" a panel on the loopback
 // receives.
 #include "LoopbackPanelFixture.h"
+#include "PanelFiles.h"
 
 #include "core/ObjetoTermostato.h"
 #include "i18n/LanguagePlan.h"
@@ -42,29 +43,6 @@ bool copyAppFolder(const QString& folder, const QString& target)
 int address(int main, int middle, int sub)
 {
     return (main << 11) | (middle << 8) | sub;
-}
-
-// One record of "Instal.dat": plan, label, x, y, value, slot, kind, icon.
-struct PanelRecord {
-    QString plan, label, x, y, value, slot, kind, icon;
-};
-
-std::vector<PanelRecord> panelRecords(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    if (lines.isEmpty() || !lines.front().startsWith(QLatin1String("KNX:")))
-        return {};
-    lines.removeFirst();
-    std::vector<PanelRecord> records;
-    for (qsizetype i = 0; i + 7 < lines.size(); i += 8)
-        records.push_back({lines[i], lines[i + 1], lines[i + 2], lines[i + 3], lines[i + 4], lines[i + 5],
-                           lines[i + 6], lines[i + 7]});
-    return records;
 }
 
 // The values of the thermostat records labelled `label`, by slot.
