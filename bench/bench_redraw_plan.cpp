@@ -28,14 +28,16 @@ QImage benchGlyph(int seed)
     return glyph;
 }
 
-void fillPlan(ProjectState& state, EditorState& editor, int objects)
+// A 4000 x 3000 plan with `objects` labelled objects. With `ownGlyphs` each
+// object carries its own picture (no two share a glyph, as on a real plan);
+// otherwise they share twenty palette icons, as placements copy a palette glyph.
+void fillPlan(ProjectState& state, EditorState& editor, int objects, bool ownGlyphs)
 {
     editor.cleanBackground = QImage(4000, 3000, QImage::Format_RGB32);
     editor.cleanBackground.fill(qRgb(235, 235, 230));
     // As a loaded plan picture is kept.
     editor.cleanBackground = CanvasDrawing::largeCopy(editor.cleanBackground);
     editor.canvas = editor.cleanBackground;
-    // Twenty palette icons shared by the objects, as placements copy a palette glyph.
     std::vector<QImage> palette;
     for (int i = 0; i < 20; ++i)
         palette.push_back(benchGlyph(i));
@@ -44,24 +46,33 @@ void fillPlan(ProjectState& state, EditorState& editor, int objects)
         object->Left = (i * 157) % 3950;
         object->Top = (i * 211) % 2940;
         object->objectLabel = QStringLiteral("Objeto %1").arg(i);
-        object->setGlyph(palette[i % palette.size()]);
+        object->setGlyph(ownGlyphs ? benchGlyph(i) : palette[std::size_t(i) % palette.size()]);
         state.objects.push_back(std::move(object));
     }
     state.selectedObject = objects / 2;
 }
 
-void BM_RedrawPlan500Objects(benchmark::State& run)
+// Times `step` on a plan filled as fillPlan does, after one repaint that
+// builds the renderer's label pictures.
+template <class Step>
+void measure(benchmark::State& run, int objects, bool ownGlyphs, bool grid, Step step)
 {
     ProjectState state;
     EditorState editor;
     PlanRenderer renderer(state, editor);
-    fillPlan(state, editor, 500);
-    state.gridEnabled = run.range(0) != 0;
+    fillPlan(state, editor, objects, ownGlyphs);
+    state.gridEnabled = grid;
     state.gridSize = 10;
+    renderer.repaint();
     for (auto _ : run) {
-        renderer.repaint();
+        step(renderer);
         benchmark::DoNotOptimize(editor.canvas.constBits());
     }
+}
+
+void BM_RedrawPlan500Objects(benchmark::State& run)
+{
+    measure(run, 500, false, run.range(0) != 0, [](PlanRenderer& renderer) { renderer.repaint(); });
 }
 BENCHMARK(BM_RedrawPlan500Objects)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -70,50 +81,17 @@ BENCHMARK(BM_RedrawPlan500Objects)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchm
 // the lines away and the redraw draws them all again.
 void BM_ResetThenRedraw500Objects(benchmark::State& run)
 {
-    ProjectState state;
-    EditorState editor;
-    PlanRenderer renderer(state, editor);
-    fillPlan(state, editor, 500);
-    state.gridEnabled = run.range(0) != 0;
-    state.gridSize = 10;
-    for (auto _ : run) {
+    measure(run, 500, false, run.range(0) != 0, [](PlanRenderer& renderer) {
         renderer.resetCanvas();
         renderer.redrawPlan();
-        benchmark::DoNotOptimize(editor.canvas.constBits());
-    }
+    });
 }
 BENCHMARK(BM_ResetThenRedraw500Objects)->ArgName("grid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// A plan whose objects each carry their own picture (no two share a glyph).
-void fillPlanOwnGlyphs(ProjectState& state, EditorState& editor, int objects)
-{
-    editor.cleanBackground = QImage(4000, 3000, QImage::Format_RGB32);
-    editor.cleanBackground.fill(qRgb(235, 235, 230));
-    editor.cleanBackground = CanvasDrawing::largeCopy(editor.cleanBackground);  // as a loaded plan picture
-    editor.canvas = editor.cleanBackground;
-    for (int i = 0; i < objects; ++i) {
-        auto object = std::make_unique<Objeto>();
-        object->Left = (i * 157) % 3950;
-        object->Top = (i * 211) % 2940;
-        object->objectLabel = QStringLiteral("Objeto %1").arg(i);
-        object->setGlyph(benchGlyph(i));
-        state.objects.push_back(std::move(object));
-    }
-    state.selectedObject = objects / 2;
-}
 
 // A full repaint: canvas reset from the clean background, then the redraw.
 void BM_RedrawPlan(benchmark::State& run)
 {
-    ProjectState state;
-    EditorState editor;
-    PlanRenderer renderer(state, editor);
-    fillPlanOwnGlyphs(state, editor, int(run.range(0)));
-    renderer.repaint();
-    for (auto _ : run) {
-        renderer.repaint();
-        benchmark::DoNotOptimize(editor.canvas.constBits());
-    }
+    measure(run, int(run.range(0)), true, false, [](PlanRenderer& renderer) { renderer.repaint(); });
     run.counters["objects"] = double(run.range(0));
 }
 // Wall-clock time: large repaints share their work among threads.
@@ -122,15 +100,7 @@ BENCHMARK(BM_RedrawPlan)->ArgName("objects")->Arg(100)->Arg(500)->Arg(2000)->Uni
 // The plan drawn again over itself, as placing an object or ending a drag does.
 void BM_RedrawOverPlan(benchmark::State& run)
 {
-    ProjectState state;
-    EditorState editor;
-    PlanRenderer renderer(state, editor);
-    fillPlanOwnGlyphs(state, editor, int(run.range(0)));
-    renderer.repaint();
-    for (auto _ : run) {
-        renderer.redrawPlan();
-        benchmark::DoNotOptimize(editor.canvas.constBits());
-    }
+    measure(run, int(run.range(0)), true, false, [](PlanRenderer& renderer) { renderer.redrawPlan(); });
     run.counters["objects"] = double(run.range(0));
 }
 BENCHMARK(BM_RedrawOverPlan)->ArgName("objects")->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -142,7 +112,7 @@ void BM_DragStep(benchmark::State& run)
     EditorState editor;
     PlanRenderer renderer(state, editor);
     PlacementController placement(state, editor, renderer);
-    fillPlanOwnGlyphs(state, editor, int(run.range(0)));
+    fillPlan(state, editor, int(run.range(0)), true);
     const Objeto& dragged = *state.objects[state.objects.size() / 2];
     const QPoint grip(dragged.Left + 20, dragged.Top + 20);
     placement.mousePress(Qt::LeftButton, grip);

@@ -18,11 +18,6 @@ LogicGate gateOf(ProjectState& state, int index)
     return logicGate(state.logicGateTable, index);
 }
 
-ConstLogicGate gateOf(const ProjectState& state, int index)
-{
-    return logicGate(state.logicGateTable, index);
-}
-
 bool isConstant(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral(R"(^-?\d+(\.\d+)?$)"));

@@ -218,8 +218,9 @@ TEST_F(LumiqSwapTest, KeysExchangeWithTheirNeighbourOnly)
         EXPECT_EQ(outcome.done, c.swaps);
         EXPECT_EQ(state.projectModified, c.swaps);
         EXPECT_EQ(cell(selected), c.target);
-        if (c.swaps)
+        if (c.swaps) {
             EXPECT_EQ(cell(neighbour), c.selected);
+        }
         EXPECT_EQ(state.selectedObject, selected);
         for (int i = 8; i < 16; ++i)  // the other page is untouched
             EXPECT_EQ(cell(i), QPoint((i - 8) % 2, (i - 8) / 2));

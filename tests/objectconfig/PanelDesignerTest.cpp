@@ -260,8 +260,9 @@ TEST_F(DesignerTest, EachPaletteItemDropsItsElement)
         EXPECT_EQ(QSize(e.Width, e.Height), size);
         EXPECT_EQ(QPoint(e.Left, e.Top), QPoint(240 - size.width() / 2, 135 - size.height() / 2)) << c.name;
         EXPECT_TRUE(e.objectLabel.isEmpty());
-        if (c.tipoSlider >= 0)
+        if (c.tipoSlider >= 0) {
             EXPECT_EQ(dynamic_cast<const ObjetoSlider&>(e).TipoSlider, c.tipoSlider);
+        }
         EXPECT_EQ(state.selectedPanelElement, -1);
     }
     EXPECT_EQ(panel().Elements.size(), 5u);

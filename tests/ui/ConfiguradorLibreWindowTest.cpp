@@ -313,9 +313,10 @@ TEST_F(DesignerWindowTest, LooksRightInBothLanguages)
                 continue;
             const QRect area(child->mapTo(window.get(), QPoint(0, 0)), child->size());
             EXPECT_TRUE(whole.contains(area)) << child->objectName().toStdString();
-            if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull())
+            if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && label->pixmap().isNull()) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                     << label->objectName().toStdString();
+            }
         }
         const QString name = QStringLiteral("designer_%1.png").arg(language == ScopedLanguage::Spanish ? "es" : "en");
         window->grab().save(QDir::temp().filePath(name));
@@ -368,7 +369,10 @@ TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
 TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
 {
     HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
-    ASSERT_TRUE(server.start({QStringLiteral("instalador"), QStringLiteral("s3creta")}))
+    HttpServerOptions account;
+    account.authUser = QStringLiteral("instalador");
+    account.authPassword = QStringLiteral("s3creta");
+    ASSERT_TRUE(server.start(account))
         << server.errorString().toStdString();
     ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.jpg"), pictureBytes(QSize(320, 180), "JPG")));
     fetch(server.url(QStringLiteral("/fondo.jpg")), QStringLiteral("instalador"), QStringLiteral("s3creta"));
@@ -440,8 +444,9 @@ TEST_F(DesignerUrlTest, FailuresShowTheFallbackAndAReasonAndLeaveThePanelAlone)
         EXPECT_FALSE(loaded);
         ASSERT_NE(messageBox(), nullptr);
         EXPECT_FALSE(messageBox()->text().isEmpty());
-        if (!c.request)
+        if (!c.request) {
             EXPECT_EQ(server.requests().size(), before) << "refused before any request";
+        }
         EXPECT_EQ(panel().ImageBG, background);
         EXPECT_FALSE(panel().isURL);
         EXPECT_FALSE(state.projectModified);

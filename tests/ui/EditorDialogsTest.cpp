@@ -89,15 +89,17 @@ protected:
             window->adjustSize();
             QApplication::processEvents();
             for (QLabel* label : window->findChildren<QLabel*>()) {
-                if (label->isVisible() && !label->wordWrap() && label->pixmap().isNull())
+                if (label->isVisible() && !label->wordWrap() && label->pixmap().isNull()) {
                     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                         << grabName << " " << label->objectName().toStdString();
+                }
             }
             const QRect inside = window->rect();
             for (QWidget* item : window->findChildren<QWidget*>()) {
-                if (item->isVisible() && !item->isWindow() && item->parentWidget() == window)
+                if (item->isVisible() && !item->isWindow() && item->parentWidget() == window) {
                     EXPECT_TRUE(inside.contains(QRect(item->mapTo(window, QPoint()), item->size())))
                         << grabName << " " << item->objectName().toStdString();
+                }
             }
             const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
             if (!grabs.isEmpty())

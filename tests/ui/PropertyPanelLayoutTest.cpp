@@ -81,10 +81,12 @@ TEST_F(PropertyPanelLayout, EveryKindFitsInBothLanguages)
                     continue;
                 const QRect where(widget->mapTo(panel, QPoint(0, 0)), widget->size());
                 EXPECT_TRUE(inside.contains(where)) << widget->objectName().toStdString() << " lies outside the panel";
-                if (auto* label = qobject_cast<QLabel*>(widget))
+                if (auto* label = qobject_cast<QLabel*>(widget)) {
                     EXPECT_TRUE(textFits(*label)) << "\"" << label->text().toStdString() << "\" is cut";
-                if (auto* combo = qobject_cast<QComboBox*>(widget))
+                }
+                if (auto* combo = qobject_cast<QComboBox*>(widget)) {
                     EXPECT_TRUE(textFits(*combo)) << "\"" << combo->currentText().toStdString() << "\" is cut";
+                }
             }
         }
     }
