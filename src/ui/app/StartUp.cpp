@@ -9,6 +9,7 @@
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
 #include "ui/app/DarkStyle.h"
+#include "ui/common/DeferredPolish.h"
 #include "ui/common/LanguagePass.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/QtTranslations.h"
@@ -115,6 +116,11 @@ void StartUp::createWindows()
     auto* main = new TMainForm(state, editor_, settings_, windows_);
     mainForm_.reset(main);
     windows_.mainForm = main;
+    // Showing a window polishes every control below it, and the 29 windows made
+    // next are the main window's children: polished now, before they exist, it
+    // leaves each of them to be polished when first shown.
+    new DeferredPolish(main);
+    main->ensurePolished();
     // The end of the run is the main window's closing (or Salir).
     // Only a running message loop is ended: QCoreApplication::exit() without one
     // would leave a quit pending that ends the next event loop at once.
