@@ -4,6 +4,7 @@
 #include "ui/app/StartUp.h"
 #include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/MainLook.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/MainWindow.h"
 
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <stdexcept>
 
@@ -159,6 +161,26 @@ TEST_F(StartUpTest, CreatesThirtyWindowsInOrderAndEndsWhenTheMainWindowCloses)
 
     EXPECT_EQ(runLoop(startUp, [mainForm] { mainForm->close(); }), 0);
     EXPECT_FALSE(mainForm->isVisible());
+}
+
+// The controls of the windows the main window owns are polished, and take the
+// main look, when their window is first shown rather than all at start-up.
+TEST_F(StartUpTest, OwnedWindowsArePolishedWithTheMainLookWhenFirstShown)
+{
+    StartUp startUp({});
+    startUp.start();
+    QApplication::processEvents();
+    QWidget* owned = startUp.windows().inOrder()[2];
+    auto* button = owned->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(button->styleSheet().isEmpty());
+
+    owned->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(button->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_EQ(button->styleSheet(), MainLook::toolButtonRules());
+    owned->hide();
 }
 
 TEST_F(StartUpTest, SettingsSwitchOffTheStartDialogAndTheUpdateCheck)
