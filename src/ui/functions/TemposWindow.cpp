@@ -90,10 +90,13 @@ void TFormTempos::buildControls()
     infoLayout->addWidget(label_info);
 
     pages_ = new QStackedWidget(this);
-    pages_->addWidget(buildEditor());
+    QWidget* editor = buildEditor();
+    // The first page a stack takes is shown at once, which polishes and lays
+    // out all it holds while the window is still hidden: the small notice goes
+    // in first and the editor is put before it, hidden, as page 0.
     pages_->addWidget(panel_info);
+    pages_->insertWidget(0, editor);
     pages_->addWidget(buildScenes());
-    pages_->setCurrentWidget(panel_info);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);

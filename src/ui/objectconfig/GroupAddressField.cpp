@@ -13,7 +13,10 @@
 #include <QSignalBlocker>
 
 GroupAddressField::GroupAddressField(const QString& comboName, const QString& editName, QWidget* parent)
-    : QWidget(parent), combo_(new QComboBox(this)), edit_(new QLineEdit(this))
+    // The edit is made with its text: setText() on a made edit lays the text out
+    // again and announces the change to accessibility, which the fields of the
+    // windows made at start-up paid for nothing.
+    : QWidget(parent), combo_(new QComboBox(this)), edit_(new QLineEdit(GroupAddressEntry::emptyText(), this))
 {
     setObjectName(QStringLiteral("GroupAddressField_") + editName);
     auto* layout = new QHBoxLayout(this);
@@ -39,7 +42,6 @@ GroupAddressField::GroupAddressField(const QString& comboName, const QString& ed
     combo_->setProperty("highlighted", false);
 
     edit_->setObjectName(editName);
-    edit_->setText(GroupAddressEntry::emptyText());
 
     connect(edit_, &QLineEdit::textEdited, this, &GroupAddressField::onTextEdited);
     connect(combo_, qOverload<int>(&QComboBox::activated), this, &GroupAddressField::onActivated);

@@ -85,7 +85,7 @@ void TFormMacros::buildControls()
             guarded(this, [this](QTreeWidgetItem* item, int) { itemRenamed(item); }));
 
     editArea_ = new QStackedWidget(this);
-    editArea_->addWidget(buildEditor());
+    QWidget* editor = buildEditor();
     PanelMacrosInfo = named(new QFrame(this), "PanelMacrosInfo");
     LabelMacrosInfo = named(new QLabel(PanelMacrosInfo), "LabelMacrosInfo");
     LabelMacrosInfo->setText(
@@ -94,8 +94,11 @@ void TFormMacros::buildControls()
     LabelMacrosInfo->setWordWrap(true);
     auto* infoLayout = new QVBoxLayout(PanelMacrosInfo);
     infoLayout->addWidget(LabelMacrosInfo);
+    // The first page a stack takes is shown at once, which polishes and lays
+    // out all it holds while the window is still hidden: the small notice goes
+    // in first and the editor is put before it, hidden, as page 0.
     editArea_->addWidget(PanelMacrosInfo);
-    editArea_->setCurrentWidget(PanelMacrosInfo);
+    editArea_->insertWidget(0, editor);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
