@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "ui/common/VclColor.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -21,14 +22,12 @@ TFormAbout::TFormAbout(QWidget* parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    // The picture is drawn as it is, without scaling; a missing file shows nothing.
+    // The picture is drawn as it is, without scaling; it is read when the
+    // window is first polished (see event()).
     s_ = new QLabel(this);
     s_->setObjectName(QStringLiteral("s"));
     s_->setGeometry(0, 32, 320, 104);
     s_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap logo(resourcePath(QStringLiteral("logo.png")));
-    if (!logo.isNull())
-        s_->setPixmap(logo);
 
     LabelNombre_ = new QLabel(QStringLiteral("v1.6"), this);
     LabelNombre_->setObjectName(QStringLiteral("LabelNombre"));
@@ -43,6 +42,21 @@ TFormAbout::TFormAbout(QWidget* parent)
     QPalette text = LabelNombre_->palette();
     text.setColor(QPalette::WindowText, Qt::white);
     LabelNombre_->setPalette(text);
+}
+
+bool TFormAbout::event(QEvent* event)
+{
+    // The window is made at start-up and seldom opened: decoding the logo then
+    // cost more than all the rest of it. Polishing comes before any showing,
+    // drawing or grab, and the label has a fixed place, so nothing else moves.
+    // A missing file shows nothing.
+    if (event->type() == QEvent::Polish && !logoRead_) {
+        logoRead_ = true;
+        const QPixmap logo(resourcePath(QStringLiteral("logo.png")));
+        if (!logo.isNull())
+            s_->setPixmap(logo);
+    }
+    return QDialog::event(event);
 }
 
 void TFormAbout::showEvent(QShowEvent* event)

@@ -15,9 +15,11 @@ public:
     static constexpr int kBackgroundColor = 7811584;  // 0x00BBGGRR, a dark blue
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* s_ = nullptr;            // the logo picture
     QLabel* LabelNombre_ = nullptr;  // the version text
+    bool logoRead_ = false;
 };

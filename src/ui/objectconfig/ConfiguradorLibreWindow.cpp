@@ -9,6 +9,7 @@
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/UrlBackground.h"
+#include "ui/common/DeferredIconEngine.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/objectconfig/GroupAddressField.h"
@@ -21,6 +22,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -267,9 +269,11 @@ QWidget* TFormConfiguradorLibre::buildPalette()
         auto* button = new QToolButton(palette);
         button->setObjectName(QLatin1String(item.name));
         const QString picture = QDir(appDir()).filePath(QStringLiteral("Iconos bmp/") + QLatin1String(item.name) + QStringLiteral(".bmp"));
-        const QPixmap pixmap(picture);
-        button->setIcon(QIcon(pixmap));
-        button->setIconSize(pixmap.isNull() ? QSize(40, 40) : pixmap.size().boundedTo(QSize(96, 96)));
+        // Decoded when first drawn (the window is seldom opened); the size
+        // that places the button comes from the file's header alone.
+        const QSize size = QImageReader(picture).size();
+        button->setIcon(QIcon(new DeferredIconEngine([picture] { return QIcon(QPixmap(picture)); })));
+        button->setIconSize(size.isValid() ? size.boundedTo(QSize(96, 96)) : QSize(40, 40));
         button->setAutoRaise(true);
         const int tag = item.tag;
         connect(button, &QToolButton::clicked, this, guarded(this, [this, tag] { startDrag(tag); }));
