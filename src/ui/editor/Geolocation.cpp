@@ -15,13 +15,11 @@
 #include <QVBoxLayout>
 
 TFormGeolocation::TFormGeolocation(ProjectState& state, const QString& host, QWidget* parent)
-    : QDialog(parent), state_(state), host_(host.trimmed()), fetcher_(new HttpFetcher(this))
+    : QDialog(parent), state_(state), host_(host.trimmed())
 {
     setObjectName(QStringLiteral("Geolocation"));
     setWindowTitle(translate("Geolocalización"));
     buildControls();
-    connect(fetcher_, &HttpFetcher::finished, this,
-            guarded(this, [this](const HttpResult& result) { searchFinished(result); }));
 }
 
 TFormGeolocation::~TFormGeolocation() = default;
@@ -102,7 +100,19 @@ void TFormGeolocation::buildControls()
 
 bool TFormGeolocation::searchRunning() const
 {
-    return fetcher_->isRunning();
+    return fetcher_ && fetcher_->isRunning();
+}
+
+HttpFetcher* TFormGeolocation::fetcher()
+{
+    // Made for the first search: making one readies the transfer library (its
+    // TLS set-up), which the start-up need not wait for.
+    if (!fetcher_) {
+        fetcher_ = new HttpFetcher(this);
+        connect(fetcher_, &HttpFetcher::finished, this,
+                guarded(this, [this](const HttpResult& result) { searchFinished(result); }));
+    }
+    return fetcher_;
 }
 
 void TFormGeolocation::showEvent(QShowEvent* event)
@@ -140,7 +150,7 @@ void TFormGeolocation::SpeedButton1Click()
     if (place.isEmpty() || host_.isEmpty() || searchRunning())
         return;
     searchedPlace_ = place;
-    if (!fetcher_->start(GeolocationSearch::searchRequest(host_, place, searchTimeoutMs_)))
+    if (!fetcher()->start(GeolocationSearch::searchRequest(host_, place, searchTimeoutMs_)))
         return;
     SpeedButton2->setEnabled(false);
     l_status->setText(translate("Buscando la ubicación..."));

@@ -50,12 +50,13 @@ private:
     void buildControls();
     void showLocation();
     void searchFinished(const HttpResult& result);
+    HttpFetcher* fetcher();
     // A coordinate typed by hand: stored when it reads, marked otherwise.
     void editCoordinate(QLineEdit* edit, double limit, double& field);
 
     ProjectState& state_;
     QString host_;
-    HttpFetcher* fetcher_ = nullptr;
+    HttpFetcher* fetcher_ = nullptr;  // made by fetcher() for the first search
     QString searchedPlace_;
     int searchTimeoutMs_ = GeolocationSearch::kTotalTimeoutMs;
 };

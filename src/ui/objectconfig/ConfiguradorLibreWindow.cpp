@@ -91,8 +91,6 @@ TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* par
     connect(borrar, &QAction::triggered, this, guarded(this, [this] { BorrarClick(); }));
     connect(icono, &QAction::triggered, this, guarded(this, [this] { Cambiaricono1Click(); }));
 
-    fetcher_ = new HttpFetcher(this);
-    connect(fetcher_, &HttpFetcher::finished, this, guarded(this, [this](const HttpResult& r) { urlDownloadFinished(r); }));
 
     fillDataTypeItems();
     hideElementProperties();
@@ -309,16 +307,15 @@ void TFormConfiguradorLibre::hideEvent(QHideEvent* event)
 {
     // A download still running when the window closes must not land in the
     // panel that is selected by the time it ends.
-    if (!event->spontaneous() && fetcher_->isRunning())
-        fetcher_->cancel();
+    if (!event->spontaneous())
+        cancelDownload();
     QDialog::hideEvent(event);
 }
 
 void TFormConfiguradorLibre::FormShow()
 {
     fillDataTypeItems();
-    if (fetcher_->isRunning())
-        fetcher_->cancel();
+    cancelDownload();
     PanelUrl->hide();
     LabeledEditUrl->clear();
     LabeledEditUser->clear();
@@ -555,8 +552,7 @@ void TFormConfiguradorLibre::SpeedButtonCargarPlanoClick()
                                                                     QStringLiteral("*.jpg *.jpeg *.JPG *.bmp *.BMP *.png *.PNG"));
     if (path.isEmpty())
         return;
-    if (fetcher_->isRunning())
-        fetcher_->cancel();
+    cancelDownload();
     const QString message = designer_.loadFileBackground(path);
     renderCustomPanel();
     if (!message.isEmpty())
@@ -580,15 +576,32 @@ void TFormConfiguradorLibre::SpeedButton2Click()
 
 void TFormConfiguradorLibre::SpeedButtonBorrarPlanoClick()
 {
-    if (fetcher_->isRunning())
-        fetcher_->cancel();
+    cancelDownload();
     designer_.clearBackground();
     renderCustomPanel();
 }
 
 bool TFormConfiguradorLibre::isDownloading() const
 {
-    return fetcher_->isRunning();
+    return fetcher_ && fetcher_->isRunning();
+}
+
+void TFormConfiguradorLibre::cancelDownload()
+{
+    if (isDownloading())
+        fetcher_->cancel();
+}
+
+HttpFetcher* TFormConfiguradorLibre::fetcher()
+{
+    // Made for the first download: making one readies the transfer library
+    // (its TLS set-up), which the start-up need not wait for.
+    if (!fetcher_) {
+        fetcher_ = new HttpFetcher(this);
+        connect(fetcher_, &HttpFetcher::finished, this,
+                guarded(this, [this](const HttpResult& r) { urlDownloadFinished(r); }));
+    }
+    return fetcher_;
 }
 
 void TFormConfiguradorLibre::startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep)
@@ -600,15 +613,14 @@ void TFormConfiguradorLibre::startUrlDownload(const QString& url, const QString&
         emit urlBackgroundFinished(false);
         return;
     }
-    if (fetcher_->isRunning())
-        fetcher_->cancel();
+    cancelDownload();
     pendingUrl_ = url;
     pendingUser_ = user;
     pendingPassword_ = password;
     keepPending_ = keep;
     HttpRequest request = UrlBackground::request(url, user, password, connectTimeoutMs_, totalTimeoutMs_);
     request.maxBodyBytes = maxBodyBytes_;
-    if (!fetcher_->start(request)) {
+    if (!fetcher()->start(request)) {
         // The cancelled fetch is still ending: try again once it has.
         QTimer::singleShot(HttpFetcher::PollIntervalMs * 2, this, [this, url, user, password, keep] {
             startUrlDownload(url, user, password, keep);

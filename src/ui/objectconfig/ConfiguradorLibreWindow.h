@@ -84,6 +84,8 @@ private:
     void canvasRelease(QMouseEvent* event);
     void updateCarriedPicture();
     void startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep);
+    void cancelDownload();
+    HttpFetcher* fetcher();
     void urlDownloadFinished(const HttpResult& result);
     void showMessage(const QString& text);
     void clearRefusedMarks();
@@ -114,7 +116,7 @@ private:
     QLineEdit* EditValorDato = nullptr;
     QPushButton* ButtonGuardarCambios = nullptr;
 
-    HttpFetcher* fetcher_ = nullptr;
+    HttpFetcher* fetcher_ = nullptr;  // made by fetcher() for the first download
     QString pendingUrl_;
     QString pendingUser_;
     QString pendingPassword_;
