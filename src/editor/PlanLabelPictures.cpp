@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-PlanLabelPictures::PlanLabelPictures(const QFont& font) : font_(font), height_(QFontMetrics(font).height())
+PlanLabelPictures::PlanLabelPictures(const QFont& font) : font_(font)
 {
 }
 
@@ -69,8 +69,11 @@ PlanLabelPictures::Label PlanLabelPictures::make(const QString& text) const
     label.advance = advance(text);
     // Where the ink goes: drawn light on dark and dark on light, any pixel the
     // text touches shows on one of them.
-    const QPoint margin(2 * height_, height_);
-    QImage probe(label.advance + 2 * margin.x(), height_ + 2 * margin.y(), QImage::Format_RGB32);
+    // The font's height is asked here, not when the pictures are made: the
+    // renderer is made at start-up, before the font database is needed otherwise.
+    const int height = QFontMetrics(font_).height();
+    const QPoint margin(2 * height, height);
+    QImage probe(label.advance + 2 * margin.x(), height + 2 * margin.y(), QImage::Format_RGB32);
     probe.setDotsPerMeterX(dotsPerMeterX_);
     probe.setDotsPerMeterY(dotsPerMeterY_);
     const QRect ink = inkOf(probe, text, margin, qRgb(0, 0, 0)) | inkOf(probe, text, margin, qRgb(255, 255, 255));

@@ -37,7 +37,6 @@ private:
     QRect inkOf(QImage& probe, const QString& text, QPoint origin, QRgb ground) const;
 
     QFont font_;
-    int height_ = 0;  // of the font, for the margins of the ink measurement
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;
     QHash<QString, Label> labels_;

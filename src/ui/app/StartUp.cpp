@@ -47,6 +47,7 @@
 #include "ui/scripts/ScriptsWindow.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QThread>
 #include <utility>
 
@@ -94,6 +95,9 @@ void StartUp::readAndDrawAside()
 {
     // On other cores while the start-up reads the settings and makes the
     // windows, which then find them ready.
+    // The system's font list, read once for the run (the first text measured
+    // waits for it): the longest single step of the start-up.
+    fontsRead_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
     prepareEditorIcons();
     TFormSelectProject::preparePictures();
     TSelectPlansRoomsForm::preparePictures();
