@@ -48,8 +48,6 @@ QString MainLook::sheet()
                "QCheckBox#CheckBoxGrid::indicator:checked { background: #FFAA33; border-color: #FFAA33; }"
                "QScrollArea#PanelPaleta, QScrollArea#PanelPaleta > QWidget > QWidget { background: #24272B; }"
                "QScrollArea#PanelPaleta { border-right: 1px solid #15171A; }"
-               "QScrollArea#PanelPropiedades, QScrollArea#PanelPropiedades > QWidget > QWidget { background: #24272B; }"
-               "QScrollArea#PanelPropiedades { border-left: 1px solid #15171A; }"
                "QScrollArea#ScrollBoxPrincipal, QScrollArea#ScrollBoxPrincipal > QWidget { background: #1A1C20; }"
                "QToolButton#EmptyPlanHint { color: #80848A; padding: 16px; }")
            + statusBarRules() + paletteRules();

@@ -4,11 +4,12 @@
 
 // The style sheet of the main window's dark look, and the parts of it that
 // reach beyond the main window's own areas: the tool buttons and status bars of
-// the windows and dialogs the main window owns follow the same look.
+// the windows and dialogs the main window owns follow the same look, and so do
+// the tool buttons of the property panel (PropertyColumnLook).
 class MainLook {
 public:
     // The whole sheet of the main window's areas (toolbar, icon palette with its
-    // headings and icons, canvas, property panel, status bar).
+    // headings and icons, canvas, status bar).
     static QString sheet();
     // The rules of the sheet that reach the controls of the windows the main
     // window owns: every tool button, and every status bar with its labels.

@@ -33,6 +33,7 @@
 #include "ui/editor/EditorIcons.h"
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/PlanCanvas.h"
+#include "ui/editor/PropertyColumnLook.h"
 #include "ui/editor/PropertyPanelAdapter.h"
 #include "ui/objectconfig/PropertyPanel.h"
 #include "ui/objectconfig/PropertyPanelListOpener.h"
@@ -548,6 +549,7 @@ void TMainForm::createCentralArea()
     Palette = new IconPalette(state_, editor_);
     connect(Palette, &IconPalette::iconClicked, this, guarded(this, [this](PaletteIcon* icon) { startDrag(icon); }));
     auto* paletteScroll = new QScrollArea;
+    PanelPaleta = paletteScroll;
     paletteScroll->setObjectName(QStringLiteral("PanelPaleta"));
     paletteScroll->setWidget(Palette);
     paletteScroll->setWidgetResizable(true);
@@ -679,8 +681,11 @@ void TMainForm::applyDarkLook()
 {
     // On the window's own areas only: a sheet on the window itself would reach
     // every control of the windows it owns (MainLookFilter gives those the
-    // rules that concern them).
-    centralWidget()->setStyleSheet(MainLook::sheet());
-    statusBar()->setStyleSheet(MainLook::sheet());
+    // rules that concern them). The property panel's column takes its look
+    // without one (PropertyColumnLook), and its tool buttons from the filter.
+    for (QWidget* area : {static_cast<QWidget*>(PanelControl), static_cast<QWidget*>(PanelPaleta), Panel2,
+                          static_cast<QWidget*>(statusBar())})
+        area->setStyleSheet(MainLook::sheet());
+    PropertyColumnLook::apply(*PanelPropiedades);
     new MainLookFilter(this);
 }

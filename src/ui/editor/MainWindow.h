@@ -176,6 +176,7 @@ public:
     QWidget* SelectedNodesNames = nullptr;      // holds the room tree
     QTreeWidget* SelectedNodesTree = nullptr;   // the current room's objects, in list order
     QMenu* RoomsPopup = nullptr;
+    QScrollArea* PanelPaleta = nullptr;         // hosts the icon palette
     QScrollArea* PanelPropiedades = nullptr;    // hosts the property panel
 
     QLabel* StatusKind = nullptr;
