@@ -2,6 +2,7 @@
 // languages, and its pictures leave their transparent colour out.
 #include "MainWindowFixture.h"
 
+#include "ui/common/MainLook.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolButton>
 
 namespace {
 
@@ -90,6 +92,33 @@ TEST_F(PropertyPanelLayout, EveryKindFitsInBothLanguages)
             }
         }
     }
+}
+
+// The panel's column is dark with a darker left edge, while the panel's
+// controls keep the application's colours (their outlines are drawn from them)
+// and its tool buttons the main look's rules.
+TEST_F(PropertyPanelLayout, TheColumnIsDarkWithAnEdgeAndTheControlsKeepTheirColours)
+{
+    chooseKind("plan");
+    main->resize(1280, 800);
+    main->show();
+    QApplication::processEvents();
+    auto* column = control<QWidget>("PanelPropiedades");
+    ASSERT_NE(column, nullptr);
+    const QImage picture = column->grab().toImage();
+    const int y = picture.height() - 20;  // below the last control
+    EXPECT_EQ(QColor(picture.pixel(0, y)), QColor(0x15, 0x17, 0x1A));
+    EXPECT_EQ(QColor(picture.pixel(1, y)), QColor(0x24, 0x27, 0x2B));
+    EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, y)), QColor(0x24, 0x27, 0x2B));
+
+    const QPalette application = QApplication::palette();
+    for (const char* name : {"LabeledEditNombre", "ComboBoxTipoObjeto", "ButtonGuardar"}) {
+        const QPalette colours = control<QWidget>(name)->palette();
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            EXPECT_EQ(colours.color(role), application.color(role)) << name << ' ' << role;
+    }
+    for (QToolButton* button : main->propertyPanel()->findChildren<QToolButton*>())
+        EXPECT_EQ(button->styleSheet(), MainLook::toolButtonRules()) << button->objectName().toStdString();
 }
 
 TEST_F(PropertyPanelLayout, TheConfigurePictureLeavesItsTransparentColourOut)
