@@ -6,6 +6,7 @@
 #include "core/ObjetoDimmer.h"
 #include "core/ObjetoTermostato.h"
 #include "editor/PlanRenderer.h"
+#include "ui/common/MainLook.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
@@ -60,6 +61,31 @@ protected:
         return control<QMenu>("PopupMenuObjeto")->findChild<QAction*>(QLatin1String(name));
     }
 };
+
+// The palette's column is dark with an edge towards the canvas; its headings
+// carry their rules from the start, a category's icons from its first opening.
+TEST_F(MainWindowCanvasTest, PaletteIconsTakeTheirLookWhenTheirCategoryFirstOpens)
+{
+    main->resize(1280, 800);
+    main->show();
+    QApplication::processEvents();
+    auto* column = control<QWidget>("PanelPaleta");
+    const QImage picture = column->grab().toImage();
+    const int y = picture.height() - 20;
+    EXPECT_EQ(QColor(picture.pixel(picture.width() - 1, y)), QColor(0x15, 0x17, 0x1A));
+    EXPECT_EQ(QColor(picture.pixel(picture.width() - 2, y)), QColor(0x24, 0x27, 0x2B));
+
+    auto* heading = control<QPushButton>("LabelEstandar");
+    EXPECT_EQ(heading->styleSheet(), MainLook::paletteHeadingRules());
+    auto* icons = control<QWidget>("PanelEstandar");
+    EXPECT_TRUE(icons->styleSheet().isEmpty());
+    heading->click();
+    EXPECT_TRUE(icons->isVisible());
+    EXPECT_EQ(icons->styleSheet(), MainLook::paletteIconRules());
+    heading->click();
+    heading->click();
+    EXPECT_EQ(icons->styleSheet(), MainLook::paletteIconRules());
+}
 
 TEST_F(MainWindowCanvasTest, PlanPictureShowsOneToOneAndMarksTheProject)
 {

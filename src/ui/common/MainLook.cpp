@@ -17,17 +17,22 @@ QString MainLook::statusBarRules()
         "QStatusBar QLabel { color: #A8ACB2; padding: 0 6px; }");
 }
 
-QString MainLook::paletteRules()
+QString MainLook::paletteHeadingRules()
 {
-    // Each more specific than the general tool-button rules, so they win as if
-    // the palette carried them itself.
     return QStringLiteral(
         "QPushButton[paletteHeading=\"true\"] { text-align: left; padding: 7px 8px; border: none;"
         "  border-radius: 4px; font-weight: 600; background: transparent; }"
-        "QPushButton[paletteHeading=\"true\"]:hover { background: rgba(255, 255, 255, 18); }"
-        "QToolButton[paletteIcon=\"true\"] { border: 1px solid transparent; border-radius: 6px; padding: 3px; }"
-        "QToolButton[paletteIcon=\"true\"]:hover { background: rgba(255, 255, 255, 22); }"
-        "QToolButton[paletteIcon=\"true\"]:checked { border-color: #FFAA33; background: rgba(255, 170, 51, 30); }");
+        "QPushButton[paletteHeading=\"true\"]:hover { background: rgba(255, 255, 255, 18); }");
+}
+
+QString MainLook::paletteIconRules()
+{
+    // Each more specific than the general tool-button rules, so they win.
+    return toolButtonRules()
+           + QStringLiteral(
+               "QToolButton[paletteIcon=\"true\"] { border: 1px solid transparent; border-radius: 6px; padding: 3px; }"
+               "QToolButton[paletteIcon=\"true\"]:hover { background: rgba(255, 255, 255, 22); }"
+               "QToolButton[paletteIcon=\"true\"]:checked { border-color: #FFAA33; background: rgba(255, 170, 51, 30); }");
 }
 
 QString MainLook::ownedWindowRules()
@@ -46,9 +51,7 @@ QString MainLook::sheet()
                "QCheckBox#CheckBoxGrid::indicator { width: 14px; height: 14px; border: 1px solid #80848A;"
                "  border-radius: 3px; background: #1F2125; }"
                "QCheckBox#CheckBoxGrid::indicator:checked { background: #FFAA33; border-color: #FFAA33; }"
-               "QScrollArea#PanelPaleta, QScrollArea#PanelPaleta > QWidget > QWidget { background: #24272B; }"
-               "QScrollArea#PanelPaleta { border-right: 1px solid #15171A; }"
                "QScrollArea#ScrollBoxPrincipal, QScrollArea#ScrollBoxPrincipal > QWidget { background: #1A1C20; }"
                "QToolButton#EmptyPlanHint { color: #80848A; padding: 16px; }")
-           + statusBarRules() + paletteRules();
+           + statusBarRules();
 }

@@ -201,6 +201,8 @@ void IconPalette::headingClicked(int category)
     }
     collapseIconCategories();
     setHeadingCaption(category, true);
+    if (panels[category]->styleSheet().isEmpty())
+        panels[category]->setStyleSheet(iconRules_);
     panels[category]->show();
     editor_.openPaletteCategory = category;
 }
@@ -221,4 +223,11 @@ void IconPalette::retranslate()
     Label1->setText(translate("iconos"));
     for (int k = 0; k < kCategoryCount; ++k)
         setHeadingCaption(k, k == editor_.openPaletteCategory);
+}
+
+void IconPalette::setLook(const QString& headingRules, const QString& iconRules)
+{
+    for (QPushButton* heading : headings)
+        heading->setStyleSheet(headingRules);
+    iconRules_ = iconRules;
 }

@@ -35,6 +35,10 @@ public:
     void setImportedIconsAvailable(bool available);
     // Headings in the current language (they keep their open or closed sign).
     void retranslate();
+    // The style rules of the headings, set now, and of the icons, set on each
+    // category when it is first opened: the hundred icons hidden in closed
+    // categories would otherwise each read them at start-up.
+    void setLook(const QString& headingRules, const QString& iconRules);
 
     QLabel* Label1 = nullptr;                       // the palette's title
     std::array<QPushButton*, kCategoryCount> headings{};  // LabelEstandar .. LabelIconosImportados
@@ -58,4 +62,5 @@ private:
     QButtonGroup* importedGroup_ = nullptr;
     QLabel* importedEmpty_ = nullptr;
     bool importedAvailable_ = true;
+    QString iconRules_;
 };

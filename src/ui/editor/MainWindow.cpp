@@ -30,10 +30,10 @@
 #include "ui/functions/TermostatoKNXWindow.h"
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
 #include "ui/editor/DialogAsker.h"
+#include "ui/editor/ColumnLook.h"
 #include "ui/editor/EditorIcons.h"
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/PlanCanvas.h"
-#include "ui/editor/PropertyColumnLook.h"
 #include "ui/editor/PropertyPanelAdapter.h"
 #include "ui/objectconfig/PropertyPanel.h"
 #include "ui/objectconfig/PropertyPanelListOpener.h"
@@ -681,11 +681,17 @@ void TMainForm::applyDarkLook()
 {
     // On the window's own areas only: a sheet on the window itself would reach
     // every control of the windows it owns (MainLookFilter gives those the
-    // rules that concern them). The property panel's column takes its look
-    // without one (PropertyColumnLook), and its tool buttons from the filter.
-    for (QWidget* area : {static_cast<QWidget*>(PanelControl), static_cast<QWidget*>(PanelPaleta), Panel2,
-                          static_cast<QWidget*>(statusBar())})
+    // rules that concern them). The side columns take their look without one
+    // (ColumnLook), and their buttons carry their own rules; the palette's
+    // icons take theirs when their category is first opened.
+    for (QWidget* area : {static_cast<QWidget*>(PanelControl), Panel2, static_cast<QWidget*>(statusBar())})
         area->setStyleSheet(MainLook::sheet());
-    PropertyColumnLook::apply(*PanelPropiedades);
+    ColumnLook::apply(*PanelPaleta, ColumnLook::Edge::Right);
+    Palette->setLook(MainLook::paletteHeadingRules(), MainLook::paletteIconRules());
+    ColumnLook::apply(*PanelPropiedades, ColumnLook::Edge::Left);
+    // Now, not when first shown: the panel's size, hidden buttons included,
+    // is measured with their rules.
+    for (QToolButton* button : propertyPanel_->findChildren<QToolButton*>())
+        button->setStyleSheet(MainLook::toolButtonRules());
     new MainLookFilter(this);
 }

@@ -1,13 +1,10 @@
-#include "ui/editor/PropertyColumnLook.h"
-
-#include "ui/common/MainLook.h"
+#include "ui/editor/ColumnLook.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollArea>
-#include <QToolButton>
 
 namespace {
 
@@ -34,12 +31,12 @@ QPalette applicationColours()
 
 }  // namespace
 
-PropertyColumnLook::PropertyColumnLook(QWidget* viewport) : QObject(viewport)
+ColumnLook::ColumnLook(QWidget* viewport, Edge edge) : QObject(viewport), edge_(edge)
 {
     viewport->installEventFilter(this);
 }
 
-void PropertyColumnLook::apply(QScrollArea& column)
+void ColumnLook::apply(QScrollArea& column, Edge edge)
 {
     QWidget* viewport = column.viewport();
     QPalette ground = viewport->palette();
@@ -48,25 +45,22 @@ void PropertyColumnLook::apply(QScrollArea& column)
             ground.setColor(QPalette::ColorGroup(group), role, kGround);
     viewport->setPalette(ground);
     viewport->setAutoFillBackground(true);
-    if (QWidget* panel = column.widget()) {
-        panel->setPalette(applicationColours());
-        // The viewport's ground shows through (the column made the panel opaque).
-        panel->setAutoFillBackground(false);
-        // Now, not when first shown: the panel's size, hidden buttons included,
-        // is measured with their rules.
-        for (QToolButton* button : panel->findChildren<QToolButton*>())
-            button->setStyleSheet(MainLook::toolButtonRules());
+    if (QWidget* content = column.widget()) {
+        content->setPalette(applicationColours());
+        // The viewport's ground shows through (the column made its widget opaque).
+        content->setAutoFillBackground(false);
     }
-    new PropertyColumnLook(viewport);
+    new ColumnLook(viewport, edge);
 }
 
-bool PropertyColumnLook::eventFilter(QObject* watched, QEvent* event)
+bool ColumnLook::eventFilter(QObject* watched, QEvent* event)
 {
-    // Over the ground, under the panel: the panel leaves its first column free.
+    // Over the ground, under the content: both columns leave their edge free.
     if (event->type() == QEvent::Paint) {
         auto* viewport = static_cast<QWidget*>(watched);
         QPainter painter(viewport);
-        painter.fillRect(0, 0, 1, viewport->height(), kEdge);
+        const int x = edge_ == Edge::Left ? 0 : viewport->width() - 1;
+        painter.fillRect(x, 0, 1, viewport->height(), kEdge);
     }
     return false;
 }
