@@ -204,11 +204,12 @@ void TFormUpdate::SpeedButton1Click()
     LabelTipoDispositivo_->hide();
     const AppSettings settings = settings_;
     const quint16 port = panelPort_;
-    task_->start([this, host, port, settings](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
-        client_.setCancelFlag(&cancel);
-        client_.setHost(host, port);
-        client_.setAccount(settings.ftpUser, settings.ftpPassword);
-        const FtpResult connected = client_.connectToServer();
+    FtpClient& client = ftpClient();
+    task_->start([this, &client, host, port, settings](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
+        client.setCancelFlag(&cancel);
+        client.setHost(host, port);
+        client.setAccount(settings.ftpUser, settings.ftpPassword);
+        const FtpResult connected = client.connectToServer();
         post([this, connected] {
             if (connected.ok()) {
                 if (!updateStarted_)
@@ -227,9 +228,10 @@ void TFormUpdate::Timer1Timer()
     LabelDetectando_->setText(translate(QStringLiteral("- Detectando el tipo de dispositivo")));
     LabelDetectando_->show();
     const QString signature = settings_.doorPhoneKernelSignature;
-    task_->start([this, signature](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
-        client_.setCancelFlag(&cancel);
-        const FirmwareUpdate::Detection detection = FirmwareUpdate::detectDevice(client_, signature);
+    FtpClient& client = ftpClient();
+    task_->start([this, &client, signature](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
+        client.setCancelFlag(&cancel);
+        const FirmwareUpdate::Detection detection = FirmwareUpdate::detectDevice(client, signature);
         post([this, detection] {
             if (!detection.ok) {
                 detectionFailed(detection.message);
@@ -281,10 +283,11 @@ void TFormUpdate::SpeedButton8Click()
     const int kind = deviceKind_;
     const QString folder = updateFolder();
     const QString key = settings_.publisherKey;
-    task_->start([this, kind, folder, key](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
-        client_.setCancelFlag(&cancel);
+    FtpClient& client = ftpClient();
+    task_->start([this, &client, kind, folder, key](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
+        client.setCancelFlag(&cancel);
         const FirmwareUpdate::UploadResult result = FirmwareUpdate::uploadFirmware(
-            client_, state_, kind, folder, key, [this, &post](qint64 done, qint64 total) {
+            client, state_, kind, folder, key, [this, &post](qint64 done, qint64 total) {
                 post([this, done, total] {
                     ProgressBar1_->setRange(0, total > 0 ? 1000 : 0);
                     if (total > 0)
@@ -338,8 +341,20 @@ void TFormUpdate::closeConnection()
 {
     Timer1_->stop();
     task_->stop();
-    client_.setCancelFlag(nullptr);
-    client_.disconnect();
+    if (client_) {
+        client_->setCancelFlag(nullptr);
+        client_->disconnect();
+    }
+}
+
+FtpClient& TFormUpdate::ftpClient()
+{
+    // Made for the first connection, on this thread before any task uses it:
+    // making one readies the transfer library (its TLS set-up), which the
+    // start-up need not wait for.
+    if (!client_)
+        client_ = std::make_unique<FtpClient>();
+    return *client_;
 }
 
 QString TFormUpdate::updateFolder() const

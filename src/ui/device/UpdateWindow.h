@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class BackgroundTask;
 class QLabel;
 class QLineEdit;
@@ -59,12 +61,13 @@ private:
     void detectionFailed(const QString& reason);
     void uploadFinished(bool ok, const QString& message);
     void closeConnection();
+    FtpClient& ftpClient();
     QString updateFolder() const;
 
     ProjectState& state_;
     AppSettings settings_;
     quint16 panelPort_ = FtpClient::DefaultPort;
-    FtpClient client_;
+    std::unique_ptr<FtpClient> client_;  // made by ftpClient() for the first connection
     BackgroundTask* task_ = nullptr;
     int deviceKind_ = -1;
     bool updateStarted_ = false;
