@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +175,13 @@ void TFormPuertasLogicas::buildRow(int row)
     connect(r.field, &GroupAddressField::addressTextEdited, this, guarded(this, [this, row] { rowEdited(row); }));
     connect(r.field, &GroupAddressField::nameChosen, this, guarded(this, [this, row] { rowEdited(row); }));
 
+    if (row != LogicGateController::kEnableRow)
+        r.line = linePicture(diagram_, row <= 4 ? qPrintable(QStringLiteral("img_%1").arg(row)) : "img_6", true);
+}
+
+void TFormPuertasLogicas::placeRow(int row)
+{
+    Row& r = rows_[std::size_t(row)];
     const int height = r.box->sizeHint().height();
     int lineY = kEnableLineY;
     int left = 0;
@@ -186,8 +194,19 @@ void TFormPuertasLogicas::buildRow(int row)
         width = kOutputWidth - 8;
     }
     r.box->setGeometry(left, kTopMargin + scaled(lineY) - height / 2, width, height);
-    if (row != LogicGateController::kEnableRow)
-        r.line = linePicture(diagram_, row <= 4 ? qPrintable(QStringLiteral("img_%1").arg(row)) : "img_6", true);
+}
+
+bool TFormPuertasLogicas::event(QEvent* event)
+{
+    // A row's height is its size hint, which polishes all its controls; the
+    // window is made at start-up and seldom opened, so the rows are placed at
+    // its first polish, which comes before any showing, layout or grab.
+    if (event->type() == QEvent::Polish && !rowsPlaced_) {
+        rowsPlaced_ = true;
+        for (int row = 1; row <= kRows; ++row)
+            placeRow(row);
+    }
+    return QDialog::event(event);
 }
 
 void TFormPuertasLogicas::placeLines()

@@ -40,6 +40,7 @@ public slots:
     void done(int result) override;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -56,6 +57,7 @@ private:
     void buildTopBar();
     void buildDiagram();
     void buildRow(int row);
+    void placeRow(int row);
     void placeLines();
     void rowEdited(int row);
     // The first row whose text is refused, with its message; 0 when none.
@@ -68,6 +70,7 @@ private:
     ProjectState& state_;
     std::unique_ptr<LogicGateController> controller_;
     std::array<Row, kRows + 1> rows_{};  // index 1..6
+    bool rowsPlaced_ = false;             // placeRow() runs at the first polish
     QComboBox* cb_gate_index = nullptr;
     QComboBox* cb_gate = nullptr;
     QComboBox* cb_inputs = nullptr;
