@@ -87,6 +87,10 @@ void TFormMacros::buildControls()
     editArea_ = new QStackedWidget(this);
     QWidget* editor = buildEditor();
     PanelMacrosInfo = named(new QFrame(this), "PanelMacrosInfo");
+    // The first page a stack takes is shown at once, which polishes and lays
+    // out all it holds while the window is still hidden: the notice goes in
+    // first, still empty, and the editor is put before it, hidden, as page 0.
+    editArea_->addWidget(PanelMacrosInfo);
     LabelMacrosInfo = named(new QLabel(PanelMacrosInfo), "LabelMacrosInfo");
     LabelMacrosInfo->setText(
         translate("Para añadir una nueva macro\nbotón derecho sobre el árbol de la izquierda"));
@@ -94,10 +98,6 @@ void TFormMacros::buildControls()
     LabelMacrosInfo->setWordWrap(true);
     auto* infoLayout = new QVBoxLayout(PanelMacrosInfo);
     infoLayout->addWidget(LabelMacrosInfo);
-    // The first page a stack takes is shown at once, which polishes and lays
-    // out all it holds while the window is still hidden: the small notice goes
-    // in first and the editor is put before it, hidden, as page 0.
-    editArea_->addWidget(PanelMacrosInfo);
     editArea_->insertWidget(0, editor);
 
     auto* layout = new QHBoxLayout(this);
