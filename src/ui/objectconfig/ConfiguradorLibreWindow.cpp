@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
@@ -151,7 +152,6 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     layout->addWidget(LabelTipoDato);
     ComboBoxTipoDato = new QComboBox(column);
     ComboBoxTipoDato->setObjectName(QStringLiteral("ComboBoxTipoDato"));
-    ComboBoxTipoDato->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     layout->addWidget(ComboBoxTipoDato);
     EditValorDato = lineEdit("EditValorDato", column);
     layout->addWidget(EditValorDato);
@@ -301,6 +301,18 @@ void TFormConfiguradorLibre::showEvent(QShowEvent* event)
     // A window restored by the system is not opened again.
     if (!event->spontaneous())
         runGuarded(this, [this] { FormShow(); });
+}
+
+bool TFormConfiguradorLibre::event(QEvent* event)
+{
+    // Setting a combo's size policy makes its popup list at once; the window is
+    // made at start-up and seldom opened, so the policy is set at the window's
+    // first polish, before anything sizes, shows or grabs the combo.
+    if (event->type() == QEvent::Polish && !polished_) {
+        polished_ = true;
+        ComboBoxTipoDato->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    return QDialog::event(event);
 }
 
 void TFormConfiguradorLibre::hideEvent(QHideEvent* event)

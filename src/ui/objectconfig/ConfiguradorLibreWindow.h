@@ -65,6 +65,7 @@ signals:
     void urlBackgroundFinished(bool loaded);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,4 +126,5 @@ private:
     int totalTimeoutMs_ = 20000;
     qint64 maxBodyBytes_ = 16 * 1024 * 1024;
     bool showingProperties_ = false;
+    bool polished_ = false;  // event() has set what waits for the first polish
 };
