@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include <memory>
 
@@ -26,19 +27,28 @@ TEST(DeferredStockIcons, LookAndMeasureAsThePlainStyleIcons)
 {
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
     DarkProxyStyle dark(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QStyle::StandardPixmap kinds[] = {QStyle::SP_ArrowUp, QStyle::SP_TrashIcon, QStyle::SP_DialogOkButton,
-                                            QStyle::SP_DriveNetIcon, QStyle::SP_FileDialogContentsView};
+    const QStyle::StandardPixmap kinds[] = {QStyle::SP_ArrowUp,
+                                            QStyle::SP_TrashIcon,
+                                            QStyle::SP_DialogOkButton,
+                                            QStyle::SP_DriveNetIcon,
+                                            QStyle::SP_FileDialogContentsView,
+                                            QStyle::SP_ToolBarHorizontalExtensionButton};
     const QSize sizes[] = {{16, 16}, {20, 20}, {32, 32}, {48, 24}};
+    const QWidget asker;  // as a menu bar asks for its extension button's icon
     for (const QStyle::StandardPixmap kind : kinds) {
-        const QIcon expected = plain->standardIcon(kind);
-        const QIcon copy = QIcon(dark.standardIcon(kind));  // a copy before first use shares the made icon
-        EXPECT_EQ(copy.isNull(), expected.isNull()) << kind;
-        EXPECT_EQ(copy.availableSizes(), expected.availableSizes()) << kind;
-        for (const QSize size : sizes) {
-            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
-                EXPECT_EQ(copy.actualSize(size, mode), expected.actualSize(size, mode)) << kind;
-                EXPECT_EQ(copy.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage()) << kind;
-                EXPECT_EQ(painted(copy, size, mode), painted(expected, size, mode)) << kind;
+        for (const QWidget* widget : {static_cast<const QWidget*>(nullptr), &asker}) {
+            const QIcon expected = plain->standardIcon(kind, nullptr, widget);
+            // A copy before first use shares the made icon.
+            const QIcon copy = QIcon(dark.standardIcon(kind, nullptr, widget));
+            EXPECT_EQ(copy.isNull(), expected.isNull()) << kind;
+            EXPECT_EQ(copy.availableSizes(), expected.availableSizes()) << kind;
+            for (const QSize size : sizes) {
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                    EXPECT_EQ(copy.actualSize(size, mode), expected.actualSize(size, mode)) << kind;
+                    EXPECT_EQ(copy.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage())
+                        << kind;
+                    EXPECT_EQ(painted(copy, size, mode), painted(expected, size, mode)) << kind;
+                }
             }
         }
     }

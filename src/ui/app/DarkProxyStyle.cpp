@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -79,12 +80,15 @@ QIcon DarkProxyStyle::standardIcon(StandardPixmap icon, const QStyleOption* opti
     default:
         break;
     }
-    if (option || widget)
+    if (option)
         return QProxyStyle::standardIcon(icon, option, widget);
-    // Made from the files when first drawn; should the style be gone by then,
-    // the application's own gives the same icon.
+    // Made from the files when first drawn (the first file read loads every
+    // image plugin Qt has), for the widget that asked while it lives; should
+    // the style be gone by then, the application's own gives the same icon.
     const QPointer<const DarkProxyStyle> style(this);
-    return QIcon(new DeferredIconEngine([style, icon] {
-        return style ? style->QProxyStyle::standardIcon(icon) : QApplication::style()->standardIcon(icon);
+    const QPointer<const QWidget> asker(widget);
+    return QIcon(new DeferredIconEngine([style, icon, asker] {
+        return style ? style->QProxyStyle::standardIcon(icon, nullptr, asker.data())
+                     : QApplication::style()->standardIcon(icon, nullptr, asker.data());
     }));
 }

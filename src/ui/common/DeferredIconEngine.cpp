@@ -1,6 +1,8 @@
 #include "ui/common/DeferredIconEngine.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPaintDevice>
 
 DeferredIconEngine::DeferredIconEngine(Maker maker, SizeMaker sizeMaker) : made_(std::make_shared<Made>())
 {
@@ -30,8 +32,11 @@ QPixmap DeferredIconEngine::oneSize(QSize size, QIcon::Mode mode, QIcon::State s
 
 void DeferredIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
 {
-    // The rectangle is already the icon's own size, so centring changes nothing.
-    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    // The rectangle is already placed for the icon's own size: drawn into it
+    // as the icon's own engine would, without placing it again (a second
+    // placement moves an icon that is not square).
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
+    painter->drawPixmap(rect, icon().pixmap(rect.size(), scale, mode, state));
 }
 
 QSize DeferredIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state)
