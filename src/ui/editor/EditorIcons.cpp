@@ -1,5 +1,7 @@
 #include "ui/editor/EditorIcons.h"
 
+#include "ui/common/DeferredIconEngine.h"
+
 #include <QHash>
 #include <QImage>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include <QPixmap>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <iterator>
@@ -316,17 +319,32 @@ QColor editorIconAccent()
     return QColor(0xFF, 0xAA, 0x33);  // the editor's selection orange
 }
 
-QIcon editorIcon(const QString& name)
+namespace {
+
+// The icon of a known name, waiting for its drawing if it is being drawn aside.
+QIcon madeEditorIcon(const QString& name)
 {
-    const auto found = drawers().constFind(name);
-    if (found == drawers().constEnd())
-        return QIcon();
     auto made = madeIcons().constFind(name);
     if (made != madeIcons().constEnd())
         return *made;
     auto drawing = iconsBeingDrawn().constFind(name);
-    const Rendering images = drawing != iconsBeingDrawn().constEnd() ? drawing->get() : renderAll(*found);
+    const Rendering images = drawing != iconsBeingDrawn().constEnd() ? drawing->get() : renderAll(drawers()[name]);
     return *madeIcons().insert(name, iconOf(images));
+}
+
+}  // namespace
+
+QIcon editorIcon(const QString& name)
+{
+    if (!drawers().contains(name))
+        return QIcon();
+    // One still being drawn aside is made when first drawn or asked about, so
+    // that the windows are made meanwhile instead of waiting for it.
+    auto drawing = iconsBeingDrawn().constFind(name);
+    if (!madeIcons().contains(name) && drawing != iconsBeingDrawn().constEnd()
+        && drawing->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return QIcon(new DeferredIconEngine([name] { return madeEditorIcon(name); }));
+    return madeEditorIcon(name);
 }
 
 void prepareEditorIcons()
