@@ -8,6 +8,7 @@
 #include "editor/ImportedIconList.h"
 #include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
+#include "ui/common/DeferredIconEngine.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -49,8 +50,10 @@ QImage missingIconPicture(const QString& stem)
 
 QIcon iconOf(const QImage& glyph)
 {
-    // Shown as it will appear on the plan: the bitmap's transparent colour left out.
-    return QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(glyph)));
+    // Shown as it will appear on the plan: the bitmap's transparent colour left
+    // out. Made when first drawn: most icons sit in closed categories.
+    return QIcon(new DeferredIconEngine(
+        [glyph] { return QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(glyph))); }));
 }
 
 }  // namespace
