@@ -38,6 +38,13 @@ ColumnLook::ColumnLook(QWidget* viewport, Edge edge) : QObject(viewport), edge_(
 
 void ColumnLook::apply(QScrollArea& column, Edge edge)
 {
+    // The widget's colours first: the ground's then stop at it instead of
+    // going through all its controls and back.
+    if (QWidget* content = column.widget()) {
+        content->setPalette(applicationColours());
+        // The viewport's ground shows through (the column made its widget opaque).
+        content->setAutoFillBackground(false);
+    }
     QWidget* viewport = column.viewport();
     QPalette ground = viewport->palette();
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -45,11 +52,6 @@ void ColumnLook::apply(QScrollArea& column, Edge edge)
             ground.setColor(QPalette::ColorGroup(group), role, kGround);
     viewport->setPalette(ground);
     viewport->setAutoFillBackground(true);
-    if (QWidget* content = column.widget()) {
-        content->setPalette(applicationColours());
-        // The viewport's ground shows through (the column made its widget opaque).
-        content->setAutoFillBackground(false);
-    }
     new ColumnLook(viewport, edge);
 }
 

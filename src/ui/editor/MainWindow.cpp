@@ -64,9 +64,9 @@ constexpr int kToolIconSize = 22;
 constexpr int kPaletteWidth = 212;
 constexpr int kPropertyPanelWidth = 300;
 
-QFrame* separatorLine()
+QFrame* separatorLine(QWidget* parent)
 {
-    auto* line = new QFrame;
+    auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::VLine);
     line->setObjectName(QStringLiteral("ToolbarSeparator"));
     line->setFixedWidth(1);
@@ -103,7 +103,6 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("."));
     createMenus();
-    createToolbar();
     createCentralArea();
     createPropertyPanel();
     createStatusBar();
@@ -436,10 +435,14 @@ QToolButton* TMainForm::addToolButton(const char* name, const char* icon, const 
     return button;
 }
 
-void TMainForm::createToolbar()
+void TMainForm::createToolbar(QWidget* area)
 {
-    PanelControl = new QFrame;
+    // Made in place under its look's sheet, set first: a control that joins a
+    // sheet's reach once made is restyled through it (a combo makes its popup
+    // list for it).
+    PanelControl = new QFrame(area);
     PanelControl->setObjectName(QStringLiteral("PanelControl"));
+    PanelControl->setStyleSheet(MainLook::sheet());
     auto* bar = new QHBoxLayout(PanelControl);
     bar->setContentsMargins(8, 4, 8, 4);
     bar->setSpacing(2);
@@ -456,7 +459,7 @@ void TMainForm::createToolbar()
     SpeedButtonSaveAs = addToolButton("SpeedButtonSaveAs", "saveAs", translate("Guardar Como"), nullptr);
     runBool(SpeedButtonSaveAs, &TMainForm::GuardarComo1Click);
     bar->addSpacing(6);
-    bar->addWidget(separatorLine());
+    bar->addWidget(separatorLine(PanelControl));
     bar->addSpacing(6);
 
     SpeedButtonMapOpen = addToolButton("SpeedButtonMapOpen", "mapOpen", translate("Cargar Plano"),
@@ -465,7 +468,7 @@ void TMainForm::createToolbar()
         addToolButton("SpeedButtonMapDelete", "mapDelete", translate("Borrar Plano"), &TMainForm::Buttonbo);
     SpeedButtonMapPrevious = addToolButton("SpeedButtonMapPrevious", "previous", translate("Plano anterior"),
                                            &TMainForm::ButtonPlanoAnteriorClick);
-    ComboBoxPlano = new QComboBox;
+    ComboBoxPlano = new QComboBox(PanelControl);
     ComboBoxPlano->setObjectName(QStringLiteral("ComboBoxPlano"));
     for (int plan = 0; plan < ProjectState::kPlanCount; ++plan)
         ComboBoxPlano->addItem(QString::number(plan));
@@ -480,18 +483,18 @@ void TMainForm::createToolbar()
                                        &TMainForm::ButtonPlanoSiguienteClick);
     bar->addSpacing(10);
 
-    CheckBoxGrid = new QCheckBox;
+    CheckBoxGrid = new QCheckBox(PanelControl);
     CheckBoxGrid->setObjectName(QStringLiteral("CheckBoxGrid"));
     CheckBoxGrid->setIcon(editorIcon(QStringLiteral("grid")));
     CheckBoxGrid->setIconSize(QSize(kToolIconSize, kToolIconSize));
     CheckBoxGrid->setFocusPolicy(Qt::NoFocus);
     connect(CheckBoxGrid, &QCheckBox::clicked, this, guarded(this, [this](bool on) { CheckBoxGridClick(on); }));
     bar->addWidget(CheckBoxGrid);
-    PanelGrid = new QWidget;
+    PanelGrid = new QWidget(PanelControl);
     PanelGrid->setObjectName(QStringLiteral("PanelGrid"));
     auto* gridLayout = new QHBoxLayout(PanelGrid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    ComboBoxGrid = new QComboBox;
+    ComboBoxGrid = new QComboBox(PanelGrid);
     ComboBoxGrid->setObjectName(QStringLiteral("ComboBoxGrid"));
     for (int step = 5; step <= 9; ++step)
         ComboBoxGrid->addItem(QString::number(step));
@@ -502,7 +505,7 @@ void TMainForm::createToolbar()
     gridLayout->addWidget(ComboBoxGrid);
     bar->addWidget(PanelGrid);
     bar->addSpacing(6);
-    bar->addWidget(separatorLine());
+    bar->addWidget(separatorLine(PanelControl));
     bar->addSpacing(6);
 
     SpeedButtonAlarmas = addToolButton("SpeedButtonAlarmas", "alarms", translate("Alarmas técnicas"),
@@ -538,6 +541,7 @@ void TMainForm::createCentralArea()
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    createToolbar(central);
     column->addWidget(PanelControl);
 
     auto* row = new QHBoxLayout;
@@ -679,12 +683,13 @@ void TMainForm::armStartTimer()
 
 void TMainForm::applyDarkLook()
 {
-    // On the window's own areas only: a sheet on the window itself would reach
-    // every control of the windows it owns (MainLookFilter gives those the
-    // rules that concern them). The side columns take their look without one
-    // (ColumnLook), and their buttons carry their own rules; the palette's
-    // icons take theirs when their category is first opened.
-    for (QWidget* area : {static_cast<QWidget*>(PanelControl), Panel2, static_cast<QWidget*>(statusBar())})
+    // On the window's own areas only (the toolbar has its own from its
+    // making): a sheet on the window itself would reach every control of the
+    // windows it owns (MainLookFilter gives those the rules that concern them).
+    // The side columns take their look without one (ColumnLook), and their
+    // buttons carry their own rules; the palette's icons take theirs when their
+    // category is first opened.
+    for (QWidget* area : {Panel2, static_cast<QWidget*>(statusBar())})
         area->setStyleSheet(MainLook::sheet());
     ColumnLook::apply(*PanelPaleta, ColumnLook::Edge::Right);
     Palette->setLook(MainLook::paletteHeadingRules(), MainLook::paletteIconRules());

@@ -303,7 +303,8 @@ protected:
 private:
     // Construction (MainWindow.cpp).
     void createMenus();
-    void createToolbar();
+    // The toolbar with its look, made in `area` (the central area).
+    void createToolbar(QWidget* area);
     void createCentralArea();
     void createStatusBar();
     void createTimers();
