@@ -82,20 +82,21 @@ void TFormTempos::buildControls()
 
     panel_info = named(new QFrame(this), "panel_info");
     label_info = named(new QLabel(panel_info), "label_info");
-    label_info->setText(
-        translate("Para añadir una nueva temporización\nbotón derecho sobre el árbol de la izquierda"));
-    label_info->setAlignment(Qt::AlignCenter);
-    label_info->setWordWrap(true);
     auto* infoLayout = new QVBoxLayout(panel_info);
     infoLayout->addWidget(label_info);
 
     pages_ = new QStackedWidget(this);
     QWidget* editor = buildEditor();
     // The first page a stack takes is shown at once, which polishes and lays
-    // out all it holds while the window is still hidden: the small notice goes
-    // in first and the editor is put before it, hidden, as page 0.
+    // out all it holds while the window is still hidden: the notice goes in
+    // first, its text not yet set, and the editor is put before it, hidden,
+    // as page 0.
     pages_->addWidget(panel_info);
     pages_->insertWidget(0, editor);
+    label_info->setText(
+        translate("Para añadir una nueva temporización\nbotón derecho sobre el árbol de la izquierda"));
+    label_info->setAlignment(Qt::AlignCenter);
+    label_info->setWordWrap(true);
     pages_->addWidget(buildScenes());
 
     auto* layout = new QHBoxLayout(this);
