@@ -3,6 +3,7 @@
 // both languages; and backgrounds fetched from a loopback HTTP server.
 #include "PanelFiles.h"
 
+#include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/Global.h"
 #include "core/ObjetoButton.h"
@@ -10,6 +11,7 @@
 #include "core/ObjetoSlider.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
+#include "objectconfig/PanelDesigner.h"
 #include "projectfile/ModuloCarga.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/FTPWindow.h"
@@ -24,6 +26,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -322,6 +325,30 @@ TEST_F(DesignerWindowTest, LooksRightInBothLanguages)
         window->grab().save(QDir::temp().filePath(name));
         window->close();
     }
+}
+
+TEST_F(DesignerWindowTest, ThePaletteShowsEachElementsPictureAtItsOwnSize)
+{
+    window->show();
+    QApplication::processEvents();
+    bool sawAPicture = false;
+    for (const PaletteItem& item : PanelDesigner::palette()) {
+        SCOPED_TRACE(item.name);
+        auto* button = find<QToolButton>(item.name);
+        ASSERT_NE(button, nullptr);
+        const QImage picture(QDir(appDir()).filePath(QStringLiteral("Iconos bmp/") + QLatin1String(item.name) +
+                                                     QStringLiteral(".bmp")));
+        if (picture.isNull()) {
+            EXPECT_EQ(button->iconSize(), QSize(40, 40));
+            EXPECT_TRUE(button->icon().isNull());
+            continue;
+        }
+        sawAPicture = true;
+        EXPECT_EQ(button->iconSize(), picture.size().boundedTo(QSize(96, 96)));
+        EXPECT_EQ(button->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_RGB32),
+                  picture.convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(sawAPicture);
 }
 
 // Backgrounds fetched from a loopback HTTP server.

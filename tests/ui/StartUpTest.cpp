@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -259,6 +261,10 @@ TEST_F(StartUpTest, SalirEndsTheLoopWithoutClosingTheWindow)
 
 TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
 {
+    QImage picture(300, 90, QImage::Format_ARGB32);
+    picture.fill(QColor(250, 170, 50, 200));
+    ASSERT_TRUE(QDir(appFolder.path()).mkpath(QStringLiteral("Resources")));
+    ASSERT_TRUE(picture.save(resourcePath(QStringLiteral("logo.png"))));
     StartUp startUp({});
     startUp.start();
     TMainForm* mainForm = startUp.windows().mainForm;
@@ -280,6 +286,8 @@ TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
     auto* logo = about->findChild<QLabel*>("s");
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->geometry(), QRect(0, 32, 320, 104));
+    // The picture as the resource file holds it, read by the time the window shows.
+    EXPECT_EQ(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), picture);
     auto* version = about->findChild<QLabel*>("LabelNombre");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), "v1.6");
