@@ -67,6 +67,18 @@ QLineEdit* lineEdit(const char* name, QWidget* parent)
     return edit;
 }
 
+// The size of the picture in `path`, read from its header. The element
+// pictures are BMP files: read as such first, which spares loading every image
+// format plugin to ask which of them knows the file; anything else is read as
+// a picture of any format.
+QSize pictureSize(const QString& path)
+{
+    QImageReader bmp(path, "bmp");
+    bmp.setAutoDetectImageFormat(false);
+    const QSize size = bmp.size();
+    return size.isValid() ? size : QImageReader(path).size();
+}
+
 }  // namespace
 
 TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* parent)
@@ -158,7 +170,10 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
 
     ButtonGuardarCambios = new QPushButton(column);
     ButtonGuardarCambios->setObjectName(QStringLiteral("ButtonGuardarCambios"));
-    ButtonGuardarCambios->setIcon(QIcon(QDir(appDir()).filePath(QStringLiteral("Resources/button_guardar_es.bmp"))));
+    // Read when first drawn: the language pass puts the picture of the current
+    // language on the button, and this one only stands in should that fail.
+    const QString guardar = QDir(appDir()).filePath(QStringLiteral("Resources/button_guardar_es.bmp"));
+    ButtonGuardarCambios->setIcon(QIcon(new DeferredIconEngine([guardar] { return QIcon(guardar); })));
     ButtonGuardarCambios->setIconSize(QSize(100, 30));
     ButtonGuardarCambios->setAccessibleName(translate("Guardar"));
     layout->addWidget(ButtonGuardarCambios, 0, Qt::AlignRight);
@@ -269,7 +284,7 @@ QWidget* TFormConfiguradorLibre::buildPalette()
         const QString picture = QDir(appDir()).filePath(QStringLiteral("Iconos bmp/") + QLatin1String(item.name) + QStringLiteral(".bmp"));
         // Decoded when first drawn (the window is seldom opened); the size
         // that places the button comes from the file's header alone.
-        const QSize size = QImageReader(picture).size();
+        const QSize size = pictureSize(picture);
         button->setIcon(QIcon(new DeferredIconEngine([picture] { return QIcon(QPixmap(picture)); })));
         button->setIconSize(size.isValid() ? size.boundedTo(QSize(96, 96)) : QSize(40, 40));
         button->setAutoRaise(true);
