@@ -146,11 +146,11 @@ QStringList utf8List(std::initializer_list<const char*> texts)
     return list;
 }
 
-void writePicture(const QString& path, QSize size)
+void writePicture(const QString& path, QSize size, const char* format = "BMP")
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    ASSERT_TRUE(picture.save(path, "BMP"));
+    ASSERT_TRUE(picture.save(path, format));
 }
 
 class LanguagePass : public ::testing::Test {
@@ -392,6 +392,20 @@ TEST_F(LanguagePass, ButtonPicturesComeFromTheTranslatedStem)
     report = apply(0);
     EXPECT_TRUE(report.unreadablePictures.isEmpty());
     EXPECT_EQ(button->iconSize(), QSize(40, 20));
+}
+
+// The pictures are read as bitmaps first; one in another format under its
+// ".bmp" name is still shown.
+TEST_F(LanguagePass, APictureOfAnotherFormatUnderItsBitmapNameIsShown)
+{
+    writePicture(resource("button_configurar_es.bmp"), QSize(40, 20));
+    writePicture(resource("button_configurar_en.bmp"), QSize(44, 22), "PNG");
+    auto* button = main->control<QToolButton>("ButtonEditarConfigurador");
+
+    const LanguageApplyReport report = apply(1);
+    EXPECT_TRUE(report.unreadablePictures.isEmpty());
+    EXPECT_EQ(button->iconSize(), QSize(44, 22));
+    EXPECT_FALSE(button->icon().isNull());
 }
 
 TEST_F(LanguagePass, UnreadablePictureIsSkippedAndTheRestStillApplied)

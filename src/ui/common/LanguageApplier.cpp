@@ -15,6 +15,7 @@
 #include <QMetaMethod>
 #include <QBitmap>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QSet>
 #include <QSignalBlocker>
@@ -23,6 +24,16 @@
 #include <functional>
 
 namespace {
+
+// The picture of a ".bmp" file read as a bitmap, or null. Read with its format
+// named and no guessing: a read that may guess loads every image plugin Qt
+// has, to ask each whether it knows the format.
+QPixmap bitmapPicture(const QString& path)
+{
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 QString className(const QObject* object)
 {
@@ -310,8 +321,8 @@ private:
             return;
         const QString path =
             appDir() + QStringLiteral("/Resources/") + textOf(action.text) + QStringLiteral(".bmp");
-        QPixmap picture;
-        if (!picture.load(path)) {
+        QPixmap picture = bitmapPicture(path);
+        if (picture.isNull() && !picture.load(path)) {
             report_.unreadablePictures << path;
             return;
         }
