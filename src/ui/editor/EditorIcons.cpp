@@ -9,13 +9,11 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <iterator>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -351,19 +349,18 @@ void prepareEditorIcons()
 {
     if (!iconsBeingDrawn().isEmpty() || !madeIcons().isEmpty())
         return;
-    // A few workers share the icons; each icon can be taken as soon as it is drawn.
+    // One worker draws them in turn; each icon can be taken as soon as it is
+    // drawn. One is enough: the icons are first needed when the window is
+    // first painted (editorIcon defers them till then), and more workers only
+    // slowed the rest of the start-up, the reading of the font list first.
     auto names = std::make_shared<const QStringList>(drawers().keys());
-    auto next = std::make_shared<std::atomic<int>>(0);
     auto promises = std::make_shared<std::vector<std::promise<Rendering>>>(std::size_t(names->size()));
     for (int i = 0; i < names->size(); ++i)
         iconsBeingDrawn().insert(names->at(i), (*promises)[std::size_t(i)].get_future().share());
-    // Made after the table of drawings, so gone (each waiting for its worker) before it.
-    static std::vector<std::future<void>> workers;
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-    for (unsigned w = 0; w < count; ++w) {
-        workers.push_back(std::async(std::launch::async, [names, next, promises] {
-            for (int i = (*next)++; i < names->size(); i = (*next)++)
-                (*promises)[std::size_t(i)].set_value(renderAll(drawers().value(names->at(i))));
-        }));
-    }
+    // Made after the table of drawings, so gone (waiting for the worker) before it.
+    static std::future<void> worker;
+    worker = std::async(std::launch::async, [names, promises] {
+        for (int i = 0; i < names->size(); ++i)
+            (*promises)[std::size_t(i)].set_value(renderAll(drawers().value(names->at(i))));
+    });
 }
