@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
@@ -78,11 +79,18 @@ TEST_F(PropertyPanelLayout, EveryKindFitsInBothLanguages)
             ASSERT_TRUE(main->showSelectedObjectProperties());
             QApplication::processEvents();
             const QRect inside = panel->rect();
+            // The column scrolls up and down, never sideways: every control lies
+            // within the column's width.
+            QWidget* column = control<QScrollArea>("PanelPropiedades")->viewport();
+            const int columnLeft = -panel->mapTo(column, QPoint(0, 0)).x();
+            const int columnRight = columnLeft + column->width() - 1;
             for (QWidget* widget : panel->findChildren<QWidget*>()) {
                 if (!widget->isVisibleTo(panel) || widget->window() != main)
                     continue;
                 const QRect where(widget->mapTo(panel, QPoint(0, 0)), widget->size());
                 EXPECT_TRUE(inside.contains(where)) << widget->objectName().toStdString() << " lies outside the panel";
+                EXPECT_TRUE(where.left() >= columnLeft && where.right() <= columnRight)
+                    << widget->objectName().toStdString() << " is cut by the column";
                 if (auto* label = qobject_cast<QLabel*>(widget)) {
                     EXPECT_TRUE(textFits(*label)) << "\"" << label->text().toStdString() << "\" is cut";
                 }

@@ -276,10 +276,9 @@ void TMainForm::createPropertyPanel()
 {
     propertyPanel_ = new PropertyPanel(state_, editor_);
     PanelPropiedades->setWidget(propertyPanel_);
-    // Wide enough for the panel's address rows in either language, with room
-    // for the scroll bar; the panel shows most controls only once an object is selected.
-    const int scrollBar = PanelPropiedades->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    PanelPropiedades->setMinimumWidth(std::max(kPropertyPanelWidth, propertyPanel_->sizeHint().width()) + scrollBar);
+    // The column follows the panel's width as its controls come and go.
+    propertyPanel_->installEventFilter(this);
+    fitPropertyColumn();
     panelAdapter_ = std::make_unique<PropertyPanelAdapter>(*propertyPanel_);
     panel_ = panelAdapter_.get();
     // The list buttons beside the address rows edit the selected object's
@@ -305,6 +304,19 @@ void TMainForm::createPropertyPanel()
         connect(item, &QAction::triggered, this, guarded(this, [this] { propertyPanel_->restoreGroupAddresses(); }));
     connect(SpeedButtonSuperUser, &QToolButton::clicked, this,
             guarded(this, [this] { propertyPanel_->toggleGeneralParameters(); }));
+}
+
+void TMainForm::fitPropertyColumn()
+{
+    // The column scrolls up and down, never sideways: it is as wide as the
+    // panel asks, with room for the scroll bar, so that no control is cut. The
+    // panel shows most controls only once an object is selected, when it asks
+    // for more; the column then keeps that width instead of narrowing and
+    // widening as objects of other kinds are selected.
+    const int scrollBar = PanelPropiedades->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wanted = std::max(kPropertyPanelWidth, propertyPanel_->sizeHint().width()) + scrollBar;
+    if (wanted > PanelPropiedades->minimumWidth())
+        PanelPropiedades->setMinimumWidth(wanted);
 }
 
 int TMainForm::currentPlanIndex() const

@@ -315,6 +315,8 @@ private:
     QToolButton* addToolButton(const char* name, const char* icon, const QString& hint, void (TMainForm::*slot)());
     void applyDarkLook();
     void createPropertyPanel();
+    // Widens the property panel's column to what the panel asks for.
+    void fitPropertyColumn();
 
     // Project commands (MainWindowCommands.cpp).
     // Where file dialogs start: the project's folder, else the user's home.

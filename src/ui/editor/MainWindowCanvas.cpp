@@ -126,6 +126,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ScrollBoxPrincipal->viewport() && event->type() == QEvent::Resize)
         placeEmptyPlanHint();
+    if (watched == propertyPanel_ && event->type() == QEvent::LayoutRequest)
+        fitPropertyColumn();
     if (event->type() == QEvent::MouseButtonPress && isDismissControl(watched))
         DismissFocusPanelPrincipal();
     if (roomsEventFilter(watched, event))
