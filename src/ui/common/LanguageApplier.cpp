@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -30,6 +31,8 @@ namespace {
 // has, to ask each whether it knows the format.
 QPixmap bitmapPicture(const QString& path)
 {
+    if (!QFileInfo::exists(path))
+        return {};
     QImageReader reader(path, "bmp");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());

@@ -23,6 +23,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,8 @@ QLineEdit* lineEdit(const char* name, QWidget* parent)
 // a picture of any format.
 QSize pictureSize(const QString& path)
 {
+    if (!QFileInfo::exists(path))
+        return {};
     QImageReader bmp(path, "bmp");
     bmp.setAutoDetectImageFormat(false);
     const QSize size = bmp.size();
