@@ -3,12 +3,12 @@
 #include "core/AppPaths.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
+#include "ui/common/BitmapFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -16,7 +16,6 @@
 #include <QMetaMethod>
 #include <QBitmap>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QSet>
 #include <QSignalBlocker>
@@ -25,18 +24,6 @@
 #include <functional>
 
 namespace {
-
-// The picture of a ".bmp" file read as a bitmap, or null. Read with its format
-// named and no guessing: a read that may guess loads every image plugin Qt
-// has, to ask each whether it knows the format.
-QPixmap bitmapPicture(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return {};
-    QImageReader reader(path, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
 
 QString className(const QObject* object)
 {
@@ -324,8 +311,8 @@ private:
             return;
         const QString path =
             appDir() + QStringLiteral("/Resources/") + textOf(action.text) + QStringLiteral(".bmp");
-        QPixmap picture = bitmapPicture(path);
-        if (picture.isNull() && !picture.load(path)) {
+        QPixmap picture = QPixmap::fromImage(BitmapFile::read(path));
+        if (picture.isNull()) {
             report_.unreadablePictures << path;
             return;
         }

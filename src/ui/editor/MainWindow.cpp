@@ -564,15 +564,14 @@ void TMainForm::createCentralArea()
     // Left: the icon palette.
     Palette = new IconPalette(state_, editor_);
     connect(Palette, &IconPalette::iconClicked, this, guarded(this, [this](PaletteIcon* icon) { startDrag(icon); }));
-    auto* paletteScroll = new QScrollArea;
-    PanelPaleta = paletteScroll;
-    paletteScroll->setObjectName(QStringLiteral("PanelPaleta"));
-    paletteScroll->setWidget(Palette);
-    paletteScroll->setWidgetResizable(true);
-    paletteScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    paletteScroll->setFixedWidth(kPaletteWidth);
-    paletteScroll->setFrameShape(QFrame::NoFrame);
-    row->addWidget(paletteScroll);
+    PanelPaleta = new QScrollArea;
+    PanelPaleta->setObjectName(QStringLiteral("PanelPaleta"));
+    PanelPaleta->setWidget(Palette);
+    PanelPaleta->setWidgetResizable(true);
+    PanelPaleta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelPaleta->setFixedWidth(kPaletteWidth);
+    PanelPaleta->setFrameShape(QFrame::NoFrame);
+    row->addWidget(PanelPaleta);
 
     // Middle: the canvas, centred in its scroll box, 1:1.
     Panel2 = new QWidget;

@@ -9,6 +9,7 @@
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/UrlBackground.h"
+#include "ui/common/BitmapFile.h"
 #include "ui/common/DeferredIconEngine.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
@@ -23,8 +24,6 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -66,20 +65,6 @@ QLineEdit* lineEdit(const char* name, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     return edit;
-}
-
-// The size of the picture in `path`, read from its header. The element
-// pictures are BMP files: read as such first, which spares loading every image
-// format plugin to ask which of them knows the file; anything else is read as
-// a picture of any format.
-QSize pictureSize(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return {};
-    QImageReader bmp(path, "bmp");
-    bmp.setAutoDetectImageFormat(false);
-    const QSize size = bmp.size();
-    return size.isValid() ? size : QImageReader(path).size();
 }
 
 }  // namespace
@@ -287,7 +272,7 @@ QWidget* TFormConfiguradorLibre::buildPalette()
         const QString picture = QDir(appDir()).filePath(QStringLiteral("Iconos bmp/") + QLatin1String(item.name) + QStringLiteral(".bmp"));
         // Decoded when first drawn (the window is seldom opened); the size
         // that places the button comes from the file's header alone.
-        const QSize size = pictureSize(picture);
+        const QSize size = BitmapFile::size(picture);
         button->setIcon(QIcon(new DeferredIconEngine([picture] { return QIcon(QPixmap(picture)); })));
         button->setIconSize(size.isValid() ? size.boundedTo(QSize(96, 96)) : QSize(40, 40));
         button->setAutoRaise(true);

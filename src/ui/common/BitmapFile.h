@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Pictures in files named ".bmp", read as the bitmaps their names say first,
+// with the format named and no guessing: a read that may guess loads every
+// image plugin Qt has, to ask each whether it knows the format. A file of
+// another format under that name is still read. A missing file gives a null
+// picture or an invalid size, quietly.
+class BitmapFile {
+public:
+    static QImage read(const QString& path);
+    // The picture's size, from the file's header alone.
+    static QSize size(const QString& path);
+};
