@@ -92,17 +92,27 @@ bool MacroEditorController::selectedDeleted() const
     return hasSelection() && macroRecord(std::as_const(state_.macroTable), selected()).isDeleted();
 }
 
+std::vector<int> MacroEditorController::listedSteps() const
+{
+    std::vector<int> steps;
+    if (!hasSelection())
+        return steps;
+    const ConstMacroEntry record = macroRecord(std::as_const(state_.macroTable), selected());
+    for (int k = 0; k < ConstMacroEntry::kSteps && !record.step(k).isEmpty(); ++k) {
+        if (!OfferedTypeValues::stepText(record.step(k)).isEmpty())
+            steps.push_back(k);
+    }
+    return steps;
+}
+
 QStringList MacroEditorController::stepLines() const
 {
     QStringList lines;
     if (!hasSelection())
         return lines;
     const ConstMacroEntry record = macroRecord(std::as_const(state_.macroTable), selected());
-    for (int k = 0; k < ConstMacroEntry::kSteps && !record.step(k).isEmpty(); ++k) {
-        const QString line = OfferedTypeValues::stepText(record.step(k));
-        if (!line.isEmpty())
-            lines << line;
-    }
+    for (const int k : listedSteps())
+        lines << OfferedTypeValues::stepText(record.step(k));
     return lines;
 }
 
@@ -189,12 +199,15 @@ CommandOutcome MacroEditorController::removeStep(int line, int* lineToSelect)
 {
     if (lineToSelect)
         *lineToSelect = line;
-    if (!hasSelection())
+    // A step of a type the list cannot show (a project written elsewhere) has
+    // no line, so lines are counted over the listed steps only.
+    const std::vector<int> steps = listedSteps();
+    if (line < 0 || line >= int(steps.size()))
         return CommandOutcome::nothing();
-    if (!removeMacroStep(state_.macroTable, selected(), line))
+    if (!removeMacroStep(state_.macroTable, selected(), steps[std::size_t(line)]))
         return CommandOutcome::nothing();
     if (lineToSelect) {
-        const int left = macroRecord(std::as_const(state_.macroTable), selected()).stepCount();
+        const int left = int(steps.size()) - 1;
         *lineToSelect = line < left ? line : left - 1;
     }
     return changed();

@@ -37,7 +37,8 @@ public:
     QString selectedName() const;
     bool selectedHidden() const;
     bool selectedDeleted() const;
-    // One line per used step of the selected macro, in step order.
+    // One line per used step of the selected macro, in step order; a step of a
+    // type byte the list has no text for gets no line.
     QStringList stepLines() const;
 
     // "Añadir macro": a new macro named "MacroN" after the used ones.
@@ -58,7 +59,8 @@ public:
 
     // The step of the address text, the type list's index and the value text.
     CommandOutcome addStep(const QString& addressText, int typeIndex, const QString& valueText);
-    // Removes step `line`; `lineToSelect` receives the line to select afterwards (-1 none).
+    // Removes the step shown on line `line` of stepLines(); `lineToSelect`
+    // receives the line to select afterwards (-1 none).
     CommandOutcome removeStep(int line, int* lineToSelect = nullptr);
 
     static QString clearAllQuestion();
@@ -70,6 +72,8 @@ public:
     static constexpr const char* kValueField = "EditValorDato";
 
 private:
+    // The step index behind each line of stepLines().
+    std::vector<int> listedSteps() const;
     bool selectedIsEditable(CommandOutcome* refusal) const;
     CommandOutcome changed();
 

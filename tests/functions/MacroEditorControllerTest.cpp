@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -216,6 +217,64 @@ TEST_F(MacroEditor, FullMacroRefusesAndRemovingStepZeroMovesTheRestDown)
     EXPECT_TRUE(editor.removeStep(62, &select).changed);
     EXPECT_EQ(select, 61);  // the last line is selected again
     EXPECT_FALSE(editor.removeStep(62, &select).changed);
+}
+
+// A project written elsewhere may hold steps of a type byte the list has no
+// text for: they get no line, and each line still removes its own step.
+TEST_F(MacroEditor, LinesRemoveTheirOwnStepsPastUnlistedOnes)
+{
+    addMacros(1);
+    const MacroEntry macro = macroRecord(state.macroTable, 0);
+    const struct {
+        int address;
+        std::uint8_t type;
+        int value;
+    } steps[] = {
+        {0x0801, 0, 1},      // line 0: 1/0/1 DPT 1
+        {0x0802, 7, 9},      // no line
+        {0x0803, 1, 200},    // line 1: 1/0/3 DPT 5
+        {0x0804, 0x20, 1},   // no line
+        {0x0805, 6, 500},    // line 2: the pause
+    };
+    for (int k = 0; k < 5; ++k) {
+        macro.step(k).setAddress(steps[k].address);
+        macro.step(k).setType(steps[k].type);
+        macro.step(k).setValue(steps[k].value);
+    }
+    const ProjectState::MacroTableBytes stored = state.macroTable;
+    editor.select(0);
+    ASSERT_EQ(editor.stepLines(),
+              (QStringList{"1/0/1 -> DPT 1.* (1)", "1/0/3 -> DPT 5.* (200)", "sleep(500) ms."}));
+
+    struct Case {
+        int line;
+        std::vector<int> stepsLeft;  // the stored steps that stay, in order
+        int lineToSelect;
+        bool changed;
+    };
+    const Case cases[] = {
+        {0, {1, 2, 3, 4}, 0, true},
+        {1, {0, 1, 3, 4}, 1, true},  // the DPT 5 line, not the unlisted step before it
+        {2, {0, 1, 2, 3}, 1, true},  // the last line: the line before is selected
+        {3, {0, 1, 2, 3, 4}, 3, false},
+        {-1, {0, 1, 2, 3, 4}, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        state.macroTable = stored;
+        state.projectModified = false;
+        int select = -2;
+        EXPECT_EQ(editor.removeStep(c.line, &select).changed, c.changed);
+        EXPECT_EQ(state.projectModified, c.changed);
+        EXPECT_EQ(select, c.lineToSelect);
+        const ConstMacroEntry original = macroRecord(stored, 0);
+        for (int k = 0; k < 64; ++k) {
+            std::array<std::uint8_t, 5> want{0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+            if (k < int(c.stepsLeft.size()))
+                std::memcpy(want.data(), original.step(c.stepsLeft[std::size_t(k)]).bytes(), 5);
+            EXPECT_EQ(stepBytes(0, k), want) << "step " << k;
+        }
+    }
 }
 
 TEST_F(MacroEditor, WithoutASelectionNothingIsWritten)

@@ -433,3 +433,45 @@ TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
         ASSERT_EQ(byte, 0xFF);
     EXPECT_FALSE(state().projectModified);
 }
+
+// A macro from a project written elsewhere holds steps of a type byte the list
+// has no text for: the line the installer picks is the step that goes.
+TEST_F(TimingsMacrosWindows, RemovingALineRemovesItsOwnStep)
+{
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Ajena")), 0);
+    const MacroEntry macro = macroRecord(state().macroTable, 0);
+    const struct {
+        int address;
+        std::uint8_t type;
+        int value;
+    } steps[] = {{0x0801, 0, 1}, {0x0802, 9, 7}, {0x0803, 1, 200}, {0x0804, 6, 500}};
+    for (int k = 0; k < 4; ++k) {
+        macro.step(k).setAddress(steps[k].address);
+        macro.step(k).setType(steps[k].type);
+        macro.step(k).setValue(steps[k].value);
+    }
+    main->Macros1Click();
+    selectNode(macros, "TreeViewMacros", 0);
+    auto* lines = in<QListWidget>(macros, "l_ins");
+    ASSERT_EQ(lines->count(), 3);
+    ASSERT_EQ(lines->item(1)->text(), QStringLiteral("1/0/3 -> DPT 5.* (200)"));
+
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      lines->visualItemRect(lines->item(1)).center());
+    in<QToolButton>(macros, "SpeedButton2")->click();
+    EXPECT_EQ(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
+    const ConstMacroEntry after = macroRecord(std::as_const(state().macroTable), 0);
+    EXPECT_EQ(after.stepCount(), 3);
+    EXPECT_EQ(after.step(0).address(), 0x0801);
+    EXPECT_EQ(after.step(1).address(), 0x0802);  // the unlisted step stays
+    EXPECT_EQ(after.step(1).type(), 9);
+    EXPECT_EQ(after.step(2).address(), 0x0804);
+    EXPECT_EQ(after.step(2).type(), 6);
+    ASSERT_EQ(lines->count(), 2);
+    EXPECT_EQ(lines->item(1)->text(), QStringLiteral("sleep(500) ms."));
+    EXPECT_EQ(lines->currentRow(), 1);
+    EXPECT_TRUE(state().projectModified);
+    const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
+    if (!grabs.isEmpty())
+        macros->grab().save(grabs + QStringLiteral("/macros_step_removed.png"));
+}
