@@ -159,9 +159,9 @@ CommandOutcome MacroEditorController::rename(const QString& name)
 
 CommandOutcome MacroEditorController::setHidden(bool hidden)
 {
-    CommandOutcome refusal;
-    if (!selectedIsEditable(&refusal))
-        return refusal;
+    // A deleted macro keeps its flag without a word: the box shows the stored one again.
+    if (!hasSelection() || selectedDeleted())
+        return CommandOutcome::nothing();
     if (selectedHidden() == hidden)
         return CommandOutcome::nothing();
     setMacroHidden(state_.macroTable, selected(), hidden);

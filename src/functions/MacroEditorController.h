@@ -54,7 +54,7 @@ public:
     // "Cambiar nombre" with the new name; a refusal names the rule broken.
     CommandOutcome rename(const QString& name);
 
-    // "Oculta".
+    // "Oculta". A deleted macro's flag stays as stored, without a message.
     CommandOutcome setHidden(bool hidden);
 
     // The step of the address text, the type list's index and the value text.

@@ -307,11 +307,16 @@ TEST_F(MacroEditor, DeletedMacroTakesNoChange)
     state.projectModified = false;
     const ProjectState::MacroTableBytes before = state.macroTable;
     for (const CommandOutcome& outcome :
-         {editor.addStep(QStringLiteral("1/2/3"), 1, QStringLiteral("1")), editor.setHidden(false),
-          editor.rename(QStringLiteral("Otra")), editor.deleteSelected()}) {
+         {editor.addStep(QStringLiteral("1/2/3"), 1, QStringLiteral("1")), editor.rename(QStringLiteral("Otra")),
+          editor.deleteSelected()}) {
         EXPECT_FALSE(outcome.changed);
         EXPECT_FALSE(outcome.message.isEmpty());
     }
+    // Its hidden flag stays as stored, without a message: the box simply shows it again.
+    const CommandOutcome unhide = editor.setHidden(false);
+    EXPECT_FALSE(unhide.changed);
+    EXPECT_TRUE(unhide.message.isEmpty());
+    EXPECT_TRUE(editor.selectedHidden());
     EXPECT_EQ(state.macroTable, before);
     EXPECT_FALSE(state.projectModified);
 }

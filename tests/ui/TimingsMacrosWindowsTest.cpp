@@ -475,3 +475,32 @@ TEST_F(TimingsMacrosWindows, RemovingALineRemovesItsOwnStep)
     if (!grabs.isEmpty())
         macros->grab().save(grabs + QStringLiteral("/macros_step_removed.png"));
 }
+
+// A deleted macro's "Oculta" box cannot be cleared: it shows the stored flag
+// again at once, without a message, and nothing is written.
+TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
+{
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Luces")), 0);
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Riego")), 1);
+    markMacroDeleted(state().macroTable, 1);
+    const QByteArray stored = bytesOf(state().macroTable);
+    main->Macros1Click();
+    selectNode(macros, "TreeViewMacros", 1);
+    auto* box = in<QCheckBox>(macros, "cb_hidden");
+    ASSERT_TRUE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
+    EXPECT_EQ(bytesOf(state().macroTable), stored);
+    EXPECT_FALSE(state().projectModified);
+    const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
+    if (!grabs.isEmpty())
+        macros->grab().save(grabs + QStringLiteral("/macros_deleted.png"));
+
+    // A macro that is not deleted takes the change.
+    selectNode(macros, "TreeViewMacros", 0);
+    ASSERT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(macroRecord(std::as_const(state().macroTable), 0).isHidden());
+}

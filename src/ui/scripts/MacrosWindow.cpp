@@ -305,8 +305,12 @@ void TFormMacros::itemRenamed(QTreeWidgetItem* item)
 
 void TFormMacros::hiddenToggled(bool hidden)
 {
-    if (!filling_)
-        report(controller_.setHidden(hidden));
+    if (filling_)
+        return;
+    const CommandOutcome outcome = controller_.setHidden(hidden);
+    report(outcome);
+    if (!outcome.changed)
+        showMacro();  // a flag left unchanged (a deleted macro's): the box shows the stored one
 }
 
 void TFormMacros::SpeedButton1Click()
