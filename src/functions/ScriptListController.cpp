@@ -157,8 +157,8 @@ ScriptListOutcome ScriptListController::rename(int position, const QString& name
     const ScriptListOutcome stored = storeCurrent();
     if (!stored.done)
         return stored;
-    if (name.trimmed().isEmpty())
-        return ScriptListOutcome::refused(translate(QStringLiteral("El nombre del script no puede estar vacío")));
+    // Files are numbered by position, never named after the script, so any
+    // name serves, a blank one too; only a repeated one would be ambiguous.
     for (int other = 0; other < count(); ++other) {
         if (other != position && state_.Scripts[std::size_t(other)].Name == name)
             return ScriptListOutcome::refused(translate(QStringLiteral("No puede haber dos scripts con el mismo nombre")));

@@ -74,7 +74,8 @@ public:
     // Removes the script at `position`; the script that takes its place in the
     // tree (the next one, else the previous one, else none) becomes current.
     ScriptListOutcome remove(int position);
-    // Renames the script at `position`; a blank name and another script's name are refused.
+    // Renames the script at `position` to `name` as typed (blank too, untrimmed);
+    // another script's name is refused.
     ScriptListOutcome rename(int position, const QString& name);
     // Sets or clears the current script's start-up flag, within the limits.
     ScriptListOutcome setStart(bool on);

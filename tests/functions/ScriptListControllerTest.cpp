@@ -122,33 +122,40 @@ TEST_F(ScriptListControllerTest, StartupFlagKeepsBothLimits)
     EXPECT_EQ(state.Scripts[90].Start, 1);
 }
 
-TEST_F(ScriptListControllerTest, RenameRefusesDuplicatesAndBlanks)
+// Only another script's name is refused; any other text, a blank one too, is
+// taken as typed, untrimmed.
+TEST_F(ScriptListControllerTest, RenameRefusesOnlyAnotherScriptsName)
 {
     state.Scripts = {MyScript{0, 0, "Luces", {}}, MyScript{0, 0, "Riego", {}}};
     struct Case {
         int position;
         QString name;
         bool done;
-        QString message;
     } cases[] = {
-        {1, "Luces", false, "No puede haber dos scripts con el mismo nombre"},
-        {1, "", false, "El nombre del script no puede estar vacío"},
-        {1, "   ", false, "El nombre del script no puede estar vacío"},
-        {1, "Riego", true, ""},       // its own name again
-        {1, "luces", true, ""},       // case counts
-        {0, "Persianas", true, ""},
+        {1, "Luces", false},      // another script's name
+        {1, "", true},            // blank
+        {0, "", false},           // now another script's name
+        {1, "   ", true},         // blanks, kept as typed
+        {0, " ", true},
+        {1, " ", false},
+        {1, "   ", true},         // its own name again
+        {1, "luces", true},       // case counts
+        {0, "Persianas", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(c.position).arg(c.name).toStdString());
         const QStringList before = names();
         const ScriptListOutcome outcome = controller.rename(c.position, c.name);
-        EXPECT_EQ(outcome.done, c.done) << c.name.toStdString();
-        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.done, c.done);
         if (!c.done) {
+            EXPECT_EQ(outcome.message, QStringLiteral("No puede haber dos scripts con el mismo nombre"));
             EXPECT_EQ(names(), before);
         } else {
+            EXPECT_TRUE(outcome.message.isEmpty());
             EXPECT_EQ(state.Scripts[std::size_t(c.position)].Name, c.name);
         }
     }
+    EXPECT_EQ(names(), (QStringList{"Persianas", "luces"}));
 }
 
 TEST_F(ScriptListControllerTest, RepeatedNamesStayReachableByPosition)
@@ -255,7 +262,6 @@ TEST_F(ScriptListControllerTest, OnlyChangesMarkTheProjectModified)
         },
         [this] { EXPECT_TRUE(controller.rename(0, "Luces").done); },
         [this] { EXPECT_TRUE(controller.setStart(true).done); },
-        [this] { EXPECT_FALSE(controller.rename(0, "").done); },
     };
     for (const auto& step : unchanged) {
         step();

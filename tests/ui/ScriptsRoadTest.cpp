@@ -90,6 +90,9 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     // The third fails first, then is mended.
     EXPECT_TRUE(writeScript(2, "enciende o1").contains("Incorrect syntax"));
     EXPECT_TRUE(writeScript(2, "apaga o2;").endsWith("SUCCESS"));
+    // A blank name is a name like any other: kept, saved and dumped.
+    scriptNode(2)->setText(0, QString());
+    EXPECT_EQ(state().Scripts[2].Name, QString());
     scripts()->close();
     EXPECT_FALSE(scripts()->isVisible());
     EXPECT_TRUE(state().projectModified);
@@ -109,6 +112,8 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     EXPECT_EQ(inScripts<QPlainTextEdit>("editor")->toPlainText(), QStringLiteral("apaga o1;\nenciende o2;"));
     EXPECT_EQ(inScripts<QLineEdit>("edit_address")->text(), QStringLiteral("1/2/3"));
     EXPECT_TRUE(inScripts<QCheckBox>("cb_start")->isChecked());
+    EXPECT_EQ(scriptNode(2)->text(0), QString());
+    EXPECT_EQ(state().Scripts[2].Name, QString());
     scripts()->close();
     EXPECT_FALSE(state().projectModified);
 

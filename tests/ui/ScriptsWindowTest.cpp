@@ -253,6 +253,32 @@ TEST_F(ScriptsWindowTest, SaveAndCompileRunsOnReleaseOverTheButton)
     EXPECT_TRUE(book.entries().isEmpty());
 }
 
+// A name is taken as typed, a blank one too; only another script's name is refused.
+TEST_F(ScriptsWindowTest, BlankNameIsAccepted)
+{
+    menu("Aadirmacro1");
+    menu("Aadirmacro1");
+    select(1);
+    root()->child(1)->setText(0, QString());
+    EXPECT_EQ(message(), nullptr);
+    EXPECT_EQ(state.Scripts[1].Name, QString());
+    EXPECT_EQ(labels(), (QStringList{"Script1", ""}));
+    root()->child(0)->setText(0, QStringLiteral("  "));
+    EXPECT_EQ(message(), nullptr);
+    EXPECT_EQ(state.Scripts[0].Name, QStringLiteral("  "));
+    root()->child(0)->setText(0, QString());
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->text(), QStringLiteral("No puede haber dos scripts con el mismo nombre"));
+    EXPECT_EQ(labels(), (QStringList{"  ", ""}));
+    closeMessages();
+    // The blank-named script is still edited and compiled as any other.
+    select(1);
+    EXPECT_TRUE(control<QScrollArea>("ScrollBox1")->isVisible());
+    typeCode(QStringLiteral("apaga o1;"));
+    saveAndCompile();
+    EXPECT_EQ(state.Scripts[1].Code, QStringLiteral("apaga o1;"));
+}
+
 // Dump lines written while the window was closed are in its log when it opens.
 TEST_F(ScriptsWindowTest, LogShowsEveryCompilation)
 {
