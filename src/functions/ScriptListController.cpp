@@ -89,11 +89,8 @@ ScriptListOutcome ScriptListController::storeCurrent()
     if (!isScript(current_) || !reader_)
         return {};
     const ScriptEditorContents contents = reader_();
+    storeCode(contents.code);
     MyScript& script = state_.Scripts[std::size_t(current_)];
-    if (!sameCode(script.Code, contents.code)) {
-        script.Code = contents.code;  // as typed; the compiler reads it as windows-1252
-        markModified();
-    }
     const AddressReading reading = GroupAddressEntry::read(contents.addressText, addressCaption());
     if (!reading.ok())
         return ScriptListOutcome::refused(reading.refusal);
@@ -102,6 +99,21 @@ ScriptListOutcome ScriptListController::storeCurrent()
         markModified();
     }
     return {};
+}
+
+void ScriptListController::storeCode()
+{
+    if (isScript(current_) && reader_)
+        storeCode(reader_().code);
+}
+
+void ScriptListController::storeCode(const QString& code)
+{
+    MyScript& script = state_.Scripts[std::size_t(current_)];
+    if (!sameCode(script.Code, code)) {
+        script.Code = code;  // as typed; the compiler reads it as windows-1252
+        markModified();
+    }
 }
 
 ScriptListOutcome ScriptListController::select(int position)

@@ -66,6 +66,9 @@ public:
     // Writes the editor's text and address into the current script. An
     // unfinished address is refused, naming the field; the text is stored all the same.
     ScriptListOutcome storeCurrent();
+    // Writes only the editor's text into the current script, as save and compile
+    // does: the address waits for the next selection or the closing.
+    void storeCode();
 
     // Makes the script at `position` the current one (-1: none, the root).
     ScriptListOutcome select(int position);
@@ -82,6 +85,7 @@ public:
 
 private:
     bool isScript(int position) const { return position >= 0 && position < count(); }
+    void storeCode(const QString& code);
     int startupCount() const;
     QString freeName() const;
     void markModified();

@@ -250,6 +250,30 @@ TEST_F(ScriptListControllerTest, UnfinishedAddressIsNamedAndNotStored)
     }
 }
 
+// Save and compile stores the text alone: the address, finished or not, waits
+// for the next selection or the closing, and nothing is refused.
+TEST_F(ScriptListControllerTest, StoringTheCodeLeavesTheAddress)
+{
+    state.Scripts = {MyScript{2563, 0, "Luces", "enciende o1;"}, MyScript{0, 0, "Riego", {}}};
+    for (const QString& text : {QStringLiteral("1/2/4"), QStringLiteral("1/2/"), QStringLiteral("0/0/0")}) {
+        SCOPED_TRACE(text.toStdString());
+        open(0);
+        editor.code = QStringLiteral("apaga o1;");
+        editor.addressText = text;
+        state.projectModified = false;
+        controller.storeCode();
+        EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("apaga o1;"));
+        EXPECT_EQ(state.Scripts[0].Address, 2563);
+        EXPECT_TRUE(state.projectModified);
+        state.Scripts[0].Code = QStringLiteral("enciende o1;");
+    }
+    // Nothing current: nothing stored.
+    controller.reset();
+    controller.storeCode();
+    EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;"));
+    EXPECT_TRUE(state.Scripts[1].Code.isEmpty());
+}
+
 TEST_F(ScriptListControllerTest, OnlyChangesMarkTheProjectModified)
 {
     state.Scripts = {MyScript{2563, 1, "Luces", "enciende o1;\r\napaga o1;"}};

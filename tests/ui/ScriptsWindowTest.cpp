@@ -130,12 +130,13 @@ TEST_F(ScriptsWindowTest, ScriptsAreAddedEditedAndCompiled)
     saveAndCompile();
     EXPECT_TRUE(control<QWidget>("panel_debug")->isVisible());
     EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;\n\tapaga o2;"));
-    EXPECT_EQ(state.Scripts[0].Address, 2563);
+    EXPECT_EQ(state.Scripts[0].Address, 0);  // stored on the next selection, not here
     EXPECT_EQ(book.entries().last(), QStringLiteral("SUCCESS"));
     EXPECT_TRUE(log().endsWith(QStringLiteral("Semantic is correct\n\nSUCCESS"))) << log().toStdString();
 
     // The second script has an error; Ctrl lists what is stored, not what is typed.
     select(1);
+    EXPECT_EQ(state.Scripts[0].Address, 2563);
     EXPECT_TRUE(editor()->toPlainText().isEmpty());
     typeCode(QStringLiteral("enciende o1"));
     saveAndCompile();
@@ -251,6 +252,34 @@ TEST_F(ScriptsWindowTest, SaveAndCompileRunsOnReleaseOverTheButton)
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
     EXPECT_TRUE(book.entries().isEmpty());
+}
+
+// Save and compile stores the text alone: an unfinished address is neither
+// stored nor refused there, and waits in its field for the next selection.
+TEST_F(ScriptsWindowTest, SaveAndCompileLeavesTheAddress)
+{
+    state.Scripts = {MyScript{2563, 0, QStringLiteral("Luces"), {}}, MyScript{0, 0, QStringLiteral("Riego"), {}}};
+    window->hide();
+    window->show();
+    select(0);
+    typeCode(QStringLiteral("enciende o1;"));
+    for (const QString& text : {QStringLiteral("1/2/4"), QStringLiteral("1/2/")}) {
+        SCOPED_TRACE(text.toStdString());
+        typeAddress(text);
+        saveAndCompile();
+        EXPECT_EQ(message(), nullptr);
+        EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;"));
+        EXPECT_EQ(state.Scripts[0].Address, 2563);
+        EXPECT_EQ(book.entries().last(), QStringLiteral("SUCCESS"));
+        EXPECT_EQ(control<QLineEdit>("edit_address")->text(), text);
+        EXPECT_FALSE(window->findChild<GroupAddressField*>()->isRefused());
+    }
+    select(1);  // the unfinished address is refused here, as on every selection
+    ASSERT_NE(message(), nullptr);
+    closeMessages();
+    typeAddress(QStringLiteral("1/2/4"));
+    select(1);
+    EXPECT_EQ(state.Scripts[0].Address, 2564);
 }
 
 // A name is taken as typed, a blank one too; only another script's name is refused.

@@ -452,7 +452,7 @@ void TFormScripts::saveAndCompile(bool debugListing)
     }
     if (controller_.current() < 0)
         return;
-    refuse(controller_.storeCurrent());  // the text is stored even when the address is not
+    controller_.storeCode();  // the address is stored on the next selection or the closing
     compileLog_.clear();
     debugPanel_->show();
     compileLog_.append(ScriptListing::saveAndCompile(controller_.currentScript()->Code));
