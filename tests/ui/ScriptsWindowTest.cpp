@@ -308,6 +308,39 @@ TEST_F(ScriptsWindowTest, BlankNameIsAccepted)
     EXPECT_EQ(state.Scripts[1].Code, QStringLiteral("apaga o1;"));
 }
 
+// The log keeps the backspace that ends "Incorrect syntax", byte for byte, but
+// draws nothing for it: the log looks as it would without the character.
+TEST_F(ScriptsWindowTest, BackspaceInTheLogIsInvisible)
+{
+    menu("Aadirmacro1");
+    select(0);
+    typeCode(QStringLiteral("enciende o1"));
+    saveAndCompile();
+    const QStringList entries = book.entries();
+    ASSERT_TRUE(entries.contains(QStringLiteral("Incorrect syntax\b")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Incorrect syntax\b\nError line(1)"))) << log().toStdString();
+
+    const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
+    if (!grabs.isEmpty())
+        window->grab().save(grabs + QStringLiteral("/scripts_syntax_error.png"));
+    auto* memo = control<QPlainTextEdit>("memo_log");
+    const auto picture = [memo] {
+        QApplication::processEvents();
+        return memo->viewport()->grab().toImage();
+    };
+    const QImage shown = picture();
+    book.clear();
+    for (QString entry : entries)
+        book.append(entry.remove(QChar(0x08)));
+    EXPECT_FALSE(log().contains(QChar(0x08)));
+    EXPECT_TRUE(picture() == shown);
+    // The character itself is drawn nowhere: a log of backspaces alone is blank.
+    book.clear();
+    const QImage blank = picture();
+    book.append(QString(8, QChar(0x08)));
+    EXPECT_TRUE(picture() == blank);
+}
+
 // Dump lines written while the window was closed are in its log when it opens.
 TEST_F(ScriptsWindowTest, LogShowsEveryCompilation)
 {

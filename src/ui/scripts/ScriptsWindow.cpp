@@ -9,6 +9,7 @@
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/VclColor.h"
 #include "ui/objectconfig/GroupAddressField.h"
+#include "ui/scripts/InvisibleBackspaces.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -226,6 +227,7 @@ QFrame* TFormScripts::buildDebugArea()
     log_->setObjectName(QStringLiteral("memo_log"));
     log_->setReadOnly(true);
     log_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    new InvisibleBackspaces(log_->document());  // owned by the document
     column->addLayout(header);
     column->addWidget(log_, 1);
     debugPanel_->hide();
