@@ -1,5 +1,6 @@
 #include "device/PanelTextFile.h"
 
+#include "core/DiskSync.h"
 #include "device/DiskWaits.h"
 #include "device/ReplacedFiles.h"
 #include "i18n/Translation.h"
@@ -123,22 +124,6 @@ bool PanelTextFile::writeUnsynced(const QString& path, const QByteArray& bytes, 
     return false;
 }
 
-namespace {
-
-// Waits until the file (or the folder's list of names) is on the disk.
-bool syncPath(const QString& path, bool folder, QString* reason)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (!synced)
-        *reason = QString::fromLocal8Bit(std::strerror(errno));
-    if (fd >= 0)
-        ::close(fd);
-    return synced;
-}
-
-}  // namespace
-
 void PanelTextFile::startWritingToDisk(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -156,7 +141,7 @@ bool PanelTextFile::syncFiles(const QStringList& paths, const QString& folder, Q
     QString failure;
     DiskWaits::forEachPath(paths, [&](const QString& path) {
         QString reason;
-        if (syncPath(path, false, &reason))
+        if (DiskSync::system().syncFile(path, &reason))
             return;
         const std::lock_guard lock(mutex);
         if (failure.isEmpty())
@@ -164,7 +149,7 @@ bool PanelTextFile::syncFiles(const QStringList& paths, const QString& folder, Q
     });
 
     QString reason;
-    if (failure.isEmpty() && !syncPath(folder, true, &reason))
+    if (failure.isEmpty() && !DiskSync::system().syncFolder(folder, &reason))
         failure = cannotWrite(folder, reason);
     if (!failure.isEmpty() && errorMessage)
         *errorMessage = failure;

@@ -252,7 +252,7 @@ bool writeArchive(const QString& path, const QString& stagedXmlPath,
 }  // namespace
 
 bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
-                           const std::vector<Entry>& pictures, QString* errorMessage)
+                           const std::vector<Entry>& pictures, QString* errorMessage, const DiskSync& disk)
 {
     removeSaveLeftovers(target);
     // The archive is complete beside the target before it takes the target's
@@ -265,13 +265,27 @@ bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
     const QFileInfo previous(target);
     if (previous.exists())
         QFile::setPermissions(temporary, previous.permissions());
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporary);
+    const auto cannotWrite = [&](const QString& reason) {
         setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
                                    .arg(QDir::toNativeSeparators(target), reason));
         return false;
+    };
+    // Renamed before its data reached the disk, a power cut could leave the
+    // target empty or half written: neither the previous file nor this one.
+    QString reason;
+    if (!disk.syncFile(temporary, &reason)) {
+        QFile::remove(temporary);
+        return cannotWrite(reason);
     }
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        return cannotWrite(reason);
+    }
+    // The new name is on the disk only once the folder is. The new file stands
+    // in place already, but the user must hear that it may not survive a power cut.
+    if (!disk.syncFolder(previous.absolutePath(), &reason))
+        return cannotWrite(reason);
     return true;
 }
 

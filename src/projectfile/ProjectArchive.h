@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DiskSync.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -11,8 +13,11 @@
 // Writing never loses the previous file: the archive is written to a temporary
 // file beside the target, "<target name>.qivo-save-<process id>-XXXXXX", and
 // renamed over the target only once everything was written; on any failure the
-// target stays as it was. A save that was killed leaves that file behind: the
-// next save of the same target removes such files of processes that are gone.
+// target stays as it was. The new archive is on the disk before the rename and
+// the rename is on the disk before write() answers, so that a power cut leaves
+// either the previous file or the new one, whole. A save that was killed leaves
+// that file behind: the next save of the same target removes such files of
+// processes that are gone.
 //
 // Reading treats the archive as untrusted: only the names the format allows are
 // unpacked, each into a file made fresh inside the given folder (never through
@@ -40,8 +45,10 @@ public:
     };
 
     // Writes `target`: the staged XML as "proyecto.dknx", then the pictures in order.
+    // `disk` does the waits for the disk (tests watch them).
     static bool write(const QString& target, const QString& stagedXmlPath,
-                      const std::vector<Entry>& pictures, QString* errorMessage);
+                      const std::vector<Entry>& pictures, QString* errorMessage,
+                      const DiskSync& disk = DiskSync::system());
 
     // The start of the temporary names of saves of `target`: "<file name>.qivo-save-".
     static QString leftoverPrefix(const QString& target);

@@ -3,6 +3,7 @@
 
 #include "ProjectFileTestSupport.h"
 
+#include "core/DiskSync.h"
 #include "core/ObjetoOnOff.h"
 #include "core/ProjectState.h"
 #include "core/ScratchFolder.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 using namespace projectfile_test;
@@ -327,6 +329,9 @@ protected:
     ProjectState state;
 };
 
+// Saves over an existing file that go through.
+class SaveOverAFile : public FailedSave {};
+
 TEST_F(FailedSave, AMissingPlanPictureKeepsThePreviousFile)
 {
     state.planImagePaths[5] = dir.filePath(QStringLiteral("gone.jpg"));
@@ -425,6 +430,93 @@ TEST_F(FailedSave, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse)
                                               QFile::WriteUser);
     // The save itself leaves nothing of its own.
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("project.dknx.qivo-save-") + own + u'*'}).size() == 1);
+}
+
+// Watches the waits for the disk of one save: what stood on the disk at each,
+// and fails the wait of one kind when asked to.
+class WatchedDisk : public DiskSync {
+public:
+    struct Wait {
+        bool folder;
+        QString path;
+        QStringList entriesOfPath;  // of the file waited for (a folder has none)
+        QByteArray target;          // the target's bytes at that moment
+    };
+
+    WatchedDisk(QString target, std::optional<bool> failFolder) : target_(std::move(target)), failFolder_(failFolder) {}
+
+    bool syncFile(const QString& path, QString* reason) const override { return watch(false, path, reason); }
+    bool syncFolder(const QString& path, QString* reason) const override { return watch(true, path, reason); }
+
+    mutable std::vector<Wait> waits;
+
+private:
+    bool watch(bool folder, const QString& path, QString* reason) const
+    {
+        waits.push_back({folder, path, folder ? QStringList() : archiveEntryNames(path), readFile(target_)});
+        if (failFolder_ != folder)
+            return folder ? DiskSync::system().syncFolder(path, reason) : DiskSync::system().syncFile(path, reason);
+        *reason = QStringLiteral("Input/output error");
+        return false;
+    }
+
+    QString target_;
+    std::optional<bool> failFolder_;
+};
+
+// The new archive reaches the disk before it takes the previous file's place,
+// and its name reaches it before the save is reported done: a power cut leaves
+// one file or the other, whole. A wait that fails is a failed save.
+TEST_F(SaveOverAFile, TheNewArchiveIsOnTheDiskBeforeItReplacesTheFile)
+{
+    const QString staged = writeFile(dir.path(), QStringLiteral("staged/proyecto.dknx"), "<Project/>");
+    const QString picture = writeFile(dir.path(), QStringLiteral("staged/plan.jpg"), pictureBytes("JPG"));
+    const std::vector<ProjectArchive::Entry> pictures{{QStringLiteral("Plano0.jpg"), picture}};
+    const QStringList written{"proyecto.dknx", "Plano0.jpg"};
+    const ScopedLanguage english(ScopedLanguage::English);
+
+    {
+        WatchedDisk disk(target, std::nullopt);
+        QString error;
+        ASSERT_TRUE(ProjectArchive::write(target, staged, pictures, &error, disk)) << error.toStdString();
+        ASSERT_EQ(disk.waits.size(), 2u);
+        const WatchedDisk::Wait& file = disk.waits[0];
+        EXPECT_FALSE(file.folder);
+        EXPECT_EQ(QFileInfo(file.path).absolutePath(), dir.path()) << "beside the target";
+        EXPECT_NE(QFileInfo(file.path).fileName(), QStringLiteral("project.dknx"));
+        EXPECT_EQ(file.entriesOfPath, written) << "the whole new archive";
+        EXPECT_EQ(file.target, oldBytes) << "the previous file still in place";
+        const WatchedDisk::Wait& folder = disk.waits[1];
+        EXPECT_TRUE(folder.folder);
+        EXPECT_EQ(folder.path, dir.path());
+        EXPECT_EQ(archiveEntryNames(target), written);
+        EXPECT_EQ(folder.target, readFile(target)) << "the new file in place";
+    }
+
+    struct Case {
+        const char* failing;
+        bool folder;
+        bool newFileInPlace;
+    } cases[] = {
+        {"the new file's data", false, false},
+        {"the folder's names", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        writeFile(dir.path(), QStringLiteral("project.dknx"), oldBytes);
+        WatchedDisk disk(target, c.folder);
+        QString error;
+        EXPECT_FALSE(ProjectArchive::write(target, staged, pictures, &error, disk));
+        EXPECT_TRUE(error.contains(QLatin1String("Input/output error"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(target))) << error.toStdString();
+        if (c.newFileInPlace)
+            EXPECT_EQ(archiveEntryNames(target), written);
+        else
+            EXPECT_EQ(readFile(target), oldBytes);
+        EXPECT_EQ(filesBelow(dir.path()),
+                  (QStringList{"project.dknx", "staged/plan.jpg", "staged/proyecto.dknx"}))
+            << "no temporary file is left behind";
+    }
 }
 
 TEST(ProjectSaverTest, CommitsPendingEditsSavesAndClearsTheModifiedFlag)
