@@ -34,6 +34,7 @@ PictureConversion::Result PictureConversion::convert(const Job& job, ReplacedFil
     QString reason;
     const QImage source = PictureLoader::load(job.sourcePath, &reason);
     if (source.isNull()) {
+        result.unreadable = true;
         result.errorMessage = translate(QStringLiteral("No se puede leer la imagen")) + QStringLiteral(" \"") +
                               job.storedPath + QStringLiteral("\". ") + reason;
         return result;

@@ -36,7 +36,8 @@ public:
 
     struct Result {
         bool ok = false;
-        QString errorMessage;  // names the picture
+        bool unreadable = false;  // failed because the source could not be read or decoded
+        QString errorMessage;     // names the picture
         QSize sourceSize;
     };
 

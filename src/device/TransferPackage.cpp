@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -39,6 +40,12 @@ public:
     TransferPackage build();
 
 private:
+    struct ThemeBackground {
+        std::size_t job;   // its entry in m_jobs
+        int theme;         // 0..2
+        QString fileName;  // Plano<theme+3>.jpg
+    };
+
     bool prepareFolder();
     void planPictureJobs();
     bool convertPictures();
@@ -47,6 +54,8 @@ private:
     bool queueProjectFile();
     bool queueImportedIconStrip();
     bool queuePictures(const std::vector<QString>& fileNames);
+    bool skipUnreadableThemeBackground(std::size_t job, const PictureConversion::Result& result);
+    bool queueThemeBackgrounds();
     bool queueScripts();
     bool queueSkinSheets();
     bool syncToDisk();
@@ -71,7 +80,7 @@ private:
     std::vector<QString> m_thumbnails;         // Plano<i>S.jpg
     std::vector<QString> m_panelPictures;      // <name>_conf<ext>, once each
     std::vector<QString> m_screenSaver;        // SalPan<i>.jpg
-    std::vector<QString> m_themeBackgrounds;   // Plano<i+3>.jpg
+    std::vector<ThemeBackground> m_themeBackgrounds;
 };
 
 bool Builder::fail(const QString& message)
@@ -148,7 +157,7 @@ void Builder::planPictureJobs()
         if (stored.isEmpty())
             continue;
         const QString name = inTransfer(QStringLiteral("Plano%1.jpg").arg(i + 3));
-        m_themeBackgrounds.push_back(name);
+        m_themeBackgrounds.push_back({m_jobs.size(), i, name});
         addJob(stored, {{{name}, Fit::Keep, QSize()}});
     }
 }
@@ -169,6 +178,8 @@ bool Builder::convertPictures()
     QStringList problems;
     for (std::size_t j = 0; j < results.size(); ++j) {
         if (!results[j].ok) {
+            if (skipUnreadableThemeBackground(j, results[j]))
+                continue;
             if (problems.size() < kMaxPictureMessages)
                 problems.append(results[j].errorMessage);
             continue;
@@ -177,6 +188,32 @@ bool Builder::convertPictures()
     }
     if (!problems.isEmpty())
         return fail(problems.join(QLatin1Char('\n')));
+    return true;
+}
+
+// A theme's background that cannot be read (a project opened away from the
+// folder of its pictures) leaves that theme without its picture on the panel,
+// but the rest of the package goes: the theme is named to the user and its
+// picture is neither made nor sent. Returns whether `job` was such a picture.
+bool Builder::skipUnreadableThemeBackground(std::size_t job, const PictureConversion::Result& result)
+{
+    if (!result.unreadable)
+        return false;
+    const auto background = std::find_if(m_themeBackgrounds.begin(), m_themeBackgrounds.end(),
+                                         [job](const ThemeBackground& b) { return b.job == job; });
+    if (background == m_themeBackgrounds.end())
+        return false;
+    m_package.warnings.append(translate(QStringLiteral("Se ha omitido el fondo del tema %1: %2"))
+                                  .arg(QString::number(background->theme + 1), result.errorMessage));
+    m_themeBackgrounds.erase(background);
+    return true;
+}
+
+bool Builder::queueThemeBackgrounds()
+{
+    for (const ThemeBackground& background : m_themeBackgrounds)
+        if (!queue(background.fileName))
+            return false;
     return true;
 }
 
@@ -315,7 +352,7 @@ TransferPackage Builder::build()
         writeFile(QStringLiteral("scenes_hidden.data"), &ModuloFTP::writeScenesHidden) &&
         writeFile(QStringLiteral("tempos_hidden.data"), &ModuloFTP::writeTemposHidden) &&
         writeFile(QStringLiteral("Gates.dat"), &ModuloFTP::writeGates) &&
-        queuePictures(m_themeBackgrounds) &&
+        queueThemeBackgrounds() &&
         (!lumiq || writeFile(QStringLiteral("themes_custom.json"), &ModuloFTP::writeThemesJson)) &&
         (!lumiq || queueSkinSheets()) &&
         (!lumiq || writeFile(QStringLiteral("super_user.dat"), &ModuloFTP::writeSuperUser)) &&

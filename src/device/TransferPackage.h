@@ -24,7 +24,7 @@ struct TransferPackageOptions {
 struct TransferPackage {
     bool ok = false;
     QString errorMessage;
-    QStringList warnings;  // shown to the user although the package went ahead (scripts left out)
+    QStringList warnings;  // shown to the user although the package went ahead (scripts, theme backgrounds left out)
     QString transferFolder;
     std::vector<UploadItem> uploadList;  // custom-panel pictures go to "/Domvirel/Paneles"
     QString ftpUser;

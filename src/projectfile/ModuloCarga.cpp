@@ -86,8 +86,12 @@ QString pictureFolder(const ProjectState& state, const QString& target)
     return QFileInfo(project).absolutePath();
 }
 
+// The pictures of the plans that go into the archive. A picture the project
+// only refers to and that is gone (a project copied without its pictures, a
+// Lumiq theme's background left in another folder) does not stop the save: its
+// plan keeps the path and the archive goes without it; `missing` says which.
 bool collectPlanPictures(const ProjectState& state, const QString& target,
-                         std::vector<ProjectArchive::Entry>& entries, QString* errorMessage)
+                         std::vector<ProjectArchive::Entry>& entries, QStringList& missing, QString* errorMessage)
 {
     const QDir folder(pictureFolder(state, target));
     const size_t count = std::min<size_t>(state.planImagePaths.size(), ProjectState::kPlanCount);
@@ -98,11 +102,9 @@ bool collectPlanPictures(const ProjectState& state, const QString& target,
         const QString source = folder.absoluteFilePath(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/')));
         const QFileInfo info(source);
         if (!info.isFile() || !info.isReadable()) {
-            setError(
-                errorMessage,
-                translate(QStringLiteral("La imagen del plano %1, \"%2\", no existe o no se puede leer."))
-                    .arg(QString::number(n + 1), native(source)));
-            return false;
+            missing.append(translate(QStringLiteral("La imagen del plano %1, \"%2\", no existe o no se puede leer."))
+                               .arg(QString::number(n + 1), native(source)));
+            continue;
         }
         if (info.size() > ProjectArchive::kMaxPictureBytes) {
             // One arg() call for all: a "%3" inside the path must stay as written.
@@ -117,7 +119,8 @@ bool collectPlanPictures(const ProjectState& state, const QString& target,
     return true;
 }
 
-bool saveProject(const ProjectState& state, const QString& path, QString* errorMessage)
+bool saveProject(const ProjectState& state, const QString& path, QStringList& missingPictures,
+                 QString* errorMessage)
 {
     if (path.isEmpty()) {
         setError(errorMessage, translate(QStringLiteral("No se ha indicado ningún nombre de archivo.")));
@@ -136,7 +139,7 @@ bool saveProject(const ProjectState& state, const QString& path, QString* errorM
         return false;
     }
     std::vector<ProjectArchive::Entry> pictures;
-    if (!collectPlanPictures(state, path, pictures, errorMessage))
+    if (!collectPlanPictures(state, path, pictures, missingPictures, errorMessage))
         return false;
 
     pugi::xml_document document;
@@ -199,14 +202,18 @@ void removeOldArchiveFolder(const QString& previous, const QString& current)
 
 }  // namespace
 
-bool ModuloCarga::salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage)
+bool ModuloCarga::salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
+                                 QStringList* missingPictures)
 {
     QString reason;
-    if (!saveProject(state, path, &reason)) {
+    QStringList missing;
+    if (!saveProject(state, path, missing, &reason)) {
         setError(errorMessage, kSaveErrorPrefix + reason);
         return false;
     }
     state.projectFilePath = path;
+    if (missingPictures)
+        *missingPictures = missing;
     return true;
 }
 

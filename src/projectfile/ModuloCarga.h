@@ -15,8 +15,12 @@ public:
     // The XML is staged in the private scratch folder; the archive is written beside
     // `path` and renamed over it only when complete. On success `projectFilePath`
     // becomes `path`; on failure nothing on disk and nothing in the state changes.
+    // A plan picture that does not exist or cannot be read does not stop the save:
+    // the plan keeps its path, the archive goes without the picture, and
+    // `missingPictures` names it, for the user to be told.
     // `projectModified` is the caller's (see ProjectSaver).
-    bool salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage);
+    bool salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
+                        QStringList* missingPictures = nullptr);
 
     // Reads a zipped or plain-XML project from `path` into `state`.
     // The file is read into a fresh state seeded with what an open keeps (the

@@ -14,7 +14,9 @@ ProjectSaver::Result ProjectSaver::save()
         // Commit now as well: the Save As dialog that follows must not lose the edit.
         if (commitPendingEdits_)
             commitPendingEdits_();
-        return Result{Outcome::NeedsPath, QString()};
+        Result result;
+        result.outcome = Outcome::NeedsPath;
+        return result;
     }
     return saveAs(state_.projectFilePath);
 }
@@ -24,7 +26,7 @@ ProjectSaver::Result ProjectSaver::saveAs(const QString& path)
     if (commitPendingEdits_)
         commitPendingEdits_();
     Result result;
-    if (!ModuloCarga().salvarProyecto(state_, path, &result.errorMessage)) {
+    if (!ModuloCarga().salvarProyecto(state_, path, &result.errorMessage, &result.missingPictures)) {
         result.outcome = Outcome::Failed;  // the project stays marked modified
         return result;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 struct ProjectState;
@@ -19,6 +20,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Failed;
         QString errorMessage;
+        QStringList missingPictures;  // Saved without these plan pictures: one line each for the user
     };
 
     // `commitPendingEdits` runs before anything is written (may be empty).

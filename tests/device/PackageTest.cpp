@@ -395,20 +395,48 @@ TEST_F(Package, AddressesAndPositionsThePanelCannotHoldAreRefusedByName)
     }
 }
 
-TEST_F(Package, ScreenSaverAndThemePicturesAreCheckedToo)
+TEST_F(Package, ScreenSaverPicturesAreCheckedToo)
 {
     state.screenSaverEnabled = true;
     state.screenSaverImages = {"no-esta.png"};
-    TransferPackage package = build();
+    const TransferPackage package = build();
     EXPECT_FALSE(package.ok);
     EXPECT_TRUE(package.errorMessage.contains("no-esta.png")) << package.errorMessage.toStdString();
+}
 
-    state.screenSaverEnabled = false;
+// A theme background that cannot be read (a project opened away from its
+// pictures) is left out and named; the rest of the package goes, the other
+// themes' backgrounds included, and a copy an earlier build left is not sent.
+TEST_F(Package, ThemeBackgroundsThatCannotBeReadAreLeftOutAndNamed)
+{
     makeLumiq();
-    state.themes[2].background = "tampoco.jpg";
-    package = build();
-    EXPECT_FALSE(package.ok);
-    EXPECT_TRUE(package.errorMessage.contains("tampoco.jpg")) << package.errorMessage.toStdString();
+    savePicture("fondo.png", 272, 480, "PNG");
+    writeText("roto.png", "not a picture");
+    struct Case {
+        const char* what;
+        QString background;
+    } cases[] = {
+        {"missing", "no-esta.jpg"},
+        {"not a picture", "roto.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.themes[0].background = "fondo.png";
+        state.themes[1].background.clear();
+        state.themes[2].background = c.background;
+        savePicture("Transfer/Plano5.jpg", 272, 480, "JPG");  // from an earlier build
+
+        const TransferPackage package = build();
+        ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+        EXPECT_TRUE(fileNames(package).contains("Plano3.jpg"));
+        EXPECT_FALSE(fileNames(package).contains("Plano5.jpg"));
+        EXPECT_TRUE(fileNames(package).contains("themes_custom.json"));
+        EXPECT_EQ(fileNames(package).last(), "actualizado");
+        ASSERT_EQ(package.warnings.size(), 1);
+        EXPECT_TRUE(package.warnings.front().startsWith("Se ha omitido el fondo del tema 3: "))
+            << package.warnings.front().toStdString();
+        EXPECT_TRUE(package.warnings.front().contains(c.background)) << package.warnings.front().toStdString();
+    }
 }
 
 TEST_F(Package, CustomPanelWithoutBackgroundIsNamed)

@@ -332,17 +332,41 @@ protected:
 // Saves over an existing file that go through.
 class SaveOverAFile : public FailedSave {};
 
-TEST_F(FailedSave, AMissingPlanPictureKeepsThePreviousFile)
+// A plan picture the project only refers to and that is gone (a project copied
+// without its pictures) never stops the save: the plan keeps its path, the
+// archive goes without the picture, and the user is told which it was.
+TEST_F(SaveOverAFile, APlanPictureThatIsGoneIsNamedAndTheSaveGoesThrough)
 {
-    state.planImagePaths[5] = dir.filePath(QStringLiteral("gone.jpg"));
+    const QByteArray present = pictureBytes("PNG");
+    state.planImagePaths[0] = writeFile(dir.path(), QStringLiteral("plan.png"), present);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.jpg"));
+    struct Gone {
+        int plan;
+        QString path;
+    } gone[] = {
+        {5, dir.filePath(QStringLiteral("gone.jpg"))},        // no such file
+        {7, dir.filePath(QStringLiteral("folder.jpg"))},      // a folder in its place
+        {9, QStringLiteral("elsewhere/relative.bmp")},          // relative to the project's folder
+    };
+    for (const Gone& g : gone)
+        state.planImagePaths[size_t(g.plan)] = g.path;
     const ScopedLanguage english(ScopedLanguage::English);
+
     const ProjectSaver::Result result = ProjectSaver(state).save();
-    EXPECT_EQ(result.outcome, ProjectSaver::Outcome::Failed);
-    EXPECT_TRUE(result.errorMessage.startsWith(QLatin1String("Error in: ModuloCarga::salvarProyecto @ Line: 789\n\n")));
-    EXPECT_TRUE(result.errorMessage.contains(QLatin1String("map 6"))) << result.errorMessage.toStdString();
-    EXPECT_TRUE(result.errorMessage.contains(QDir::toNativeSeparators(state.planImagePaths[5])))
-        << result.errorMessage.toStdString();
-    expectOldFileKept();
+    ASSERT_EQ(result.outcome, ProjectSaver::Outcome::Saved) << result.errorMessage.toStdString();
+    EXPECT_FALSE(state.projectModified);
+    ASSERT_EQ(result.missingPictures.size(), 3) << result.missingPictures.join('\n').toStdString();
+    for (size_t i = 0; i < std::size(gone); ++i) {
+        const QString& line = result.missingPictures[qsizetype(i)];
+        EXPECT_TRUE(line.startsWith(QStringLiteral("The image of map %1, ").arg(gone[i].plan + 1))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QDir::toNativeSeparators(QDir(dir.path()).absoluteFilePath(gone[i].path))))
+            << line.toStdString();
+    }
+    EXPECT_EQ(archiveEntryNames(target), (QStringList{"proyecto.dknx", "Plano0.png"}));
+    EXPECT_EQ(archiveEntry(target, QStringLiteral("Plano0.png")), present);
+    const QByteArray xml = archiveEntry(target, QStringLiteral("proyecto.dknx"));
+    for (const Gone& g : gone)
+        EXPECT_TRUE(xml.contains("<Map>" + g.path.toUtf8() + "</Map>")) << "the plan keeps its path";
 }
 
 TEST_F(FailedSave, APictureThatVanishesWhileWritingKeepsThePreviousFile)

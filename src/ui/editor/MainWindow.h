@@ -48,6 +48,7 @@ struct Windows;
 inline constexpr const char* kProjectNotSavedMessageName = "NeverSavedMessage";  // refusals of a never-saved project
 inline constexpr const char* kEditorMessageName = "EditorMessage";  // refusals of canvas commands
 inline constexpr const char* kLeftOutEntriesMessageName = "LeftOutEntriesMessage";  // archive entries not opened
+inline constexpr const char* kMissingPicturesMessageName = "MissingPicturesMessage";  // saved without these pictures
 
 // The editor's main window and the application's main form: the plan canvas in
 // the middle, the icon palette on the left, the property panel on the right, a
@@ -337,6 +338,8 @@ private:
     void showInformation(const QString& text, const char* objectName);
     // Tells which entries of the project file just opened were left out, if any.
     void reportLeftOutEntries(const QStringList& leftOut);
+    // Tells which plan pictures a save that went through had to leave out, if any.
+    void reportMissingPictures(const QStringList& missing);
     void retranslateOwnTexts();
 
     // Project kinds (MainWindowKinds.cpp).

@@ -116,6 +116,7 @@ bool TMainForm::saveProjectFile(const QString& path)
         return false;
     }
     setProjectCaption();
+    reportMissingPictures(result.missingPictures);
     return true;
 }
 
@@ -148,6 +149,7 @@ bool TMainForm::saveAfterTransfer(QString* errorMessage)
             const ProjectSaver::Result result = ProjectSaver(state_).save();
             if (result.outcome == ProjectSaver::Outcome::Saved) {
                 setProjectCaption();
+                reportMissingPictures(result.missingPictures);
                 return true;
             }
             error = result.outcome == ProjectSaver::Outcome::NeedsPath
@@ -427,6 +429,17 @@ void TMainForm::reportLeftOutEntries(const QStringList& leftOut)
     if (leftOut.size() > kNamed)
         text += QLatin1Char('\n') + translate("y %1 más").arg(leftOut.size() - kNamed);
     showMessage(this, QMessageBox::Warning, text, kLeftOutEntriesMessageName);
+}
+
+void TMainForm::reportMissingPictures(const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return;
+    // A project has at most 100 plans: every one is named.
+    showMessage(this, QMessageBox::Warning,
+                translate("El proyecto se ha guardado sin estas imágenes:") + QLatin1Char('\n') +
+                    missing.join(QLatin1Char('\n')),
+                kMissingPicturesMessageName);
 }
 
 bool TMainForm::requireSavedProject(const QString& refusal)

@@ -1,0 +1,135 @@
+// Projects that travel: a Lumiq project copied to another folder without its
+// theme backgrounds is opened there, its themes stepped, saved and dumped to
+// a panel on the loopback.
+#include "LoopbackPanelFixture.h"
+
+#include "ui/editor/PaletteWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Copies folder `name` of the built application folder into `target`: the
+// skin program and its master sheets, which a Lumiq dump runs.
+bool copyAppFolder(const QString& name, const QString& target)
+{
+    const QDir from(QStringLiteral(QIVO_BUILD_APP_DIR "/") + name);
+    if (!QDir().mkpath(target + QLatin1Char('/') + name))
+        return false;
+    for (const QFileInfo& file : from.entryInfoList(QDir::Files)) {
+        const QString copy = target + QLatin1Char('/') + name + QLatin1Char('/') + file.fileName();
+        if (!QFile::copy(file.filePath(), copy))
+            return false;
+        QFile::setPermissions(copy, file.permissions());
+    }
+    return true;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class MovedProjectRoadTest : public LoopbackPanelFixture {
+protected:
+    void SetUp() override
+    {
+        LoopbackPanelFixture::SetUp();
+        if (!projectFilesAvailable())
+            GTEST_SKIP() << "this build writes no project files";
+        for (const char* folder : {"Resources", "Ejecutables"})
+            ASSERT_TRUE(copyAppFolder(QLatin1String(folder), appFolder.path())) << folder;
+    }
+
+    QToolButton* paletteButton(const char* name)
+    {
+        auto* button = windows().formPalette->findChild<QToolButton*>(QLatin1String(name));
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+
+    // A 272 x 480 Lumiq page background in `folder`.
+    QString writePage(const QDir& folder, const QString& name, QColor colour)
+    {
+        QImage page(272, 480, QImage::Format_RGB32);
+        page.fill(colour);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(page.save(path));
+        return path;
+    }
+
+    // The box shown without blocking under `name` over `window`, or null.
+    static QMessageBox* boxOver(QWidget* window, const char* name)
+    {
+        return window->findChild<QMessageBox*>(QLatin1String(name));
+    }
+};
+
+// The road of the installer who copies only the project file to another
+// folder: the theme backgrounds stayed behind. Saving there goes through and
+// names the page picture it could not pack; the dump goes through and names
+// the theme backgrounds it left out.
+TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndDumped)
+{
+    // Made in its own folder, each of two themes with a background beside the file.
+    QDir home(work.path());
+    ASSERT_TRUE(home.mkdir("casa") && home.cd("casa"));
+    chooseKind("lumiq");
+    asker->files = {home.filePath("casa.dknx")};
+    ASSERT_TRUE(main->GuardarComo1Click());
+    control<QToolButton>("SpeedButtonPalette")->click();
+    ASSERT_TRUE(windows().formPalette->isVisible());
+    loadPlanPicture(writePage(home, "fondo1.png", Qt::darkBlue));
+    paletteButton("SpeedButtonThemeNext")->click();
+    loadPlanPicture(writePage(home, "fondo2.png", Qt::darkGreen));
+    paletteButton("SpeedButtonThemePrevious")->click();
+    ASSERT_EQ(state().themes[0].background, QStringLiteral("fondo1.png"));
+    ASSERT_EQ(state().themes[1].background, QStringLiteral("fondo2.png"));
+    ASSERT_TRUE(main->Guardar1Click());
+    EXPECT_EQ(messageBox(kMissingPicturesMessageName), nullptr) << "nothing was missing there";
+
+    // Only the project file goes to the other folder, where it is opened.
+    QDir away(work.path());
+    ASSERT_TRUE(away.mkdir("copia") && away.cd("copia"));
+    const QString moved = away.filePath("casa.dknx");
+    ASSERT_TRUE(QFile::copy(home.filePath("casa.dknx"), moved));
+    asker->files = {moved};
+    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_EQ(state().lumiqProject, 1);
+    paletteButton("SpeedButtonThemeNext")->click();
+    paletteButton("SpeedButtonThemePrevious")->click();
+    EXPECT_EQ(state().currentTheme, 0);
+
+    // Saved there: the user is told which picture the file goes without.
+    ASSERT_TRUE(main->Guardar1Click()) << "a missing picture never refuses the save";
+    EXPECT_EQ(messageBox(kErrorMessageBoxName), nullptr);
+    EXPECT_FALSE(state().projectModified);
+    QMessageBox* missing = messageBox(kMissingPicturesMessageName);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->text().startsWith("El proyecto se ha guardado sin estas imágenes:\n"))
+        << missing->text().toStdString();
+    EXPECT_TRUE(missing->text().contains(QStringLiteral("La imagen del plano 1, \"%1\", no existe")
+                                             .arg(QDir::toNativeSeparators(away.filePath("fondo1.png")))))
+        << missing->text().toStdString();
+    delete missing;
+    EXPECT_NE(readFile(moved), readFile(home.filePath("casa.dknx"))) << "written over the copy";
+
+    // Dumped: everything goes up but the two backgrounds, which are named.
+    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    QMessageBox* skipped = boxOver(windows().formFTP, "TransferWarningsMessage");
+    ASSERT_NE(skipped, nullptr);
+    EXPECT_TRUE(skipped->text().contains("Se ha omitido el fondo del tema 1: ")) << skipped->text().toStdString();
+    EXPECT_TRUE(skipped->text().contains("fondo1.png")) << skipped->text().toStdString();
+    EXPECT_TRUE(skipped->text().contains("Se ha omitido el fondo del tema 2: ")) << skipped->text().toStdString();
+    EXPECT_TRUE(skipped->text().contains("fondo2.png")) << skipped->text().toStdString();
+    EXPECT_FALSE(QFile::exists(server.localPath("/Domvirel/Plano3.jpg")));
+    EXPECT_FALSE(QFile::exists(server.localPath("/Domvirel/Plano4.jpg")));
+    EXPECT_TRUE(readFile(server.localPath("/Domvirel/themes_custom.json")).contains("\"skin_background\" : \"Plano3.jpg\""));
+    EXPECT_TRUE(QFile::exists(server.localPath("/Domvirel/actualizado")));
+}
+
+}  // namespace
