@@ -1,27 +1,19 @@
 #include "functions/PollingController.h"
 
-#include "core/Global.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
-
-#include <limits>
 
 PollingController::PollingController(ProjectState& state) : state_(state) {}
 
 PollingController::Check PollingController::check(const QString& text)
 {
-    // Only an optional sign and decimal digits: no hexadecimal, no empty text.
-    const std::optional<int> minutes = strictToInt(text);
-    // The panel's file holds the period in seconds as a 32-bit number.
-    if (!minutes || *minutes > std::numeric_limits<int>::max() / 60)
-        return Check::Marked;
-    return *minutes > 0 ? Check::Valid : Check::ResetToOne;
+    return PollingMinutes::check(text);
 }
 
 PollingController::Check PollingController::setMinutes(const QString& text)
 {
     const Check result = check(text);
-    const QString stored = result == Check::ResetToOne ? QStringLiteral("1") : text;
+    const QString stored = result == Check::ResetToOne ? QString::fromLatin1(PollingMinutes::kReset) : text;
     if (state_.pollingMinutes != stored) {
         state_.pollingMinutes = stored;
         state_.projectModified = true;
@@ -39,7 +31,7 @@ void PollingController::setInitialPolling(bool on)
 
 QString PollingController::notPositiveMessage()
 {
-    return translate(QStringLiteral("El número debe ser mayor de 0"));
+    return PollingMinutes::notPositiveMessage();
 }
 
 QString PollingController::closeRefusedMessage()

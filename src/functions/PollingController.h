@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PollingMinutes.h"
+
 #include <QString>
 
 struct ProjectState;
@@ -10,12 +12,10 @@ struct ProjectState;
 // setting marks the project modified.
 class PollingController {
 public:
-    // What the check of the minutes text asks the window to show.
-    enum class Check {
-        Valid,       // the marker is hidden
-        Marked,      // empty or not a decimal whole number: the marker shows and closing is refused
-        ResetToOne,  // 0 or below: the message is shown and the text becomes "1"
-    };
+    // What the check of the minutes text asks the window to show: Valid hides
+    // the marker; Marked shows it and closing is refused; ResetToOne shows the
+    // message and the text becomes "1".
+    using Check = PollingMinutes::Check;
 
     explicit PollingController(ProjectState& state);
 
