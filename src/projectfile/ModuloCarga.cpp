@@ -218,7 +218,7 @@ bool ModuloCarga::salvarProyecto(ProjectState& state, const QString& path, QStri
 }
 
 bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
-                                 QStringList* leftOutEntries)
+                                 QStringList* leftOutEntries, QStringList* notices)
 {
     const auto fail = [&](const QString& reason) {
         setError(
@@ -275,7 +275,8 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
     context.archiveFolder = unpacked ? QDir::cleanPath(unpacked->path()) : QString();
     context.projectFolder = QFileInfo(path).absolutePath();
     context.now = DateTimeValue::now();
-    ProjectXmlReader(fresh, context).read(project);
+    ProjectXmlReader reader(fresh, context);
+    reader.read(project);
     fresh.projectFilePath = path;
     fresh.projectModified = false;
     fresh.archiveFolder = context.archiveFolder;
@@ -287,6 +288,8 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
     removeOldArchiveFolder(previousArchiveFolder, state.archiveFolder);
     if (leftOutEntries)
         *leftOutEntries = leftOut;
+    if (notices)
+        *notices = reader.notices();
     return true;
 }
 

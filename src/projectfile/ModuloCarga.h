@@ -35,9 +35,10 @@ public:
     // address (deviceIp), the imported-icon palette, and the Lumiq status-bar
     // timer, which runs exactly when statusBarMode is 2 in a Lumiq project.
     // Entries of a zipped project that were left out (see ProjectArchive::extract)
-    // are listed in `leftOutEntries`, for the user to be told.
+    // are listed in `leftOutEntries`, and the file's values that the open changed
+    // (see ProjectXmlReader::notices) in `notices`, for the user to be told.
     bool cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
-                        QStringList* leftOutEntries = nullptr);
+                        QStringList* leftOutEntries = nullptr, QStringList* notices = nullptr);
 
     // Reads Theme0..Theme2 of the default themes file into state.themes; errors are ignored.
     void cargarTemasPorDefecto(ProjectState& state, const QString& path);

@@ -1,6 +1,7 @@
 #include "projectfile/ProjectXmlReader.h"
 
 #include "core/PictureLoader.h"
+#include "core/PollingMinutes.h"
 #include "projectfile/ObjectXmlReader.h"
 #include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectTablesXml.h"
@@ -230,6 +231,14 @@ void ProjectXmlReader::readScriptsAndFilter(pugi::xml_node project)
 void ProjectXmlReader::readPolling(pugi::xml_node project)
 {
     const pugi::xml_node polling = project.child("PollingOpcions");
-    if (polling && X::readBool(polling, "InitialPolling", state_.initialPolling))
-        X::readText(polling, "TimeBetweenPolling", state_.pollingMinutes);
+    if (!polling || !X::readBool(polling, "InitialPolling", state_.initialPolling) ||
+        !X::readText(polling, "TimeBetweenPolling", state_.pollingMinutes))
+        return;
+    // The polling window answers a period of 0 or below with its message and
+    // "1", and the panel's file cannot hold one: a file that holds one opens
+    // with that answer, so that the project can be dumped as it stands.
+    if (PollingMinutes::check(state_.pollingMinutes) == PollingMinutes::Check::ResetToOne) {
+        state_.pollingMinutes = QString::fromLatin1(PollingMinutes::kReset);
+        notices_.append(PollingMinutes::notPositiveMessage());
+    }
 }

@@ -27,6 +27,10 @@ public:
     // `project` is the document's root element "Project".
     void read(pugi::xml_node project);
 
+    // What the reading changed of the file's values, for the user to be told
+    // (a polling period of 0 or below became "1"); in the current language.
+    const QStringList& notices() const { return notices_; }
+
     // Splits the bus-filter text at every line break (CR, LF or both); a break at
     // the very end gives no further empty line.
     static QStringList splitLines(const QString& text);
@@ -46,4 +50,5 @@ private:
 
     ProjectState& state_;
     Context context_;
+    QStringList notices_;
 };

@@ -1,8 +1,10 @@
 // Projects that travel: a Lumiq project copied to another folder without its
 // theme backgrounds is opened there, its themes stepped, saved and dumped to
-// a panel on the loopback.
+// a panel on the loopback; and projects whose file holds a polling period the
+// polling window would refuse are opened and dumped as they stand.
 #include "LoopbackPanelFixture.h"
 
+#include "device/TransferPackage.h"
 #include "ui/editor/PaletteWindow.h"
 
 #include <QDir>
@@ -130,6 +132,56 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     EXPECT_FALSE(QFile::exists(server.localPath("/Domvirel/Plano4.jpg")));
     EXPECT_TRUE(readFile(server.localPath("/Domvirel/themes_custom.json")).contains("\"skin_background\" : \"Plano3.jpg\""));
     EXPECT_TRUE(QFile::exists(server.localPath("/Domvirel/actualizado")));
+}
+
+// A polling period the polling window would refuse (0 or below) opens as that
+// window answers it, with its message and "1", so the dump goes as it stands;
+// a valid period opens without a word.
+TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage)
+{
+    struct Case {
+        const char* stored;
+        const char* opened;
+        bool told;
+        QByteArray timerFile;
+    } cases[] = {
+        {"0", "1", true, "1\r\n60\r\n"},
+        {"-5", "1", true, "1\r\n60\r\n"},
+        {"1", "1", false, "1\r\n60\r\n"},
+        {"30", "30", false, "1\r\n1800\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ProjectState written;
+        written.pollingMinutes = QLatin1String(c.stored);  // the file keeps it as typed
+        const QString path = work.filePath(QStringLiteral("polling%1.dknx").arg(QLatin1String(c.stored)));
+        QString error;
+        ASSERT_TRUE(ModuloCarga().salvarProyecto(written, path, &error)) << error.toStdString();
+
+        asker->files = {path};
+        ASSERT_TRUE(main->Abrir1Click());
+        EXPECT_EQ(state().pollingMinutes, QLatin1String(c.opened));
+        EXPECT_FALSE(state().projectModified);
+        QMessageBox* told = messageBox(kOpeningNoticesMessageName);
+        EXPECT_EQ(told != nullptr, c.told);
+        if (told) {
+            EXPECT_EQ(told->text(), "El número debe ser mayor de 0");
+            delete told;
+        }
+
+        const TransferPackage package = buildTransferPackage(state(), TransferPackageOptions());
+        ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+        EXPECT_EQ(readFile(package.transferFolder + "/TimerPolling.txt"), c.timerFile);
+    }
+
+    // The project named on the command line is opened the same way.
+    StartUp named({work.filePath("polling-5.dknx")});
+    named.start();
+    EXPECT_TRUE(named.startupProblem().isEmpty());
+    EXPECT_EQ(named.state().pollingMinutes, QStringLiteral("1"));
+    QMessageBox* told = named.windows().mainForm->findChild<QMessageBox*>(QLatin1String(kOpeningNoticesMessageName));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->text(), "El número debe ser mayor de 0");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ inline constexpr const char* kProjectNotSavedMessageName = "NeverSavedMessage"; 
 inline constexpr const char* kEditorMessageName = "EditorMessage";  // refusals of canvas commands
 inline constexpr const char* kLeftOutEntriesMessageName = "LeftOutEntriesMessage";  // archive entries not opened
 inline constexpr const char* kMissingPicturesMessageName = "MissingPicturesMessage";  // saved without these pictures
+inline constexpr const char* kOpeningNoticesMessageName = "OpeningNoticesMessage";  // values an open changed
 
 // The editor's main window and the application's main form: the plan canvas in
 // the middle, the icon palette on the left, the property panel on the right, a
@@ -340,6 +341,8 @@ private:
     void reportLeftOutEntries(const QStringList& leftOut);
     // Tells which plan pictures a save that went through had to leave out, if any.
     void reportMissingPictures(const QStringList& missing);
+    // Tells what the open just made changed of the file's values, if anything.
+    void reportOpeningNotices(const QStringList& notices);
     void retranslateOwnTexts();
 
     // Project kinds (MainWindowKinds.cpp).

@@ -255,9 +255,10 @@ bool TMainForm::Abrir1Click()
 
     QString error;
     QStringList leftOut;
+    QStringList notices;
     bool opened = false;
     try {
-        opened = ModuloCarga().cargarProyecto(state_, file, &error, &leftOut);
+        opened = ModuloCarga().cargarProyecto(state_, file, &error, &leftOut, &notices);
     } catch (const std::exception& failure) {
         error = QString::fromLocal8Bit(failure.what());
     }
@@ -271,6 +272,7 @@ bool TMainForm::Abrir1Click()
     panel_->clearPropertyPanel();  // its edits belonged to the project just replaced
     afterProjectLoaded(true);
     reportLeftOutEntries(leftOut);
+    reportOpeningNotices(notices);
     return true;
 }
 
@@ -284,11 +286,13 @@ QString TMainForm::openStartupProject()
     try {
         QString error;
         QStringList leftOut;
-        if (ModuloCarga().cargarProyecto(state_, path, &error, &leftOut)) {
+        QStringList notices;
+        if (ModuloCarga().cargarProyecto(state_, path, &error, &leftOut, &notices)) {
             state_.projectFilePath = path;
             panel_->clearPropertyPanel();
             afterProjectLoaded(false);
             reportLeftOutEntries(leftOut);
+            reportOpeningNotices(notices);
         } else {
             problem =
                 !error.isEmpty() ? error : translate("No se ha podido abrir el proyecto \"%1\".").arg(path);
@@ -429,6 +433,12 @@ void TMainForm::reportLeftOutEntries(const QStringList& leftOut)
     if (leftOut.size() > kNamed)
         text += QLatin1Char('\n') + translate("y %1 más").arg(leftOut.size() - kNamed);
     showMessage(this, QMessageBox::Warning, text, kLeftOutEntriesMessageName);
+}
+
+void TMainForm::reportOpeningNotices(const QStringList& notices)
+{
+    if (!notices.isEmpty())
+        showMessage(this, QMessageBox::Warning, notices.join(QLatin1Char('\n')), kOpeningNoticesMessageName);
 }
 
 void TMainForm::reportMissingPictures(const QStringList& missing)
