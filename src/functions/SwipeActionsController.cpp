@@ -96,6 +96,18 @@ QStringList SwipeActionsController::lines(Direction direction) const
     return direction == Up ? state_.swipeUpActions : state_.swipeDownActions;
 }
 
+SwipeActionsController::Line SwipeActionsController::add(Direction direction, const QString& addressText,
+                                                         const QString& fieldCaption, int typeIndex,
+                                                         const QString& valueText)
+{
+    const Line line = lineFor(addressText, fieldCaption, typeIndex, valueText);
+    if (line.refusal.refused())
+        return line;
+    (direction == Up ? state_.swipeUpActions : state_.swipeDownActions).append(line.text);
+    state_.projectModified = true;
+    return line;
+}
+
 FunctionOutcome SwipeActionsController::store(const QStringList& up, const QStringList& down)
 {
     const QStringList keptUp = withoutEmptyLines(up);

@@ -10,7 +10,9 @@ struct ProjectState;
 
 // The rules of the swipe default actions of a Lumiq panel: the telegram line
 // "address:code:first:second" built from an address, an offered type and a
-// value, the check of lines typed by hand, and storing the two lists.
+// value, the check of lines typed by hand, and storing the two lists. A line
+// added from the entry is stored at once; lines typed by hand into a list wait
+// for the window to close, where they are checked.
 class SwipeActionsController {
 public:
     enum Direction { Up = 0, Down = 1 };
@@ -34,6 +36,12 @@ public:
 
     // The stored lines of a list.
     QStringList lines(Direction direction) const;
+
+    // Adds the entry's line (lineFor()) as the last stored line of list
+    // `direction` and marks the project modified; a refused line (see its
+    // `refusal`) stores nothing.
+    Line add(Direction direction, const QString& addressText, const QString& fieldCaption, int typeIndex,
+             const QString& valueText);
 
     // Stores both lists as the window shows them, after checking every line;
     // empty lines are dropped. Marks the project modified when a list changed.

@@ -155,4 +155,38 @@ TEST(SwipeActions, HandTypedLinesAreCheckedWhenStored)
     EXPECT_EQ(down.control, "MemoDown");
 }
 
+// A line added from the entry is stored at once, in its own list; a refused
+// one stores nothing. A hand-typed list refused later leaves the added lines.
+TEST(SwipeActions, AnAddedLineIsStoredAtOnce)
+{
+    buildTranslations();
+    ProjectState state;
+    state.swipeUpActions = {"1/1/1:33:0:0"};
+    SwipeActionsController controller(state);
+    struct Case {
+        SwipeActionsController::Direction direction;
+        const char* address;
+        int type;
+        const char* value;
+        QStringList up, down;  // the stored lists afterwards
+    } cases[] = {
+        {SwipeActionsController::Up, "1/2/3", 0, "1", {"1/1/1:33:0:0", "1/2/3:33:1:0"}, {}},
+        {SwipeActionsController::Down, "4/5/6", 6, "1500", {"1/1/1:33:0:0", "1/2/3:33:1:0"}, {"4/5/6:200:5:220"}},
+        {SwipeActionsController::Up, "1/2/", 0, "1", {"1/1/1:33:0:0", "1/2/3:33:1:0"}, {"4/5/6:200:5:220"}},
+        {SwipeActionsController::Down, "4/5/6", 1, "", {"1/1/1:33:0:0", "1/2/3:33:1:0"}, {"4/5/6:200:5:220"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " " + c.value);
+        state.projectModified = false;
+        const SwipeActionsController::Line line = controller.add(c.direction, QString::fromUtf8(c.address), "D",
+                                                                 c.type, QString::fromUtf8(c.value));
+        EXPECT_EQ(state.swipeUpActions, c.up);
+        EXPECT_EQ(state.swipeDownActions, c.down);
+        EXPECT_EQ(state.projectModified, !line.refusal.refused());
+        EXPECT_EQ(controller.lines(c.direction).contains(line.text), !line.refusal.refused());
+    }
+    EXPECT_TRUE(controller.store({"1/1/1:33:0:0", "1/2/3:33:1:0", "1/2/:33:1:0"}, {"4/5/6:200:5:220"}).refused());
+    EXPECT_EQ(state.swipeUpActions, (QStringList{"1/1/1:33:0:0", "1/2/3:33:1:0"}));
+}
+
 }  // namespace

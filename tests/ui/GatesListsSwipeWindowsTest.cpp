@@ -204,31 +204,46 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     EXPECT_EQ(state().swipeDownActions, QStringList{"1/2/3:200:5:220"});
     EXPECT_TRUE(state().projectModified);
 
-    // A line typed by hand that the panel could not read keeps the window open.
+    // A line typed by hand that the panel could not read keeps the window open;
+    // putting the stored lists back drops it, but not the lines added with "+"
+    // before and after it, which were stored at once.
     control<QToolButton>("SpeedButtonDefaultAction")->click();
     {
         auto* memo = in<QPlainTextEdit>(swipe, "MemoUp");
         EXPECT_TRUE(memo->isVisible()) << "every showing starts on the swipe-up list";
+        const auto addLine = [&](const char* address) {
+            typeInto(in<QLineEdit>(swipe, "LabeledEdit1"), QString::fromLatin1(address));
+            typeInto(in<QLineEdit>(swipe, "EditValorDato"), "1");
+            in<QToolButton>(swipe, "SpeedButton3")->click();
+        };
+        addLine("4/4/4");
         memo->appendPlainText(QStringLiteral("1/2/:33:1:0"));
+        addLine("5/5/5");
+        in<QToolButton>(swipe, "SpeedButton1")->click();
+        addLine("6/6/6");
         swipe->accept();
         auto* question = swipe->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
         ASSERT_NE(question, nullptr);
         EXPECT_TRUE(swipe->isVisible()) << "the window stays open on a bad line";
+        EXPECT_TRUE(memo->isVisible()) << "the list with the bad line is shown";
         question->findChild<QAbstractButton*>(QStringLiteral("ButtonRecuperar"))->click();
         EXPECT_FALSE(swipe->isVisible());
+        EXPECT_EQ(memo->toPlainText(), "1/2/3:35:-2:212\n4/4/4:33:1:0\n5/5/5:33:1:0");
     }
-    EXPECT_EQ(state().swipeUpActions, QStringList{"1/2/3:35:-2:212"});
+    EXPECT_EQ(state().swipeUpActions, (QStringList{"1/2/3:35:-2:212", "4/4/4:33:1:0", "5/5/5:33:1:0"}));
+    EXPECT_EQ(state().swipeDownActions, (QStringList{"1/2/3:200:5:220", "6/6/6:33:1:0"}));
 
     const QString path = saveAs("deslizar.dknx");
     asker->files.push_back(path);
     ASSERT_TRUE(main->Abrir1Click());
-    EXPECT_EQ(state().swipeUpActions, QStringList{"1/2/3:35:-2:212"});
-    EXPECT_EQ(state().swipeDownActions, QStringList{"1/2/3:200:5:220"});
+    EXPECT_EQ(state().swipeUpActions, (QStringList{"1/2/3:35:-2:212", "4/4/4:33:1:0", "5/5/5:33:1:0"}));
+    EXPECT_EQ(state().swipeDownActions, (QStringList{"1/2/3:200:5:220", "6/6/6:33:1:0"}));
 
     ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
     const QByteArray file = readFile(server.localPath(QStringLiteral("/Domvirel/accion_defecto.dat")));
-    EXPECT_TRUE(file.contains("---UP\r\n1/2/3:35:-2:212\r\n")) << file.toStdString();
-    EXPECT_TRUE(file.contains("---DOWN\r\n1/2/3:200:5:220")) << file.toStdString();
+    EXPECT_TRUE(file.contains("---UP\r\n1/2/3:35:-2:212\r\n4/4/4:33:1:0\r\n5/5/5:33:1:0\r\n"))
+        << file.toStdString();
+    EXPECT_TRUE(file.contains("---DOWN\r\n1/2/3:200:5:220\r\n6/6/6:33:1:0")) << file.toStdString();
 }
 
 }  // namespace

@@ -144,8 +144,11 @@ void TFormDefaultAction::EditValorDatoChange(const QString& text)
 
 void TFormDefaultAction::SpeedButton3Click()
 {
-    const SwipeActionsController::Line line = SwipeActionsController::lineFor(
-        field_->edit()->text(), field_->defaultCaption(), ComboBoxTipoDato->currentIndex(), EditValorDato->text());
+    // The line is stored at once; lines typed by hand beside it still wait for the close.
+    const auto direction = swipeDirection_ == 0 ? SwipeActionsController::Up : SwipeActionsController::Down;
+    const SwipeActionsController::Line line =
+        controller_->add(direction, field_->edit()->text(), field_->defaultCaption(), ComboBoxTipoDato->currentIndex(),
+                         EditValorDato->text());
     field_->setRefused(line.refusal.control == field_->edit()->objectName());
     markRefused(EditValorDato, line.refusal.control == EditValorDato->objectName());
     if (line.refusal.refused()) {
@@ -175,7 +178,8 @@ void TFormDefaultAction::done(int result)
     showFixOrPutBack(
         this, outcome.message, [memo] { memo->setFocus(); },
         [this, result] {
-            // The lists as they were stored: nothing typed here is kept.
+            // The lists as they were stored: the lines added with "+" are
+            // there, nothing typed by hand is kept.
             MemoUp->setPlainText(state_.swipeUpActions.join(QLatin1Char('\n')));
             MemoDown->setPlainText(state_.swipeDownActions.join(QLatin1Char('\n')));
             markRefused(MemoUp, false);

@@ -14,8 +14,8 @@ struct ProjectState;
 
 // The default actions of a Lumiq panel for swiping up and down: two lists of
 // telegram lines, one shown at a time, with an entry that builds a line from
-// an address, an offered type and a value. Lines may also be typed by hand;
-// they are checked and stored when the window closes. Modal.
+// an address, an offered type and a value, stored at once. Lines may also be
+// typed by hand; they are checked and stored when the window closes. Modal.
 // One instance lives from start-up to the end of the run.
 class TFormDefaultAction : public QDialog {
     Q_OBJECT
