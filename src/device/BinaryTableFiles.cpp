@@ -9,6 +9,7 @@
 #include "core/ObjetoTermostato.h"
 #include "core/DateTimeValue.h"
 #include "core/ProjectState.h"
+#include "core/tables/LogicGateTable.h"
 #include "core/tables/TimingTable.h"
 #include "device/ObjectDescription.h"
 #include "i18n/Translation.h"
@@ -66,8 +67,16 @@ QByteArray BinaryTableFiles::scenesHidden(const ProjectState& state)
     return QByteArray(reinterpret_cast<const char*>(state.macroTable.data()), qsizetype(state.macroTable.size()));
 }
 
-QByteArray BinaryTableFiles::gates(const ProjectState& state)
+std::optional<QByteArray> BinaryTableFiles::gates(const ProjectState& state, QString* errorMessage)
 {
+    if (const std::optional<BadGateConstant> bad = firstBadGateConstant(state.logicGateTable)) {
+        if (errorMessage)
+            *errorMessage = translate(QStringLiteral("puerta lógica %1, entrada %2: la constante \"%3\" no es un número"))
+                                .arg(bad->gate)
+                                .arg(bad->input + 1)
+                                .arg(bad->text);
+        return std::nullopt;
+    }
     return QByteArray(reinterpret_cast<const char*>(state.logicGateTable.data()),
                       qsizetype(state.logicGateTable.size()));
 }

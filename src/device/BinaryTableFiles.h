@@ -17,8 +17,10 @@ public:
 
     // "scenes_hidden.data": the macro table as held, 11,296 bytes.
     static QByteArray scenesHidden(const ProjectState& state);
-    // "Gates.dat": the logic-gate table as held, 18,600 bytes.
-    static QByteArray gates(const ProjectState& state);
+    // "Gates.dat": the logic-gate table as held, 18,600 bytes. None, with a
+    // message naming the gate and input, when an input of type "cte" holds a
+    // text that is no number: the panel could not read it.
+    static std::optional<QByteArray> gates(const ProjectState& state, QString* errorMessage);
     // "tempos_hidden.data": each timing record packed to 3,076 bytes (macro
     // index, enabled byte, 0, then per event: kind, year, month, day, time of
     // day in whole seconds as milliseconds).

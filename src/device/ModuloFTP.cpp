@@ -259,7 +259,11 @@ bool ModuloFTP::writeTemposHidden(const QString& path, QString* errorMessage)
 
 bool ModuloFTP::writeGates(const QString& path, QString* errorMessage)
 {
-    return save(path, BinaryTableFiles::gates(m_state), errorMessage);
+    QString reason;
+    const std::optional<QByteArray> bytes = BinaryTableFiles::gates(m_state, &reason);
+    if (!bytes)
+        return fail(path, reason, errorMessage);
+    return save(path, *bytes, errorMessage);
 }
 
 // ---------------------------------------------------------------- Lumiq files

@@ -6,7 +6,6 @@
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -16,12 +15,6 @@ constexpr int kNot = 6;
 LogicGate gateOf(ProjectState& state, int index)
 {
     return logicGate(state.logicGateTable, index);
-}
-
-bool isConstant(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral(R"(^-?\d+(\.\d+)?$)"));
-    return number.match(text).hasMatch();
 }
 
 }  // namespace
@@ -47,6 +40,24 @@ LogicGateController::LogicGateController(ProjectState& state) : state_(state) {}
 void LogicGateController::selectGate(int index)
 {
     gate_ = std::clamp(index, 0, kLogicGates - 1);
+    putBackStored();
+}
+
+void LogicGateController::putBackStored()
+{
+    held_.fill(Held{});
+}
+
+void LogicGateController::forgetHiddenRows()
+{
+    for (int row = 1; row <= kRows; ++row)
+        if (!rowShown(row))
+            held_[std::size_t(row)] = Held{};
+}
+
+bool LogicGateController::rowHeld(int row) const
+{
+    return row >= 1 && row <= kRows && held_[std::size_t(row)].active;
 }
 
 int LogicGateController::type() const
@@ -71,7 +82,7 @@ bool LogicGateController::rowShown(int row) const
     return row >= 1 && row <= std::clamp(inputCount(), 0, 3) + 1;
 }
 
-int LogicGateController::rowType(int row) const
+int LogicGateController::storedType(int row) const
 {
     const ConstLogicGate gate = gateOf(state_, gate_);
     if (row >= 1 && row <= 4)
@@ -81,18 +92,28 @@ int LogicGateController::rowType(int row) const
     return -1;
 }
 
-QString LogicGateController::rowText(int row) const
+int LogicGateController::rowType(int row) const
+{
+    return rowHeld(row) ? held_[std::size_t(row)].type : storedType(row);
+}
+
+QString LogicGateController::storedText(int row, int type) const
 {
     const ConstLogicGate gate = gateOf(state_, gate_);
     if (row >= 1 && row <= 4) {
         const auto operand = gate.input(row - 1);
-        return operand.size() == GateDataType::Constant ? operand.value() : formatGroupAddress(operand.address());
+        return type == GateDataType::Constant ? operand.value() : formatGroupAddress(operand.address());
     }
     if (row == kEnableRow)
         return formatGroupAddress(gate.enable().address());
     if (row == kOutputRow)
         return formatGroupAddress(gate.outputAddress());
     return {};
+}
+
+QString LogicGateController::rowText(int row) const
+{
+    return rowHeld(row) ? held_[std::size_t(row)].text : storedText(row, storedType(row));
 }
 
 FunctionOutcome LogicGateController::changedIf(bool changed)
@@ -111,6 +132,7 @@ FunctionOutcome LogicGateController::setType(int type)
     const bool changed = gate.type() != type || gate.nInputs() != inputs;
     gate.setType(std::uint8_t(type));
     gate.setNInputs(std::uint8_t(inputs));
+    forgetHiddenRows();
     return changedIf(changed);
 }
 
@@ -120,31 +142,26 @@ FunctionOutcome LogicGateController::setInputCount(int index)
     const int inputs = std::clamp(index, minGateInputs(gate.type()), maxGateInputs(gate.type()));
     const bool changed = gate.nInputs() != inputs;
     gate.setNInputs(std::uint8_t(inputs));
+    forgetHiddenRows();
     return changedIf(changed);
 }
 
-FunctionOutcome LogicGateController::setRowType(int row, int type)
+FunctionOutcome LogicGateController::setRowType(int row, int type, const QString& caption)
 {
-    const LogicGate gate = gateOf(state_, gate_);
-    if (row >= 1 && row <= 4 && type >= 0 && type <= GateDataType::Constant) {
-        const auto operand = gate.input(row - 1);
-        const bool changed = operand.size() != type;
-        operand.setSize(std::uint8_t(type));
-        return changedIf(changed);
-    }
-    if (row == kOutputRow && type >= 0 && type < GateDataType::Constant) {
-        const bool changed = gate.outputSize() != type;
-        gate.setOutputSize(std::uint8_t(type));
-        return changedIf(changed);
-    }
-    return {};
+    const bool input = row >= 1 && row <= 4 && type >= 0 && type <= GateDataType::Constant;
+    const bool output = row == kOutputRow && type >= 0 && type < GateDataType::Constant;
+    if ((!input && !output) || type == rowType(row))
+        return {};
+    // What the user typed stays; otherwise the row shows what it holds for the new type.
+    const QString text = rowHeld(row) ? held_[std::size_t(row)].text : storedText(row, type);
+    return enter(row, type, text, caption);
 }
 
 QString LogicGateController::refusalOf(const QString& text, int type, bool input, const QString& caption)
 {
     if (input && type == GateDataType::Constant) {
         const QString trimmed = text.trimmed();
-        if (!isConstant(trimmed))
+        if (!isGateConstantText(trimmed))
             return translate("El valor de \"%1\" debe ser un número (signo, cifras y decimales con \".\").").arg(caption);
         if (trimmed.toUtf8().size() > kMaxConstantBytes)
             return translate("El valor de \"%1\" tiene más de %2 caracteres.").arg(caption).arg(kMaxConstantBytes);
@@ -155,36 +172,41 @@ QString LogicGateController::refusalOf(const QString& text, int type, bool input
 
 FunctionOutcome LogicGateController::storeRowText(int row, const QString& text, const QString& caption)
 {
+    if (row < 1 || row > kRows)
+        return {};
+    return enter(row, rowType(row), text, caption);
+}
+
+FunctionOutcome LogicGateController::enter(int row, int type, const QString& text, const QString& caption)
+{
     const bool input = row >= 1 && row <= 4;
-    const QString refusal = refusalOf(text, rowType(row), input, caption);
-    if (!refusal.isEmpty())
+    const QString refusal = refusalOf(text, type, input, caption);
+    if (!refusal.isEmpty()) {
+        held_[std::size_t(row)] = Held{true, type, text};
         return FunctionOutcome::refusal(QStringLiteral("LabeledEdit%1").arg(row), refusal);
+    }
+    held_[std::size_t(row)] = Held{};
     const LogicGate gate = gateOf(state_, gate_);
+    std::array<std::uint8_t, LogicGate::kSize> before{};
+    std::copy_n(gate.bytes(), LogicGate::kSize, before.begin());
     if (input) {
         const auto operand = gate.input(row - 1);
-        if (operand.size() == GateDataType::Constant) {
-            const QString constant = text.trimmed();
-            const bool changed = operand.value() != constant;
-            operand.setValue(constant);
-            return changedIf(changed);
+        operand.setSize(std::uint8_t(type));
+        if (type == GateDataType::Constant) {
+            operand.setValue(text.trimmed());
+        } else {
+            // An address operand keeps its text too, as the panel's table always has.
+            const int address = *GroupAddressEntry::storedAddress(text);
+            operand.setAddress(address);
+            operand.setValue(formatGroupAddress(address));
         }
-        // An address operand keeps its text too, as the panel's table always has.
-        const int address = *GroupAddressEntry::storedAddress(text);
-        const QString shown = formatGroupAddress(address);
-        const bool changed = operand.address() != address || operand.value() != shown;
-        operand.setAddress(address);
-        operand.setValue(shown);
-        return changedIf(changed);
+    } else if (row == kEnableRow) {
+        gate.enable().setAddress(*GroupAddressEntry::storedAddress(text));
+    } else {
+        gate.setOutputSize(std::uint8_t(type));
+        gate.setOutputAddress(*GroupAddressEntry::storedAddress(text));
     }
-    const int address = *GroupAddressEntry::storedAddress(text);
-    if (row == kEnableRow) {
-        const bool changed = gate.enable().address() != address;
-        gate.enable().setAddress(address);
-        return changedIf(changed);
-    }
-    const bool changed = gate.outputAddress() != address;
-    gate.setOutputAddress(address);
-    return changedIf(changed);
+    return changedIf(!std::equal(before.begin(), before.end(), gate.bytes()));
 }
 
 FunctionOutcome LogicGateController::clearGate()
@@ -193,5 +215,6 @@ FunctionOutcome LogicGateController::clearGate()
     std::array<std::uint8_t, LogicGate::kSize> before{};
     std::copy_n(gate.bytes(), LogicGate::kSize, before.begin());
     gate.reset();
+    putBackStored();
     return changedIf(!std::equal(before.begin(), before.end(), gate.bytes()));
 }

@@ -9,6 +9,7 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoPersiana.h"
 #include "core/ObjetoTermostato.h"
+#include "core/tables/LogicGateTable.h"
 #include "core/tables/MacroTable.h"
 #include "core/tables/TimingTable.h"
 #include "device/ModuloFTP.h"
@@ -79,6 +80,47 @@ TEST_F(DeviceBinaryTables, GatesAsHeld)
     ModuloFTP files(state);
     ASSERT_TRUE(files.writeGates(path("Gates.dat")));
     EXPECT_EQ(readAll(path("Gates.dat")), expected);
+}
+
+// An input of type "cte" reaches "Gates.dat" only with a number the panel reads:
+// a table opened from a file written elsewhere can hold other text there, and
+// the file is then refused with the gate and input named, and not written.
+// Input 4 of a two-input gate counts too: its bytes are written all the same.
+TEST_F(DeviceBinaryTables, GatesRefuseAConstantThatIsNoNumber)
+{
+    struct Case {
+        int gate, input;  // input 0..3
+        const char* text;
+        bool written;
+    } cases[] = {
+        {3, 1, "21.5", true},   {3, 1, "-7", true},    {99, 0, "0", true},       {3, 1, "1/2/3", false},
+        {3, 1, "", false},      {3, 1, "1.", false},   {3, 1, " 5", false},      {99, 3, "abc", false},
+        {0, 3, "1e3", false},   {0, 0, "\u0663", false},  // an Arabic-Indic three: no ASCII digit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gate) + "/" + std::to_string(c.input) + " \"" + c.text + "\"");
+        state.logicGateTable = ProjectState().logicGateTable;
+        QFile::remove(path("Gates.dat"));
+        const GateOperand operand = logicGate(state.logicGateTable, c.gate).input(c.input);
+        operand.setSize(GateDataType::Constant);
+        operand.setValue(QString::fromUtf8(c.text));
+        ModuloFTP files(state);
+        QString error;
+        EXPECT_EQ(files.writeGates(path("Gates.dat"), &error), c.written) << error.toStdString();
+        if (c.written) {
+            const QByteArray written = readAll(path("Gates.dat"));
+            ASSERT_EQ(written.size(), 18600);
+            const int at = c.gate * 186 + 2 + c.input * 36;
+            EXPECT_EQ(written[at], 4) << "the type byte of the constant";
+            EXPECT_EQ(written.mid(at + 4, 32), QByteArray(c.text).leftJustified(32, '\0'));
+            continue;
+        }
+        EXPECT_FALSE(QFile::exists(path("Gates.dat")));
+        EXPECT_TRUE(error.contains("Gates.dat")) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("%1, ").arg(c.gate))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("%1: ").arg(c.input + 1))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.text)))) << error.toStdString();
+    }
 }
 
 TEST_F(DeviceBinaryTables, MacroTableAsHeld)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -104,8 +105,9 @@ TEST_F(LogicGateControllerTest, RowTextsAreReadOneWayAndNeverStoreErrorValues)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " row " + std::to_string(c.row));
         state = ProjectState();
+        controller.selectGate(0);
         if (c.type >= 0)
-            controller.setRowType(c.row, c.type);
+            controller.setRowType(c.row, c.type, "Entrada");
         state.projectModified = false;
         const auto before = bytes();
         const FunctionOutcome outcome = controller.storeRowText(c.row, QString::fromUtf8(c.text), "Entrada");
@@ -121,18 +123,113 @@ TEST_F(LogicGateControllerTest, RowTextsAreReadOneWayAndNeverStoreErrorValues)
     }
     // What was stored is what is shown again.
     state = ProjectState();
+    controller.selectGate(0);
     controller.storeRowText(1, "1/2/3", "I1");
     EXPECT_EQ(gate().input(0).address(), (1 << 11) | (2 << 8) | 3);
     EXPECT_EQ(gate().input(0).value(), "1/2/3");
     EXPECT_EQ(controller.rowText(1), "1/2/3");
-    controller.setRowType(1, 4);
+    controller.setRowType(1, 4, "I1");
     EXPECT_EQ(controller.rowText(1), "1/2/3") << "a constant row shows its text";
     EXPECT_FALSE(LogicGateController::refusalOf(controller.rowText(1), 4, true, "I1").isEmpty())
         << "switched to a constant, the address text no longer fits and is marked";
     controller.storeRowText(1, "-21.5", "I1");
     EXPECT_EQ(gate().input(0).value(), "-21.5");
-    controller.setRowType(1, 0);
+    controller.setRowType(1, 0, "I1");
     EXPECT_EQ(controller.rowText(1), "1/2/3");
+}
+
+// A row's type and text reach the table together. A type whose text does not
+// fit (a "cte" chosen while the row shows an address) is held with the text
+// until a text that fits is typed; putting the stored row back brings back the
+// stored type and text alike. Whatever is done, no "cte" input of the table
+// holds a text that is no number.
+TEST_F(LogicGateControllerTest, ATypeIsStoredOnlyWithATextThatFitsIt)
+{
+    struct Case {
+        const char* name;
+        const char* first;  // typed before the type is chosen; null: nothing
+        int type;           // then chosen for input 1
+        bool choiceRefused; // the text shown does not fit the type chosen
+        const char* then;   // typed after; null: nothing
+        bool putBack;       // then the stored row put back
+        int storedType;     // the table afterwards
+        const char* storedValue;
+        bool held;  // the row shows what it holds, not the table
+        int shownType;
+        const char* shown;
+    } cases[] = {
+        {"cte over an address", "1/2/3", 4, true, nullptr, false, 0, "1/2/3", true, 4, "1/2/3"},
+        {"cte over an address, put back", "1/2/3", 4, true, nullptr, true, 0, "1/2/3", false, 0, "1/2/3"},
+        {"cte over an address, then an address", "1/2/3", 4, true, "4/5/6", false, 0, "1/2/3", true, 4, "4/5/6"},
+        {"cte over an address, then a number", "1/2/3", 4, true, "21.5", false, 4, "21.5", false, 4, "21.5"},
+        {"a number stored stays on put back", "1/2/3", 4, true, "-3", true, 4, "-3", false, 4, "-3"},
+        {"cte on a fresh row", nullptr, 4, true, nullptr, false, 0, "", true, 4, ""},
+        {"cte on a fresh row, put back", nullptr, 4, true, nullptr, true, 0, "", false, 0, "0/0/0"},
+        {"dpt5 over an address", "1/2/3", 1, false, nullptr, false, 1, "1/2/3", false, 1, "1/2/3"},
+        {"an unfinished address, then dpt9", "1/2/", 3, true, nullptr, false, 0, "", true, 3, "1/2/"},
+        {"an unfinished address, then dpt9, put back", "1/2/", 3, true, nullptr, true, 0, "", false, 0, "0/0/0"},
+        {"an unfinished address, cte, a number", "1/2/", 4, true, "7", false, 4, "7", false, 4, "7"},
+        {"a number typed as dpt1, then cte", "21.5", 4, false, nullptr, false, 4, "21.5", false, 4, "21.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = ProjectState();
+        controller.selectGate(0);
+        if (c.first)
+            controller.storeRowText(1, QString::fromUtf8(c.first), "I1");
+        const FunctionOutcome chosen = controller.setRowType(1, c.type, "I1");
+        EXPECT_EQ(chosen.refused(), c.choiceRefused) << chosen.message.toStdString();
+        if (c.then)
+            controller.storeRowText(1, QString::fromUtf8(c.then), "I1");
+        if (c.putBack)
+            controller.putBackStored();
+        EXPECT_EQ(gate().input(0).size(), c.storedType);
+        EXPECT_EQ(gate().input(0).value(), QString::fromUtf8(c.storedValue));
+        EXPECT_EQ(controller.rowHeld(1), c.held);
+        EXPECT_EQ(controller.rowType(1), c.shownType);
+        EXPECT_EQ(controller.rowText(1), QString::fromUtf8(c.shown));
+        EXPECT_FALSE(firstBadGateConstant(state.logicGateTable).has_value());
+    }
+}
+
+// What a row holds stays through every redraw of the gate (another function,
+// input count or type of another row) and goes only with the gate, a hidden
+// row, a clear or a put back.
+TEST_F(LogicGateControllerTest, AHeldRowStaysUntilItIsCorrectedOrPutBack)
+{
+    const auto hold = [this] {
+        controller.selectGate(2);
+        controller.setInputCount(3);
+        controller.storeRowText(4, "1/2/3", "I4");
+        controller.setRowType(4, 4, "I4");
+        controller.storeRowText(6, "7/7/", "O");
+        ASSERT_TRUE(controller.rowHeld(4));
+        ASSERT_TRUE(controller.rowHeld(6));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool row4Held, row6Held;
+    } cases[] = {
+        {"another function of the same family", [this] { controller.setType(1); }, true, true},
+        {"a comparison hides input 4", [this] { controller.setType(9); }, false, true},
+        {"another input count", [this] { controller.setInputCount(2); }, false, true},
+        {"all four inputs again", [this] { controller.setInputCount(3); }, true, true},
+        {"another row's type", [this] { controller.setRowType(2, 2, "I2"); }, true, true},
+        {"the output's type", [this] { controller.setRowType(6, 1, "O"); }, true, true},
+        {"another gate", [this] { controller.selectGate(3); }, false, false},
+        {"clear", [this] { controller.clearGate(); }, false, false},
+        {"put back", [this] { controller.putBackStored(); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = ProjectState();
+        hold();
+        c.act();
+        EXPECT_EQ(controller.rowHeld(4), c.row4Held);
+        EXPECT_EQ(controller.rowHeld(6), c.row6Held);
+        EXPECT_EQ(logicGate(state.logicGateTable, 2).input(3).size(), 0) << "the held type was not stored";
+    }
 }
 
 TEST_F(LogicGateControllerTest, ShowingWritesNothingAndClearGivesTheFreshRecord)
@@ -150,7 +247,7 @@ TEST_F(LogicGateControllerTest, ShowingWritesNothingAndClearGivesTheFreshRecord)
     EXPECT_FALSE(controller.clearGate().changed) << "a fresh gate is already clear";
     EXPECT_FALSE(state.projectModified);
     controller.setType(9);
-    controller.setRowType(2, 4);
+    controller.setRowType(2, 4, "I2");
     controller.storeRowText(2, "3.5", "I2");
     controller.storeRowText(6, "1/1/1", "O");
     logicGate(state.logicGateTable, 7).setFilter(5);
@@ -166,12 +263,12 @@ TEST_F(LogicGateControllerTest, ShowingWritesNothingAndClearGivesTheFreshRecord)
 TEST_F(LogicGateControllerTest, OnlyChangesMarkTheProject)
 {
     EXPECT_FALSE(controller.setType(0).changed);
-    EXPECT_FALSE(controller.setRowType(1, 0).changed);
+    EXPECT_FALSE(controller.setRowType(1, 0, "I1").changed);
     EXPECT_FALSE(controller.setInputCount(1).changed);
     EXPECT_FALSE(state.projectModified);
-    EXPECT_TRUE(controller.setRowType(6, 3).changed);
+    EXPECT_TRUE(controller.setRowType(6, 3, "O").changed);
     EXPECT_EQ(gate().outputSize(), 3);
-    EXPECT_FALSE(controller.setRowType(6, 4).changed) << "the output takes no constant";
+    EXPECT_FALSE(controller.setRowType(6, 4, "O").changed) << "the output takes no constant";
     EXPECT_TRUE(state.projectModified);
 }
 

@@ -112,17 +112,41 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6"));
     EXPECT_TRUE(state().projectModified);
 
-    // An unfinished address is marked and named when the user leaves the gate.
+    // A constant chosen while input 1 shows its address, and an unfinished
+    // output address, are marked and stored nothing; both stay through a
+    // redraw and are named when the user leaves the gate.
+    const auto marked = [](QLineEdit* edit) {
+        return edit->property("error").toBool() || !edit->styleSheet().isEmpty();
+    };
+    auto* input1 = in<QLineEdit>(gates, "LabeledEdit1");
+    choose(in<QComboBox>(gates, "cb_type_1"), 4);  // "cte" over "1/2/3"
+    EXPECT_EQ(input1->text(), "1/2/3");
+    EXPECT_TRUE(marked(input1));
+    EXPECT_EQ(gate.input(0).size(), 0) << "the type waits for a number";
     auto* output = in<QLineEdit>(gates, "LabeledEdit6");
     output->selectAll();
     QTest::keyClicks(output, "7/7/");
-    EXPECT_TRUE(output->property("error").toBool() || !output->styleSheet().isEmpty()) << "marked";
+    EXPECT_TRUE(marked(output));
     EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6")) << "nothing stored";
+    choose(in<QComboBox>(gates, "cb_type_6"), 1);  // the gate is drawn again
+    EXPECT_EQ(output->text(), "7/7/");
+    EXPECT_TRUE(marked(output));
+    EXPECT_EQ(in<QComboBox>(gates, "cb_type_1")->currentIndex(), 4);
+    EXPECT_TRUE(marked(input1));
     choose(in<QComboBox>(gates, "cb_gate_index"), 4);
     auto* question = gates->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
     ASSERT_NE(question, nullptr);
     question->findChild<QAbstractButton*>(QStringLiteral("ButtonRecuperar"))->click();
     EXPECT_EQ(in<QComboBox>(gates, "cb_gate_index")->currentIndex(), 4);
+    // The stored type and text came back together.
+    EXPECT_EQ(gate.input(0).size(), 0);
+    EXPECT_EQ(gate.input(0).value(), "1/2/3");
+    EXPECT_EQ(gate.outputSize(), 0);
+    choose(in<QComboBox>(gates, "cb_gate_index"), 3);
+    EXPECT_EQ(in<QComboBox>(gates, "cb_type_1")->currentIndex(), 0);
+    EXPECT_EQ(input1->text(), "1/2/3");
+    EXPECT_FALSE(marked(input1));
+    EXPECT_EQ(output->text(), "4/5/6");
     gates->hide();
 
     // A dimmer with three status addresses added through the panel's list button.
@@ -173,7 +197,14 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
 
     // Dumped: "Gates.dat" is the table, the associations list the dimmer's addresses.
     ASSERT_TRUE(dumpToLoopback());
-    EXPECT_EQ(readFile(server.localPath(QStringLiteral("/Domvirel/Gates.dat"))), gateTable());
+    const QByteArray gatesFile = readFile(server.localPath(QStringLiteral("/Domvirel/Gates.dat")));
+    EXPECT_EQ(gatesFile, gateTable());
+    ASSERT_EQ(gatesFile.size(), 18600);
+    const int input1At = 3 * 186 + 2;
+    EXPECT_EQ(gatesFile[input1At], 0) << "input 1 of gate 3 is the address 1/2/3, as stored";
+    EXPECT_EQ(gatesFile.mid(input1At + 4, 6), QByteArray("1/2/3\0", 6));
+    EXPECT_EQ(gatesFile[input1At + 36], 4) << "input 2 is the constant";
+    EXPECT_EQ(gatesFile.mid(input1At + 36 + 4, 5), QByteArray("21.5\0", 5));
     const std::optional<QByteArray> associations = BinaryTableFiles::multipleAssociations(state(), nullptr);
     ASSERT_TRUE(associations.has_value());
     EXPECT_EQ(readFile(server.localPath(QStringLiteral("/Domvirel/multiple_associations"))), *associations);

@@ -1,5 +1,6 @@
 #include "core/tables/LogicGateTable.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
 LogicGate logicGate(LogicGateTableBytes& table, int index)
@@ -41,4 +42,23 @@ int maxGateInputs(int type)
     if (type >= 0 && type <= 5)
         return 3;
     return type == 6 ? 0 : 1;
+}
+
+bool isGateConstantText(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^-?[0-9]+(\.[0-9]+)?$)"));
+    return number.match(text).hasMatch();
+}
+
+std::optional<BadGateConstant> firstBadGateConstant(const LogicGateTableBytes& table)
+{
+    for (int g = 0; g < kLogicGates; ++g) {
+        const ConstLogicGate gate = logicGate(table, g);
+        for (int k = 0; k < ConstLogicGate::kInputs; ++k) {
+            const ConstGateOperand operand = gate.input(k);
+            if (operand.size() == GateDataType::Constant && !isGateConstantText(operand.value()))
+                return BadGateConstant{g, k, operand.value()};
+        }
+    }
+    return std::nullopt;
 }

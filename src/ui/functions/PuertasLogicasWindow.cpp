@@ -270,6 +270,7 @@ void TFormPuertasLogicas::showGate()
 
 void TFormPuertasLogicas::reloadFromTables()
 {
+    controller_->putBackStored();  // what was held belonged to the table replaced
     if (isVisible())
         showGate();
 }
@@ -326,12 +327,12 @@ bool TFormPuertasLogicas::settledBefore(std::function<void()> proceed)
     showFixOrPutBack(
         this, message,
         [this, row] {
-            showGate();  // the combos back on the gate being edited
-            setRowText(row, rows_[std::size_t(row)].field->edit()->text());
+            showGate();  // the combos back on the gate being edited, the held texts kept
             rows_[std::size_t(row)].field->edit()->setFocus();
         },
         [this, proceed] {
-            showGate();  // the stored values back in the rows
+            controller_->putBackStored();  // the stored types and texts back in the rows, together
+            showGate();
             proceed();
         });
     return false;
@@ -365,7 +366,7 @@ void TFormPuertasLogicas::cb_inputsSelect(int index)
 
 void TFormPuertasLogicas::typeSelect(int row, int type)
 {
-    controller_->setRowType(row, type);
+    controller_->setRowType(row, type, rowCaption(row));
     showGate();
 }
 

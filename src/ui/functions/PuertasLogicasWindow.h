@@ -15,7 +15,8 @@ struct ProjectState;
 // The logic gates, one gate of the project's gate table at a time: its
 // function, number of inputs and six rows (inputs 1-4, enable, output) drawn
 // around a picture of the gate. Every accepted entry goes into the table at
-// once; a refused one is marked and named when the user leaves the gate or the
+// once; a refused one (a text, or a type its text does not fit) stays marked
+// through every redraw and is named when the user leaves the gate or the
 // window. The rules are LogicGateController's. Modeless, above the main window.
 // One instance lives from start-up to the end of the run.
 class TFormPuertasLogicas : public QDialog {
