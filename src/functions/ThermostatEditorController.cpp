@@ -226,6 +226,21 @@ void ThermostatEditorController::load(const QString& edit, const QString& text)
     loaded_[edit] = text;
 }
 
+void ThermostatEditorController::reload(const QString& edit, const QString& text)
+{
+    // A page build shows the stored value again, except over a text the user
+    // typed and that was refused: that text stays until it is corrected or
+    // discarded, and closing still names it.
+    if (changedSinceLoaded(edit) && refusal(edit))
+        return;
+    load(edit, text);
+}
+
+void ThermostatEditorController::reloadAddress(const char* edit, int address)
+{
+    reload(latin(edit), GroupAddressEntry::text(address));
+}
+
 void ThermostatEditorController::put(const QString& edit, const QString& text)
 {
     model_[edit].text = text;
@@ -271,6 +286,10 @@ bool ThermostatEditorController::open()
     pickedIcon_ = -1;
     selectedSlot_ = -1;
     currentPage_ = PageGeneral;
+    // Nothing typed in an earlier opening is an entry of this one: the page
+    // builds below show what this thermostat holds in every field.
+    for (const FieldName& field : kFieldNames)
+        loaded_[latin(field.edit)] = model_.text(latin(field.edit));
     marked_.clear();
     updateMarks();
     fullCase_ = editor_.statusBarThermostat || state_.lumiqProject == 0;
@@ -420,7 +439,7 @@ void ThermostatEditorController::buildGeneralPage()
     const bool lockInUse = t.LockEnabled == 0;
     showField("cbLock1", "EditLock1", lockInUse);
     if (lockInUse)
-        loadAddress("EditLock1", t.DLock);
+        reloadAddress("EditLock1", t.DLock);
 }
 
 void ThermostatEditorController::buildModesPage()
@@ -466,8 +485,8 @@ void ThermostatEditorController::buildModesPage()
     };
     const auto loadPair = [this, &entry](int index, const char* sending, const char* status) {
         const Componente_Termostato* button = entry(index);
-        loadAddress(sending, button ? button->DA : 0);
-        loadAddress(status, button ? button->DN : 0);
+        reloadAddress(sending, button ? button->DA : 0);
+        reloadAddress(status, button ? button->DN : 0);
     };
     loadPair(kHeatEntry, "EditCalor1", "EditCalor2");
     loadPair(kCoolEntry, "EditFrio1", "EditFrio2");
@@ -504,9 +523,9 @@ void ThermostatEditorController::buildLimitsPage()
     fillList("cbPlacebo", {"Sí", "No"});
     model_.show(QStringLiteral("ComboBoxTipoLimites"));
     model_["cbPlacebo"].index = t.Placebo;
-    load(QStringLiteral("Edit6"), decimalText(t.TempDesv));
-    load(QStringLiteral("Edit7"), decimalText(t.TempMin));
-    load(QStringLiteral("Edit8"), decimalText(t.TempMax));
+    reload(QStringLiteral("Edit6"), decimalText(t.TempDesv));
+    reload(QStringLiteral("Edit7"), decimalText(t.TempMin));
+    reload(QStringLiteral("Edit8"), decimalText(t.TempMax));
     placeLimitPanels(model_.index(QStringLiteral("ComboBoxTipoLimites")));
 }
 

@@ -125,8 +125,11 @@ private:
     void caption(const char* control, const char* spanish);
     void fillList(const char* control, std::initializer_list<const char*> spanishItems);
     void load(const QString& edit, const QString& text);
+    // load(), unless the edit holds a refused text the user typed.
+    void reload(const QString& edit, const QString& text);
     void put(const QString& edit, const QString& text);
     void loadAddress(const char* edit, int address);
+    void reloadAddress(const char* edit, int address);
     void showField(const char* combo, const char* edit, bool visible);
     void setRowsShown(std::initializer_list<const char*> controls, bool visible);
 

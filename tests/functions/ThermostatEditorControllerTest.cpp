@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 // A project holding one thermostat at index 0, selected.
@@ -316,6 +318,76 @@ TEST_F(ThermostatEditorTest, ABoundWaitsForTheOtherOne)
     type("Edit8", "35");  // now the minimum fits as well
     EXPECT_DOUBLE_EQ(t.TempMax, 35.0);
     EXPECT_DOUBLE_EQ(t.TempMin, 30.0);
+}
+
+// A refused text stays through every build of its page, closing names it, and
+// only correcting or discarding it ends that; a new opening starts from what
+// the thermostat holds.
+TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
+{
+    struct Case {
+        const char* name;
+        int page;          // the page the field stands on
+        const char* edit;
+        const char* text;  // refused
+        std::function<void(ThermostatEditorController&)> rebuild;
+        const char* stored;  // what discarding shows
+    } cases[] = {
+        {"minimum above the maximum, then \"Ambos\"", ThermostatEditorController::PageLimits, "Edit7", "30",
+         [](ThermostatEditorController& c) { c.choose(QStringLiteral("ComboBoxTipoLimites"), 3); }, "15"},
+        {"maximum not a number, then another page and back", ThermostatEditorController::PageLimits, "Edit8", "2x",
+         [](ThermostatEditorController& c) {
+             c.choosePage(ThermostatEditorController::PagePid);
+             c.choosePage(ThermostatEditorController::PageLimits);
+         },
+         "25"},
+        {"negative deviation, then \"Consigna relativa\"", ThermostatEditorController::PageLimits, "Edit6", "-1",
+         [](ThermostatEditorController& c) {
+             c.choose(QStringLiteral("ComboBoxTipoLimites"), 3);
+             c.choose(QStringLiteral("ComboBoxTipoLimites"), 1);
+         },
+         "3"},
+        {"unfinished lock address, then the lock list", ThermostatEditorController::PageGeneral, "EditLock1", "1/2/",
+         [](ThermostatEditorController& c) { c.choose(QStringLiteral("ComboBoxBloqueo"), 0); }, "0/0/0"},
+        {"unfinished heat address, then the controller change list", ThermostatEditorController::PageModes,
+         "EditCalor1", "3/",
+         [](ThermostatEditorController& c) { c.choose(QStringLiteral("ComboBoxPerControlador"), 1); }, "0/0/0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.objects.clear();
+        ObjetoTermostato& t = makeThermostat(true, true, true);
+        t.LockEnabled = 0;
+        t.LimitEnabled = 2;  // absolute limits
+        ASSERT_TRUE(controller.open());
+        controller.choosePage(c.page);
+        ASSERT_TRUE(shown(c.edit));
+        type(c.edit, QString::fromUtf8(c.text));
+        c.rebuild(controller);
+        EXPECT_EQ(text(c.edit), QString::fromUtf8(c.text)) << "the page build keeps what the user typed";
+        const ThermostatCloseResult refused = controller.close();
+        EXPECT_FALSE(refused.closed) << "closing names it";
+        EXPECT_EQ(refused.fields, QStringList{QLatin1String(c.edit)});
+        c.rebuild(controller);
+        EXPECT_EQ(text(c.edit), QString::fromUtf8(c.text));
+        EXPECT_TRUE(at(c.edit).error) << "still marked";
+        EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
+        EXPECT_DOUBLE_EQ(t.TempMax, 25.0);
+        EXPECT_DOUBLE_EQ(t.TempDesv, 3.0);
+        EXPECT_EQ(t.DLock, 0);
+        controller.discardRefusedFields();
+        EXPECT_EQ(text(c.edit), QString::fromUtf8(c.stored));
+        EXPECT_TRUE(controller.close().closed);
+
+        // Typed and left behind without closing: the next opening shows the stored value.
+        ASSERT_TRUE(controller.open());
+        controller.choosePage(c.page);
+        type(c.edit, QString::fromUtf8(c.text));
+        ASSERT_TRUE(controller.open());
+        controller.choosePage(c.page);
+        EXPECT_EQ(text(c.edit), QString::fromUtf8(c.stored));
+        EXPECT_TRUE(controller.close().closed);
+    }
 }
 
 // --- PID controller ---

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,43 @@ TEST_F(ThermostatEditorWindowTest, ABadFieldKeepsTheWindowOpenUntilItIsCorrected
         }
         window.reset();
     }
+}
+
+// "30" as the minimum, above the maximum, stays in its field when the limits
+// page is built again by the choice of "Ambos", and the window does not close
+// over it: closing names it, and discarding puts the stored minimum back.
+TEST_F(ThermostatEditorWindowTest, ARefusedLimitStaysWhenThePageIsBuiltAgain)
+{
+    editor.statusBarThermostat = true;
+    state.selectedObject = 0;
+    auto& own = dynamic_cast<ObjetoTermostato&>(*state.objects[0]);
+    own.LimitEnabled = 2;
+    window = std::make_unique<TFormTermostatoKNX>(state, editor);
+    window->show();
+    pressOn("LabelLimites");
+    auto* minimum = window->findChild<QLineEdit*>(QStringLiteral("Edit7"));
+    ASSERT_NE(minimum, nullptr);
+    ASSERT_TRUE(minimum->isVisible());
+    minimum->selectAll();
+    minimum->insert(QStringLiteral("30"));  // pasted: typed, its "3" would fit and be stored
+    auto* kinds = window->findChild<QComboBox*>(QStringLiteral("ComboBoxTipoLimites"));
+    ASSERT_NE(kinds, nullptr);
+    kinds->setCurrentIndex(3);
+    emit kinds->activated(3);
+    EXPECT_EQ(own.LimitEnabled, 3);
+    EXPECT_EQ(minimum->text(), QStringLiteral("30")) << "the page build keeps the refused text";
+    EXPECT_DOUBLE_EQ(own.TempMin, 15.0);
+
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "the window does not close over it";
+    auto* box = window->findChild<QMessageBox*>(QLatin1String(kThermostatRefusalName));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("Temperatura mínima")));
+    EXPECT_FALSE(minimum->styleSheet().isEmpty()) << "the field is marked";
+    box->findChild<QPushButton*>(QStringLiteral("Descartar"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_DOUBLE_EQ(own.TempMin, 15.0);
+    EXPECT_EQ(minimum->text(), QStringLiteral("15"));
 }
 
 }  // namespace
