@@ -1,10 +1,13 @@
 // The property panel fits the main window's panel column for every kind in both
-// languages, and its pictures leave their transparent colour out.
+// languages, and its pictures leave their transparent colour out; windows the
+// main window opens are whole from their first opening.
 #include "MainWindowFixture.h"
 
 #include "ui/common/MainLook.h"
+#include "ui/functions/IntrusionWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,14 +32,23 @@ protected:
     }
 };
 
-// Whether the label's text, laid out as the label lays it out, fits the label.
+// Whether the label's text, laid out as the label lays it out, fits the label:
+// on one line as wide as the label, or wrapped at its width as tall as it.
 bool textFits(const QLabel& label)
 {
-    if (label.wordWrap() || label.text().isEmpty() || !label.pixmap().isNull())
+    if (label.text().isEmpty() || !label.pixmap().isNull())
         return true;
+    if (label.wordWrap())
+        return label.heightForWidth(label.width()) <= label.height();
     const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic,
                                                            label.text());
     return needed.width() <= label.contentsRect().width();
+}
+
+// Whether a check box or button shows its whole caption.
+bool textFits(const QAbstractButton& button)
+{
+    return button.text().isEmpty() || button.width() >= button.minimumSizeHint().width();
 }
 
 // Whether the caption a combo shows fits its text field.
@@ -127,6 +139,54 @@ TEST_F(PropertyPanelLayout, TheColumnIsDarkWithAnEdgeAndTheControlsKeepTheirColo
     }
     for (QToolButton* button : main->propertyPanel()->findChildren<QToolButton*>())
         EXPECT_EQ(button->styleSheet(), MainLook::toolButtonRules()) << button->objectName().toStdString();
+}
+
+// Every shown control of `window` lies inside it and shows its whole text.
+// QIVO_WINDOW_PICTURES names a folder that keeps the pictures for a look by eye.
+void expectWhole(QWidget* window, const QString& where)
+{
+    SCOPED_TRACE(where.toStdString());
+    const QRect inside = window->rect();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->isWindow())
+            continue;
+        const QRect placed(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(inside.contains(placed)) << widget->objectName().toStdString() << " lies outside the window";
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_TRUE(textFits(*label)) << "\"" << label->text().toStdString() << "\" is cut";
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            EXPECT_TRUE(textFits(*button)) << "\"" << button->text().toStdString() << "\" is cut";
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            EXPECT_TRUE(textFits(*combo)) << "\"" << combo->currentText().toStdString() << "\" is cut";
+        }
+    }
+    if (const QString folder = qEnvironmentVariable("QIVO_WINDOW_PICTURES"); !folder.isEmpty())
+        window->grab().save(QStringLiteral("%1/%2.png").arg(folder, where));
+}
+
+// The intrusion window opened from the main window, as the user opens it, in a
+// program that has not shown it before: whole at its first opening and at the
+// next, in both languages.
+TEST_F(PropertyPanelLayout, TheIntrusionWindowIsWholeFromItsFirstOpening)
+{
+    for (const char* language : {"Espaol1", "Ingls1"}) {
+        StartUp program({});
+        program.start();
+        TMainForm* form = program.windows().mainForm;
+        form->findChild<QAction*>(QLatin1String(language))->trigger();
+        program.state().projectFilePath = work.filePath("alarma.dknx");
+        QDialog* intrusion = program.windows().formIntrusion;
+        for (const char* opening : {"first", "second"}) {
+            form->findChild<QAction*>(QStringLiteral("Intrusin1"))->trigger();
+            ASSERT_TRUE(intrusion->isVisible());
+            QApplication::processEvents();
+            expectWhole(intrusion, QStringLiteral("%1-%2-%3").arg(intrusion->objectName(), QLatin1String(language),
+                                                                 QLatin1String(opening)));
+            intrusion->reject();
+        }
+    }
 }
 
 TEST_F(PropertyPanelLayout, TheConfigurePictureLeavesItsTransparentColourOut)

@@ -102,6 +102,26 @@ void TFormIntrusion::buildControls()
     connect(okButton_, &QPushButton::clicked, this, guarded(this, [this] { ok(); }));
 }
 
+void TFormIntrusion::showTexts()
+{
+    armingLabel_->setText(translate("Tiempo de armado"));
+    disarmingLabel_->setText(translate("Tiempo de desarmado"));
+    repeat_->setText(translate("Repetir notificación de activación"));
+    info_->setText(translate("Para poder hacer uso de las nuevas características de la alarma de intrusión es "
+                             "necesario tener actualizado el firmware de la VORNA/KABRIX K"));
+    okButton_->setText(translate("Aceptar"));
+}
+
+void TFormIntrusion::setVisible(bool visible)
+{
+    // The window takes its size from its contents as it is shown, before its
+    // show event: the texts of the current language must be in place by then,
+    // or a first opening is sized without the information text and cuts it.
+    if (visible && !isVisible())
+        showTexts();
+    QDialog::setVisible(visible);
+}
+
 void TFormIntrusion::showEvent(QShowEvent* event)
 {
     controller_.show();
@@ -110,14 +130,13 @@ void TFormIntrusion::showEvent(QShowEvent* event)
     arming_->setText(controller_.armingText());
     disarming_->setText(controller_.disarmingText());
     repeat_->setChecked(controller_.repeatNotification());
-    armingLabel_->setText(translate("Tiempo de armado"));
-    disarmingLabel_->setText(translate("Tiempo de desarmado"));
-    repeat_->setText(translate("Repetir notificación de activación"));
-    info_->setText(translate("Para poder hacer uso de las nuevas características de la alarma de intrusión es "
-                             "necesario tener actualizado el firmware de la VORNA/KABRIX K"));
-    okButton_->setText(translate("Aceptar"));
     clearMarks();
     QDialog::showEvent(event);
+    // A window the user made smaller keeps its width; it grows as tall as the
+    // wrapped information text needs there.
+    if (layout()->hasHeightForWidth())
+        if (const int needed = layout()->totalHeightForWidth(width()); height() < needed)
+            resize(width(), needed);
     fields_[0]->edit()->setFocus();  // typing starts in an address, not in a caption
 }
 

@@ -21,11 +21,15 @@ class TFormIntrusion : public QDialog {
 public:
     explicit TFormIntrusion(ProjectState& state, QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
+    // The captions and the information text in the current language.
+    void showTexts();
     QLineEdit* timeRow(QFormLayout* form, const char* labelName, const char* editName, const char* unitName,
                        const char* caption, QLabel** label);
     void ok();
