@@ -301,6 +301,50 @@ void expectNothingClipped(QWidget* window, const char* language)
                             QStringLiteral("/%1-%2.png").arg(window->objectName(), QLatin1String(language)));
 }
 
+// The drawing of every gate function: each line shown reaches the gate's
+// outline, that is, the pixel just past its end toward the gate (or the one
+// after, for the anti-aliased edge) is the outline's light colour, not the
+// dark ground or body.
+TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
+{
+    copyAppFolder(QStringLiteral("Resources"), appFolder.path());  // the gate pictures
+    menuItem("Puertaslgicas1")->trigger();
+    TFormPuertasLogicas* gates = windows().formPuertasLogicas;
+    auto* diagram = in<QWidget>(gates, "PanelPuerta");
+    ASSERT_NE(diagram, nullptr);
+    const auto light = [](const QImage& picture, QPoint at) { return qGreen(picture.pixel(at)) > 110; };
+    for (int type = 0; type < 17; ++type) {
+        choose(in<QComboBox>(gates, "cb_gate"), type);
+        if (type < 6)
+            choose(in<QComboBox>(gates, "cb_inputs"), 3);  // all four inputs
+        QApplication::processEvents();
+        const QImage picture = diagram->grab().toImage();
+        if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
+            picture.save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") + QStringLiteral("/PanelPuerta-%1.png").arg(type));
+        for (const char* name : {"img_1", "img_2", "img_3", "img_4", "img_6", "img_5_2"}) {
+            SCOPED_TRACE(gateTypeNames().value(type).toStdString() + " " + name);
+            auto* line = in<QLabel>(diagram, name);
+            if (!line->isVisible())
+                continue;
+            const QRect g = line->geometry();
+            // The line's end at the gate, and the step from there toward the gate.
+            QPoint end(g.right(), g.center().y());
+            QPoint step(1, 0);
+            if (QLatin1String(name) == QLatin1String("img_6")) {
+                end = QPoint(g.left(), g.center().y());
+                step = QPoint(-1, 0);
+            } else if (QLatin1String(name) == QLatin1String("img_5_2")) {
+                end = QPoint(g.center().x(), g.top());
+                step = QPoint(0, -1);
+            }
+            EXPECT_TRUE(light(picture, end)) << "the line is drawn";
+            EXPECT_TRUE(light(picture, end + step) || light(picture, end + 2 * step))
+                << "the line stops short of the gate at " << end.x() << "," << end.y();
+        }
+    }
+    gates->hide();
+}
+
 TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
 {
     copyAppFolder(QStringLiteral("Resources"), appFolder.path());  // the gate pictures
