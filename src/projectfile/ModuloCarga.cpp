@@ -41,9 +41,12 @@ QString tooLarge(qint64 limit)
     return translate(QStringLiteral("el archivo ocupa más de %1 MiB")).arg(limit >> 20);
 }
 
-// Reads a whole file of at most `limit` bytes.
+// Reads a whole file of at most `limit` bytes. The buffer grows with what is
+// really read, from the size the file says it has: asking QIODevice::read()
+// for `limit` bytes would allocate all of them first, whatever the file holds.
 bool readFile(const QString& path, qint64 limit, QByteArray& data, QString* errorMessage)
 {
+    constexpr qint64 kChunk = qint64(64) << 10;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(errorMessage, file.errorString());
@@ -53,12 +56,26 @@ bool readFile(const QString& path, qint64 limit, QByteArray& data, QString* erro
         setError(errorMessage, tooLarge(limit));
         return false;
     }
-    data = file.read(limit + 1);
-    if (data.size() > limit) {
-        setError(errorMessage, tooLarge(limit));
-        return false;
+    data.clear();
+    data.reserve(qsizetype(file.size()));
+    // A file that grows while it is read is still bounded: one byte more than
+    // the limit says it went past it.
+    QByteArray chunk(qsizetype(std::min(kChunk, limit + 1)), Qt::Uninitialized);
+    for (;;) {
+        const qint64 room = std::min(qint64(chunk.size()), limit + 1 - qint64(data.size()));
+        const qint64 got = file.read(chunk.data(), room);
+        if (got < 0) {
+            setError(errorMessage, file.errorString());
+            return false;
+        }
+        if (got == 0)
+            return true;
+        data.append(chunk.constData(), qsizetype(got));
+        if (data.size() > limit) {
+            setError(errorMessage, tooLarge(limit));
+            return false;
+        }
     }
-    return true;
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorMessage)
