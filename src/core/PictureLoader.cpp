@@ -13,6 +13,8 @@
 
 namespace {
 
+thread_local quint64 decodedHere = 0;
+
 struct BitmapDeleter {
     void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
 };
@@ -182,6 +184,7 @@ QImage decode(Stream& stream, QString* errorMessage)
         setError(errorMessage, tooManyPixels(size));
         return {};
     }
+    ++decodedHere;
     Bitmap bitmap(
         FreeImage_LoadFromHandle(format, &stream.io, stream.handle, format == FIF_JPEG ? JPEG_ACCURATE : 0));
     if (!bitmap) {
@@ -196,6 +199,11 @@ QImage decode(Stream& stream, QString* errorMessage)
 }
 
 }  // namespace
+
+quint64 PictureLoader::decodedOnThisThread()
+{
+    return decodedHere;
+}
 
 QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessage)
 {

@@ -26,4 +26,9 @@ public:
     // its header without decoding; an empty size when it is none of them or its
     // header cannot be read.
     static QSize declaredSize(const QByteArray& data);
+
+    // How many pictures the calling thread has decoded to pixels (reading a
+    // header does not count): lets a caller see that a picture was not decoded
+    // twice, or that a thread decoded none at all.
+    static quint64 decodedOnThisThread();
 };

@@ -38,7 +38,8 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
     EditOutcome outcome;
     // A picture that cannot be read would replace a good background by nothing.
     QString error;
-    if (PictureLoader::load(chosenFile, &error).isNull()) {
+    QImage picture = PictureLoader::load(chosenFile, &error);
+    if (picture.isNull()) {
         outcome.message = error;
         return outcome;
     }
@@ -68,6 +69,9 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
                                             : sourceFile.errorString());
         return outcome;
     }
+    // Decoded once: the canvas shows the picture just read.
+    renderer_.offerDecodedPicture(source, picture);
+    picture = QImage();
     outcome = renderer_.showAndRedraw();
     outcome.modified = true;
     return outcome;
@@ -91,6 +95,7 @@ EditOutcome PlanBackgroundLoader::loadLumiqBackground(const QString& chosenFile)
         state_.planImagePaths[page] = stored;
     if (state_.currentTheme >= 0 && state_.currentTheme < int(state_.themes.size()))
         state_.themes[state_.currentTheme].background = stored;
+    renderer_.offerDecodedPicture(PlanPaths::resolve(state_, stored), picture);
     outcome = renderer_.showAndRedraw();
     state_.projectModified = true;
     outcome.modified = true;

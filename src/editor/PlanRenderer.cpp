@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -49,19 +50,38 @@ ShowPlanResult PlanRenderer::showCurrentPlan()
     const QString path = PlanPaths::resolve(state_, stored);
     // Case kept: only a lower-case ".jpg" counts.
     const bool isJpg = QFileInfo(path).suffix() == QLatin1String("jpg");
-    const QImage picture = path.isEmpty() ? QImage() : PictureLoader::load(path);
+    const bool roomsMode = state_.yatuProject && state_.roomsMode;
+    const bool stretched = state_.yatuProject && isJpg;
+    const PictureStamp stamp = PictureStamp::of(path);
+    // The background on the canvas came from this very file, unchanged: showing
+    // the plan again (after an open, a kind switch, the grid) needs no decoding,
+    // which for a large plan costs seconds and hundreds of megabytes each time.
+    const bool reuse = !roomsMode && !editor_.cleanBackground.isNull() &&
+                       editor_.cleanBackground.cacheKey() == cleanKey_ && stamp == cleanStamp_ &&
+                       stretched == cleanStretched_;
+    if (!roomsMode && !reuse) {
+        // Both are replaced below whatever the file holds: letting them go first
+        // keeps the old and the new plan from being in memory together.
+        editor_.cleanBackground = QImage();
+        editor_.canvas = QImage();
+    }
+    const QImage picture = reuse || path.isEmpty() ? QImage() : decodedPicture(stamp, path);
+    offered_ = QImage();  // offered for this showing only
 
     const QString name = index < int(state_.planNames.size()) ? state_.planNames[index] : QString();
     result.roomName = name.isEmpty() ? translate(QStringLiteral("Nombre estancia")) : name;
     result.roomPosition = index + 1;
 
-    if (state_.yatuProject && state_.roomsMode) {
+    if (roomsMode) {
         // The room picture goes to the preview only; the canvas keeps what it has.
         result.canvasVisible = !(picture.isNull() && isJpg);
         if (!picture.isNull()) {
             result.roomPreview = picture.scaled(kRoomPreviewSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             result.roomPreviewVisible = true;
         }
+    } else if (reuse) {
+        editor_.canvas = editor_.cleanBackground;
+        result.canvasVisible = true;
     } else if (picture.isNull()) {
         // A missing or unreadable picture leaves an empty plan; a Lumiq page keeps its size.
         editor_.cleanBackground = QImage();
@@ -72,18 +92,35 @@ ShowPlanResult PlanRenderer::showCurrentPlan()
         }
         editor_.canvas = editor_.cleanBackground;
         result.canvasVisible = lumiq || !isJpg;
+        cleanStamp_ = PictureStamp();
     } else {
         QImage background = picture;
-        if (state_.yatuProject && isJpg)
+        if (stretched)
             background = background.scaled(kDoorPhoneBackground, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         editor_.cleanBackground = CanvasDrawing::largeCopy(CanvasDrawing::asCanvasFormat(background));
         editor_.canvas = editor_.cleanBackground;
         result.canvasVisible = true;
+        cleanStamp_ = stamp;
+        cleanStretched_ = stretched;
+        cleanKey_ = editor_.cleanBackground.cacheKey();
     }
     editor_.canvasVisible = result.canvasVisible;
     if (lumiq)
         lumiq_.drawStatusBarPreview();
     return result;
+}
+
+void PlanRenderer::offerDecodedPicture(const QString& path, const QImage& picture)
+{
+    offeredStamp_ = PictureStamp::of(path);
+    offered_ = picture;
+}
+
+QImage PlanRenderer::decodedPicture(const PictureStamp& stamp, const QString& path)
+{
+    if (!offered_.isNull() && stamp == offeredStamp_)
+        return std::exchange(offered_, QImage());
+    return PictureLoader::load(path);
 }
 
 void PlanRenderer::resetCanvas()

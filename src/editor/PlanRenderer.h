@@ -5,6 +5,7 @@
 #include "editor/PlanBandPainter.h"
 #include "editor/PlanDrawItem.h"
 #include "editor/PlanLabelPictures.h"
+#include "editor/PictureStamp.h"
 #include "editor/ShowPlanResult.h"
 
 #include <QFont>
@@ -36,7 +37,12 @@ public:
     // cleanBackground (rooms mode: into the room preview only); Lumiq: draws the
     // status bar. Missing or unreadable pictures give an empty canvas (Lumiq: a
     // black 272 x 480 page); an unreadable ".jpg" also hides the canvas.
+    // The background is decoded once: showing the same file, unchanged, again
+    // keeps the background already made from it.
     ShowPlanResult showCurrentPlan();
+    // A picture the caller has just decoded from `path`: the next showCurrentPlan,
+    // when it needs that file unchanged, takes it instead of decoding it again.
+    void offerDecodedPicture(const QString& path, const QImage& picture);
     // Paints grid (if on), the objects of currentPlan in list order with their
     // labels, and the selection, over the canvas's current picture.
     void redrawPlan();
@@ -96,6 +102,8 @@ private:
     QRect labelRect(const Objeto& object, const PlanLabelPictures::Label& label) const;
     void drawGridLines(const QRect& area);
     void redrawLumiqKeys();
+    // The picture of the file `stamp` names: the one offered for it, or decoded now.
+    QImage decodedPicture(const PictureStamp& stamp, const QString& path);
     const QImage& cachedTransparentGlyph(const QImage& glyph, qsizetype limit);
     qsizetype cacheLimit() const;
 
@@ -122,4 +130,11 @@ private:
     bool changeKnown_ = false;
     QRect changed_;
     qint64 changeCanvasKey_ = 0;
+    // The file cleanBackground was made from, whether it was stretched to the
+    // door-phone size, and the cacheKey it got.
+    PictureStamp cleanStamp_;
+    bool cleanStretched_ = false;
+    qint64 cleanKey_ = 0;
+    PictureStamp offeredStamp_;
+    QImage offered_;
 };

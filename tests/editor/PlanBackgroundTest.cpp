@@ -2,6 +2,7 @@
 // against it without touching the working directory, loaded by content.
 #include "PlanEditorFixture.h"
 
+#include "core/PictureLoader.h"
 #include "core/ScratchFolder.h"
 #include "editor/PlanBackgroundLoader.h"
 #include "editor/PlanPaths.h"
@@ -115,6 +116,44 @@ TEST_F(PlanBackgroundTest, LoadingStoresTheRelativePathKeepsAScratchCopyAndMarks
     EXPECT_EQ(editor.canvas.size(), QSize(640, 400));
     EXPECT_TRUE(QFile::exists(ScratchFolder::filePath(QStringLiteral("Plano5.png"))));
     EXPECT_FALSE(QFile::exists(ScratchFolder::filePath(QStringLiteral("Plano5.bmp"))));
+}
+
+// A plan picture is decoded once: loading checks and shows it from one decoding,
+// and showing the plan again (a redraw, the grid, a kind switch, an open's
+// several steps) keeps it while the file stays the same.
+TEST_F(PlanBackgroundTest, APlanPictureIsDecodedOnceWhileItsFileStaysTheSame)
+{
+    const quint64 start = PictureLoader::decodedOnThisThread();
+    const auto decodings = [start] { return PictureLoader::decodedOnThisThread() - start; };
+    const QString chosen = writePicture(QStringLiteral("floor.png"), 640, 400, qRgb(40, 50, 60));
+    ASSERT_TRUE(loader.loadBackground(chosen).done);
+    EXPECT_EQ(decodings(), 1u);
+    renderer.showAndRedraw();
+    renderer.showAndRedraw();
+    EXPECT_EQ(decodings(), 1u);
+    EXPECT_EQ(editor.cleanBackground.pixel(5, 5), qRgb(40, 50, 60));
+
+    // The file changed: it is read again.
+    writePicture(QStringLiteral("floor.png"), 320, 200, qRgb(70, 80, 90));
+    renderer.showAndRedraw();
+    EXPECT_EQ(decodings(), 2u);
+    EXPECT_EQ(editor.canvas.size(), QSize(320, 200));
+    EXPECT_EQ(editor.cleanBackground.pixel(5, 5), qRgb(70, 80, 90));
+
+    // Only the plan shown is kept: another plan and back decode each once.
+    writePicture(QStringLiteral("other.png"), 100, 100);
+    state.planImagePaths[1] = QStringLiteral("other.png");
+    editor.currentPlan = 1;
+    renderer.showAndRedraw();
+    editor.currentPlan = 0;
+    renderer.showAndRedraw();
+    EXPECT_EQ(decodings(), 4u);
+    EXPECT_EQ(editor.canvas.size(), QSize(320, 200));
+
+    // The Lumiq page background too.
+    state.lumiqProject = 1;
+    ASSERT_TRUE(loader.loadBackground(writePicture(QStringLiteral("page.png"), 272, 480)).done);
+    EXPECT_EQ(decodings(), 5u);
 }
 
 TEST_F(PlanBackgroundTest, UnreadablePictureIsRefusedAndKeepsTheOldBackground)
