@@ -64,8 +64,13 @@ void FrameAssembler::push(FrameEvent event)
 
 FrameEvent FrameAssembler::tick()
 {
-    if (waiting_.empty())
+    if (waiting_.empty()) {
+        // Fewer than four bytes while no frame is pending are stray bytes, not
+        // the start of a length: kept, they would join the next frame's prefix.
+        if (bodyLength_ == 0)
+            header_.clear();
         return {};
+    }
     FrameEvent event = std::move(waiting_.front());
     waiting_.pop_front();
     return event;

@@ -20,11 +20,13 @@ struct FrameEvent {
 // Cuts the byte stream of a remote-desktop device into frames: each one a 4-byte
 // little-endian length L (1 to 100000) followed by L bytes of a picture file.
 //
-// Bytes are parsed as they arrive, so a length prefix split across reads simply
-// waits for its missing bytes. Complete frames wait in a short queue and tick()
-// hands out at most one of them; when the device sends faster than the display
-// takes them, the oldest waiting frames are dropped, so memory stays bounded by
-// kMaxWaitingFrames complete frames plus the one being received.
+// Bytes are parsed as they arrive. Complete frames wait in a short queue and
+// tick() hands out at most one of them. A tick that finds nothing waiting and no
+// frame pending drops the one to three bytes of a length prefix begun: the
+// device sends a prefix whole, so these are stray bytes. When the device sends
+// faster than the display takes them, the oldest waiting frames are dropped, so
+// memory stays bounded by kMaxWaitingFrames complete frames plus the one being
+// received.
 class FrameAssembler {
 public:
     static constexpr quint32 kMaxFrameLength = 100000;
@@ -40,7 +42,8 @@ public:
     // cannot be trusted past it) and queues a BadLength event.
     void append(const QByteArray& bytes);
 
-    // The oldest waiting event, or Kind::None.
+    // The oldest waiting event, or Kind::None (dropping the bytes of an
+    // unfinished length prefix when no frame is pending).
     FrameEvent tick();
 
     // Forgets everything: the waiting frames and the frame being received.

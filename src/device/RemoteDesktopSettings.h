@@ -13,5 +13,5 @@ struct RemoteDesktopSettings {
     int readIntervalMs = 10;      // the frame reader's tick
     int statusResetMs = 3000;     // the status line returns to "Log" after this
     int releaseDelayMs = 50;      // wait before a release is sent
-    QSize maxFrameSize{FrameDecoder::kDefaultMaxSide, FrameDecoder::kDefaultMaxSide};
+    QSize maxFrameSize{FrameDecoder::kDefaultMaxWidth, FrameDecoder::kDefaultMaxHeight};
 };

@@ -3,6 +3,7 @@
 // the window places its parts and how a shown point maps to a device pixel.
 #include "core/PictureLoader.h"
 #include "device/FrameAssembler.h"
+#include "device/FrameDecodeTask.h"
 #include "device/FrameDecoder.h"
 #include "device/RemoteDesktopLayout.h"
 #include "device/RemoteDesktopPointer.h"
@@ -12,8 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QtEndian>
+
+#include <atomic>
+#include <future>
+#include <vector>
 
 #include <zlib.h>
 
@@ -120,21 +129,36 @@ TEST(FrameAssembler, LengthPrefixIsLittleEndianAndAcceptedFromOneTo100000)
     }
 }
 
-TEST(FrameAssembler, SplitLengthPrefixWaitsForItsLastByte)
+TEST(FrameAssembler, FewerThanFourBytesWithNoFramePendingAreDroppedAtTheTick)
 {
     const QByteArray data = body(300, 'a');
-    const QByteArray stream = frame(data);
-    for (int split : {1, 3}) {
+    for (int stray : {1, 2, 3}) {
+        SCOPED_TRACE(stray);
         FrameAssembler assembler;
-        assembler.append(stream.left(split));
-        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None) << split;
-        assembler.append(stream.mid(split, 4 - split));
-        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None) << split;
-        assembler.append(stream.mid(4));
+        assembler.append(QByteArray(stray, '\x07'));
+        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
+        EXPECT_EQ(assembler.bufferedBytes(), 0);
+        // The next frame is read from its own length prefix.
+        assembler.append(frame(data));
         const FrameEvent event = assembler.tick();
-        EXPECT_EQ(event.kind, FrameEvent::Kind::Frame) << split;
-        EXPECT_EQ(event.data, data) << split;
+        EXPECT_EQ(event.kind, FrameEvent::Kind::Frame);
+        EXPECT_EQ(event.data, data);
+
+        // A prefix completed before the tick is a prefix.
+        assembler.append(frame(data).left(stray));
+        assembler.append(frame(data).mid(stray));
+        EXPECT_EQ(assembler.tick().data, data);
     }
+}
+
+TEST(FrameAssembler, BytesOfAPendingFrameAreNeverDropped)
+{
+    const QByteArray data = body(300, 'c');
+    FrameAssembler assembler;
+    assembler.append(frame(data).left(6));  // the prefix and two bytes of the body
+    EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
+    assembler.append(frame(data).mid(6));
+    EXPECT_EQ(assembler.tick().data, data);
 }
 
 TEST(FrameAssembler, FrameArrivingInThreePiecesIsShownInTheTickThatCompletesIt)
@@ -225,6 +249,62 @@ TEST(FrameDecoder, RefusesDeclaredDimensionsAboveItsBoundBeforeDecoding)
     const QByteArray wide = encoded(testPicture(200, 100), "PNG");
     EXPECT_TRUE(FrameDecoder(QSize(150, 150)).decode(wide).isNull());
     EXPECT_EQ(FrameDecoder(QSize(200, 100)).decode(wide).size(), QSize(200, 100));
+}
+
+TEST(FrameDecoder, TakesFramesUpToTwiceTheLargestScreenOnEachSide)
+{
+    // The largest device screen is 800 x 480: frames up to 1600 x 960 are shown.
+    const QImage largest = FrameDecoder().decode(encoded(testPicture(1600, 960), "PNG"));
+    EXPECT_EQ(largest.size(), QSize(1600, 960));
+
+    // Beyond it nothing is decoded, however small the frame.
+    for (const QSize size : {QSize(1601, 960), QSize(1600, 961), QSize(4096, 4096)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        const quint64 decodedBefore = PictureLoader::decodedOnThisThread();
+        QString error;
+        EXPECT_TRUE(FrameDecoder().decode(pngDeclaring(quint32(size.width()), quint32(size.height())), &error)
+                        .isNull());
+        EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedBefore);
+        EXPECT_NE(error.indexOf(QLatin1String("1600 x 960")), -1) << error.toStdString();
+    }
+}
+
+TEST(FrameDecodeTask, DecodesOnAThreadOfItsOwnOneFrameAtATime)
+{
+    // The decoding waits until the test lets it go: meanwhile this thread's
+    // event loop runs and a second frame is refused.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> decodedHere{false};
+    const Qt::HANDLE testThread = QThread::currentThreadId();
+    FrameDecodeTask task([&, released](const QByteArray& frame, QString*) {
+        decodedHere = QThread::currentThreadId() == testThread;
+        released.wait();
+        return testPicture(frame.size(), 10);
+    });
+    std::vector<QSize> shown;
+    QObject::connect(&task, &FrameDecodeTask::decoded,
+                     [&](const QImage& picture, const QString&) { shown.push_back(picture.size()); });
+
+    ASSERT_TRUE(task.start(QByteArray(40, 'x')));
+    EXPECT_TRUE(task.isBusy());
+    EXPECT_FALSE(task.start(QByteArray(50, 'y')));
+    bool loopRan = false;
+    QTimer::singleShot(0, [&] { loopRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loopRan; }, 5000));
+    EXPECT_TRUE(shown.empty());
+
+    release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !task.isBusy(); }, 5000));
+    EXPECT_FALSE(decodedHere);
+    EXPECT_EQ(shown, std::vector<QSize>{QSize(40, 10)});
+
+    // A dropped frame's picture never arrives.
+    ASSERT_TRUE(task.start(QByteArray(60, 'z')));
+    task.drop();  // its thread has ended: what it posted is in the queue
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(task.isBusy());
 }
 
 // --- commands -------------------------------------------------------------------

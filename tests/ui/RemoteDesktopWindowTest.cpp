@@ -3,6 +3,7 @@
 // broken) and records every byte the window sends back.
 #include "ui/device/RemoteDesktopWindow.h"
 
+#include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "device/RemoteDesktopTexts.h"
 #include "i18n/LanguagePlan.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <zlib.h>
 
@@ -113,12 +115,19 @@ std::string str(const QString& text)
     return text.toStdString();
 }
 
-QMessageBox* openBox()
+std::vector<QMessageBox*> openBoxes()
 {
+    std::vector<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == QLatin1String("RemoteDesktopMessage") && widget->isVisible())
-            return qobject_cast<QMessageBox*>(widget);
-    return nullptr;
+            boxes.push_back(qobject_cast<QMessageBox*>(widget));
+    return boxes;
+}
+
+QMessageBox* openBox()
+{
+    const std::vector<QMessageBox*> boxes = openBoxes();
+    return boxes.empty() ? nullptr : boxes.front();
 }
 
 // The text of the box the window shows, after closing it; empty when none came.
@@ -244,13 +253,13 @@ TEST_F(RemoteDesktopWindowTest, ShowsFramesAndSendsPointerAndSwipeCommands)
     QTest::qWait(100);
     EXPECT_EQ(peer.received(), "");
 
-    // A PNG frame split across writes, the length prefix included.
+    // A PNG frame split across writes (the device sends its length prefix whole).
     const QByteArray first = DevicePeer::framed(encoded(QSize(480, 272), Qt::darkGreen, "PNG"));
-    peer.sendRaw(first.left(2));
+    peer.sendRaw(first.left(6));
     QTest::qWait(30);
-    peer.sendRaw(first.mid(2, 500));
+    peer.sendRaw(first.mid(6, 500));
     QTest::qWait(30);
-    peer.sendRaw(first.mid(502));
+    peer.sendRaw(first.mid(506));
     ASSERT_TRUE(waitForStatus("New image loaded"));
     EXPECT_EQ(screen->picture().size(), QSize(480, 272));
     EXPECT_EQ(screen->picture().pixel(5, 5), qRgb(255, 255, 255));
@@ -353,8 +362,9 @@ TEST_F(RemoteDesktopWindowTest, BadFramesAreDroppedOnceAndReadingGoesOn)
     EXPECT_TRUE(waitForStatus(RemoteDesktopTexts::kBadFrameLength));
     showFrame(QSize(400, 240), Qt::darkRed);
 
-    // A frame that is no picture, and one declaring a huge size: each dropped once.
-    for (const QByteArray& bad : {QByteArray(3000, '\x42'), hugePngHeader(20000)}) {
+    // A frame that is no picture, and ones declaring more pixels than any device
+    // screen has: each dropped once.
+    for (const QByteArray& bad : {QByteArray(3000, '\x42'), hugePngHeader(20000), hugePngHeader(4096)}) {
         peer.sendFrame(bad);
         EXPECT_TRUE(waitForStatus(RemoteDesktopTexts::kBadFrame));
         QTest::qWait(50);
@@ -366,11 +376,52 @@ TEST_F(RemoteDesktopWindowTest, BadFramesAreDroppedOnceAndReadingGoesOn)
     EXPECT_TRUE(window->client().isConnected());
 }
 
+TEST_F(RemoteDesktopWindowTest, StrayBytesWithNoFramePendingAreDroppedAndTheNextFrameShows)
+{
+    connectToPeer();
+    showFrame(QSize(480, 272), Qt::darkGreen);
+    const QColor colours[] = {Qt::red, Qt::blue, Qt::darkYellow};
+    for (int stray : {1, 2, 3}) {
+        SCOPED_TRACE(stray);
+        peer.sendRaw(QByteArray(stray, '\x05'));
+        QTest::qWait(200);  // many ticks of the reader pass meanwhile
+        const QColor colour = colours[stray - 1];
+        peer.sendFrame(encoded(QSize(480, 272), colour, "PNG"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QColor(screen->picture().pixel(100, 100)) == colour; }, 5000));
+    }
+    EXPECT_TRUE(window->client().isConnected());
+}
+
+TEST_F(RemoteDesktopWindowTest, FramesAreDecodedOffTheWindowsThreadAndFloodsOfLargeOnesRefused)
+{
+    // A flood of small frames each declaring 4096 x 4096 pixels: none is decoded
+    // at all, the window's thread decodes nothing, and the next real frame shows.
+    connectToPeer();
+    const quint64 decodedHere = PictureLoader::decodedOnThisThread();
+    showFrame(QSize(480, 272), Qt::darkGreen);
+    QByteArray flood;
+    for (int i = 0; i < 20; ++i)
+        flood += DevicePeer::framed(hugePngHeader(4096));
+    peer.sendRaw(flood + DevicePeer::framed(encoded(QSize(800, 480), Qt::blue, "JPEG")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->picture().size() == QSize(800, 480); }, 5000));
+    EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedHere);
+    EXPECT_TRUE(window->client().isConnected());
+}
+
 TEST_F(RemoteDesktopWindowTest, SecondConnectAndDisconnections)
 {
     connectToPeer();
+    // The box is modal to the window, so it stays in front of it; a second
+    // Connect that reaches the window all the same leaves one box, not two.
     connectWithEnter();
+    ASSERT_TRUE(QTest::qWaitFor([] { return openBox() != nullptr; }, 5000));
+    EXPECT_EQ(openBox()->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), openBox());
+    connectWithEnter();
+    QApplication::processEvents();
+    EXPECT_EQ(openBoxes().size(), 1u);
     EXPECT_EQ(str(closeBox()), "An established connection already exists");
+    EXPECT_TRUE(openBoxes().empty());
     EXPECT_EQ(str(window->statusText()), "An established connection already exists");
     EXPECT_EQ(peer.connections(), 1);
 

@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
+#include "device/FrameDecodeTask.h"
 #include "device/RemoteDesktopLayout.h"
 #include "device/RemoteDesktopTexts.h"
 #include "i18n/Translation.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -65,8 +67,7 @@ TRemoteDesktopForm::TRemoteDesktopForm(ProjectState& state, const RemoteDesktopS
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       state_(state),
-      settings_(settings),
-      decoder_(settings.maxFrameSize)
+      settings_(settings)
 {
     setObjectName(QStringLiteral("RemoteDesktopWindow"));
     setWindowTitle(translate(QStringLiteral("Escritorio remoto")));
@@ -89,6 +90,10 @@ void TRemoteDesktopForm::buildControls()
             guarded(this, [this] { client_kabrixReadFailed(); }));
     connect(client_kabrix, &RemoteDesktopClient::sendFailed, this,
             guarded(this, [this] { setStatus(RemoteDesktopTexts::kNoConnection); }));
+
+    frameDecoder_ = new FrameDecodeTask(FrameDecoder(settings_.maxFrameSize), this);
+    connect(frameDecoder_, &FrameDecodeTask::decoded, this,
+            guarded(this, [this](const QImage& picture) { frameDecoded(picture); }));
 
     timer_read = named(new QTimer(this), "timer_read");
     timer_read->setInterval(settings_.readIntervalMs);
@@ -227,7 +232,7 @@ void TRemoteDesktopForm::btn_connectClick()
     setCursor(Qt::BusyCursor);
     if (!client_kabrix->connectToDevice(edit_ip->text())) {
         unsetCursor();
-        showMessageThenStatus(RemoteDesktopTexts::kAlreadyConnected, RemoteDesktopTexts::kAlreadyConnected);
+        showWindowMessage(RemoteDesktopTexts::kAlreadyConnected, RemoteDesktopTexts::kAlreadyConnected);
     }
 }
 
@@ -241,9 +246,8 @@ void TRemoteDesktopForm::btn_disconnectClick()
 {
     unsetCursor();
     if (!client_kabrix->disconnectFromDevice())
-        showMessage(this, QMessageBox::Warning, RemoteDesktopTexts::kErrorDisconnecting, kMessageName);
-    img_kabrix->clearPicture();
-    pointer_.clearPicture();
+        showWindowMessage(RemoteDesktopTexts::kErrorDisconnecting);
+    clearPicture();
 }
 
 void TRemoteDesktopForm::client_kabrixConnected()
@@ -254,6 +258,13 @@ void TRemoteDesktopForm::client_kabrixConnected()
 
 void TRemoteDesktopForm::client_kabrixDisconnected()
 {
+    clearPicture();
+}
+
+void TRemoteDesktopForm::clearPicture()
+{
+    // A frame of the closed connection still being decoded must not show up afterwards.
+    frameDecoder_->drop();
     img_kabrix->clearPicture();
     pointer_.clearPicture();
 }
@@ -262,31 +273,33 @@ void TRemoteDesktopForm::client_kabrixConnectFailed(RemoteDesktopClient::Connect
 {
     unsetCursor();
     if (error == RemoteDesktopClient::ConnectError::Timeout)
-        showMessageThenStatus(RemoteDesktopTexts::kTimeoutMessage, RemoteDesktopTexts::kTimeoutStatus);
+        showWindowMessage(RemoteDesktopTexts::kTimeoutMessage, RemoteDesktopTexts::kTimeoutStatus);
     else
-        showMessageThenStatus(RemoteDesktopTexts::kUnexpectedMessage, RemoteDesktopTexts::kUnexpectedStatus);
+        showWindowMessage(RemoteDesktopTexts::kUnexpectedMessage, RemoteDesktopTexts::kUnexpectedStatus);
 }
 
 void TRemoteDesktopForm::client_kabrixReadFailed()
 {
     timer_read->stop();
-    showMessage(this, QMessageBox::Warning, RemoteDesktopTexts::kErrorReading, kMessageName);
+    showWindowMessage(RemoteDesktopTexts::kErrorReading);
 }
 
 // --- frames -------------------------------------------------------------------
 
 void TRemoteDesktopForm::timer_readTimer()
 {
+    // One frame at a time: the next waits until the last one's picture is shown.
+    if (frameDecoder_->isBusy())
+        return;
     FrameEvent event = client_kabrix->takeFrame();
     if (event.kind == FrameEvent::Kind::Frame)
-        showFrame(event.data);
+        frameDecoder_->start(event.data);
     else if (event.kind == FrameEvent::Kind::BadLength)
         showPassingStatus(RemoteDesktopTexts::kBadFrameLength);
 }
 
-void TRemoteDesktopForm::showFrame(const QByteArray& frame)
+void TRemoteDesktopForm::frameDecoded(const QImage& picture)
 {
-    const QImage picture = decoder_.decode(frame);
     if (picture.isNull()) {
         // Dropped once; the next frame is read at the next tick.
         showPassingStatus(RemoteDesktopTexts::kBadFrame);
@@ -391,8 +404,17 @@ void TRemoteDesktopForm::timer_clear_dataTimer()
     setStatus(RemoteDesktopTexts::kIdle);
 }
 
-void TRemoteDesktopForm::showMessageThenStatus(const QString& message, const QString& status)
+void TRemoteDesktopForm::showWindowMessage(const QString& message, const QString& status)
 {
-    QMessageBox* box = showMessage(this, QMessageBox::Warning, message, kMessageName);
-    connect(box, &QMessageBox::finished, this, [this, status] { setStatus(status); });
+    // Modal to this window, the box stays in front of it and keeps a second
+    // Connect from stacking another box behind it; one still open gives way.
+    if (messageBox_)
+        messageBox_->done(QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("QiVO KNX"), message, QMessageBox::Ok, this);
+    box->setObjectName(QLatin1String(kMessageName));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    messageBox_ = box;
+    if (!status.isEmpty())
+        connect(box, &QMessageBox::finished, this, [this, status] { setStatus(status); });
+    box->open();
 }

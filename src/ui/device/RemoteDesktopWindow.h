@@ -1,14 +1,16 @@
 #pragma once
 
-#include "device/FrameDecoder.h"
 #include "device/RemoteDesktopClient.h"
 #include "device/RemoteDesktopPointer.h"
 #include "device/RemoteDesktopSettings.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class DeviceFramePicture;
+class FrameDecodeTask;
+class QMessageBox;
 class PictureButton;
 class QLabel;
 class QLineEdit;
@@ -24,11 +26,13 @@ struct TouchStep;
 // commands. One instance lives from start-up to the end of the run; closing it
 // neither disconnects nor stops the frame reader.
 //
-// Everything runs on the user-interface thread and nothing waits on the network:
-// connecting reports its outcome later, the frame reader (timer_read) takes at
-// most one complete frame per tick from what has already arrived, and a release
-// is sent after its short wait by a timer. Its messages and status texts are
-// English in both languages; only the static captions are translated.
+// Nothing waits on the network: connecting reports its outcome later, the frame
+// reader (timer_read) takes at most one complete frame per tick from what has
+// already arrived, and a release is sent after its short wait by a timer. Frames
+// are decoded on a thread of their own, one at a time; the reader takes the next
+// one once the picture of the last is shown. Its messages and status texts are
+// English in both languages; only the static captions are translated. A message
+// box is modal to this window, and one at a time is shown.
 class TRemoteDesktopForm : public QDialog {
     Q_OBJECT
 public:
@@ -69,19 +73,22 @@ private:
     void btn_rightClick();
     void FormResize();
 
-    void showFrame(const QByteArray& frame);
+    void frameDecoded(const QImage& picture);
+    // Forgets the picture shown and a frame still being decoded.
+    void clearPicture();
     void perform(const std::optional<TouchStep>& step);
     void swipe(SwipeDirection direction);
     // A status text of the pointer, the swipes or the frames: "Log" returns after a while.
     void showPassingStatus(const QString& text);
     void setStatus(const QString& text);
-    // A message box that does not block; `status` goes to the status line once it is closed.
-    void showMessageThenStatus(const QString& message, const QString& status);
+    // A message box modal to this window, replacing one still open; the event
+    // loop goes on. `status`, when given, goes to the status line once it is closed.
+    void showWindowMessage(const QString& message, const QString& status = QString());
 
     ProjectState& state_;
     RemoteDesktopSettings settings_;
-    FrameDecoder decoder_;
     RemoteDesktopPointer pointer_;
+    QPointer<QMessageBox> messageBox_;
 
     QWidget* panel_toolbar = nullptr;
     QLabel* lbl_title = nullptr;
@@ -100,6 +107,7 @@ private:
     QStatusBar* StatusBar1 = nullptr;
     QLabel* statusPanel_ = nullptr;
     RemoteDesktopClient* client_kabrix = nullptr;
+    FrameDecodeTask* frameDecoder_ = nullptr;
     QTimer* timer_read = nullptr;
     QTimer* timer_clear_data = nullptr;
 };
