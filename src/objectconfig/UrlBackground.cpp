@@ -44,9 +44,16 @@ QImage UrlBackground::picture(const HttpResult& result, QString* reason)
     const bool jpeg = result.body.size() > 3 && static_cast<unsigned char>(result.body[0]) == 0xFF &&
                       static_cast<unsigned char>(result.body[1]) == 0xD8 &&
                       static_cast<unsigned char>(result.body[2]) == 0xFF;
-    QImage image = jpeg ? PictureLoader::loadFromMemory(result.body) : QImage();
+    if (!jpeg) {
+        if (reason)
+            *reason = translate("la respuesta no es una imagen JPEG");
+        return QImage();
+    }
+    // A JPEG the loader refuses (too many pixels, damaged) says why.
+    QString loaderReason;
+    QImage image = PictureLoader::loadFromMemory(result.body, &loaderReason);
     if (image.isNull() && reason)
-        *reason = translate("la respuesta no es una imagen JPEG");
+        *reason = translate("la imagen JPEG de la respuesta no se puede cargar: %1").arg(loaderReason);
     return image;
 }
 

@@ -9,6 +9,7 @@
 #include "core/ObjetoButton.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoSlider.h"
+#include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "objectconfig/PanelDesigner.h"
@@ -378,8 +379,10 @@ TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
     HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
     ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.jpg"), pictureBytes(QSize(320, 180), "JPG")));
+    const quint64 decodedHere = PictureLoader::decodedOnThisThread();
     fetch(server.url(QStringLiteral("/fondo.jpg")));
     EXPECT_TRUE(loaded);
+    EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedHere) << "decoded off the window's thread";
     EXPECT_EQ(messageBox(), nullptr);
     EXPECT_TRUE(panel().isURL) << "kept also without credentials";
     EXPECT_EQ(panel().ImageBG, server.url(QStringLiteral("/fondo.jpg")));
@@ -478,6 +481,37 @@ TEST_F(DesignerUrlTest, FailuresShowTheFallbackAndAReasonAndLeaveThePanelAlone)
         EXPECT_FALSE(panel().isURL);
         EXPECT_FALSE(state.projectModified);
         EXPECT_TRUE(find<QLabel>("ImageLibre")->isVisible()) << "the fallback is shown";
+        closeMessages();
+    }
+}
+
+// The box names what was wrong with an answer that is no usable picture.
+TEST_F(DesignerUrlTest, ThePictureRefusedIsNamedForItsReason)
+{
+    HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    QFile bomb(QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/declares_20000x20000.jpg"));
+    ASSERT_TRUE(bomb.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(server.putFile(QStringLiteral("/enorme.jpg"), bomb.readAll()));
+    ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.png"), pictureBytes(QSize(64, 64), "PNG")));
+    ASSERT_TRUE(server.putFile(QStringLiteral("/basura.jpg"), QByteArray("\xFF\xD8\xFF garbage that is no picture", 30)));
+
+    const struct {
+        const char* path;
+        QString says;
+    } cases[] = {
+        // 632 bytes of a JPEG declaring more pixels than the loader takes.
+        {"/enorme.jpg", QString::fromUtf8("la imagen JPEG de la respuesta no se puede cargar: La imagen mide 20000 × 20000")},
+        {"/basura.jpg", QStringLiteral("la imagen JPEG de la respuesta no se puede cargar: ")},
+        {"/fondo.png", QStringLiteral("la respuesta no es una imagen JPEG")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        fetch(server.url(QLatin1String(c.path)));
+        EXPECT_FALSE(loaded);
+        ASSERT_NE(messageBox(), nullptr);
+        EXPECT_TRUE(messageBox()->text().contains(c.says)) << messageBox()->text().toStdString();
+        EXPECT_FALSE(panel().isURL);
         closeMessages();
     }
 }

@@ -4,11 +4,10 @@
 #include "core/Global.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
-#include "device/HttpFetcher.h"
-#include "device/HttpResult.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/UrlBackground.h"
+#include "objectconfig/UrlBackgroundDownload.h"
 #include "ui/common/BitmapFile.h"
 #include "ui/common/DeferredIconEngine.h"
 #include "ui/common/GuardedHandler.h"
@@ -598,25 +597,26 @@ void TFormConfiguradorLibre::SpeedButtonBorrarPlanoClick()
 
 bool TFormConfiguradorLibre::isDownloading() const
 {
-    return fetcher_ && fetcher_->isRunning();
+    return download_ && download_->isRunning();
 }
 
 void TFormConfiguradorLibre::cancelDownload()
 {
     if (isDownloading())
-        fetcher_->cancel();
+        download_->cancel();
 }
 
-HttpFetcher* TFormConfiguradorLibre::fetcher()
+UrlBackgroundDownload* TFormConfiguradorLibre::download()
 {
-    // Made for the first download: making one readies the transfer library
-    // (its TLS set-up), which the start-up need not wait for.
-    if (!fetcher_) {
-        fetcher_ = new HttpFetcher(this);
-        connect(fetcher_, &HttpFetcher::finished, this,
-                guarded(this, [this](const HttpResult& r) { urlDownloadFinished(r); }));
+    // Made for the first download, which readies the transfer library (its TLS
+    // set-up): the start-up need not wait for it. The picture is decoded on the
+    // download's thread too.
+    if (!download_) {
+        download_ = new UrlBackgroundDownload(this);
+        connect(download_, &UrlBackgroundDownload::finished, this,
+                guarded(this, [this](const UrlBackgroundDownload::Outcome& o) { urlDownloadFinished(o); }));
     }
-    return fetcher_;
+    return download_;
 }
 
 void TFormConfiguradorLibre::startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep)
@@ -635,9 +635,10 @@ void TFormConfiguradorLibre::startUrlDownload(const QString& url, const QString&
     keepPending_ = keep;
     HttpRequest request = UrlBackground::request(url, user, password, connectTimeoutMs_, totalTimeoutMs_);
     request.maxBodyBytes = maxBodyBytes_;
-    if (!fetcher()->start(request)) {
-        // The cancelled fetch is still ending: try again once it has.
-        QTimer::singleShot(HttpFetcher::PollIntervalMs * 2, this, [this, url, user, password, keep] {
+    if (!download()->start(request)) {
+        // The cancelled download is still ending: try again once it has.
+        constexpr int kDownloadRetryMs = 20;
+        QTimer::singleShot(kDownloadRetryMs, this, [this, url, user, password, keep] {
             startUrlDownload(url, user, password, keep);
         });
         return;
@@ -645,13 +646,13 @@ void TFormConfiguradorLibre::startUrlDownload(const QString& url, const QString&
     setCursor(Qt::BusyCursor);
 }
 
-void TFormConfiguradorLibre::urlDownloadFinished(const HttpResult& result)
+void TFormConfiguradorLibre::urlDownloadFinished(const UrlBackgroundDownload::Outcome& outcome)
 {
     unsetCursor();
-    if (result.failure == HttpResult::Failure::Cancelled)
+    if (outcome.cancelled)
         return;
-    QString reason;
-    const QImage picture = UrlBackground::picture(result, &reason);
+    const QImage& picture = outcome.picture;
+    const QString& reason = outcome.reason;
     if (picture.isNull()) {
         designer_.setUrlPicture(UrlBackground::fallbackPicture());
         renderCustomPanel();

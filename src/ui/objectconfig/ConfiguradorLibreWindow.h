@@ -1,14 +1,13 @@
 #pragma once
 
 #include "objectconfig/PanelDesigner.h"
+#include "objectconfig/UrlBackgroundDownload.h"
 
 #include <QDialog>
 #include <functional>
 
 struct ProjectState;
 class GroupAddressField;
-class HttpFetcher;
-struct HttpResult;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -86,8 +85,8 @@ private:
     void updateCarriedPicture();
     void startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep);
     void cancelDownload();
-    HttpFetcher* fetcher();
-    void urlDownloadFinished(const HttpResult& result);
+    UrlBackgroundDownload* download();
+    void urlDownloadFinished(const UrlBackgroundDownload::Outcome& outcome);
     void showMessage(const QString& text);
     void clearRefusedMarks();
 
@@ -117,7 +116,7 @@ private:
     QLineEdit* EditValorDato = nullptr;
     QPushButton* ButtonGuardarCambios = nullptr;
 
-    HttpFetcher* fetcher_ = nullptr;  // made by fetcher() for the first download
+    UrlBackgroundDownload* download_ = nullptr;  // made by download() for the first download
     QString pendingUrl_;
     QString pendingUser_;
     QString pendingPassword_;

@@ -1,0 +1,40 @@
+#include "objectconfig/UrlBackgroundDownload.h"
+
+#include "device/HttpFetcher.h"
+#include "device/HttpResult.h"
+#include "objectconfig/UrlBackground.h"
+
+UrlBackgroundDownload::UrlBackgroundDownload(QObject* parent) : QObject(parent) {}
+
+UrlBackgroundDownload::~UrlBackgroundDownload()
+{
+    cancel_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+bool UrlBackgroundDownload::start(const HttpRequest& request)
+{
+    if (running_)
+        return false;
+    if (worker_.joinable())
+        worker_.join();  // it has posted its outcome already
+    running_ = true;
+    cancel_ = false;
+    worker_ = std::thread([this, request] {
+        Outcome outcome;
+        const HttpResult result = HttpFetcher::fetch(request, {}, &cancel_);
+        outcome.cancelled = cancel_ || result.failure == HttpResult::Failure::Cancelled;
+        if (!outcome.cancelled)
+            outcome.picture = UrlBackground::picture(result, &outcome.reason);
+        outcome.cancelled = outcome.cancelled || cancel_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, outcome] {
+                running_ = false;
+                emit finished(outcome);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
