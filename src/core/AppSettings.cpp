@@ -49,8 +49,9 @@ AppSettings AppSettings::load(const QString& appDir)
     settings.productPage = textValue(ini, "productPage", settings.productPage);
     settings.ftpUser = textValue(ini, "ftpUser", settings.ftpUser);
     settings.ftpPassword = textValue(ini, "ftpPassword", settings.ftpPassword);
-    settings.doorPhoneKernelSignature =
-        textValue(ini, "doorPhoneKernelSignature", settings.doorPhoneKernelSignature);
+    const QString signature = textValue(ini, "doorPhoneKernelSignature", settings.doorPhoneKernelSignature);
+    if (!signature.trimmed().isEmpty())
+        settings.doorPhoneKernelSignature = signature;
     settings.publisherKey = textValue(ini, "publisherKey", settings.publisherKey);
     settings.automaticUpdateCheck = boolValue(ini, "automaticUpdateCheck", settings.automaticUpdateCheck);
     return settings;

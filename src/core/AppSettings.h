@@ -14,9 +14,15 @@ struct AppSettings {
     QString productPage;                       // URL opened by the help command; empty = off
     QString ftpUser = QStringLiteral("root");  // the panel's FTP account
     QString ftpPassword = QStringLiteral("Qw7rT2pz");
-    QString doorPhoneKernelSignature;  // marker that identifies a door-phone's kernel
+    // What identifies a door-phone's kernel in its "/proc/version": the release
+    // and the start of the build signature, "3.4.39 (root@"; the build host
+    // that follows is left open. A blank value keeps this default, so a
+    // door-phone is never taken for a panel and offered a panel's firmware.
+    QString doorPhoneKernelSignature = defaultDoorPhoneKernelSignature();
     QString publisherKey;              // Ed25519 public key (Base64) that signs downloads
     bool automaticUpdateCheck = true;  // the update check a few seconds after start-up
+
+    static QString defaultDoorPhoneKernelSignature() { return QStringLiteral("3.4.39 (root@"); }
 
     // File name of the settings file inside the application folder.
     static QString fileName() { return QStringLiteral("settings.ini"); }

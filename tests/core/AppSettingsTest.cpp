@@ -28,7 +28,7 @@ TEST(AppSettings, DefaultsWithoutSettingsFile)
     EXPECT_EQ(settings.productPage, "");
     EXPECT_EQ(settings.ftpUser, "root");
     EXPECT_EQ(settings.ftpPassword, "Qw7rT2pz");
-    EXPECT_EQ(settings.doorPhoneKernelSignature, "");
+    EXPECT_EQ(settings.doorPhoneKernelSignature, "3.4.39 (root@");
     EXPECT_EQ(settings.publisherKey, "");
     EXPECT_TRUE(settings.automaticUpdateCheck);
 }
@@ -65,5 +65,25 @@ TEST(AppSettings, UpdateCheckSwitchReadsCommonSpellingsAndIgnoresNonsense)
         ASSERT_TRUE(dir.isValid());
         writeFile(dir.filePath("settings.ini"), QByteArray("automaticUpdateCheck=") + c.text + "\n");
         EXPECT_EQ(AppSettings::load(dir.path()).automaticUpdateCheck, c.expected) << c.text;
+    }
+}
+
+TEST(AppSettings, DoorPhoneSignatureKeepsItsDefaultUnlessSetToAText)
+{
+    const struct {
+        const char* line;
+        const char* expected;
+    } cases[] = {
+        {"", "3.4.39 (root@"},                                      // no key
+        {"doorPhoneKernelSignature=\n", "3.4.39 (root@"},           // blank: still recognised
+        {"doorPhoneKernelSignature=  \n", "3.4.39 (root@"},
+        {"doorPhoneKernelSignature=3.4.39 (root@yatu-build)\n", "3.4.39 (root@yatu-build)"},
+        {"doorPhoneKernelSignature=4.9.1 (builder@\n", "4.9.1 (builder@"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        writeFile(dir.filePath("settings.ini"), QByteArray("ftpUser=root\n") + c.line);
+        EXPECT_EQ(AppSettings::load(dir.path()).doorPhoneKernelSignature, QString::fromLatin1(c.expected)) << c.line;
     }
 }
