@@ -1,5 +1,6 @@
 #include "device/FirmwareUpdate.h"
 
+#include "device/FtpPaths.h"
 #include "device/ModuloFTP.h"
 #include "device/SignatureVerifier.h"
 #include "i18n/Translation.h"
@@ -28,13 +29,14 @@ QList<QByteArray> linesOf(const QByteArray& text)
     return lines;
 }
 
-bool fetchText(FtpClient& client, const QString& remotePath, QByteArray* text, QString* message)
+bool fetchText(FtpClient& client, const QString& host, const QString& remotePath, QByteArray* text,
+               QString* message)
 {
     QTemporaryDir scratch;
     const QString local = scratch.filePath(QStringLiteral("copy"));
     const FtpResult result = client.download(remotePath, local);
     if (!result.ok()) {
-        *message = result.message();
+        *message = panelFailure(host, result);
         return false;
     }
     QFile file(local);
@@ -133,11 +135,28 @@ QString remotePathFor(const QString& localPath)
     return {};
 }
 
-Detection detectDevice(FtpClient& client, const QString& doorPhoneSignature)
+QString panelFailure(const QString& host, const FtpResult& result)
+{
+    const QString panel = u'"' + FtpPaths::visible(host) + u'"';
+    switch (result.kind()) {
+    case FtpResult::Kind::Connection:
+        return translate(QStringLiteral("El panel %1 no ha respondido. Compruebe que está encendido y "
+                                        "conectado a la red y que la dirección IP es la suya."))
+                   .arg(panel)
+            + QStringLiteral(" (") + result.message() + u')';
+    case FtpResult::Kind::Login:
+        return translate(QStringLiteral("El panel %1 ha rechazado el usuario o la contraseña FTP.")).arg(panel)
+            + QStringLiteral(" (") + result.message() + u')';
+    default:
+        return result.message();
+    }
+}
+
+Detection detectDevice(FtpClient& client, const QString& host, const QString& doorPhoneSignature)
 {
     Detection detection;
     QByteArray kernel;
-    if (!fetchText(client, QStringLiteral("/proc/version"), &kernel, &detection.message))
+    if (!fetchText(client, host, QStringLiteral("/proc/version"), &kernel, &detection.message))
         return detection;
     switch (classifyKernel(kernel, doorPhoneSignature)) {
     case KernelClass::Porvex:
@@ -152,7 +171,7 @@ Detection detectDevice(FtpClient& client, const QString& doorPhoneSignature)
         break;
     }
     QByteArray profile;
-    if (!fetchText(client, QStringLiteral("/etc/profile"), &profile, &detection.message))
+    if (!fetchText(client, host, QStringLiteral("/etc/profile"), &profile, &detection.message))
         return detection;
     detection.kind = scanProfile(profile, [&client] {
         QDateTime time;
@@ -162,8 +181,9 @@ Detection detectDevice(FtpClient& client, const QString& doorPhoneSignature)
     return detection;
 }
 
-UploadResult uploadFirmware(FtpClient& client, const ProjectState& state, int kind, const QString& updateFolder,
-                            const QString& publisherKey, const FtpClient::Progress& progress)
+UploadResult uploadFirmware(FtpClient& client, const QString& host, const ProjectState& state, int kind,
+                            const QString& updateFolder, const QString& publisherKey,
+                            const FtpClient::Progress& progress)
 {
     UploadResult result;
     auto fail = [&](const QString& message) {
@@ -189,7 +209,7 @@ UploadResult uploadFirmware(FtpClient& client, const ProjectState& state, int ki
     if (!client.isConnected()) {
         const FtpResult connected = client.connectToServer();
         if (!connected.ok())
-            return fail(connected.message());
+            return fail(panelFailure(host, connected));
     }
     for (const QString& path : queue) {
         const QString remote = remotePathFor(path);
@@ -197,7 +217,7 @@ UploadResult uploadFirmware(FtpClient& client, const ProjectState& state, int ki
             continue;
         const FtpResult sent = client.upload(path, remote, progress);
         if (!sent.ok())
-            return fail(QFileInfo(path).fileName() + QStringLiteral(": ") + sent.message());
+            return fail(QFileInfo(path).fileName() + QStringLiteral(": ") + panelFailure(host, sent));
     }
     client.disconnect();
     result.ok = true;

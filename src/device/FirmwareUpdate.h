@@ -49,6 +49,12 @@ QString imageName(int kind);
 // and the two small files into "/Domvirel/"; empty for anything else.
 QString remotePathFor(const QString& localPath);
 
+// The message for an FTP operation on the panel at `host` that failed: for a
+// connection that did not come (or broke) and for a refused account, the
+// program's own sentence in the current language first, then the library's or
+// the server's words in parentheses; any other failure as the FTP layer says it.
+QString panelFailure(const QString& host, const FtpResult& result);
+
 struct Detection {
     bool ok = false;
     Kind kind = RevIruzaz;
@@ -56,19 +62,20 @@ struct Detection {
 };
 
 // Reads "/proc/version" and, when it does not decide, "/etc/profile" from the
-// connected panel, and asks for "/Domvirel/Z39" at most once.
-Detection detectDevice(FtpClient& client, const QString& doorPhoneSignature);
+// connected panel at `host`, and asks for "/Domvirel/Z39" at most once.
+Detection detectDevice(FtpClient& client, const QString& host, const QString& doorPhoneSignature);
 
 struct UploadResult {
     bool ok = false;
     QString message;
 };
 
-// Uploads the files of `kind` from `updateFolder`: writes "version_update",
-// checks that every queued file exists and that the image carries the
-// publisher's signature before it connects, then sends the files in order.
-// The connection is closed at the end, whether it went well or not.
-UploadResult uploadFirmware(FtpClient& client, const ProjectState& state, int kind, const QString& updateFolder,
-                            const QString& publisherKey, const FtpClient::Progress& progress = {});
+// Uploads the files of `kind` from `updateFolder` to the panel at `host`:
+// writes "version_update", checks that every queued file exists and that the
+// image carries the publisher's signature before it connects, then sends the
+// files in order. The connection is closed at the end, whether it went well or not.
+UploadResult uploadFirmware(FtpClient& client, const QString& host, const ProjectState& state, int kind,
+                            const QString& updateFolder, const QString& publisherKey,
+                            const FtpClient::Progress& progress = {});
 
 }  // namespace FirmwareUpdate

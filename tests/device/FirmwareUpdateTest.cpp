@@ -166,7 +166,7 @@ TEST_F(FirmwarePanelTest, DetectsEachKind)
         panelClient.setHost("127.0.0.1", device.port());
         panelClient.setAccount(device.user(), device.password());
         ASSERT_TRUE(panelClient.connectToServer().ok());
-        const Detection detection = detectDevice(panelClient, Signature);
+        const Detection detection = detectDevice(panelClient, "127.0.0.1", Signature);
         ASSERT_TRUE(detection.ok) << detection.message.toStdString();
         EXPECT_EQ(detection.kind, c.kind);
         EXPECT_EQ(device.countCommands("MDTM"), c.markerQuestions);
@@ -180,7 +180,7 @@ TEST_F(FirmwarePanelTest, DetectsEachKind)
 TEST_F(FirmwarePanelTest, MissingKernelFileFailsWithTheServersReason)
 {
     ASSERT_TRUE(client.connectToServer().ok());
-    const Detection detection = detectDevice(client, Signature);
+    const Detection detection = detectDevice(client, "127.0.0.1", Signature);
     EXPECT_FALSE(detection.ok);
     EXPECT_FALSE(detection.message.isEmpty());
 }
@@ -193,8 +193,9 @@ TEST_F(FirmwarePanelTest, ASignedImageLandsAsRootTarGzWithTheThreeFiles)
     ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
     ASSERT_TRUE(client.connectToServer().ok());
     qint64 lastDone = 0;
-    const UploadResult result = uploadFirmware(client, state, Lumiq, update.path(), publisher.publicKeyBase64(),
-                                               [&](qint64 done, qint64) { lastDone = std::max(lastDone, done); });
+    const UploadResult result =
+        uploadFirmware(client, "127.0.0.1", state, Lumiq, update.path(), publisher.publicKeyBase64(),
+                       [&](qint64 done, qint64) { lastDone = std::max(lastDone, done); });
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(remote("/root.tar.gz"), image);
     EXPECT_EQ(remote("/Domvirel/actualizarDomvirel.sh"), QByteArray("#!/bin/sh\n"));
@@ -208,12 +209,14 @@ TEST_F(FirmwarePanelTest, AnUnsignedImageIsRefusedBeforeConnecting)
 {
     keep("root.tar.gz", "image");
     keep("root.tar.gz.sig", publisher.sign("another image"));
-    const UploadResult bad = uploadFirmware(client, state, RevIruzaz, update.path(), publisher.publicKeyBase64());
+    const UploadResult bad =
+        uploadFirmware(client, "127.0.0.1", state, RevIruzaz, update.path(), publisher.publicKeyBase64());
     EXPECT_FALSE(bad.ok);
     EXPECT_TRUE(bad.message.contains("root.tar.gz"));
     QFile::remove(update.filePath("root.tar.gz.sig"));
-    EXPECT_FALSE(uploadFirmware(client, state, RevIruzaz, update.path(), publisher.publicKeyBase64()).ok);
-    EXPECT_FALSE(uploadFirmware(client, state, RevIruzaz, update.path(), QString()).ok);
+    EXPECT_FALSE(
+        uploadFirmware(client, "127.0.0.1", state, RevIruzaz, update.path(), publisher.publicKeyBase64()).ok);
+    EXPECT_FALSE(uploadFirmware(client, "127.0.0.1", state, RevIruzaz, update.path(), QString()).ok);
     EXPECT_EQ(server.countCommands("USER"), 0);
 }
 
@@ -222,7 +225,8 @@ TEST_F(FirmwarePanelTest, EveryQueuedFileMustExistBeforeAnyUpload)
     keep("root_pvx.tar.gz", "image");
     keep("root_pvx.tar.gz.sig", publisher.sign("image"));
     QFile::remove(update.filePath("actualizado"));
-    const UploadResult result = uploadFirmware(client, state, Porvex, update.path(), publisher.publicKeyBase64());
+    const UploadResult result =
+        uploadFirmware(client, "127.0.0.1", state, Porvex, update.path(), publisher.publicKeyBase64());
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains("actualizado"));
     EXPECT_EQ(server.countCommands("STOR"), 0);
@@ -231,7 +235,8 @@ TEST_F(FirmwarePanelTest, EveryQueuedFileMustExistBeforeAnyUpload)
 TEST_F(FirmwarePanelTest, ADoorPhoneGetsTheTwoSmallFilesOnly)
 {
     ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
-    const UploadResult result = uploadFirmware(client, state, DoorPhone, update.path(), QString());
+    const UploadResult result =
+        uploadFirmware(client, "127.0.0.1", state, DoorPhone, update.path(), QString());
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_EQ(server.countCommands("STOR"), 2);
     EXPECT_EQ(remote("/Domvirel/version_update"), QByteArray("v1.3.3\r\n"));
@@ -245,7 +250,8 @@ TEST_F(FirmwarePanelTest, ARefusedLoginGivesOneMessageWithoutThePassword)
     connectClient();
     keep("root.tar.gz", "image");
     keep("root.tar.gz.sig", publisher.sign("image"));
-    const UploadResult result = uploadFirmware(client, state, RevIruzaz, update.path(), publisher.publicKeyBase64());
+    const UploadResult result =
+        uploadFirmware(client, "127.0.0.1", state, RevIruzaz, update.path(), publisher.publicKeyBase64());
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.message.isEmpty());
     EXPECT_FALSE(result.message.contains(server.password()));

@@ -4,6 +4,7 @@
 #include "core/ProjectState.h"
 #include "support/FtpServerFixture.h"
 #include "support/ScopedLanguage.h"
+#include "support/QtWarningCatcher.h"
 #include "support/TestSigner.h"
 #include "ui/common/GuardedHandler.h"
 
@@ -58,12 +59,13 @@ protected:
         delete window;
         closeBoxes();
         setAppDir(previousAppDir);
+        EXPECT_TRUE(qtWarnings.warnings().isEmpty()) << qtWarnings.report();
     }
 
-    void start(const FtpServerOptions& options = {})
+    void start(const FtpServerOptions& options = {}, const QByteArray& kernel = "Linux version 3.0.35 (x@y)\n")
     {
         ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
-        ASSERT_TRUE(server.putRemoteFile("/proc/version", "Linux version 3.0.35 (x@y)\n"));
+        ASSERT_TRUE(server.putRemoteFile("/proc/version", kernel));
         ASSERT_TRUE(server.putRemoteFile("/etc/profile", "export QWS_DISPLAY=Transformed:Rot90\n"));
         ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
         AppSettings settings;
@@ -96,6 +98,7 @@ protected:
         return window->findChild<T*>(name);
     }
 
+    QtWarningCatcher qtWarnings;
     QTemporaryDir app;
     QString previousAppDir;
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
@@ -132,6 +135,25 @@ TEST_F(UpdateWindowTest, ConnectDetectAndUpdateALumiqPanel)
     EXPECT_FALSE(window->isVisible());
 }
 
+// Nothing in settings.ini names the door-phone's kernel: it is recognised all the
+// same (its profile alone would pass for a Lumiq panel) and gets no panel image.
+TEST_F(UpdateWindowTest, ADoorPhoneIsRecognisedWithoutSettingsAndGetsNoImage)
+{
+    start({}, "Linux version 3.4.39 (root@yatu-build-07) (gcc version 4.6.3) #1 SMP PREEMPT\n");
+    child<QPushButton>("SpeedButton1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton8")->isVisible(), 10000);
+    EXPECT_EQ(child<QLabel>("LabelTipoDispositivo")->text(), QStringLiteral("- Dispositivo detectado: Yatu KNX"));
+
+    child<QPushButton>("SpeedButton8")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButtonOk")->isVisible(), 10000);
+    EXPECT_EQ(remote("/root.tar.gz"), QByteArray("<missing>"));
+    EXPECT_EQ(remote("/Domvirel/actualizarDomvirel.sh"), QByteArray("<missing>"));
+    EXPECT_EQ(remote("/Domvirel/version_update"), QByteArray("v1.3.3\r\n"));
+    EXPECT_EQ(remote("/Domvirel/actualizado"), QByteArray());
+    EXPECT_EQ(server.countCommands("STOR"), 2);
+    EXPECT_TRUE(errorBoxes().isEmpty());
+}
+
 TEST_F(UpdateWindowTest, AFailedUploadShowsTheErrorAndTheCloseAndRetryButtons)
 {
     ScopedLanguage english(ScopedLanguage::English);
@@ -162,6 +184,40 @@ TEST_F(UpdateWindowTest, ARefusedLoginGivesOneMessageWithoutThePassword)
     EXPECT_FALSE(errorBoxes().first()->text().contains(server.password()));
     EXPECT_FALSE(child("LabelDetectando")->isVisible());
     EXPECT_FALSE(child("SpeedButton8")->isVisible());
+}
+
+// A panel that does not answer, or refuses the account: the program's own
+// sentence in the window's language comes first, the library's words after it.
+TEST_F(UpdateWindowTest, AFailedConnectionSaysSoInTheCurrentLanguage)
+{
+    const struct {
+        ScopedLanguage::Language language;
+        bool listening;
+        const char* opening;
+    } cases[] = {
+        {ScopedLanguage::Spanish, false, "El panel \"127.0.0.1\" no ha respondido. Compruebe que"},
+        {ScopedLanguage::English, false, "The panel \"127.0.0.1\" did not answer. Check that"},
+        {ScopedLanguage::Spanish, true, "El panel \"127.0.0.1\" ha rechazado el usuario o la contraseña FTP. ("},
+        {ScopedLanguage::English, true, "The panel \"127.0.0.1\" refused the FTP user or password. ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        ScopedLanguage language(c.language);
+        FtpServerOptions options;
+        options.refuseLogin = true;
+        delete window;
+        start(options);
+        if (!c.listening)
+            server.stop();
+        child<QPushButton>("SpeedButton1")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton1")->isEnabled(), 10000);
+        ASSERT_EQ(errorBoxes().size(), 1);
+        const QString text = errorBoxes().first()->text();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.opening))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u')')) << text.toStdString();
+        EXPECT_FALSE(text.contains(server.password()));
+        closeBoxes();
+    }
 }
 
 }  // namespace

@@ -202,6 +202,7 @@ void TFormUpdate::SpeedButton1Click()
     }
     SpeedButton1_->setEnabled(false);
     LabelTipoDispositivo_->hide();
+    host_ = host;
     const AppSettings settings = settings_;
     const quint16 port = panelPort_;
     FtpClient& client = ftpClient();
@@ -210,14 +211,14 @@ void TFormUpdate::SpeedButton1Click()
         client.setHost(host, port);
         client.setAccount(settings.ftpUser, settings.ftpPassword);
         const FtpResult connected = client.connectToServer();
-        post([this, connected] {
+        post([this, host, connected] {
             if (connected.ok()) {
                 if (!updateStarted_)
                     Timer1_->start();
                 return;
             }
             SpeedButton1_->setEnabled(true);
-            showErrorMessage(this, connected.message());
+            showErrorMessage(this, FirmwareUpdate::panelFailure(host, connected));
         });
     });
 }
@@ -228,10 +229,11 @@ void TFormUpdate::Timer1Timer()
     LabelDetectando_->setText(translate(QStringLiteral("- Detectando el tipo de dispositivo")));
     LabelDetectando_->show();
     const QString signature = settings_.doorPhoneKernelSignature;
+    const QString host = host_;
     FtpClient& client = ftpClient();
-    task_->start([this, &client, signature](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
+    task_->start([this, &client, host, signature](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
         client.setCancelFlag(&cancel);
-        const FirmwareUpdate::Detection detection = FirmwareUpdate::detectDevice(client, signature);
+        const FirmwareUpdate::Detection detection = FirmwareUpdate::detectDevice(client, host, signature);
         post([this, detection] {
             if (!detection.ok) {
                 detectionFailed(detection.message);
@@ -283,11 +285,13 @@ void TFormUpdate::SpeedButton8Click()
     const int kind = deviceKind_;
     const QString folder = updateFolder();
     const QString key = settings_.publisherKey;
+    const QString host = host_;
     FtpClient& client = ftpClient();
-    task_->start([this, &client, kind, folder, key](const std::atomic_bool& cancel, const BackgroundTask::Post& post) {
+    task_->start([this, &client, host, kind, folder, key](const std::atomic_bool& cancel,
+                                                           const BackgroundTask::Post& post) {
         client.setCancelFlag(&cancel);
         const FirmwareUpdate::UploadResult result = FirmwareUpdate::uploadFirmware(
-            client, state_, kind, folder, key, [this, &post](qint64 done, qint64 total) {
+            client, host, state_, kind, folder, key, [this, &post](qint64 done, qint64 total) {
                 post([this, done, total] {
                     ProgressBar1_->setRange(0, total > 0 ? 1000 : 0);
                     if (total > 0)

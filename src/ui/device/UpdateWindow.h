@@ -67,6 +67,7 @@ private:
     ProjectState& state_;
     AppSettings settings_;
     quint16 panelPort_ = FtpClient::DefaultPort;
+    QString host_;  // the panel of the last connect, named in failure messages
     std::unique_ptr<FtpClient> client_;  // made by ftpClient() for the first connection
     BackgroundTask* task_ = nullptr;
     int deviceKind_ = -1;
