@@ -26,6 +26,9 @@ public:
     bool isRunning() const { return m_running; }
     // Asks the running job to stop, waits for its thread and forgets what it still posted.
     void stop();
+    // Asks the running job to stop and returns at once; what it posts still
+    // arrives, its last words included.
+    void requestStop() { m_cancel = true; }
 
 signals:
     // After the job's last post has run.

@@ -56,7 +56,11 @@ UpdateDownloadResult UpdateDownloader::run(const std::array<bool, UpdateProduct:
         if (!pending[size_t(product)])
             continue;
         if (!runProduct(product)) {
-            result.failure = m_failure;
+            result.cancelled = m_config.cancel && m_config.cancel->load();
+            if (result.cancelled)
+                result.failure.key = QStringLiteral("Descarga cancelada");
+            else
+                result.failure = m_failure;
             result.savedProgram = m_savedProgram;
             return result;
         }

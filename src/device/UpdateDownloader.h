@@ -24,7 +24,8 @@ struct UpdateDownloadConfig {
 
 struct UpdateDownloadResult {
     bool ok = false;
-    StatusLine failure;              // "Error de actualización" and the file, when !ok
+    bool cancelled = false;          // stopped through the cancel flag
+    StatusLine failure;              // "Error de actualización" and the file, or "Descarga cancelada", when !ok
     std::array<bool, UpdateProduct::Count> completed{};  // products whose every step ran
     bool applicationUpdated = false; // the application's steps all ran
     QString savedProgram;            // where a new program was kept ("replace.exe"), or empty

@@ -98,20 +98,31 @@ bool UpdateFinderModel::beginDownload()
     m_phase = Phase::Downloading;
     ++m_downloadNumber;
     m_applicationUpdated = false;
+    m_cancelling = false;
     m_savedProgram.clear();
     m_view.progressVisible = true;
     m_view.label1 = line(QStringLiteral("Actualizando"));
     m_view.label1Visible = true;
     m_view.label2Visible = false;
     m_view.button1Visible = false;
-    m_view.button2Visible = false;
+    m_view.button2Visible = true;  // cancels
     m_view.statusVisible = true;
+    return true;
+}
+
+bool UpdateFinderModel::cancelDownload()
+{
+    if (m_phase != Phase::Downloading || m_cancelling)
+        return false;
+    m_cancelling = true;
+    m_view.status = line(QStringLiteral("Cancelando la descarga..."));
+    m_view.button2Visible = false;
     return true;
 }
 
 bool UpdateFinderModel::downloadStatus(quint64 download, const StatusLine& status)
 {
-    if (download != m_downloadNumber || m_phase != Phase::Downloading)
+    if (download != m_downloadNumber || m_phase != Phase::Downloading || m_cancelling)
         return false;
     m_view.status = status;
     return true;
@@ -139,6 +150,7 @@ bool UpdateFinderModel::downloadFinished(quint64 download, bool applicationUpdat
     m_applicationUpdated = applicationUpdated;
     m_savedProgram = savedProgram;
     m_view.progressVisible = false;
+    m_view.button2Visible = false;  // nothing left to cancel
     return true;
 }
 

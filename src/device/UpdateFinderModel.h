@@ -54,7 +54,12 @@ public:
     Button1 button1Action() const;
 
     // Starts the downloads of what is pending; false when nothing is or one runs.
+    // Button 2 cancels them while they run.
     bool beginDownload();
+    // Button 2 while the downloads run: says they are being stopped and takes
+    // the button away; their end then shows where they stopped. False (nothing
+    // changes) when no download runs.
+    bool cancelDownload();
     quint64 downloadNumber() const { return m_downloadNumber; }
     // A status of the running download; false for an earlier download's.
     bool downloadStatus(quint64 download, const StatusLine& line);
@@ -88,6 +93,7 @@ private:
     bool m_startedByUser = false;
     bool m_restartRequired = false;
     bool m_applicationUpdated = false;
+    bool m_cancelling = false;
     QString m_savedProgram;
     std::array<bool, UpdateProduct::Count> m_pending{};
     View m_view;

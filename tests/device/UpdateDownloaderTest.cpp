@@ -2,6 +2,7 @@
 #include "device/UpdateDownloader.h"
 
 #include "support/HttpServerFixture.h"
+#include "support/QtWarningCatcher.h"
 #include "support/TestSigner.h"
 #include "ZipBuilder.h"
 #include "QtPrinters.h"
@@ -71,6 +72,9 @@ protected:
         keep("Resources/old.bmp", "old");
     }
 
+    // Nothing the downloads did may have made Qt complain.
+    void TearDown() override { EXPECT_TRUE(qtWarnings.warnings().isEmpty()) << qtWarnings.report(); }
+
     QString updateFolder() const { return app.filePath("Update"); }
 
     void publish(const QString& path, const QByteArray& content) { ASSERT_TRUE(server.putFile(path, content)); }
@@ -96,6 +100,7 @@ protected:
 
     QStringList paths() const { return server.requestPaths(); }
 
+    QtWarningCatcher qtWarnings;
     HttpServerFixture server{PeerScript};
     TestSigner publisher;
     QTemporaryDir app;

@@ -4,6 +4,7 @@
 #include "core/ProjectState.h"
 #include "support/HttpServerFixture.h"
 #include "support/ScopedLanguage.h"
+#include "support/QtWarningCatcher.h"
 #include "support/TestSigner.h"
 #include "ui/app/DarkStyle.h"
 
@@ -72,6 +73,8 @@ protected:
     {
         delete finder;
         setAppDir(previousAppDir);
+        // Nothing the window showed may have made Qt complain.
+        EXPECT_TRUE(qtWarnings.warnings().isEmpty()) << qtWarnings.report();
     }
 
     void keep(const QString& relative, const QByteArray& content)
@@ -114,6 +117,7 @@ protected:
         finder->setPalette(previous);
     }
 
+    QtWarningCatcher qtWarnings;
     QTemporaryDir app;
     QString previousAppDir;
     HttpServerFixture server{PeerScript};
@@ -203,12 +207,62 @@ TEST_F(UpdateFinderTest, AFailedDownloadNamesTheFileAndOffersBothButtons)
     finder->startUserUpdateCheck();
     QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
     button("SpeedButton1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton2")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
+    EXPECT_TRUE(button("SpeedButton2")->isVisible());
     EXPECT_TRUE(label("LabelStatus")->text().startsWith(QStringLiteral("Error de actualización")));
     EXPECT_TRUE(label("LabelStatus")->text().contains("root_pvx_knx.tar.gz"));
     EXPECT_TRUE(button("SpeedButton1")->isVisible());
     EXPECT_FALSE(QFile::exists(app.filePath("Update/root_pvx.tar.gz")));
     EXPECT_EQ(readAll(app.filePath("Update/version_pvx.txt")), QByteArray("1\r\n"));
+}
+
+// The downloads can be stopped while they run: the button says it is being
+// done, and their end shows the stop with both buttons, the update still pending.
+TEST_F(UpdateFinderTest, CancelStopsARunningDownload)
+{
+    ASSERT_TRUE(server.putFile("/actualizacionovk/version.txt", "2\r\n"));
+    publishSigned("/actualizacionovk/root.tar.gz", QByteArray(200000, 'i'));
+    keep("Update/root.tar.gz", "old image");
+    HttpServerOptions slow;
+    slow.slowMs = 5;  // the image takes about 15 s to come
+    ASSERT_TRUE(server.start(slow)) << server.errorString().toStdString();
+    settings.updateServer = QStringLiteral("127.0.0.1:%1").arg(server.port());
+    settings.connectivityProbe = server.url("/probe");
+    finder->setSettings(settings);
+
+    finder->startUserUpdateCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
+    button("SpeedButton1")->click();
+    ASSERT_TRUE(button("SpeedButton2")->isVisible());
+    EXPECT_EQ(button("SpeedButton2")->text(), QStringLiteral("Cancelar"));
+    QTRY_COMPARE_WITH_TIMEOUT(label("LabelStatus")->text(), QStringLiteral("Descargando firmware RevIruzaz"), 10000);
+    button("SpeedButton2")->click();
+    EXPECT_EQ(label("LabelStatus")->text(), QStringLiteral("Cancelando la descarga..."));
+    EXPECT_FALSE(button("SpeedButton2")->isVisible());
+    EXPECT_TRUE(finder->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
+    EXPECT_EQ(label("LabelStatus")->text(), QStringLiteral("Descarga cancelada"));
+    EXPECT_TRUE(button("SpeedButton2")->isVisible());
+    EXPECT_TRUE(finder->model().pendingUpdates()[1]);
+    EXPECT_EQ(readAll(app.filePath("Update/root.tar.gz")), QByteArray("old image"));
+    EXPECT_EQ(readAll(app.filePath("Update/version_ulka.txt")), QByteArray("1\r\n"));
+    expectNothingClipped("update-finder-cancelled-es.png");
+}
+
+// Without a publisher key nothing is fetched, and the reason shows in full.
+TEST_F(UpdateFinderTest, WithoutAPublisherKeyTheReasonIsShown)
+{
+    ScopedLanguage english(ScopedLanguage::English);
+    ASSERT_TRUE(server.putFile("/actualizacionovk/version.txt", "2\r\n"));
+    settings.publisherKey.clear();
+    finder->setSettings(settings);
+    finder->startUserUpdateCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
+    button("SpeedButton1")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
+    EXPECT_EQ(label("LabelStatus")->text(),
+              QStringLiteral("Update error: no publisher key is configured (publisherKey in settings.ini)"));
 }
 
 }  // namespace

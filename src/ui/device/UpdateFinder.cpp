@@ -180,6 +180,12 @@ void TFormUpdateFinder::SpeedButton1Click()
 
 void TFormUpdateFinder::SpeedButton2Click()
 {
+    // While the downloads run the button stops them; their end shows where.
+    if (model_.cancelDownload()) {
+        downloadTask_->requestStop();
+        render();
+        return;
+    }
     hide();
 }
 
