@@ -1,5 +1,6 @@
 #include "device/ResourcePackInstaller.h"
 
+#include "device/StagedReplacement.h"
 #include "i18n/Translation.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <sys/stat.h>
-#include <vector>
 #include <zip.h>
 #include <zlib.h>
 
@@ -37,14 +37,28 @@ QString damaged(const QString& name)
     return translate(QStringLiteral("El paquete de recursos está dañado o supera los límites: %1")).arg(name);
 }
 
-// Unix file type of an entry made on a Unix system; 0 when unknown.
-unsigned fileType(zip_t* archive, zip_uint64_t index)
+QString refused(const QString& name)
+{
+    return translate(QStringLiteral("El paquete de recursos contiene una entrada que no se puede instalar: %1"))
+        .arg(name);
+}
+
+// Unix mode (file type and permissions) of an entry made on a Unix system; 0 when unknown.
+unsigned unixMode(zip_t* archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 || system != ZIP_OPSYS_UNIX)
         return 0;
-    return (attributes >> 16) & S_IFMT;
+    return attributes >> 16;
+}
+
+// The user's own files and the program itself: a pack never replaces them.
+bool isKeptByTheProgram(const QString& topLevelName)
+{
+    static const QStringList kept{QStringLiteral("settings.ini"), QStringLiteral("Config.xml"),
+                                  QStringLiteral("qivo-knx")};
+    return kept.contains(topLevelName, Qt::CaseInsensitive);
 }
 
 class PackReader
@@ -72,24 +86,30 @@ private:
     {
         const char* raw = zip_get_name(m_archive, index, ZIP_FL_ENC_GUESS);
         if (!raw)
-            return true;
+            return fail(errorMessage, damaged(QString::number(index)));
         const QString name = QString::fromUtf8(raw);
-        const unsigned type = fileType(m_archive, index);
-        const bool folder = name.endsWith(u'/');
+        const unsigned mode = unixMode(m_archive, index);
+        const unsigned type = mode & S_IFMT;
+        const bool folder = name.endsWith(u'/') || name.endsWith(u'\\');
         const bool plain = type == 0 || type == S_IFREG || (folder && type == S_IFDIR);
-        // Anything else (links, devices, names that leave the four folders) is left out.
-        if (!plain || !ResourcePackInstaller::isAllowedEntryName(name))
-            return true;
-        const QString target = m_stage + u'/' + name;
+        const QString target = ResourcePackInstaller::entryTarget(name);
+        // Links, devices, names that leave the folder: the pack is not what it should be.
+        if (!plain || target.isEmpty() || (!folder && ResourcePackInstaller::folders().contains(target)))
+            return fail(errorMessage, refused(name));
+        const QString path = m_stage + u'/' + target;
         if (folder)
-            return QDir().mkpath(target) || fail(errorMessage, damaged(name));
+            return QDir().mkpath(path) || fail(errorMessage, damaged(name));
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(m_archive, index, 0, &stat) != 0 || !declaredSizeOk(stat))
             return fail(errorMessage, damaged(name));
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !copyEntry(index, stat, path))
             return fail(errorMessage, damaged(name));
-        return copyEntry(index, stat, target) || fail(errorMessage, damaged(name));
+        // A program the pack carries (the skin renderer) stays runnable.
+        if (mode & S_IXUSR)
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser
+                                            | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        return true;
     }
 
     bool declaredSizeOk(const zip_stat_t& stat) const
@@ -139,63 +159,73 @@ private:
     qint64 m_total = 0;
 };
 
-// Swaps the installed folders for the staged ones, one by one; on a failure
-// puts back what was already swapped.
-class FolderSwap
+// What the staged pack puts in place: each of the four folders it carries,
+// whole, then every other file on its own (an empty folder only where there
+// is none yet).
+class MoveList
 {
 public:
-    FolderSwap(const QString& appDir, const QString& staged, const QString& old)
-        : m_appDir(appDir), m_staged(staged), m_old(old)
+    MoveList(const QString& appDir, const QString& staged, StagedReplacement& replacement)
+        : m_appDir(appDir), m_staged(staged), m_replacement(replacement)
     {
     }
 
-    bool run()
+    void collect()
     {
         for (const QString& folder : ResourcePackInstaller::folders()) {
-            if (!swap(folder)) {
-                rollBack();
-                return false;
-            }
+            if (QFileInfo(m_staged + u'/' + folder).isDir())
+                m_replacement.add(m_staged + u'/' + folder, folder);
         }
-        QDir(m_old).removeRecursively();
-        return true;
+        collectLoose(QString());
     }
 
 private:
-    bool swap(const QString& folder)
+    void collectLoose(const QString& relative)
     {
-        const QString installed = m_appDir + u'/' + folder;
-        const QString fresh = m_staged + u'/' + folder;
-        const bool hadOld = QFileInfo::exists(installed);
-        if (hadOld && !QDir().rename(installed, m_old + u'/' + folder))
-            return false;
-        m_moved.push_back({folder, hadOld});
-        // A folder the pack does not hold is removed, as the other three are replaced.
-        if (QFileInfo::exists(fresh) && !QDir().rename(fresh, installed))
-            return false;
-        return true;
-    }
-
-    void rollBack()
-    {
-        for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it) {
-            const QString installed = m_appDir + u'/' + it->folder;
-            if (QFileInfo::exists(installed))
-                QDir(installed).removeRecursively();
-            if (it->hadOld)
-                QDir().rename(m_old + u'/' + it->folder, installed);
+        const QDir here(relative.isEmpty() ? m_staged : m_staged + u'/' + relative);
+        const QFileInfoList entries =
+            here.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QFileInfo& entry : entries) {
+            const QString path = relative.isEmpty() ? entry.fileName() : relative + u'/' + entry.fileName();
+            if (relative.isEmpty() && ResourcePackInstaller::folders().contains(entry.fileName()))
+                continue;
+            if (!entry.isDir())
+                m_replacement.add(entry.filePath(), path);
+            else if (!QDir(entry.filePath()).isEmpty())
+                collectLoose(path);
+            else if (!QFileInfo(m_appDir + u'/' + path).isDir())
+                m_replacement.add(entry.filePath(), path);
         }
     }
 
-    struct Moved {
-        QString folder;
-        bool hadOld;
-    };
     QString m_appDir;
     QString m_staged;
-    QString m_old;
-    std::vector<Moved> m_moved;
+    StagedReplacement& m_replacement;
 };
+
+bool installFrom(zip_t* archive, const QString& appDir, QString* errorMessage,
+                 const ResourcePackInstaller::Limits& limits)
+{
+    // Staging lives in the application folder, so every move is a rename on one file system.
+    QTemporaryDir work(appDir + QStringLiteral("/.resources-update-XXXXXX"));
+    const QString staged = work.filePath(QStringLiteral("new"));
+    const QString old = work.filePath(QStringLiteral("old"));
+    if (!work.isValid() || !QDir().mkpath(staged) || !QDir().mkpath(old))
+        return fail(errorMessage, translate(QStringLiteral("No se puede crear la carpeta")) + u' ' + appDir);
+
+    PackReader reader(archive, staged, limits);
+    if (!reader.unpackAll(errorMessage))
+        return false;
+    StagedReplacement replacement(appDir, old);
+    MoveList(appDir, staged, replacement).collect();
+    if (!replacement.run()) {
+        return fail(errorMessage,
+                    translate(QStringLiteral("No se ha podido sustituir %1 en la carpeta de la aplicación; "
+                                             "todo queda como estaba"))
+                        .arg(replacement.errorString()));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -206,20 +236,28 @@ const QStringList& ResourcePackInstaller::folders()
     return names;
 }
 
-bool ResourcePackInstaller::isAllowedEntryName(const QString& name)
+QString ResourcePackInstaller::entryTarget(const QString& name)
 {
-    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(QChar(0)))
-        return false;
-    QStringList parts = name.split(u'/');
+    QString path = name;
+    path.replace(u'\\', u'/');  // made on Windows
+    if (path.isEmpty() || path.startsWith(u'/') || path.contains(QChar(0)))
+        return {};
+    QStringList parts = path.split(u'/');
     if (parts.last().isEmpty())
         parts.removeLast();  // a folder entry ends with "/"
-    if (parts.isEmpty() || !folders().contains(parts.first()))
-        return false;
+    if (parts.isEmpty())
+        return {};
     for (const QString& part : parts) {
         if (part.isEmpty() || part == u'.' || part == QLatin1String(".."))
-            return false;
+            return {};
     }
-    return true;
+    for (const QString& folder : folders()) {
+        if (parts.first().compare(folder, Qt::CaseInsensitive) == 0)
+            parts.first() = folder;
+    }
+    if (parts.size() == 1 && isKeptByTheProgram(parts.first()))
+        return {};
+    return parts.join(u'/');
 }
 
 bool ResourcePackInstaller::install(const QByteArray& zip, const QString& appDir, QString* errorMessage,
@@ -238,18 +276,15 @@ bool ResourcePackInstaller::install(const QByteArray& zip, const QString& appDir
         zip_source_free(source);
         return fail(errorMessage, damaged(QStringLiteral("resources.zip")));
     }
+    return installFrom(archive.get(), appDir, errorMessage, limits);
+}
 
-    // Staging lives in the application folder, so the swap is a rename on one file system.
-    QTemporaryDir work(appDir + QStringLiteral("/.resources-update-XXXXXX"));
-    const QString staged = work.filePath(QStringLiteral("new"));
-    const QString old = work.filePath(QStringLiteral("old"));
-    if (!work.isValid() || !QDir().mkpath(staged) || !QDir().mkpath(old))
-        return fail(errorMessage, translate(QStringLiteral("No se puede crear la carpeta")) + u' ' + appDir);
-
-    PackReader reader(archive.get(), staged, limits);
-    if (!reader.unpackAll(errorMessage))
-        return false;
-    if (!FolderSwap(appDir, staged, old).run())
-        return fail(errorMessage, translate(QStringLiteral("No se han podido sustituir las carpetas de recursos")));
-    return true;
+bool ResourcePackInstaller::installFile(const QString& zipPath, const QString& appDir, QString* errorMessage,
+                                        const Limits& limits)
+{
+    int error = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error));
+    if (!archive)
+        return fail(errorMessage, damaged(QStringLiteral("resources.zip")));
+    return installFrom(archive.get(), appDir, errorMessage, limits);
 }

@@ -29,34 +29,45 @@ QStringList tree(const QString& root)
     return files;
 }
 
-TEST(ResourcePackInstallerTest, EntryNames)
+TEST(ResourcePackInstallerTest, EntryTargets)
 {
     const struct {
         const char* name;
-        bool allowed;
+        const char* target;  // empty: the entry may not be unpacked
     } cases[] = {
-        {"Resources/a.bmp", true},
-        {"Iconos bmp/sub/b.bmp", true},
-        {"Yatu Backgrounds/", true},
-        {"Demo BGs/x.jpg", true},
-        {"Resources", true},
-        {"../x", false},
-        {"/etc/x", false},
-        {"a\\..\\..\\x", false},
-        {"Resources\\..\\..\\x", false},
-        {"Resources/../../x", false},
-        {"Resources/./x", false},
-        {"Resources//x", false},
-        {"resources/a.bmp", false},  // names are case-sensitive
-        {"Yatu backgrounds/a.jpg", false},
-        {"Demo Themes/t.xml", false},
-        {"Ejecutables/skins", false},
-        {"Update/actualizado", false},
-        {"x.txt", false},
-        {"", false},
+        {"Resources/a.bmp", "Resources/a.bmp"},
+        {"Iconos bmp/sub/b.bmp", "Iconos bmp/sub/b.bmp"},
+        {"Yatu Backgrounds/", "Yatu Backgrounds"},
+        {"Demo BGs/x.jpg", "Demo BGs/x.jpg"},
+        {"Resources", "Resources"},
+        // The four folders whatever the case: the spelling "Yatu backgrounds" is the installed folder.
+        {"Yatu backgrounds/a.jpg", "Yatu Backgrounds/a.jpg"},
+        {"resources/a.bmp", "Resources/a.bmp"},
+        {"ICONOS BMP/", "Iconos bmp"},
+        // Anything else inside the application folder, at its own path.
+        {"Demo Themes/t.xml", "Demo Themes/t.xml"},
+        {"Ejecutables/skins", "Ejecutables/skins"},
+        {"Update/actualizado", "Update/actualizado"},
+        {"x.txt", "x.txt"},
+        {"Resources\\sub\\a.bmp", "Resources/sub/a.bmp"},
+        {"Resources\\", "Resources"},
+        {"Update/settings.ini", "Update/settings.ini"},
+        // Out of the folder, or onto what the program keeps for itself.
+        {"../x", ""},
+        {"/etc/x", ""},
+        {"\\etc\\x", ""},
+        {"a\\..\\..\\x", ""},
+        {"Resources/../../x", ""},
+        {"Resources/./x", ""},
+        {"Resources//x", ""},
+        {"settings.ini", ""},
+        {"Config.xml", ""},
+        {"config.XML", ""},
+        {"qivo-knx", ""},
+        {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResourcePackInstaller::isAllowedEntryName(c.name), c.allowed) << c.name;
+        EXPECT_EQ(ResourcePackInstaller::entryTarget(c.name), QString::fromLatin1(c.target)) << c.name;
 }
 
 class ResourcePackInstallTest : public ::testing::Test
@@ -84,44 +95,93 @@ protected:
     QStringList before;
 };
 
-TEST_F(ResourcePackInstallTest, AGoodPackReplacesTheFourFoldersOnly)
+// The pack spells one folder as "Yatu backgrounds", lacks two of the four,
+// and carries files elsewhere in the application folder.
+TEST_F(ResourcePackInstallTest, AGoodPackReplacesTheFoldersItCarriesAndUnpacksTheRest)
 {
     const QByteArray pack = ZipBuilder()
-                                .file("Resources/new.bmp", "N")
-                                .file("Iconos bmp/sub/i.bmp", "I")
-                                .file("Yatu Backgrounds/y.jpg", "Y")
-                                .file("Demo BGs/d.jpg", "D")
-                                .file("Update/actualizado", "bad")
-                                .file("Ejecutables/skins", "bad")
+                                .file("Yatu backgrounds/Rooms/y.jpg", "Y")
+                                .file("resources/new.bmp", "N")
+                                .file("Demo Themes/t.xml", "new theme")
+                                .file("Demo Themes/more.xml", "more")
+                                .file("Update/actualizado", "new marker")
+                                .file("Ejecutables/skins", "#!/bin/sh\n", 0755)
+                                .file("notes.txt", "top")
                                 .bytes();
     QString error;
     ASSERT_TRUE(ResourcePackInstaller::install(pack, app.path(), &error)) << error.toStdString();
     EXPECT_EQ(tree(app.path()),
-              (QStringList{"Demo BGs/d.jpg", "Demo Themes/t.xml", "Ejecutables/skins", "Iconos bmp/sub/i.bmp",
-                           "Resources/new.bmp", "Update/actualizado", "Yatu Backgrounds/y.jpg"}));
-    EXPECT_EQ(readAll(app.filePath("Update/actualizado")), QByteArray("keep"));
-    EXPECT_EQ(readAll(app.filePath("Resources/new.bmp")), QByteArray("N"));
+              (QStringList{"Demo BGs/old.txt", "Demo Themes/more.xml", "Demo Themes/t.xml", "Ejecutables/skins",
+                           "Iconos bmp/old.txt", "Resources/new.bmp", "Update/actualizado",
+                           "Yatu Backgrounds/Rooms/y.jpg", "notes.txt"}));
+    EXPECT_EQ(readAll(app.filePath("Yatu Backgrounds/Rooms/y.jpg")), QByteArray("Y"));
+    EXPECT_EQ(readAll(app.filePath("Demo BGs/old.txt")), QByteArray("old Demo BGs"));
+    EXPECT_EQ(readAll(app.filePath("Demo Themes/t.xml")), QByteArray("new theme"));
+    EXPECT_EQ(readAll(app.filePath("Update/actualizado")), QByteArray("new marker"));
+    EXPECT_TRUE(QFileInfo(app.filePath("Ejecutables/skins")).isExecutable());
+    EXPECT_FALSE(QFileInfo(app.filePath("notes.txt")).isExecutable());
 }
 
-TEST_F(ResourcePackInstallTest, UnsafeEntriesAreLeftOut)
+// An entry that would leave the folder, a link, or one onto the user's
+// settings: the pack is refused, named, and nothing changes.
+TEST_F(ResourcePackInstallTest, AnEntryThatMayNotBeUnpackedRefusesThePack)
 {
     QTemporaryDir outside;
-    const QByteArray pack = ZipBuilder()
-                                .file("Resources/ok.bmp", "ok")
-                                .file("../qivo-pack-escape", "escape")
-                                .file(outside.filePath("abs"), "escape")
-                                .file("a\\..\\..\\x", "escape")
-                                .file("Resources/../../y", "escape")
-                                .link("Resources/link", outside.path().toUtf8())
-                                .file("top.txt", "outside the four")
-                                .bytes();
-    QString error;
-    ASSERT_TRUE(ResourcePackInstaller::install(pack, app.path(), &error)) << error.toStdString();
-    EXPECT_EQ(tree(app.path()), (QStringList{"Demo Themes/t.xml", "Ejecutables/skins", "Resources/ok.bmp",
-                                             "Update/actualizado"}));
-    EXPECT_FALSE(QFileInfo::exists(outside.filePath("abs")));
-    EXPECT_TRUE(tree(outside.path()).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(app.path()).absolutePath() + "/qivo-pack-escape"));
+    const struct {
+        const char* name;
+        ZipBuilder pack;
+        QString named;
+    } cases[] = {
+        {"parent", ZipBuilder().file("Resources/ok.bmp", "ok").file("../qivo-pack-escape", "x"), "../qivo-pack-escape"},
+        {"absolute", ZipBuilder().file("Resources/ok.bmp", "ok").file(outside.filePath("abs"), "x"),
+         outside.filePath("abs")},
+        {"backslashes", ZipBuilder().file("Resources/ok.bmp", "ok").file("a\\..\\..\\x", "x"), "a\\..\\..\\x"},
+        {"inner parent", ZipBuilder().file("Resources/ok.bmp", "ok").file("Resources/../../y", "x"),
+         "Resources/../../y"},
+        {"link", ZipBuilder().file("Resources/ok.bmp", "ok").link("Resources/link", outside.path().toUtf8()),
+         "Resources/link"},
+        {"settings", ZipBuilder().file("Resources/ok.bmp", "ok").file("settings.ini", "publisherKey=x"),
+         "settings.ini"},
+        {"a file for a folder", ZipBuilder().file("Demo BGs", "x").file("Resources/ok.bmp", "ok"), "Demo BGs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_FALSE(ResourcePackInstaller::install(c.pack.bytes(), app.path(), &error));
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_EQ(tree(app.path()), before);
+        EXPECT_TRUE(tree(outside.path()).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(app.path()).absolutePath() + "/qivo-pack-escape"));
+    }
+}
+
+// Unpacked whole but unable to go in place (a file where the application
+// folder has a folder; a folder of it that is a link): what was already put
+// in place goes back, and the message names the entry.
+TEST_F(ResourcePackInstallTest, APackThatCannotGoInPlaceLeavesEverythingAsItWas)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), app.filePath("Linked")));
+    before = tree(app.path());
+    const struct {
+        const char* name;
+        QByteArray pack;
+        QString named;
+    } cases[] = {
+        {"file over a folder", ZipBuilder().file("Resources/new.bmp", "N").file("Update", "x").bytes(), "Update"},
+        {"through a link",
+         ZipBuilder().file("Iconos bmp/new.bmp", "N").file("Linked/escape.txt", "x").bytes(), "Linked/escape.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_FALSE(ResourcePackInstaller::install(c.pack, app.path(), &error));
+        EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        EXPECT_EQ(tree(app.path()), before);
+        EXPECT_EQ(readAll(app.filePath("Resources/old.txt")), QByteArray("old Resources"));
+        EXPECT_EQ(readAll(app.filePath("Iconos bmp/old.txt")), QByteArray("old Iconos bmp"));
+        EXPECT_TRUE(tree(outside.path()).isEmpty());
+    }
 }
 
 TEST_F(ResourcePackInstallTest, ABombOrABrokenPackLeavesTheFoldersAsTheyWere)

@@ -12,14 +12,15 @@
 class ZipBuilder
 {
 public:
-    ZipBuilder& file(const QString& name, const QByteArray& content)
+    // `mode`: Unix permissions to record (0755 for a program); 0 records none.
+    ZipBuilder& file(const QString& name, const QByteArray& content, unsigned mode = 0)
     {
-        m_entries.push_back({name, content, false});
+        m_entries.push_back({name, content, false, mode});
         return *this;
     }
     ZipBuilder& link(const QString& name, const QByteArray& target)
     {
-        m_entries.push_back({name, target, true});
+        m_entries.push_back({name, target, true, 0});
         return *this;
     }
 
@@ -39,6 +40,9 @@ public:
             if (index >= 0 && entry.link)
                 zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
                                                  zip_uint32_t(S_IFLNK | 0777) << 16);
+            else if (index >= 0 && entry.mode != 0)
+                zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                                 zip_uint32_t(S_IFREG | entry.mode) << 16);
         }
         if (zip_close(archive) != 0) {
             zip_discard(archive);
@@ -53,6 +57,7 @@ private:
         QString name;
         QByteArray content;
         bool link;
+        unsigned mode;
     };
     std::vector<Entry> m_entries;
 };
