@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QIODevice>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -41,13 +42,30 @@ bool hasLineBreakOrNul(const QByteArray& text)
 
 // One answer as it arrives, shared with the libcurl callbacks.
 struct Exchange {
-    QByteArray body;
+    QByteArray body;           // the body, when it is not written to a sink
+    QIODevice* sink = nullptr;  // where a 2xx body goes instead, as it arrives
+    CURL* easy = nullptr;
+    int toSink = -1;           // whether this answer's body goes to the sink; -1 until its first bytes
+    bool sinkFailed = false;
+    qint64 received = 0;
     qint64 maxBody = 0;
     bool tooLarge = false;
     qint64 expected = 0;
     const HttpFetcher::Progress* progress = nullptr;
     QElapsedTimer sinceLastByte;
     qint64 lastDone = -1;
+
+    // Only a success answer's body is the caller's; a redirect's or an error
+    // page's body is counted and dropped.
+    bool bodyGoesToSink()
+    {
+        if (toSink < 0) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            toSink = status >= 200 && status <= 299 ? 1 : 0;
+        }
+        return toSink == 1;
+    }
 };
 
 size_t onHeader(char* /*buffer*/, size_t size, size_t count, void* data)
@@ -61,11 +79,19 @@ size_t onBody(char* buffer, size_t size, size_t count, void* data)
     auto* exchange = static_cast<Exchange*>(data);
     const size_t length = size * count;
     exchange->sinceLastByte.restart();
-    if (exchange->body.size() + qint64(length) > exchange->maxBody) {
+    if (exchange->received + qint64(length) > exchange->maxBody) {
         exchange->tooLarge = true;
         return 0;  // aborts the transfer
     }
-    exchange->body.append(buffer, qsizetype(length));
+    exchange->received += qint64(length);
+    if (!exchange->sink) {
+        exchange->body.append(buffer, qsizetype(length));
+        return length;
+    }
+    if (exchange->bodyGoesToSink() && exchange->sink->write(buffer, qint64(length)) != qint64(length)) {
+        exchange->sinkFailed = true;
+        return 0;  // aborts the transfer
+    }
     return length;
 }
 
@@ -95,8 +121,8 @@ class FetchRun
 {
 public:
     FetchRun(const HttpRequest& request, const HttpFetcher::Progress& progress,
-             const std::atomic_bool* cancel)
-        : m_request(request), m_progress(progress), m_cancel(cancel)
+             const std::atomic_bool* cancel, QIODevice* sink = nullptr)
+        : m_request(request), m_progress(progress), m_cancel(cancel), m_sink(sink)
     {
         if (request.totalTimeoutMs > 0)
             m_deadline = QDeadlineTimer(request.totalTimeoutMs);
@@ -116,6 +142,7 @@ private:
     const HttpRequest& m_request;
     const HttpFetcher::Progress& m_progress;
     const std::atomic_bool* m_cancel;
+    QIODevice* m_sink;
     QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
     QUrl m_origin;
     QString m_user;
@@ -217,6 +244,8 @@ bool FetchRun::exchange(const QUrl& url, bool withCredentials, HttpResult& resul
         return false;
     }
     Exchange answer;
+    answer.sink = m_sink;
+    answer.easy = easy.get();
     answer.maxBody = m_request.maxBodyBytes;
     answer.progress = &m_progress;
     answer.sinceLastByte.start();
@@ -321,6 +350,12 @@ bool FetchRun::drive(CURLM* multi, CURL* easy, Exchange& answer, CURLcode& code,
 void FetchRun::failWithCode(CURLcode code, const Exchange& answer, HttpResult& result) const
 {
     using Failure = HttpResult::Failure;
+    if (answer.sinkFailed) {
+        result.failure = Failure::LocalFile;
+        result.detail = answer.sink->errorString();
+        result.body.clear();
+        return;
+    }
     if (answer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         result.failure = Failure::TooLarge;
     else if (code == CURLE_OPERATION_TIMEDOUT)
@@ -361,6 +396,14 @@ HttpResult HttpFetcher::fetch(const HttpRequest& request, const Progress& progre
 {
     initialiseCurlOnce();
     FetchRun run(request, progress, cancel);
+    return run.run();
+}
+
+HttpResult HttpFetcher::fetchTo(const HttpRequest& request, QIODevice& sink, const Progress& progress,
+                                const std::atomic_bool* cancel)
+{
+    initialiseCurlOnce();
+    FetchRun run(request, progress, cancel, &sink);
     return run.run();
 }
 

@@ -4,6 +4,8 @@
 #include "device/HttpResult.h"
 
 #include <QObject>
+
+class QIODevice;
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -33,6 +35,13 @@ public:
     // stops soon after `cancel` becomes true.
     static HttpResult fetch(const HttpRequest& request, const Progress& progress = {},
                             const std::atomic_bool* cancel = nullptr);
+    // The same GET, but the body goes to `sink` as it arrives and is never
+    // held in memory, whatever its size; the result's body stays empty. Only
+    // the final 2xx answer reaches the sink, never a redirect's or an error
+    // page's body. After a failure the sink may hold part of the body, for the
+    // caller to throw away. A write that fails ends the fetch (Failure::LocalFile).
+    static HttpResult fetchTo(const HttpRequest& request, QIODevice& sink, const Progress& progress = {},
+                              const std::atomic_bool* cancel = nullptr);
 
     // Starts one GET on a worker thread; false when one is still running.
     bool start(const HttpRequest& request);

@@ -38,6 +38,8 @@ QString HttpResult::message() const
         return translate(QStringLiteral("El servidor ha respondido con el estado HTTP %1")).arg(httpStatus);
     case Failure::Cancelled:
         return translate(QStringLiteral("Descarga cancelada"));
+    case Failure::LocalFile:
+        return withDetail(translate(QStringLiteral("No se puede escribir el archivo")), detail);
     }
     return {};
 }

@@ -20,6 +20,7 @@ struct HttpResult {
         Unauthorized,  // the final answer was 401 (credentials missing or refused)
         HttpStatus,    // the final answer was another status than 2xx
         Cancelled,     // stopped through the cancel flag
+        LocalFile,     // the body could not be written where the caller asked (HttpFetcher::fetchTo)
     };
 
     Failure failure = Failure::None;

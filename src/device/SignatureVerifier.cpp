@@ -61,6 +61,26 @@ SignatureVerifier::~SignatureVerifier() = default;
 
 bool SignatureVerifier::verify(const QByteArray& data, const QByteArray& signature) const
 {
+    return verifyBytes(reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()), signature);
+}
+
+bool SignatureVerifier::verify(QFile& file, const QByteArray& signature) const
+{
+    const qint64 size = file.size();
+    if (size == 0)
+        return verifyBytes(reinterpret_cast<const unsigned char*>(""), 0, signature);
+    // Ed25519 signs the message whole, so the check needs all of it at once:
+    // a read-only mapping lends it from the page cache without a copy.
+    uchar* mapped = file.map(0, size);
+    if (!mapped)
+        return false;
+    const bool good = verifyBytes(mapped, size_t(size), signature);
+    file.unmap(mapped);
+    return good;
+}
+
+bool SignatureVerifier::verifyBytes(const unsigned char* data, size_t size, const QByteArray& signature) const
+{
     if (!m_key)
         return false;
     const QByteArray bytes = signatureBytes(signature);
@@ -71,8 +91,7 @@ bool SignatureVerifier::verify(const QByteArray& data, const QByteArray& signatu
         || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(m_key.get())) != 1)
         return false;
     return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                            size_t(bytes.size()), reinterpret_cast<const unsigned char*>(data.constData()),
-                            size_t(data.size()))
+                            size_t(bytes.size()), data, size)
         == 1;
 }
 
@@ -92,7 +111,7 @@ bool SignatureVerifier::verifyFile(const QString& path, QString* reason) const
     QFile signature(signatureName(path));
     if (!signature.open(QIODevice::ReadOnly))
         return fail(translate(QStringLiteral("falta la firma")));
-    if (!verify(file.readAll(), signature.read(4096)))
+    if (!verify(file, signature.read(4096)))
         return fail(translate(QStringLiteral("la firma no es válida")));
     return true;
 }

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <memory>
+
+class QFile;
 
 // Checks Ed25519 detached signatures against the publisher's public key.
 //
@@ -25,6 +28,9 @@ public:
 
     // True when `signature` (raw or Base64) is the publisher's signature of `data`.
     bool verify(const QByteArray& data, const QByteArray& signature) const;
+    // The same for the whole of an open file, read through a mapping of it
+    // rather than copied into memory.
+    bool verify(QFile& file, const QByteArray& signature) const;
     // Reads `path` and `path` + ".sig" and verifies; false with a reason otherwise.
     bool verifyFile(const QString& path, QString* reason) const;
 
@@ -32,6 +38,8 @@ public:
     static QString signatureName(const QString& file) { return file + QStringLiteral(".sig"); }
 
 private:
+    bool verifyBytes(const unsigned char* data, size_t size, const QByteArray& signature) const;
+
     struct KeyDeleter {
         void operator()(void* key) const;
     };

@@ -5,6 +5,8 @@
 #include "i18n/Translation.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -89,15 +91,18 @@ bool UpdateDownloader::runProduct(int product)
 
 bool UpdateDownloader::firmwareImage(int product, const QString& serverName, const QString& localName)
 {
-    const Fetched image = fetchSigned(product, serverName);
-    if (!image.ok)
-        return false;
-    if (image.body.isEmpty())
-        return true;  // nothing published: nothing saved, the sequence goes on
-    // The image keeps its signature beside it, so the firmware updater can check again.
     const QString path = QDir(m_config.updateFolder).filePath(localName);
-    if (!save(path, image.body, localName)
-        || !save(SignatureVerifier::signatureName(path), image.signature, SignatureVerifier::signatureName(localName)))
+    DownloadFile image(path);
+    if (!fetchLarge(product, serverName, image))
+        return false;
+    if (image.size() == 0)
+        return true;  // nothing published: nothing saved, the sequence goes on
+    QByteArray signature;
+    if (!checkSignature(product, serverName, image, &signature))
+        return false;
+    // The image keeps its signature beside it, so the firmware updater can check again.
+    if (!commit(image, localName)
+        || !save(SignatureVerifier::signatureName(path), signature, SignatureVerifier::signatureName(localName)))
         return false;
     status(UpdateProduct::all()[size_t(product)].downloadedKey);
     return true;
@@ -105,75 +110,105 @@ bool UpdateDownloader::firmwareImage(int product, const QString& serverName, con
 
 bool UpdateDownloader::applicationSteps()
 {
-    const Fetched program = fetchSigned(UpdateProduct::Application, QStringLiteral("QivoKNX.exe"));
-    if (!program.ok)
+    // This program fetches and starts no installer; an old one goes, so that
+    // nothing stale is left to be started by hand.
+    QFile::remove(QDir(m_config.appDir).filePath(QStringLiteral("Instalador.exe")));
+    return newProgram() && resourcePack();
+}
+
+// Kept for whoever replaces the program; never started from here.
+bool UpdateDownloader::newProgram()
+{
+    const QString serverName = QStringLiteral("QivoKNX.exe");
+    DownloadFile program(QDir(m_config.appDir).filePath(QStringLiteral("replace.exe")));
+    if (!fetchLarge(UpdateProduct::Application, serverName, program))
         return false;
-    if (!program.body.isEmpty()) {
-        // Kept for whoever replaces the program; never started from here.
-        const QString path = QDir(m_config.appDir).filePath(QStringLiteral("replace.exe"));
-        if (!save(path, program.body, QStringLiteral("QivoKNX.exe")))
-            return false;
-        m_savedProgram = path;
-    }
-    const Fetched pack = fetchSigned(UpdateProduct::Application, QStringLiteral("resources.zip"));
-    if (!pack.ok)
+    if (program.size() == 0)
+        return true;
+    QByteArray signature;
+    if (!checkSignature(UpdateProduct::Application, serverName, program, &signature)
+        || !commit(program, serverName))
         return false;
-    if (!pack.body.isEmpty()) {
-        status(QStringLiteral("Instalando aplicación"));
-        QString reason;
-        if (!ResourcePackInstaller::install(pack.body, m_config.appDir, &reason, m_config.packLimits))
-            return failed(QStringLiteral("resources.zip"), {}, reason);
-    }
+    m_savedProgram = program.target();
+    return true;
+}
+
+// Installed straight from its temporary file, which goes afterwards.
+bool UpdateDownloader::resourcePack()
+{
+    const QString serverName = QStringLiteral("resources.zip");
+    DownloadFile pack(QDir(m_config.appDir).filePath(serverName));
+    if (!fetchLarge(UpdateProduct::Application, serverName, pack))
+        return false;
+    if (pack.size() == 0)
+        return true;
+    QByteArray signature;
+    if (!checkSignature(UpdateProduct::Application, serverName, pack, &signature))
+        return false;
+    status(QStringLiteral("Instalando aplicación"));
+    QString reason;
+    if (!ResourcePackInstaller::installFile(pack.file().fileName(), m_config.appDir, &reason, m_config.packLimits))
+        return failed(serverName, {}, reason);
     return true;
 }
 
 bool UpdateDownloader::versionCopy(int product)
 {
-    const Fetched version = fetch(product, serverVersionFile(), MaxVersionBytes);
-    if (!version.ok)
+    QByteArray version;
+    if (!fetchSmall(product, serverVersionFile(), MaxVersionBytes, &version))
         return false;
     const QString name = UpdateProduct::all()[size_t(product)].localCopy;
-    return save(QDir(m_config.updateFolder).filePath(name), version.body, name);
+    return save(QDir(m_config.updateFolder).filePath(name), version, name);
 }
 
-UpdateDownloader::Fetched UpdateDownloader::fetch(int product, const QString& serverName, qint64 maxBytes)
+HttpRequest UpdateDownloader::request(int product, const QString& serverName, qint64 maxBytes) const
 {
-    Fetched fetched;
     HttpRequest request;
     request.url = UpdateServer::fileUrl(m_config.server, UpdateProduct::all()[size_t(product)].serverFolder, serverName)
                       .toString();
     request.connectTimeoutMs = m_config.connectTimeoutMs;
     request.stallTimeoutMs = m_config.stallTimeoutMs;
     request.maxBodyBytes = maxBytes;
-    const HttpResult result = HttpFetcher::fetch(request, m_progress, m_config.cancel);
-    if (!result.ok()) {
-        failed(serverName, {}, result.message());
-        return fetched;
-    }
-    fetched.ok = true;
-    fetched.body = result.body;
-    return fetched;
+    return request;
 }
 
-// A file with its signature, checked in memory; an empty file needs none.
-UpdateDownloader::Fetched UpdateDownloader::fetchSigned(int product, const QString& serverName)
+bool UpdateDownloader::fetchSmall(int product, const QString& serverName, qint64 maxBytes, QByteArray* body)
 {
-    Fetched file = fetch(product, serverName, m_config.maxFileBytes);
-    if (!file.ok || file.body.isEmpty())
-        return file;
-    const Fetched signature = fetch(product, SignatureVerifier::signatureName(serverName), MaxSignatureBytes);
-    if (!signature.ok) {
-        file.ok = false;
-        return file;
-    }
-    const SignatureVerifier verifier(m_config.publisherKey);
-    if (!verifier.verify(file.body, signature.body)) {
-        failed(serverName, QStringLiteral("la firma no es válida"));
-        file.ok = false;
-        return file;
-    }
-    file.signature = signature.body;
-    return file;
+    const HttpResult result = HttpFetcher::fetch(request(product, serverName, maxBytes), m_progress, m_config.cancel);
+    if (!result.ok())
+        return failed(serverName, {}, result.message());
+    *body = result.body;
+    return true;
+}
+
+bool UpdateDownloader::fetchLarge(int product, const QString& serverName, DownloadFile& file)
+{
+    if (!file.open())
+        return failed(serverName, QStringLiteral("No se puede escribir el archivo"), file.errorString());
+    const HttpResult result = HttpFetcher::fetchTo(request(product, serverName, m_config.maxFileBytes), file.file(),
+                                                   m_progress, m_config.cancel);
+    if (!result.ok())
+        return failed(serverName, {}, result.message());
+    if (!file.finish())
+        return failed(serverName, QStringLiteral("No se puede escribir el archivo"), file.errorString());
+    return true;
+}
+
+bool UpdateDownloader::checkSignature(int product, const QString& serverName, DownloadFile& file,
+                                      QByteArray* signature)
+{
+    if (!fetchSmall(product, SignatureVerifier::signatureName(serverName), MaxSignatureBytes, signature))
+        return false;
+    if (!SignatureVerifier(m_config.publisherKey).verify(file.file(), *signature))
+        return failed(serverName, QStringLiteral("la firma no es válida"));
+    return true;
+}
+
+bool UpdateDownloader::commit(DownloadFile& file, const QString& shownName)
+{
+    if (!file.commit())
+        return failed(shownName, QStringLiteral("No se puede escribir el archivo"), file.errorString());
+    return true;
 }
 
 bool UpdateDownloader::save(const QString& path, const QByteArray& bytes, const QString& shownName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/DownloadFile.h"
 #include "device/HttpFetcher.h"
 #include "device/ResourcePackInstaller.h"
 #include "device/StatusLine.h"
@@ -35,12 +36,14 @@ struct UpdateDownloadResult {
 // worker runs it).
 //
 // Every firmware image, the new program and the resource pack must carry the
-// publisher's signature ("<file>.sig" beside it on the server), checked in
-// memory before anything is written; images keep their ".sig" beside them for
-// the firmware updater. Files are written under a temporary name and renamed;
-// a product's version copy is written only after all its files succeeded, so
-// a failed product never counts as current. The first failure stops the
-// sequence. The new program is kept as "replace.exe" and never run.
+// publisher's signature ("<file>.sig" beside it on the server). They are
+// large: each arrives in a temporary file beside its target as it comes, so
+// memory stays small whatever their size, and takes the target's place only
+// once it is whole and its signature checked. Images keep their ".sig" beside
+// them for the firmware updater. A product's version copy is written only
+// after all its files succeeded, so a failed product never counts as current.
+// The first failure, or the cancel flag, stops the sequence. The new program
+// is kept as "replace.exe" and never run; an old "Instalador.exe" is deleted.
 class UpdateDownloader
 {
 public:
@@ -51,18 +54,20 @@ public:
     UpdateDownloadResult run(const std::array<bool, UpdateProduct::Count>& pending);
 
 private:
-    struct Fetched {
-        bool ok = false;
-        QByteArray body;
-        QByteArray signature;  // of fetchSigned()
-    };
-
     bool runProduct(int product);
     bool firmwareImage(int product, const QString& serverName, const QString& localName);
     bool applicationSteps();
+    bool newProgram();
+    bool resourcePack();
     bool versionCopy(int product);
-    Fetched fetch(int product, const QString& serverName, qint64 maxBytes);
-    Fetched fetchSigned(int product, const QString& serverName);
+    HttpRequest request(int product, const QString& serverName, qint64 maxBytes) const;
+    // A small file (a version text, a signature), held in memory.
+    bool fetchSmall(int product, const QString& serverName, qint64 maxBytes, QByteArray* body);
+    // A large file, written to `file` as it arrives.
+    bool fetchLarge(int product, const QString& serverName, DownloadFile& file);
+    // Fetches the signature of a file that arrived whole and checks it.
+    bool checkSignature(int product, const QString& serverName, DownloadFile& file, QByteArray* signature);
+    bool commit(DownloadFile& file, const QString& shownName);
     bool save(const QString& path, const QByteArray& bytes, const QString& shownName);
     bool failed(const QString& file, const QString& reasonKey, const QString& detail = {});
     void status(const QString& key);

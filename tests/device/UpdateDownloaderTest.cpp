@@ -1,12 +1,14 @@
 #include "device/SignatureVerifier.h"
 #include "device/UpdateDownloader.h"
 
+#include "HeapInUse.h"
 #include "support/HttpServerFixture.h"
 #include "support/QtWarningCatcher.h"
 #include "support/TestSigner.h"
 #include "ZipBuilder.h"
 #include "QtPrinters.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,19 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray sha256Of(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
+
+// Every name in a folder, hidden ones (a download's temporary file) included.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 TEST(SignatureVerifierTest, AcceptsOnlyThePublishersSignature)
@@ -91,10 +106,18 @@ protected:
         file.write(content);
     }
 
-    UpdateDownloadResult download(std::array<bool, 4> pending)
+    // The server again, playing `options`, with the files it had.
+    void restartServer(const HttpServerOptions& options)
+    {
+        ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
+        config.server = QStringLiteral("127.0.0.1:%1").arg(server.port());
+    }
+
+    UpdateDownloadResult download(std::array<bool, 4> pending, const HttpFetcher::Progress& progress = {})
     {
         statuses.clear();
-        UpdateDownloader downloader(config, [this](const StatusLine& line) { statuses << line.key; });
+        UpdateDownloader downloader(
+            config, [this](const StatusLine& line) { statuses << line.key; }, progress);
         return downloader.run(pending);
     }
 
@@ -164,6 +187,7 @@ TEST_F(UpdateDownloaderTest, AMissingSignatureIsAFailure)
 
 TEST_F(UpdateDownloaderTest, AGoodPackInstallsAndTheProgramIsKeptNeverRun)
 {
+    keep("Instalador.exe", "an old installer");
     publishSigned(Application + "QivoKNX.exe", "#!/bin/sh\necho new\n");
     publishSigned(Application + "resources.zip", ZipBuilder().file("Resources/new.bmp", "new").bytes());
     publishSigned(Application + "Instalador.exe", "installer");
@@ -179,6 +203,7 @@ TEST_F(UpdateDownloaderTest, AGoodPackInstallsAndTheProgramIsKeptNeverRun)
     EXPECT_EQ(readAll(updateFolder() + "/version.txt"), QByteArray("app 2\r\n"));
     for (const QString& path : paths())
         EXPECT_FALSE(path.contains("Instalador")) << path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(app.filePath("Instalador.exe")));  // nothing stale left to start
     EXPECT_TRUE(statuses.contains("Instalando aplicación"));
 }
 
@@ -216,6 +241,80 @@ TEST_F(UpdateDownloaderTest, WithoutAPublisherKeyNothingIsAsked)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.failure.text().contains("publisherKey"));
     EXPECT_TRUE(paths().isEmpty());
+}
+
+// A large image from a server that announces no length goes to the disk as
+// it arrives: the heap grows by a small part of it while it comes and is
+// checked, and what lands is the image, byte for byte.
+TEST_F(UpdateDownloaderTest, ALargeImageWithoutALengthNeverSitsInMemory)
+{
+    constexpr qsizetype ImageBytes = qsizetype(64) << 20;
+    QByteArray digest;
+    {
+        QByteArray image(ImageBytes, Qt::Uninitialized);
+        for (qsizetype i = 0; i < image.size(); ++i)
+            image[i] = char((i * 131 + i / 4093) % 251);
+        publishSigned(RevIruzaz + "root.tar.gz", image);
+        digest = QCryptographicHash::hash(image, QCryptographicHash::Sha256);
+    }
+    HttpServerOptions options;
+    options.noLength = true;
+    restartServer(options);
+
+    const qint64 before = heapInUse();
+    qint64 peak = before;
+    qint64 lastDone = 0;
+    const UpdateDownloadResult result = download({false, true, false, false}, [&](qint64 done, qint64) {
+        peak = std::max(peak, heapInUse());
+        lastDone = std::max(lastDone, done);
+    });
+    peak = std::max(peak, heapInUse());
+    ASSERT_TRUE(result.ok) << result.failure.text().toStdString();
+    EXPECT_EQ(lastDone, ImageBytes);  // the progress saw it come
+    EXPECT_LT(peak - before, qint64(16) << 20);
+    EXPECT_EQ(sha256Of(updateFolder() + "/root.tar.gz"), digest);
+    EXPECT_TRUE(SignatureVerifier(publisher.publicKeyBase64()).verifyFile(updateFolder() + "/root.tar.gz", nullptr));
+    EXPECT_EQ(namesIn(updateFolder()),
+              (QStringList{"root.tar.gz", "root.tar.gz.sig", "version_lq.txt", "version_ulka.txt"}));
+}
+
+// A download that stalls, or that the user cancels, leaves the image that was
+// there before and no part of the new one.
+TEST_F(UpdateDownloaderTest, AnUnfinishedImageLeavesTheOldOneAndNoPart)
+{
+    keep("Update/root.tar.gz", "old image");
+    keep("Update/root.tar.gz.sig", publisher.sign("old image"));
+    const QStringList before = namesIn(updateFolder());
+    publishSigned(RevIruzaz + "root.tar.gz", QByteArray(64000, 'n'));
+    HttpServerOptions stalling;
+    stalling.stallAfter = 1000;
+    HttpServerOptions slow;
+    slow.slowMs = 5;
+    const struct {
+        const char* name;
+        HttpServerOptions options;
+        bool cancel;
+        QString shown;
+    } cases[] = {
+        {"stalled", stalling, false, "Error de actualización: root.tar.gz (El servidor ha dejado de enviar datos)"},
+        {"cancelled", slow, true, "Descarga cancelada"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartServer(c.options);
+        config.stallTimeoutMs = 300;
+        std::atomic_bool cancel{false};
+        config.cancel = &cancel;
+        const UpdateDownloadResult result = download({false, true, false, false}, [&](qint64 done, qint64) {
+            if (c.cancel && done > 0)
+                cancel = true;
+        });
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.cancelled, c.cancel);
+        EXPECT_EQ(result.failure.text(), c.shown);
+        EXPECT_EQ(readAll(updateFolder() + "/root.tar.gz"), QByteArray("old image"));
+        EXPECT_EQ(namesIn(updateFolder()), before);
+    }
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ Behaviour on request:
                           client leaves)
   --endless               every file is answered 200 with a body that never
                           ends and no Content-Length
+  --no-length             files are answered without Content-Length: the body
+                          ends when the connection closes
   --log FILE              where the request lines go (appended)
 
 Paths that always work, whatever the options:
@@ -64,6 +66,7 @@ class PeerHandler(BaseHTTPRequestHandler):
     slow_ms = 0
     stall_after = -1
     endless = False
+    no_length = False
     log_file = None
     log_lock = threading.Lock()
 
@@ -141,6 +144,9 @@ class PeerHandler(BaseHTTPRequestHandler):
         if self.endless:
             self.send_endless()
             return
+        if self.no_length:
+            self.send_streamed(local)
+            return
         with open(local, "rb") as source:
             body = source.read()
         self.send_response(200)
@@ -148,6 +154,21 @@ class PeerHandler(BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.send_body(body)
+
+    def send_streamed(self, local):
+        """The file in pieces as it is read, with no length announced."""
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.end_headers()
+        try:
+            with open(local, "rb") as source:
+                while True:
+                    piece = source.read(65536)
+                    if not piece:
+                        break
+                    self.wfile.write(piece)
+        except OSError:
+            pass  # the client gave up
 
     def send_body(self, body):
         if self.stall_after >= 0 and self.stall_after < len(body):
@@ -203,6 +224,7 @@ def main():
     parser.add_argument("--slow-ms", type=int, default=0)
     parser.add_argument("--stall-after", type=int, default=-1)
     parser.add_argument("--endless", action="store_true")
+    parser.add_argument("--no-length", action="store_true")
     parser.add_argument("--log")
     args = parser.parse_args()
 
@@ -215,6 +237,7 @@ def main():
     handler.slow_ms = args.slow_ms
     handler.stall_after = args.stall_after
     handler.endless = args.endless
+    handler.no_length = args.no_length
     if args.log:
         handler.log_file = open(args.log, "a", encoding="utf-8")
 

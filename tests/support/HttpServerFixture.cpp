@@ -62,6 +62,8 @@ bool HttpServerFixture::start(const HttpServerOptions& options)
         arguments << QStringLiteral("--stall-after") << QString::number(options.stallAfter);
     if (options.endless)
         arguments << QStringLiteral("--endless");
+    if (options.noLength)
+        arguments << QStringLiteral("--no-length");
 
     m_port = m_peer.start(arguments, QStringLiteral("HTTP_PEER_PASSWORD"), options.authPassword, &m_error);
     return m_port != 0;

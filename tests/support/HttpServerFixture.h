@@ -18,6 +18,7 @@ struct HttpServerOptions {
     int slowMs = 0;         // the body goes out in 64-byte pieces this many ms apart
     qint64 stallAfter = -1; // the body stops after this many bytes (the connection stays open)
     bool endless = false;   // every file is answered with a body that never ends
+    bool noLength = false;  // files are answered without Content-Length (the body ends with the connection)
 };
 
 // One request as the server received it.
