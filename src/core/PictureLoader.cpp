@@ -1,5 +1,6 @@
 #include "core/PictureLoader.h"
 
+#include "core/QtBitmapReader.h"
 #include "i18n/Translation.h"
 
 #include <FreeImage.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <cstring>
 #include <memory>
 
@@ -165,6 +167,49 @@ QString tooManyPixels(QSize size)
              QString::number(PictureLoader::kMaxSide), QString::number(PictureLoader::kMaxPixels / 1'000'000));
 }
 
+QString damaged()
+{
+    return translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar."));
+}
+
+// Up to `limit` bytes of the stream from its start (all of it by default).
+QByteArray readFromStart(Stream& stream, qint64 limit = std::numeric_limits<qint64>::max())
+{
+    stream.rewind();
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() < limit) {
+        const unsigned wanted = unsigned(std::min<qint64>(sizeof chunk, limit - bytes.size()));
+        const unsigned read = stream.io.read_proc(chunk, 1, wanted, stream.handle);
+        if (read == 0)
+            break;
+        bytes.append(chunk, read);
+    }
+    return bytes;
+}
+
+// A BMP that FreeImage turned down, read by Qt under the same bounds: its
+// header is checked before the whole file is taken in. `counted`: FreeImage's
+// attempt at the pixels was counted as this picture's decoding already.
+QImage decodeBitmapWithQt(Stream& stream, QString* errorMessage, bool counted)
+{
+    constexpr qint64 kHeaderBytes = 4096;  // the file header and the largest info header, with room
+    const QSize size = QtBitmapReader::declaredSize(readFromStart(stream, kHeaderBytes));
+    if (size.isEmpty()) {
+        setError(errorMessage, damaged());
+        return {};
+    }
+    if (!withinBounds(size)) {
+        setError(errorMessage, tooManyPixels(size));
+        return {};
+    }
+    if (!counted)
+        ++decodedHere;
+    QImage image = QtBitmapReader::decode(readFromStart(stream));
+    if (image.isNull())
+        setError(errorMessage, damaged());
+    return image;
+}
 
 // Recognises, checks and decodes the picture the stream holds.
 QImage decode(Stream& stream, QString* errorMessage)
@@ -175,9 +220,10 @@ QImage decode(Stream& stream, QString* errorMessage)
         return {};
     }
     const QSize size = readHeaderSize(format, stream);
+    if (size.isEmpty() && format == FIF_BMP)
+        return decodeBitmapWithQt(stream, errorMessage, false);
     if (size.isEmpty()) {
-        setError(errorMessage,
-                 translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
+        setError(errorMessage, damaged());
         return {};
     }
     if (!withinBounds(size)) {
@@ -187,9 +233,10 @@ QImage decode(Stream& stream, QString* errorMessage)
     ++decodedHere;
     Bitmap bitmap(
         FreeImage_LoadFromHandle(format, &stream.io, stream.handle, format == FIF_JPEG ? JPEG_ACCURATE : 0));
+    if (!bitmap && format == FIF_BMP)
+        return decodeBitmapWithQt(stream, errorMessage, true);
     if (!bitmap) {
-        setError(errorMessage,
-                 translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar.")));
+        setError(errorMessage, damaged());
         return {};
     }
     QImage image = toQImage(bitmap.get());
@@ -231,7 +278,8 @@ QSize PictureLoader::declaredSize(const QByteArray& data)
         return {};
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
     Stream stream = memoryStream(memory.get());
-    return isSupported(format) ? readHeaderSize(format, stream) : QSize();
+    const QSize size = isSupported(format) ? readHeaderSize(format, stream) : QSize();
+    return size.isEmpty() && format == FIF_BMP ? QtBitmapReader::declaredSize(data) : size;
 }
 
 QImage PictureLoader::load(const QString& path, QString* errorMessage)

@@ -1,5 +1,6 @@
 #include "core/JpegWriter.h"
 #include "core/PictureLoader.h"
+#include "support/MaskedBitmap.h"
 
 #include <QFile>
 #include <QPainter>
@@ -184,5 +185,52 @@ TEST(PictureLoader, RefusesOversizedPicturesFromTheirHeader)
         EXPECT_TRUE(image.isNull());
         EXPECT_TRUE(error.contains(path)) << error.toStdString();
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.size))) << error.toStdString();
+    }
+}
+
+// 32-bit bitmaps with BITMAPV4 or BITMAPV5 headers and alpha masks, as
+// ImageMagick and GIMP write them, load with every pixel and its alpha, from a
+// file as from memory; the size bounds hold for them too.
+TEST(PictureLoader, ReadsThirtyTwoBitBitmapsWithAlphaMasks)
+{
+    QTemporaryDir dir;
+    const QImage picture = noisyPicture(35, 21, QImage::Format_ARGB32);
+    struct Case {
+        const char* fileName;
+        masked_bitmap::InfoHeader info;
+    } cases[] = {{"v5.bmp", masked_bitmap::V5}, {"v4.bmp", masked_bitmap::V4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const QByteArray bytes = masked_bitmap::write(picture, c.info);
+        const QString path = dir.filePath(c.fileName);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QString error;
+        const quint64 decodedBefore = PictureLoader::decodedOnThisThread();
+        const QImage loaded = PictureLoader::load(path, &error);
+        ASSERT_FALSE(loaded.isNull()) << error.toStdString();
+        EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedBefore + 1);
+        EXPECT_TRUE(loaded.hasAlphaChannel());
+        EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32), picture);
+        EXPECT_EQ(PictureLoader::loadFromMemory(bytes), loaded);
+        EXPECT_EQ(PictureLoader::declaredSize(bytes), picture.size());
+    }
+
+    struct Refusal {
+        QSize declared;
+        const char* size;  // as the message gives it
+    } refusals[] = {{QSize(10001, 10000), "10001 × 10000"}, {QSize(16385, 1), "16385 × 1"}};
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.size);
+        const QString path = dir.filePath(QStringLiteral("large.bmp"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(masked_bitmap::write(QImage(), masked_bitmap::V5, r.declared));
+        file.close();
+        QString error;
+        EXPECT_TRUE(PictureLoader::load(path, &error).isNull());
+        EXPECT_TRUE(error.contains(QString::fromUtf8(r.size))) << error.toStdString();
     }
 }

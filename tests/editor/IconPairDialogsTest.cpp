@@ -6,8 +6,11 @@
 #include "editor/IconPairImport.h"
 #include "editor/IconPairRemoval.h"
 #include "editor/ImportedIconList.h"
+#include "support/MaskedBitmap.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace planeditor_test;
 
@@ -58,6 +61,32 @@ TEST_F(IconPairDialogsTest, ImportNeedsBothReadablePicturesAndKeepsWhatWasChosen
     EXPECT_TRUE(import.offPath().isEmpty());
     EXPECT_EQ(ImportedIconList(state).count(), 0);
     EXPECT_FALSE(state.projectModified);
+}
+
+// The 32-bit bitmaps that ImageMagick and GIMP write (BITMAPV4 and V5 headers
+// with alpha masks) are ordinary icons: chosen, shown and imported.
+TEST_F(IconPairDialogsTest, ThirtyTwoBitBitmapsWithAlphaMasksAreImported)
+{
+    QImage picture(40, 40, QImage::Format_ARGB32);
+    picture.fill(qRgba(0, 0, 0, 0));
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            picture.setPixel(x, y, qRgba(30, 60, 200, 255));
+    for (const auto info : {masked_bitmap::V4, masked_bitmap::V5}) {
+        SCOPED_TRACE(int(info));
+        for (const char* name : {"iconos/off.bmp", "iconos/on.bmp"}) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QDir().mkpath(QFileInfo(file).path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(masked_bitmap::write(picture, info));
+        }
+        EXPECT_EQ(import.chooseOff(dir.filePath(QStringLiteral("iconos/off.bmp"))), QString());
+        EXPECT_EQ(import.chooseOn(dir.filePath(QStringLiteral("iconos/on.bmp"))), QString());
+        EXPECT_EQ(import.onPicture().convertToFormat(QImage::Format_ARGB32), picture);
+        EXPECT_EQ(import.importChosen(), QString());
+    }
+    ASSERT_EQ(state.importedIcons.size(), 4u);
+    EXPECT_EQ(state.importedIcons[3].path, QStringLiteral("iconos/on.bmp"));
 }
 
 TEST_F(IconPairDialogsTest, ImportedPairsAreStoredRelativeToTheProjectAndTheWindowEmpties)
