@@ -4,6 +4,7 @@
 #include "core/EditorState.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
+#include "core/TransparentColour.h"
 #include "editor/CanvasDrawing.h"
 #include "editor/ModelColor.h"
 #include "editor/PlanPaths.h"
@@ -504,22 +505,6 @@ void PlanRenderer::redrawLumiqKeys()
     }
 }
 
-QImage PlanRenderer::transparentGlyph(const QImage& glyph)
-{
-    if (glyph.isNull())
-        return {};
-    QImage result = glyph.convertToFormat(QImage::Format_ARGB32);
-    // The colour of the lower-left pixel is the glyph's transparent colour.
-    const QRgb key = result.pixel(0, result.height() - 1) & RGB_MASK;
-    for (int y = 0; y < result.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
-            if ((line[x] & RGB_MASK) == key)
-                line[x] = 0;
-    }
-    return result;
-}
-
 const QImage& PlanRenderer::cachedTransparentGlyph(const QImage& glyph, qsizetype limit)
 {
     const qint64 key = glyph.cacheKey();
@@ -529,7 +514,7 @@ const QImage& PlanRenderer::cachedTransparentGlyph(const QImage& glyph, qsizetyp
     // Entries of glyphs that no longer exist are never hit again; start afresh now and then.
     if (glyphCache_.size() >= limit)
         glyphCache_.clear();
-    QImage picture = transparentGlyph(glyph);
+    QImage picture = TransparentColour::leftOut(glyph);
     // A glyph whose pixels are either opaque or left out blends the same from
     // the premultiplied format, which the canvas blends straight, unconverted.
     bool opaqueOrClear = true;

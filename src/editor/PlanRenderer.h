@@ -80,8 +80,6 @@ public:
 
     // Font of the plan labels.
     static QFont labelFont();
-    // The glyph with its transparent colour (the lower-left pixel) made transparent.
-    static QImage transparentGlyph(const QImage& glyph);
 
 private:
     // What the canvas holds under the areas painted since the last reset.

@@ -1,6 +1,6 @@
 #include "functions/ThermostatRowPainter.h"
 
-#include "editor/PlanRenderer.h"
+#include "core/TransparentColour.h"
 #include "functions/ThermostatButtonRows.h"
 
 #include <QColor>
@@ -37,7 +37,7 @@ QImage ThermostatRowPainter::paint(const std::vector<Componente_Termostato>& but
         const int x = ThermostatButtonRows::iconX(slot);
         // The icon's transparent colour lets the row background show through.
         if (!button.button.isNull())
-            painter.drawImage(x, 0, PlanRenderer::transparentGlyph(button.button));
+            painter.drawImage(x, 0, TransparentColour::leftOut(button.button));
         if (slot == selectedSlot) {
             // A 2-pixel pen centred on the rectangle (x+1, 1)-(x+40, 40), no fill.
             painter.setPen(QPen(modelColour(kFrameColour), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -5,6 +5,7 @@
 // label text on a white cell centred under the icon, the selection frame.
 #include "PlanEditorFixture.h"
 
+#include "core/TransparentColour.h"
 #include "editor/CanvasDrawing.h"
 #include "editor/ModelColor.h"
 
@@ -36,7 +37,7 @@ void referenceRedraw(const ProjectState& state, int plan, QImage& canvas)
             continue;
         const QRect box(object.Left, object.Top, object.Width, object.Height);
         if (!object.glyph().isNull() && !box.isEmpty())
-            painter.drawImage(box, PlanRenderer::transparentGlyph(object.glyph()));
+            painter.drawImage(box, TransparentColour::leftOut(object.glyph()));
         if (!object.objectLabel.isEmpty()) {
             const int advance = QFontMetrics(font).horizontalAdvance(object.objectLabel);
             const int x = object.Left + object.Width / 2 - advance / 2;

@@ -1,6 +1,6 @@
 #include "ui/editor/ButtonPicture.h"
 
-#include "editor/PlanRenderer.h"
+#include "core/TransparentColour.h"
 
 #include <QAbstractButton>
 
@@ -11,5 +11,5 @@ void makeButtonPictureTransparent(QAbstractButton* button)
     const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
     if (picture.isNull() || picture.hasAlphaChannel())
         return;
-    button->setIcon(QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(picture))));
+    button->setIcon(QIcon(QPixmap::fromImage(TransparentColour::leftOut(picture))));
 }

@@ -5,8 +5,8 @@
 #include "core/SharedPictures.h"
 #include "core/ProjectState.h"
 #include "core/StockIcons.h"
+#include "core/TransparentColour.h"
 #include "editor/ImportedIconList.h"
-#include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 #include "ui/common/DeferredIconEngine.h"
 
@@ -53,7 +53,7 @@ QIcon iconOf(const QImage& glyph)
     // Shown as it will appear on the plan: the bitmap's transparent colour left
     // out. Made when first drawn: most icons sit in closed categories.
     return QIcon(new DeferredIconEngine(
-        [glyph] { return QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(glyph))); }));
+        [glyph] { return QIcon(QPixmap::fromImage(TransparentColour::leftOut(glyph))); }));
 }
 
 }  // namespace

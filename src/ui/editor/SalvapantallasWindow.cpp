@@ -1,7 +1,7 @@
 #include "ui/editor/SalvapantallasWindow.h"
 
 #include "core/ProjectState.h"
-#include "editor/PlanRenderer.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/editor/EditorIcons.h"
@@ -99,7 +99,7 @@ void TFormSalvapantallas::showEvent(QShowEvent* event)
 
 void TFormSalvapantallas::showSwitch()
 {
-    const QPixmap picture = QPixmap::fromImage(PlanRenderer::transparentGlyph(QImage(editor_.switchPicturePath())));
+    const QPixmap picture = QPixmap::fromImage(TransparentColour::leftOut(QImage(editor_.switchPicturePath())));
     SpeedButtonSalPanAct->setIcon(QIcon(picture));
     SpeedButtonSalPanAct->setIconSize(picture.isNull() ? QSize(32, 32) : picture.size());
     // The hint names what a click will do.

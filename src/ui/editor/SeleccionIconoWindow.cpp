@@ -4,7 +4,7 @@
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "core/StockIcons.h"
-#include "editor/PlanRenderer.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/MainLook.h"
@@ -108,7 +108,7 @@ QToolButton* TFormSeleccionIcono::makeIconButton(PaletteIcon& icon, QWidget* pan
     button->setProperty("Tag", icon.tag);
     button->setAutoRaise(true);
     // Shown as it will appear on the plan: the bitmap's transparent colour left out.
-    button->setIcon(QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(icon.glyph))));
+    button->setIcon(QIcon(QPixmap::fromImage(TransparentColour::leftOut(icon.glyph))));
     button->setIconSize(QSize(40, 40));
     button->setFixedSize(kButtonSize, kButtonSize);
     button->setToolTip(icon.componentName);

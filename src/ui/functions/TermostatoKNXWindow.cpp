@@ -4,7 +4,7 @@
 #include "core/EditorState.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
-#include "editor/PlanRenderer.h"
+#include "core/TransparentColour.h"
 #include "functions/ThermostatButtonRows.h"
 #include "functions/ThermostatIcons.h"
 #include "i18n/Translation.h"
@@ -462,7 +462,7 @@ void TFormTermostatoKNX::showEvent(QShowEvent* event)
         // The picker's pictures are read once, when the window is first shown.
         const auto icons = ThermostatIcons::all();
         for (std::size_t i = 0; i < icons.size(); ++i)
-            pickerButtons_[i]->setIcon(QIcon(QPixmap::fromImage(PlanRenderer::transparentGlyph(
+            pickerButtons_[i]->setIcon(QIcon(QPixmap::fromImage(TransparentColour::leftOut(
                 PictureLoader::load(stockIconPath(QString::fromLatin1(icons[i].stem)))))));
         picturesLoaded_ = true;
     }
