@@ -8,6 +8,7 @@
 #include "core/ObjetoSlider.h"
 #include "core/ObjetoStepper.h"
 #include "core/PictureLoader.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/GroupAddressEntry.h"
@@ -227,7 +228,8 @@ void PanelDesigner::drawPanelElements(QPainter& painter) const
         if (!e || i == draggedIndex_)
             continue;
         const QImage& glyph = e->glyph();
-        painter.drawImage(QPoint(e->Left, e->Top), glyph);
+        // As on the plan: the picture's transparent colour lets the background show.
+        painter.drawImage(QPoint(e->Left, e->Top), TransparentColour::leftOut(glyph));
         if (!e->objectLabel.isEmpty()) {
             // The name sits centred under the element, on a solid background.
             const int textWidth = metrics.horizontalAdvance(e->objectLabel);

@@ -11,6 +11,7 @@
 #include "core/ObjetoSlider.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "objectconfig/PanelDesigner.h"
 #include "projectfile/ModuloCarga.h"
@@ -346,8 +347,9 @@ TEST_F(DesignerWindowTest, ThePaletteShowsEachElementsPictureAtItsOwnSize)
         }
         sawAPicture = true;
         EXPECT_EQ(button->iconSize(), picture.size().boundedTo(QSize(96, 96)));
-        EXPECT_EQ(button->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_RGB32),
-                  picture.convertToFormat(QImage::Format_RGB32));
+        // As the element is drawn on the canvas: its transparent colour left out.
+        EXPECT_EQ(button->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                  TransparentColour::leftOut(picture).convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_TRUE(sawAPicture);
 }

@@ -1,6 +1,7 @@
 #include "ui/common/LanguageApplier.h"
 
 #include "core/AppPaths.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "projectfile/ModuloCarga.h"
 #include "ui/common/BitmapFile.h"
@@ -311,15 +312,12 @@ private:
             return;
         const QString path =
             appDir() + QStringLiteral("/Resources/") + textOf(action.text) + QStringLiteral(".bmp");
-        QPixmap picture = QPixmap::fromImage(BitmapFile::read(path));
+        // A bitmap's lower-left pixel is its transparent colour, as for every glyph.
+        const QPixmap picture = QPixmap::fromImage(TransparentColour::leftOut(BitmapFile::read(path)));
         if (picture.isNull()) {
             report_.unreadablePictures << path;
             return;
         }
-        // A bitmap's lower-left pixel is its transparent colour, as for every glyph.
-        const QImage image = picture.toImage();
-        if (!image.isNull())
-            picture.setMask(picture.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
         if (auto* button = qobject_cast<QAbstractButton*>(object)) {
             // The picture carries its own caption: a text beside it would repeat it.
             button->setText(QString());

@@ -1,6 +1,7 @@
 #include "ui/editor/BorrarIconoWindow.h"
 
 #include "core/ProjectState.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/editor/ButtonPicture.h"
@@ -107,9 +108,10 @@ void TFormBorrarIcono::listPairs()
 
 void TFormBorrarIcono::showPair(int pair)
 {
-    // A picture that cannot be read (or the missing half of a pair) shows an empty box.
+    // A picture that cannot be read (or the missing half of a pair) shows an
+    // empty box; the others as the palette shows them, their transparent colour left out.
     const auto show = [](QLabel* box, const QImage& picture) {
-        box->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+        box->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(TransparentColour::leftOut(picture)));
     };
     show(ImageOff, pair >= 0 ? removal_.offPicture(pair) : QImage());
     show(ImageOn, pair >= 0 ? removal_.onPicture(pair) : QImage());

@@ -9,7 +9,7 @@ void makeButtonPictureTransparent(QAbstractButton* button)
     if (button->icon().isNull())
         return;
     const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
-    if (picture.isNull() || picture.hasAlphaChannel())
+    if (picture.isNull())
         return;
     button->setIcon(QIcon(QPixmap::fromImage(TransparentColour::leftOut(picture))));
 }

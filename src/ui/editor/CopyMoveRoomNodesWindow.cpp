@@ -1,6 +1,7 @@
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 
 #include "core/ProjectState.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/editor/EditorIcons.h"
@@ -54,7 +55,8 @@ void TCopyMoveForm::fill(bool copy, const QImage& icon, const QString& label, co
 {
     copyMoveIsCopy_ = copy ? 1 : 0;
     CommandLabel->setText(translate(copy ? "Copiar" : "Mover"));
-    NodeImage->setPixmap(QPixmap::fromImage(icon));
+    // As the object shows it on the plan: its transparent colour left out.
+    NodeImage->setPixmap(QPixmap::fromImage(TransparentColour::leftOut(icon)));
     NodeName->setText(label);
     toLabel->setText(translate("a"));
     RoomsCombobox->clear();

@@ -1,6 +1,7 @@
 #include "ui/editor/ImportarIconoWindow.h"
 
 #include "core/ProjectState.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/editor/ButtonPicture.h"
@@ -140,7 +141,9 @@ void TFormImportarIcono::ButtonImportarClick()
 void TFormImportarIcono::showChoices()
 {
     const auto show = [](QPushButton* box, const QImage& picture, const QString& path) {
-        box->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture.scaled(kBoxSize, kBoxSize))));
+        // As the palette and the plan will show it: its transparent colour left out.
+        const QImage shown = TransparentColour::leftOut(picture).scaled(kBoxSize, kBoxSize);
+        box->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(shown)));
         if (!path.isEmpty())
             box->setToolTip(QDir::toNativeSeparators(path));
     };

@@ -175,7 +175,8 @@ void TFormSeleccionIcono::showCategory(int category)
 
 void TFormSeleccionIcono::setCurrentIcon(const QImage& picture)
 {
-    CurrentImage->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    // As the object shows it on the plan: its transparent colour left out.
+    CurrentImage->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(TransparentColour::leftOut(picture)));
 }
 
 void TFormSeleccionIcono::itemClick(PaletteIcon& icon)

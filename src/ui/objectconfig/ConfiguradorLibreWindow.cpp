@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
+#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/UrlBackground.h"
@@ -272,7 +273,9 @@ QWidget* TFormConfiguradorLibre::buildPalette()
         // Decoded when first drawn (the window is seldom opened); the size
         // that places the button comes from the file's header alone.
         const QSize size = BitmapFile::size(picture);
-        button->setIcon(QIcon(new DeferredIconEngine([picture] { return QIcon(QPixmap(picture)); })));
+        // Shown as the element will be drawn: its transparent colour left out.
+        button->setIcon(QIcon(new DeferredIconEngine(
+            [picture] { return QIcon(QPixmap::fromImage(TransparentColour::leftOut(BitmapFile::read(picture)))); })));
         button->setIconSize(size.isValid() ? size.boundedTo(QSize(96, 96)) : QSize(40, 40));
         button->setAutoRaise(true);
         const int tag = item.tag;
@@ -371,7 +374,7 @@ void TFormConfiguradorLibre::updateCarriedPicture()
         ImageLibre->unsetCursor();
         return;
     }
-    dragImage->setPixmap(QPixmap::fromImage(designer_.carriedPicture()));
+    dragImage->setPixmap(QPixmap::fromImage(TransparentColour::leftOut(designer_.carriedPicture())));
     dragImage->setGeometry(designer_.carriedRect());
     dragImage->show();
     dragImage->raise();
