@@ -153,4 +153,21 @@ TEST(GroupAddressFieldOptions, TheReadingNamesTheFieldByItsCaptionAndTheRefusalI
     EXPECT_FALSE(w.field->edit()->property("error").toBool());
 }
 
+// A caption wider than its combo shows from its first letter, also when the
+// names are refilled as the window is shown: the caret sits at its start, since
+// a line edit scrolls to keep the caret in sight.
+TEST(GroupAddressFieldOptions, ACaptionWiderThanItsComboShowsFromItsFirstLetter)
+{
+    ProjectState state;
+    state.importedGroupAddresses = {{QStringLiteral("Luz"), 2563}};
+    FieldWindow w;
+    w.field->combo()->setFixedWidth(60);
+    w.field->setDefaultCaption(QStringLiteral("Dirección de notificación"), QStringLiteral(" (1 bit)"));
+    w.field->refillNamesFrom(state);
+    QLineEdit* caption = w.field->combo()->lineEdit();
+    w.window.show();
+    EXPECT_EQ(caption->text(), QStringLiteral("Dirección de notificación (1 bit)"));
+    EXPECT_EQ(caption->cursorPosition(), 0);
+}
+
 }  // namespace

@@ -1,10 +1,17 @@
 // The property panel fits the main window's panel column for every kind in both
 // languages, and its pictures leave their transparent colour out; windows the
-// main window opens are whole from their first opening.
+// main window opens are whole from their first opening, the free panel
+// designer's property column for every element kind.
 #include "MainWindowFixture.h"
 
+#include "core/ObjetoButton.h"
+#include "core/ObjetoConfigurador.h"
+#include "core/ObjetoLabel.h"
+#include "core/ObjetoSlider.h"
+#include "core/ObjetoStepper.h"
 #include "ui/common/MainLook.h"
 #include "ui/functions/IntrusionWindow.h"
+#include "ui/objectconfig/ConfiguradorLibreWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include <QAbstractButton>
@@ -186,6 +193,66 @@ TEST_F(PropertyPanelLayout, TheIntrusionWindowIsWholeFromItsFirstOpening)
                                                                  QLatin1String(opening)));
             intrusion->reject();
         }
+    }
+}
+
+// The designer's property column shows every element kind's controls whole,
+// in both languages and from the window's first opening on: the address
+// captions from their first letter to their last.
+TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
+{
+    QDir().mkpath(appFolder.filePath("Resources"));
+    for (const char* name : {"button_guardar_es.bmp", "button_guardar_en.bmp"})
+        QFile::copy(QStringLiteral(QIVO_SOURCE_DIR "/resources/Resources/") + name,
+                    appFolder.filePath(QStringLiteral("Resources/") + name));
+    chooseKind("plan");
+    auto panel = createObjectOfKind(KindConfigurador);
+    auto* designed = dynamic_cast<ObjetoConfigurador*>(panel.get());
+    ASSERT_NE(designed, nullptr);
+    designed->ImageBG = writePicture("fondo.png", QSize(480, 270));
+    struct Element {
+        const char* kind;
+        std::unique_ptr<Objeto> object;
+    } elements[] = {{"label", std::make_unique<ObjetoLabel>()},
+                    {"switch button", std::make_unique<ObjetoButton>()},
+                    {"push button", std::make_unique<ObjetoButton>()},
+                    {"slider", std::make_unique<ObjetoSlider>()},
+                    {"stepper", std::make_unique<ObjetoStepper>()}};
+    dynamic_cast<ObjetoButton&>(*elements[2].object).EsPulsador = true;
+    for (int i = 0; i < 5; ++i) {
+        Objeto& e = *elements[i].object;
+        e.Left = 10 + 90 * i;
+        e.Top = 100;
+        e.Width = 60;
+        e.Height = 40;
+        designed->Elements.push_back(std::move(elements[i].object));
+    }
+    state().objects.clear();
+    state().objects.push_back(std::move(panel));
+    state().selectedObject = 0;
+
+    TFormConfiguradorLibre* designer = windows().formConfiguradorLibre;
+    for (const int language : {0, 1}) {
+        menuItem(language == 0 ? "Espaol1" : "Ingls1")->trigger();
+        designer->show();
+        QApplication::processEvents();
+        expectWhole(designer, QStringLiteral("%1-%2-opening").arg(designer->objectName()).arg(language));
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE("language " + std::to_string(language) + ", " + elements[i].kind);
+            auto* canvas = designer->findChild<QLabel*>(QStringLiteral("ImageLibre"));
+            ASSERT_TRUE(canvas && canvas->isVisible());
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const QPointF centre(40 + 90 * i, 120);
+                QMouseEvent click(type, centre, canvas->mapToGlobal(centre), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(canvas, &click);
+            }
+            ASSERT_EQ(state().selectedPanelElement, i);
+            designer->findChild<QToolButton*>(QStringLiteral("SpeedButtonCargarPlanoUrl"))->click();
+            QApplication::processEvents();
+            expectWhole(designer, QStringLiteral("%1-%2-%3").arg(designer->objectName()).arg(language).arg(i));
+        }
+        designer->close();
     }
 }
 

@@ -123,6 +123,10 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     row1_ = new GroupAddressField(QStringLiteral("Label_1"), QStringLiteral("LabeledEdit1"), column);
     row2_ = new GroupAddressField(QStringLiteral("Label_2"), QStringLiteral("LabeledEdit2"), column);
     for (GroupAddressField* row : {row1_, row2_}) {
+        // A caption with its size ("Accionamiento On/Off (1 bit)") needs the
+        // column's whole width: it stands above its address.
+        if (auto* box = qobject_cast<QBoxLayout*>(row->layout()))
+            box->setDirection(QBoxLayout::TopToBottom);
         row->refillNamesFrom(state_);
         layout->addWidget(row);
         connect(row, &GroupAddressField::addressTextEdited, this, [row] { markRefused(row->edit(), false); });

@@ -90,7 +90,7 @@ void GroupAddressField::setNames(const std::vector<NamedAddress>& names)
     for (const NamedAddress& entry : names_)
         combo_->addItem(GroupAddressEntry::itemText(entry));
     combo_->setCurrentIndex(-1);
-    combo_->setEditText(caption_);
+    putCaption(caption_);
     if (looksUpNames_)
         lookUpName();
 }
@@ -122,9 +122,7 @@ void GroupAddressField::showCaption(const QString& caption, bool highlighted)
     caption_ = caption;
     if (combo_->currentText() != caption) {
         const QSignalBlocker block(combo_);
-        combo_->setEditText(caption);
-        // A long caption shows from its start; the whole of it is in the tooltip.
-        combo_->lineEdit()->setCursorPosition(0);
+        putCaption(caption);
         combo_->setToolTip(caption);
     }
     if (highlighted == highlighted_)
@@ -190,13 +188,21 @@ void GroupAddressField::onActivated(int item)
         // The list's item text replaced the caption: put the caption back.
         const QSignalBlocker block(combo_);
         combo_->setCurrentIndex(-1);
-        combo_->setEditText(caption_);
+        putCaption(caption_);
     }
     if (looksUpNames_)
         lookUpName();
     if (choiceMarksModified_ && project_)
         project_->projectModified = true;
     emit nameChosen(item);
+}
+
+void GroupAddressField::putCaption(const QString& caption)
+{
+    combo_->setEditText(caption);
+    // Setting a text leaves the caret at its end, which scrolls the start of a
+    // caption wider than the combo out of sight: a caption shows from its start.
+    combo_->lineEdit()->setCursorPosition(0);
 }
 
 void GroupAddressField::holdAddressOf(const QString& text)

@@ -91,6 +91,8 @@ private:
     void onTextEdited(const QString& text);
     void onActivated(int item);
     void lookUpName();
+    // Puts `caption` into the combo's text, shown from its first letter.
+    void putCaption(const QString& caption);
     void holdAddressOf(const QString& text);
 
     QComboBox* combo_;
