@@ -3,8 +3,11 @@
 // a project that cannot be opened at start-up and Qt's own dialogs.
 #include "MainWindowFixture.h"
 
+#include "core/ObjetoConfigurador.h"
+#include "core/ObjetoLabel.h"
 #include "core/StartupCommandLine.h"
 #include "ui/common/QtTranslations.h"
+#include "ui/objectconfig/ConfiguradorLibreWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -119,6 +122,46 @@ TEST_F(EnglishTexts, ThePropertyPanelOfEveryKindIsEnglish)
         const QStringList spanish = spanishWithEnglish(shownTexts(main));
         EXPECT_TRUE(spanish.isEmpty()) << "kind " << kind << ": " << spanish.join(QStringLiteral(", ")).toStdString();
     }
+}
+
+// After a switch to English the free panel designer opens in English: its
+// element properties and its URL panel included.
+TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
+{
+    chooseKind("plan");
+    auto panel = std::make_unique<ObjetoConfigurador>();
+    QImage ground(480, 270, QImage::Format_RGB32);
+    ground.fill(Qt::white);
+    ASSERT_TRUE(ground.save(work.filePath("fondo.png")));
+    panel->ImageBG = work.filePath("fondo.png");
+    auto label = std::make_unique<ObjetoLabel>();
+    label->Left = 100;
+    label->Top = 100;
+    label->Width = 60;
+    label->Height = 40;
+    panel->Elements.push_back(std::move(label));
+    state().objects.clear();
+    state().objects.push_back(std::move(panel));
+    state().selectedObject = 0;
+    TFormConfiguradorLibre* designer = windows().formConfiguradorLibre;
+    designer->show();  // first opened in Spanish
+    designer->close();
+
+    menuItem("Ingls1")->trigger();
+    designer->show();
+    auto* canvas = designer->findChild<QLabel*>(QStringLiteral("ImageLibre"));
+    ASSERT_NE(canvas, nullptr);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const QPointF inside(130, 120);
+        QMouseEvent click(type, inside, canvas->mapToGlobal(inside), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &click);
+    }
+    ASSERT_TRUE(designer->findChild<QLabel*>(QStringLiteral("LabelDatoRegla"))->isVisible());
+    designer->findChild<QToolButton*>(QStringLiteral("SpeedButtonCargarPlanoUrl"))->click();
+    const QStringList spanish = spanishWithEnglish(shownTexts(designer));
+    EXPECT_TRUE(spanish.isEmpty()) << spanish.join(QStringLiteral(", ")).toStdString();
+    designer->close();
 }
 
 TEST_F(EnglishTexts, TheStartupMessageIsInTheStoredLanguage)

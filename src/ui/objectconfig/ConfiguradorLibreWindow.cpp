@@ -93,11 +93,24 @@ TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* par
     connect(icono, &QAction::triggered, this, guarded(this, [this] { Cambiaricono1Click(); }));
 
 
+    retranslate();
     fillDataTypeItems();
     hideElementProperties();
 }
 
 TFormConfiguradorLibre::~TFormConfiguradorLibre() = default;
+
+void TFormConfiguradorLibre::retranslate()
+{
+    // The texts the language pass leaves to the window, put in the language
+    // of each opening.
+    LabelDatoRegla->setText(translate("dato"));
+    const char* const urlTexts[] = {"Url", "User", "Password"};
+    for (std::size_t i = 0; i < urlLabels_.size(); ++i)
+        urlLabels_[i]->setText(translate(urlTexts[i]));
+    SpeedButton2->setText(translate("Aceptar"));
+    ButtonGuardarCambios->setAccessibleName(translate("Guardar"));
+}
 
 // ---- Construction ----
 
@@ -135,15 +148,15 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     factorRow_ = new QWidget(column);
     auto* factor = new QHBoxLayout(factorRow_);
     factor->setContentsMargins(0, 0, 0, 0);
-    auto* dato = new QLabel(translate("dato"), factorRow_);
-    dato->setObjectName(QStringLiteral("LabelDatoRegla"));
+    LabelDatoRegla = new QLabel(translate("dato"), factorRow_);
+    LabelDatoRegla->setObjectName(QStringLiteral("LabelDatoRegla"));
     auto* por = new QLabel(QStringLiteral("*"), factorRow_);
     por->setObjectName(QStringLiteral("LabelPor"));
     EditDatoPor = lineEdit("EditDatoPor", factorRow_);
     auto* mas = new QLabel(QStringLiteral("+"), factorRow_);
     mas->setObjectName(QStringLiteral("LabelMas"));
     EditDatoMas = lineEdit("EditDatoMas", factorRow_);
-    for (QWidget* w : std::initializer_list<QWidget*>{dato, por, EditDatoPor, mas, EditDatoMas})
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelDatoRegla, por, EditDatoPor, mas, EditDatoMas})
         factor->addWidget(w);
     layout->addWidget(factorRow_);
 
@@ -167,7 +180,6 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     const QString guardar = QDir(appDir()).filePath(QStringLiteral("Resources/button_guardar_es.bmp"));
     ButtonGuardarCambios->setIcon(QIcon(new DeferredIconEngine([guardar] { return QIcon(guardar); })));
     ButtonGuardarCambios->setIconSize(QSize(100, 30));
-    ButtonGuardarCambios->setAccessibleName(translate("Guardar"));
     layout->addWidget(ButtonGuardarCambios, 0, Qt::AlignRight);
     layout->addStretch(1);
 
@@ -227,13 +239,17 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
     LabeledEditUser = lineEdit("LabeledEditUser", PanelUrl);
     LabeledEditPass = lineEdit("LabeledEditPass", PanelUrl);
     LabeledEditPass->setEchoMode(QLineEdit::Password);
-    urlForm->addRow(translate("Url"), LabeledEditUrl);
-    urlForm->addRow(translate("User"), LabeledEditUser);
-    urlForm->addRow(translate("Password"), LabeledEditPass);
-    auto* confirm = new QPushButton(translate("Aceptar"), PanelUrl);
-    confirm->setObjectName(QStringLiteral("SpeedButton2"));
-    urlForm->addRow(QString(), confirm);
-    connect(confirm, &QPushButton::clicked, this, guarded(this, [this] { SpeedButton2Click(); }));
+    for (QLineEdit* edit : {LabeledEditUrl, LabeledEditUser, LabeledEditPass}) {
+        auto* label = new QLabel(PanelUrl);
+        label->setObjectName(edit->objectName() + QStringLiteral("Label"));
+        label->setBuddy(edit);
+        urlForm->addRow(label, edit);
+        urlLabels_.push_back(label);
+    }
+    SpeedButton2 = new QPushButton(PanelUrl);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    urlForm->addRow(QString(), SpeedButton2);
+    connect(SpeedButton2, &QPushButton::clicked, this, guarded(this, [this] { SpeedButton2Click(); }));
     layout->addWidget(PanelUrl);
     PanelUrl->hide();
 
@@ -335,6 +351,7 @@ void TFormConfiguradorLibre::hideEvent(QHideEvent* event)
 
 void TFormConfiguradorLibre::FormShow()
 {
+    retranslate();
     fillDataTypeItems();
     cancelDownload();
     PanelUrl->hide();

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 struct ProjectState;
 class GroupAddressField;
@@ -74,6 +75,7 @@ private:
     QWidget* buildCanvasColumn();
     QWidget* buildPalette();
     void fillDataTypeItems();
+    void retranslate();
     void FormShow();
     void renderCustomPanel();
     void showElementProperties();
@@ -103,11 +105,14 @@ private:
     QLineEdit* LabeledEditUrl = nullptr;
     QLineEdit* LabeledEditUser = nullptr;
     QLineEdit* LabeledEditPass = nullptr;
+    std::vector<QLabel*> urlLabels_;  // "Url", "User", "Password"
+    QPushButton* SpeedButton2 = nullptr;
     QLineEdit* LabeledEditNombre = nullptr;
     QLabel* LabelNombre = nullptr;
     GroupAddressField* row1_ = nullptr;
     GroupAddressField* row2_ = nullptr;
     QWidget* factorRow_ = nullptr;
+    QLabel* LabelDatoRegla = nullptr;
     QLineEdit* EditDatoPor = nullptr;
     QLineEdit* EditDatoMas = nullptr;
     QCheckBox* CheckBoxPulsador = nullptr;
