@@ -20,6 +20,7 @@
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
 
 #include "support/FtpServerFixture.h"
+#include "support/GrabForLook.h"
 #include "support/HttpServerFixture.h"
 #include "support/ScopedLanguage.h"
 
@@ -324,7 +325,7 @@ TEST_F(DesignerWindowTest, LooksRightInBothLanguages)
             }
         }
         const QString name = QStringLiteral("designer_%1.png").arg(language == ScopedLanguage::Spanish ? "es" : "en");
-        window->grab().save(QDir::temp().filePath(name));
+        saveGrabForLook(window.get(), name);
         window->close();
     }
 }

@@ -5,6 +5,7 @@
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
+#include "support/GrabForLook.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/editor/SeleccionIconoWindow.h"
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
@@ -116,6 +117,7 @@ TEST_F(TransparentColourWindowsTest, NoWindowDrawsTheKeyColourOfAnIcon)
         ASSERT_TRUE(shown->isVisible());
         EXPECT_GT(pixelsOf(shown, kSquare), 0) << "the icon is shown";
         EXPECT_EQ(pixelsOf(shown, kKey), 0) << "its transparent colour is not drawn";
+        saveGrabForLook(shown->window(), QStringLiteral("icon_in_%1.png").arg(shown->window()->objectName()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
+#include "support/GrabForLook.h"
 #include "support/HttpServerFixture.h"
 #include "support/ScopedLanguage.h"
 #include "support/QtWarningCatcher.h"
@@ -113,7 +114,7 @@ protected:
         // The picture in the program's own palette, for a look by eye.
         const QPalette previous = finder->palette();
         finder->setPalette(darkPalette());
-        finder->grab().save(QDir::temp().filePath(picture));
+        saveGrabForLook(finder, QString::fromLatin1(picture));
         finder->setPalette(previous);
     }
 

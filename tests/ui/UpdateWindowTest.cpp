@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
 #include "support/FtpServerFixture.h"
+#include "support/GrabForLook.h"
 #include "support/ScopedLanguage.h"
 #include "support/QtWarningCatcher.h"
 #include "support/TestSigner.h"
@@ -118,7 +119,7 @@ TEST_F(UpdateWindowTest, ConnectDetectAndUpdateALumiqPanel)
     QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton8")->isVisible(), 10000);
     EXPECT_EQ(child<QLabel>("LabelTipoDispositivo")->text(), QStringLiteral("- Dispositivo detectado: Lumiq"));
     EXPECT_FALSE(child("SpeedButton1")->isVisible());
-    window->grab().save(QDir::temp().filePath("firmware-detected-es.png"));
+    saveGrabForLook(window, QStringLiteral("firmware-detected-es.png"));
 
     child<QPushButton>("SpeedButton8")->click();
     EXPECT_TRUE(child("Panel2")->isVisible());
@@ -161,7 +162,7 @@ TEST_F(UpdateWindowTest, AFailedUploadShowsTheErrorAndTheCloseAndRetryButtons)
     keep("root_lq.tar.gz.sig", publisher.sign("another image"));
     child<QPushButton>("SpeedButton1")->click();
     QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton8")->isVisible(), 10000);
-    window->grab().save(QDir::temp().filePath("firmware-detected-en.png"));
+    saveGrabForLook(window, QStringLiteral("firmware-detected-en.png"));
     child<QPushButton>("SpeedButton8")->click();
     QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButtonRetry")->isVisible(), 10000);
     EXPECT_TRUE(child("SpeedButtonExit")->isVisible());
@@ -169,7 +170,7 @@ TEST_F(UpdateWindowTest, AFailedUploadShowsTheErrorAndTheCloseAndRetryButtons)
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes().first()->text().contains("root_lq.tar.gz"));
     EXPECT_EQ(server.countCommands("STOR"), 0);
-    window->grab().save(QDir::temp().filePath("firmware-failed-en.png"));
+    saveGrabForLook(window, QStringLiteral("firmware-failed-en.png"));
 }
 
 TEST_F(UpdateWindowTest, ARefusedLoginGivesOneMessageWithoutThePassword)
