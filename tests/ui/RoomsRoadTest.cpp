@@ -10,11 +10,14 @@
 #include "ui/device/FTPWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringDecoder>
@@ -183,6 +186,101 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
     const int end = text.indexOf(QLatin1Char('}'), header);
     ASSERT_GT(end, header);
     EXPECT_TRUE(text.mid(header, end - header).contains(QStringLiteral("Luz"))) << text.toStdString();
+}
+
+TEST_F(RoomsRoadTest, TheTreesCurrentNodeIsTheSelectedObjectHoweverItBecameCurrent)
+{
+    // Three objects A, B, C in room 1; node 0 is clicked, keys move the
+    // current node, then a key command runs in the tree. The command acts on
+    // the node the tree shows, and at every step the selection is that node's object.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;  // the last one is the command
+        QString remaining;  // the room's objects afterwards, in list order
+        int selected;       // the selection afterwards
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Case cases[] = {
+        {"Down, Delete", {{Qt::Key_Down, none}, {Qt::Key_Delete, none}}, QStringLiteral("AC"), -1},
+        {"Down, Ctrl+Up", {{Qt::Key_Down, none}, {Qt::Key_Up, Qt::ControlModifier}}, QStringLiteral("BAC"), 0},
+        {"End, Ctrl+Up", {{Qt::Key_End, none}, {Qt::Key_Up, Qt::ControlModifier}}, QStringLiteral("ACB"), 1},
+        {"Down, Down, Home, Delete",
+         {{Qt::Key_Down, none}, {Qt::Key_Down, none}, {Qt::Key_Home, none}, {Qt::Key_Delete, none}},
+         QStringLiteral("BC"),
+         -1},
+        {"End, Up, Delete", {{Qt::Key_End, none}, {Qt::Key_Up, none}, {Qt::Key_Delete, none}}, QStringLiteral("AC"), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state().projectModified = false;
+        chooseKind("rooms");
+        control<QPushButton>("LabelEstandar")->click();
+        for (int i = 0; i < 3; ++i)
+            placeIcon("lighton");
+        ASSERT_EQ(state().objects.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            state().objects[i]->objectLabel = QString(QChar(u'A' + i));
+        clickNode(0);
+        ASSERT_EQ(state().selectedObject, 0);
+        tree()->setFocus();
+        for (std::size_t k = 0; k < c.keys.size(); ++k) {
+            QTest::keyClick(tree(), Qt::Key(c.keys[k].first), c.keys[k].second);
+            if (k + 1 == c.keys.size())
+                break;
+            const int node = tree()->indexOfTopLevelItem(tree()->currentItem());
+            EXPECT_EQ(state().selectedObject, node) << "after key " << k;
+            EXPECT_EQ(control<QLineEdit>("LabeledEditNombre")->text(), QString(QChar(u'A' + node)));
+        }
+        QString remaining;
+        for (const auto& object : state().objects)
+            remaining += object->objectLabel;
+        EXPECT_EQ(remaining, c.remaining);
+        EXPECT_EQ(state().selectedObject, c.selected);
+    }
+}
+
+TEST_F(RoomsRoadTest, TheTreeStaysOnTheObjectWhoseEditsThePanelRefuses)
+{
+    chooseKind("rooms");
+    control<QPushButton>("LabelEstandar")->click();
+    placeIcon("lighton");
+    placeIcon("lighton");
+    clickNode(0);
+    makeButton(QStringLiteral("Luz"));
+    auto* address = control<QLineEdit>("EditActuacionActuador");
+    address->setFocus();
+    address->selectAll();
+    QTest::keyClicks(address, QStringLiteral("4/5/"));
+
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Down", [this] {
+             tree()->setFocus();
+             QTest::keyClick(tree(), Qt::Key_Down);
+         }},
+        {"End", [this] {
+             tree()->setFocus();
+             QTest::keyClick(tree(), Qt::Key_End);
+         }},
+        {"left click", [this] { clickNode(1); }},
+        {"right click", [this] { clickNode(1, Qt::RightButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.leave();
+        QApplication::processEvents();
+        EXPECT_EQ(state().selectedObject, 0);
+        EXPECT_EQ(tree()->currentItem(), tree()->topLevelItem(0));
+        EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{tree()->topLevelItem(0)});
+        EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+        EXPECT_EQ(address->text(), QStringLiteral("4/5/"));  // nothing typed is lost
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(widget))
+                widget->close();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

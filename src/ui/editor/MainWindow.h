@@ -282,6 +282,8 @@ public slots:
     void RoomNameExit();
     void SelectRoomImageClick();
     void SelectRoomColorClick();
+    // The tree's current node, however it became current, is the selected object.
+    void SelectedNodesTreeChange(QTreeWidgetItem* current);
     // A press on a node selects the node's own object (either button).
     void ShowPopup(QTreeWidgetItem* item);
     // A left click on a node shows its object in the property panel.
@@ -364,6 +366,8 @@ private:
     void createRoomsPopup();
     void connectRoomsWindow();
     void openCopyMove(bool copy);
+    // Selects the object of `node` unless it already is the selection; the panel shows it.
+    void selectRoomNode(int node);
     void chooseRoomPicture(const QString& folder);
     void showRoomName();
     // Enter in the property panel's name field, clicks on the header's labels.

@@ -150,6 +150,8 @@ void TMainForm::createRoomsPanel(QVBoxLayout* canvasColumn)
     SelectedNodesTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SelectedNodesTree->setSelectionMode(QAbstractItemView::SingleSelection);
     SelectedNodesTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SelectedNodesTree, &QTreeWidget::currentItemChanged, this,
+            guarded(this, [this](QTreeWidgetItem* current) { SelectedNodesTreeChange(current); }));
     connect(SelectedNodesTree, &QTreeWidget::itemPressed, this,
             guarded(this, [this](QTreeWidgetItem* item) { ShowPopup(item); }));
     connect(SelectedNodesTree, &QTreeWidget::itemClicked, this,
@@ -233,22 +235,46 @@ void TMainForm::rebuildRoomTree()
         SelectedNodesTree->setCurrentItem(SelectedNodesTree->topLevelItem(node));
 }
 
-void TMainForm::ShowPopup(QTreeWidgetItem* item)
+void TMainForm::SelectedNodesTreeChange(QTreeWidgetItem* current)
 {
-    const int node = SelectedNodesTree->indexOfTopLevelItem(item);
+    // Whatever made the node current (a press of either button, the arrow
+    // keys, Home, End), its object becomes the selection, so that the keys and
+    // menu commands that follow act on the node the tree shows.
+    const int node = SelectedNodesTree->indexOfTopLevelItem(current);
     if (node < 0)
         return;
-    const bool other = rooms_->objectOfNode(node) != state_.selectedObject;
+    selectRoomNode(node);
+    if (rooms_->objectOfNode(node) == state_.selectedObject)
+        return;
+    // The panel refused its edits: the node of the object it holds stays
+    // current. The tree is still handling the key or press that moved it and
+    // marks the node it moved to once this returns: the marks are put right
+    // when it has finished.
+    {
+        const QSignalBlocker blocker(SelectedNodesTree);
+        SelectedNodesTree->setCurrentItem(SelectedNodesTree->topLevelItem(rooms_->nodeOfObject(state_.selectedObject)));
+    }
+    QMetaObject::invokeMethod(this, guarded(this, [this] { rebuildRoomTree(); }), Qt::QueuedConnection);
+}
+
+void TMainForm::selectRoomNode(int node)
+{
+    if (rooms_->objectOfNode(node) == state_.selectedObject)
+        return;
     const EditOutcome outcome = rooms_->selectNode(node);
     applyOutcome(outcome);
-    if (!outcome.done) {
-        rebuildRoomTree();  // the selection went back to the object the panel holds
-        return;
-    }
-    // A right press opens the menu on this node: the panel shows at once what
-    // the menu's commands will act on.
-    if (other)
+    // The panel shows at once what the keys and the menu's commands will act on.
+    if (outcome.done)
         showSelectedObjectProperties();
+}
+
+void TMainForm::ShowPopup(QTreeWidgetItem* item)
+{
+    // A press that did not make its node current was refused by the panel
+    // (SelectedNodesTreeChange); one on the current node whose object is no
+    // longer the selection selects it again.
+    if (item == SelectedNodesTree->currentItem())
+        selectRoomNode(SelectedNodesTree->indexOfTopLevelItem(item));
 }
 
 void TMainForm::ShowObjectConfig(QTreeWidgetItem* item)
