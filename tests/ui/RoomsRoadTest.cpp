@@ -283,6 +283,15 @@ TEST_F(RoomsRoadTest, TheTreeStaysOnTheObjectWhoseEditsThePanelRefuses)
     }
 }
 
+TEST_F(RoomsRoadTest, ANeverSavedProjectsCaptionHasNoBrackets)
+{
+    chooseKind("rooms");
+    typeRoomName(QStringLiteral("Cocina"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("QiVO KNX "));
+    const QString path = saveAs("estancias.dknx");
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("QiVO KNX (") + path + QLatin1Char(')'));
+}
+
 }  // namespace
 
 namespace {

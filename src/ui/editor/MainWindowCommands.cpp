@@ -122,7 +122,12 @@ bool TMainForm::saveProjectFile(const QString& path)
 
 void TMainForm::setProjectCaption()
 {
-    setWindowTitle(QStringLiteral("QiVO KNX (") + state_.projectFilePath + QLatin1Char(')'));
+    // The file's path in brackets once the project has one; before that, the
+    // caption New gives.
+    if (state_.projectFilePath.isEmpty())
+        setWindowTitle(QStringLiteral("QiVO KNX "));
+    else
+        setWindowTitle(QStringLiteral("QiVO KNX (") + state_.projectFilePath + QLatin1Char(')'));
 }
 
 bool TMainForm::Guardar1Click()
@@ -212,7 +217,7 @@ bool TMainForm::Nuevo1Click()
     state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
     state_.planNames.assign(ProjectState::kPlanCount, QString());
     state_.projectFilePath.clear();
-    setWindowTitle(QStringLiteral("QiVO KNX "));
+    setProjectCaption();
     state_.adminCode.clear();
     state_.swipeUpActions.clear();
     state_.swipeDownActions.clear();
