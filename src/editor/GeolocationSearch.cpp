@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,27 @@ std::optional<double> plainDecimal(const QString& text, double limit)
     bool ok = false;
     const double value = QLocale::c().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value) || std::fabs(value) > limit)
+        return std::nullopt;
+    return value;
+}
+
+// The number at the start of a part of the service's answer, read as the C
+// library reads one: leading blanks, an optional sign, digits with "." and an
+// optional exponent, up to the first character that does not fit (so a
+// trailing "<br>" or line end is left out). Nothing when no number starts the
+// text, or when it lies outside +-limit.
+std::optional<double> leadingDecimal(const QByteArray& text, double limit)
+{
+    const char* first = text.constData();
+    const char* const last = first + text.size();
+    while (first != last && (*first == ' ' || *first == '\t' || *first == '\r' || *first == '\n'))
+        ++first;
+    // from_chars takes no "+"; a "+-" is no number.
+    if (first != last && *first == '+' && first + 1 != last && first[1] != '-')
+        ++first;
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(first, last, value, std::chars_format::general);
+    if (read.ec != std::errc() || !std::isfinite(value) || std::fabs(value) > limit)
         return std::nullopt;
     return value;
 }
@@ -64,12 +86,11 @@ HttpRequest GeolocationSearch::searchRequest(const QString& host, const QString&
 
 std::optional<GeolocationSearch::Coordinates> GeolocationSearch::parseAnswer(const QByteArray& body)
 {
-    const QString text = QString::fromLatin1(body);
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const qsizetype comma = body.indexOf(',');
     if (comma < 0)
         return std::nullopt;
-    const std::optional<double> latitude = plainDecimal(text.left(comma), kLatitudeLimit);
-    const std::optional<double> longitude = plainDecimal(text.mid(comma + 1), kLongitudeLimit);
+    const std::optional<double> latitude = leadingDecimal(body.left(comma), kLatitudeLimit);
+    const std::optional<double> longitude = leadingDecimal(body.mid(comma + 1), kLongitudeLimit);
     if (!latitude || !longitude)
         return std::nullopt;
     return Coordinates{*latitude, *longitude};
@@ -92,6 +113,19 @@ QString GeolocationSearch::applyResult(ProjectState& state, const QString& place
 std::optional<double> GeolocationSearch::parseTyped(const QString& text, double limit)
 {
     return plainDecimal(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), limit);
+}
+
+bool GeolocationSearch::applyTyped(ProjectState& state, Coordinate which, const QString& text, double beforeTyping)
+{
+    const bool latitude = which == Coordinate::Latitude;
+    double& field = latitude ? state.latitude : state.longitude;
+    const std::optional<double> value = parseTyped(text, latitude ? kLatitudeLimit : kLongitudeLimit);
+    const double stored = value.value_or(beforeTyping);
+    if (stored != field) {
+        field = stored;
+        state.projectModified = true;
+    }
+    return value.has_value();
 }
 
 QString GeolocationSearch::formatCoordinate(double value)

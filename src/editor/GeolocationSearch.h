@@ -30,8 +30,10 @@ public:
     static HttpRequest searchRequest(const QString& host, const QString& place,
                                      int totalTimeoutMs = kTotalTimeoutMs);
 
-    // The answer "lat,lon": two finite decimals, latitude within ±90 and
-    // longitude within ±180; nothing for anything else.
+    // The answer "lat,lon": each side is read up to the first character that
+    // does not fit a decimal (exponent included), so "40.4,-3.7<br>" reads;
+    // latitude within ±90, longitude within ±180. Nothing when there is no
+    // comma or a side does not start with a number in its range.
     static std::optional<Coordinates> parseAnswer(const QByteArray& body);
 
     // Stores a search's outcome for `place`. Empty text when the location was
@@ -41,6 +43,14 @@ public:
 
     // A coordinate typed by hand: a decimal with "." or "," within ±limit.
     static std::optional<double> parseTyped(const QString& text, double limit);
+
+    enum class Coordinate { Latitude, Longitude };
+    // A coordinate's text after each change the user made: a text that reads
+    // is stored (the project is marked modified when the value changes). A
+    // refused text stores nothing of its own: the coordinate goes back to
+    // `beforeTyping`, what it held when the typing began, so that an accepted
+    // prefix ("9" on the way to "95") does not stay. False when refused.
+    static bool applyTyped(ProjectState& state, Coordinate which, const QString& text, double beforeTyping);
     // The text a coordinate is shown with (six decimals, ".").
     static QString formatCoordinate(double value);
 };

@@ -92,6 +92,13 @@ TEST(GeolocationSearchTest, OnlyTwoCoordinatesInRangeCountAsAnAnswer)
     const Case cases[] = {
         {"40.4168,-3.7038", true, 40.4168, -3.7038},
         {"40.4168,-3.7038\r\n", true, 40.4168, -3.7038},
+        // Each side is read up to the first character that does not fit a number.
+        {"40.4168,-3.7038<br>", true, 40.4168, -3.7038},
+        {" 40.4168, -3.7038 ", true, 40.4168, -3.7038},
+        {"4.04168e1,-3.7038E0", true, 40.4168, -3.7038},
+        {"+40.5abc,3.25e", true, 40.5, 3.25},
+        {".5,-7.", true, 0.5, -7},
+        {"1,2,3", true, 1, 2},
         {"-90,180", true, -90, 180},
         {"40.4168", false, 0, 0},          // no comma
         {"abc,", false, 0, 0},
@@ -102,7 +109,8 @@ TEST(GeolocationSearchTest, OnlyTwoCoordinatesInRangeCountAsAnAnswer)
         {"1e3,2", false, 0, 0},
         {"nan,inf", false, 0, 0},
         {"<html>Error 500, try later</html>", false, 0, 0},
-        {"1,2,3", false, 0, 0},
+        {"+-1,2", false, 0, 0},
+        {"0x10,2", true, 0, 2},             // the number is the "0" before the "x"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -148,6 +156,57 @@ TEST(GeolocationSearchTest, TypedCoordinatesTakeACommaOrADot)
     for (const char* bad : {"", "abc", "40,5,1", "91", "1e2", "4O"})
         EXPECT_FALSE(GeolocationSearch::parseTyped(QString::fromLatin1(bad), 90)) << bad;
     EXPECT_EQ(GeolocationSearch::formatCoordinate(40.4168), QStringLiteral("40.416800"));
+}
+
+TEST(GeolocationSearchTest, NothingIsStoredWhileATypedCoordinateIsRefused)
+{
+    // Each case types a text one character at a time into a field that showed
+    // the stored value; the coordinate then holds what the whole text gives,
+    // or its value from before the typing when the text is refused.
+    using Coordinate = GeolocationSearch::Coordinate;
+    struct Case {
+        Coordinate which;
+        const char* typed;
+        bool refused;
+        double stored;
+    };
+    const double before = 12.5;
+    const Case cases[] = {
+        {Coordinate::Latitude, "95", true, before},  // "9" read on the way stays no more
+        {Coordinate::Latitude, "-91", true, before},
+        {Coordinate::Longitude, "200", true, before},
+        {Coordinate::Longitude, "180.5", true, before},
+        {Coordinate::Latitude, "abc", true, before},
+        {Coordinate::Latitude, "4O", true, before},
+        {Coordinate::Latitude, "40.5", false, 40.5},
+        {Coordinate::Latitude, "40,5", false, 40.5},
+        {Coordinate::Latitude, "-90", false, -90},
+        {Coordinate::Longitude, "-3.7038", false, -3.7038},
+        {Coordinate::Longitude, "180", false, 180},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.typed);
+        SCOPED_TRACE(c.typed);
+        ProjectState state;
+        state.latitude = before;
+        state.longitude = before;
+        bool accepted = false;
+        for (qsizetype length = 1; length <= text.size(); ++length)
+            accepted = GeolocationSearch::applyTyped(state, c.which, text.left(length), before);
+        EXPECT_EQ(accepted, !c.refused);
+        const double stored = c.which == Coordinate::Latitude ? state.latitude : state.longitude;
+        const double other = c.which == Coordinate::Latitude ? state.longitude : state.latitude;
+        EXPECT_DOUBLE_EQ(stored, c.stored);
+        EXPECT_DOUBLE_EQ(other, before);
+    }
+
+    // A text refused from its first character changes nothing at all.
+    ProjectState state;
+    state.latitude = before;
+    EXPECT_FALSE(GeolocationSearch::applyTyped(state, Coordinate::Latitude, QStringLiteral("x"), before));
+    EXPECT_FALSE(state.projectModified);
+    EXPECT_TRUE(GeolocationSearch::applyTyped(state, Coordinate::Latitude, QStringLiteral("1"), before));
+    EXPECT_TRUE(state.projectModified);
 }
 
 }  // namespace

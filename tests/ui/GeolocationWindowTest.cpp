@@ -76,7 +76,9 @@ protected:
 
 TEST_F(GeolocationWindowTest, AGoodAnswerStoresThePlaceAndMarksTheProject)
 {
-    const QByteArray body = "40.4168,-3.7038";
+    // The service ends its answer with a line break of its page: each number
+    // is read up to the first character that does not fit.
+    const QByteArray body = "40.4168,-3.7038<br>\n";
     startService(&body);
     EXPECT_FALSE(state.projectModified);  // showing changes nothing
     search(QStringLiteral("Madrid, España"));
@@ -149,6 +151,27 @@ TEST_F(GeolocationWindowTest, TypedCoordinatesAreStoredOrMarkedAndNoHostSwitches
     QTest::keyClicks(window->edit_lon, QStringLiteral("abc"));
     EXPECT_DOUBLE_EQ(state.longitude, -5.98);
     EXPECT_TRUE(window->edit_lon->property("error").toBool());
+
+    // A refused text keeps nothing that its first characters gave: "95" is
+    // not 9, "200" is not 20. Ending a field's typing (Enter, or leaving it)
+    // starts the next typing from what it stored.
+    window->edit_lon->selectAll();
+    QTest::keyClicks(window->edit_lon, QStringLiteral("200"));
+    EXPECT_DOUBLE_EQ(state.longitude, -5.98);
+    EXPECT_TRUE(window->edit_lon->property("error").toBool());
+    QTest::keyClick(window->edit_lat, Qt::Key_Return);
+    window->edit_lat->selectAll();
+    QTest::keyClicks(window->edit_lat, QStringLiteral("95"));
+    EXPECT_DOUBLE_EQ(state.latitude, 40.5);
+    EXPECT_TRUE(window->edit_lat->property("error").toBool());
+    window->edit_lat->selectAll();
+    QTest::keyClicks(window->edit_lat, QStringLiteral("-33.9"));
+    EXPECT_DOUBLE_EQ(state.latitude, -33.9);
+    EXPECT_FALSE(window->edit_lat->property("error").toBool());
+    QTest::keyClick(window->edit_lat, Qt::Key_Return);
+    window->edit_lat->selectAll();
+    QTest::keyClicks(window->edit_lat, QStringLiteral("-95"));
+    EXPECT_DOUBLE_EQ(state.latitude, -33.9);
 }
 
 }  // namespace

@@ -95,6 +95,9 @@ void TFormGeolocation::buildControls()
     // Only the user's typing changes the coordinates: showing them changes nothing.
     connect(edit_lat, &QLineEdit::textEdited, this, guarded(this, [this] { edit_latChange(); }));
     connect(edit_lon, &QLineEdit::textEdited, this, guarded(this, [this] { edit_lonChange(); }));
+    // Leaving a field ends its typing: what it stored is where the next typing starts.
+    connect(edit_lat, &QLineEdit::editingFinished, this, [this] { latitudeBeforeTyping_ = state_.latitude; });
+    connect(edit_lon, &QLineEdit::editingFinished, this, [this] { longitudeBeforeTyping_ = state_.longitude; });
     setMinimumWidth(420);
 }
 
@@ -142,6 +145,8 @@ void TFormGeolocation::showLocation()
     edit_lon->setText(GeolocationSearch::formatCoordinate(state_.longitude));
     markRefused(edit_lat, false);
     markRefused(edit_lon, false);
+    latitudeBeforeTyping_ = state_.latitude;
+    longitudeBeforeTyping_ = state_.longitude;
 }
 
 void TFormGeolocation::SpeedButton1Click()
@@ -174,24 +179,19 @@ void TFormGeolocation::searchFinished(const HttpResult& result)
     showLocation();
 }
 
-void TFormGeolocation::editCoordinate(QLineEdit* edit, double limit, double& field)
+void TFormGeolocation::editCoordinate(QLineEdit* edit, GeolocationSearch::Coordinate which, double beforeTyping)
 {
-    const std::optional<double> value = GeolocationSearch::parseTyped(edit->text(), limit);
-    markRefused(edit, !value);
-    if (!value || *value == field)
-        return;
-    field = *value;
-    state_.projectModified = true;
+    markRefused(edit, !GeolocationSearch::applyTyped(state_, which, edit->text(), beforeTyping));
 }
 
 void TFormGeolocation::edit_latChange()
 {
-    editCoordinate(edit_lat, 90.0, state_.latitude);
+    editCoordinate(edit_lat, GeolocationSearch::Coordinate::Latitude, latitudeBeforeTyping_);
 }
 
 void TFormGeolocation::edit_lonChange()
 {
-    editCoordinate(edit_lon, 180.0, state_.longitude);
+    editCoordinate(edit_lon, GeolocationSearch::Coordinate::Longitude, longitudeBeforeTyping_);
 }
 
 void TFormGeolocation::SpeedButtonOkClick()

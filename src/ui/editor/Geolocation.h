@@ -52,11 +52,15 @@ private:
     void searchFinished(const HttpResult& result);
     HttpFetcher* fetcher();
     // A coordinate typed by hand: stored when it reads, marked otherwise.
-    void editCoordinate(QLineEdit* edit, double limit, double& field);
+    void editCoordinate(QLineEdit* edit, GeolocationSearch::Coordinate which, double beforeTyping);
 
     ProjectState& state_;
     QString host_;
     HttpFetcher* fetcher_ = nullptr;  // made by fetcher() for the first search
     QString searchedPlace_;
     int searchTimeoutMs_ = GeolocationSearch::kTotalTimeoutMs;
+    // What each coordinate held when the typing in its field began: a refused
+    // text puts it back.
+    double latitudeBeforeTyping_ = 0;
+    double longitudeBeforeTyping_ = 0;
 };
