@@ -49,6 +49,19 @@ std::optional<double> leadingDecimal(const QByteArray& text, double limit)
     return value;
 }
 
+// Why a search failed: the program's own sentence in the current language
+// first, then the network library's reason (in its own English) in brackets,
+// as the transfer window reports a connection that failed.
+QString failureText(const HttpResult& result)
+{
+    HttpResult reason = result;
+    reason.detail.clear();
+    QString text = translate("No se ha podido consultar la ubicación: %1").arg(reason.message());
+    if (!result.detail.isEmpty())
+        text += QStringLiteral(" (") + result.detail + u')';
+    return text;
+}
+
 }  // namespace
 
 QString GeolocationSearch::searchUrl(const QString& host, const QString& place)
@@ -99,7 +112,7 @@ std::optional<GeolocationSearch::Coordinates> GeolocationSearch::parseAnswer(con
 QString GeolocationSearch::applyResult(ProjectState& state, const QString& place, const HttpResult& result)
 {
     if (!result.ok())
-        return translate("No se ha podido consultar la ubicación: %1").arg(result.message());
+        return failureText(result);
     const std::optional<Coordinates> found = parseAnswer(result.body);
     if (!found)
         return translate("El servicio de ubicación no ha dado coordenadas para este lugar");

@@ -3,6 +3,7 @@
 #include "core/ProjectState.h"
 #include "editor/GeolocationSearch.h"
 #include "editor/IndividualAddressFilter.h"
+#include "i18n/Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,23 @@ TEST(GeolocationSearchTest, AResultChangesTheLocationOnlyWhenItHoldsCoordinates)
     EXPECT_DOUBLE_EQ(state.latitude, 40.4168);
     EXPECT_DOUBLE_EQ(state.longitude, -3.7038);
     EXPECT_TRUE(state.projectModified);
+}
+
+TEST(GeolocationSearchTest, AFailureIsToldInTheProgramsOwnWordsFirst)
+{
+    HttpResult failed;
+    failed.failure = HttpResult::Failure::Connection;
+    failed.detail = QStringLiteral("Failed to connect to 127.0.0.1 port 1: Couldn't connect to server");
+    for (const int language : {0, 1}) {
+        setLanguageIndex(language);
+        ProjectState state;
+        const QString said = GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), failed);
+        EXPECT_EQ(said, translate("No se ha podido consultar la ubicación: %1")
+                                .arg(translate("No se ha podido conectar con el servidor")) +
+                            QStringLiteral(" (") + failed.detail + u')')
+            << language;
+    }
+    setLanguageIndex(0);
 }
 
 TEST(GeolocationSearchTest, TypedCoordinatesTakeACommaOrADot)

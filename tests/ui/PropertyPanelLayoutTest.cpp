@@ -10,6 +10,7 @@
 #include "core/ObjetoSlider.h"
 #include "core/ObjetoStepper.h"
 #include "ui/common/MainLook.h"
+#include "ui/editor/Geolocation.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -268,6 +270,64 @@ TEST_F(PropertyPanelLayout, TheConfigurePictureLeavesItsTransparentColourOut)
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(qAlpha(shown.pixel(0, shown.height() - 1)), 0) << "the magenta ground is left out";
     EXPECT_EQ(qAlpha(shown.pixel(50, 15)), 255);
+}
+
+// The location window, opened from the menu: on its first opening and after a
+// search that failed, in both languages, it is whole and not squeezed, and the
+// failure is told in the program's own words first.
+class LocationWindowLayout : public PropertyPanelLayout {
+protected:
+    // The location service's host is a port where nothing listens.
+    QByteArray extraSettings() const override { return "geolocationHost=127.0.0.1:1\n"; }
+
+    // Whole, and no named control lower than it needs to show itself whole.
+    static void expectWholeAndNotSqueezed(QWidget* window, const QString& where)
+    {
+        expectWhole(window, where);
+        SCOPED_TRACE(where.toStdString());
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window) || widget->isWindow() || widget->objectName().isEmpty())
+                continue;
+            const int needed = widget->hasHeightForWidth() ? widget->heightForWidth(widget->width())
+                                                           : widget->minimumSizeHint().height();
+            EXPECT_GE(widget->height(), needed) << widget->objectName().toStdString() << " is squeezed";
+        }
+    }
+};
+
+TEST_F(LocationWindowLayout, TheLocationWindowFitsOnFirstOpeningAndAfterAFailedSearch)
+{
+    for (const int language : {0, 1}) {
+        // A run that starts in the language, so that the window opens first in it.
+        writeAppFile("Config.xml", QStringLiteral("<?xml version=\"1.0\"?><Configuration><Language>%1</Language>"
+                                                  "</Configuration>")
+                                       .arg(language)
+                                       .toUtf8());
+        StartUp run({});
+        run.start();
+        ASSERT_EQ(languageIndex(), language);
+        const QString name = language == 0 ? QStringLiteral("location-es") : QStringLiteral("location-en");
+        TFormGeolocation* window = run.windows().formGeolocation;
+        ASSERT_NE(window, nullptr);
+        run.windows().mainForm->findChild<QAction*>(QStringLiteral("Geolocalizacin1"))->trigger();
+        ASSERT_TRUE(window->isVisible());
+        QApplication::processEvents();
+        expectWholeAndNotSqueezed(window, name + QStringLiteral("-opened"));
+        const QSize opened = window->size();
+
+        window->edit_location->setText(QStringLiteral("Madrid"));
+        window->SpeedButton2->click();
+        for (int turn = 0; turn < 500 && window->searchRunning(); ++turn)
+            QTest::qWait(10);
+        ASSERT_FALSE(window->searchRunning());
+        const QString said = window->l_status->text();
+        EXPECT_TRUE(said.startsWith(translate("No se ha podido consultar la ubicación: %1").section(u'%', 0, 0)))
+            << said.toStdString();
+        EXPECT_GE(window->width(), opened.width()) << "the window is not squeezed";
+        QApplication::processEvents();
+        expectWholeAndNotSqueezed(window, name + QStringLiteral("-failed"));
+        window->close();
+    }
 }
 
 }  // namespace

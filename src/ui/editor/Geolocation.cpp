@@ -126,7 +126,7 @@ void TFormGeolocation::showEvent(QShowEvent* event)
     showLocation();
     const bool searchAvailable = !host_.isEmpty();
     SpeedButton2->setEnabled(searchAvailable && !searchRunning());
-    l_status->setText(searchAvailable ? QString() : translate("La búsqueda de ubicación no está configurada"));
+    showStatus(searchAvailable ? QString() : translate("La búsqueda de ubicación no está configurada"));
     QDialog::showEvent(event);
 }
 
@@ -158,7 +158,7 @@ void TFormGeolocation::SpeedButton1Click()
     if (!fetcher()->start(GeolocationSearch::searchRequest(host_, place, searchTimeoutMs_)))
         return;
     SpeedButton2->setEnabled(false);
-    l_status->setText(translate("Buscando la ubicación..."));
+    showStatus(translate("Buscando la ubicación..."));
     setCursor(Qt::BusyCursor);
 }
 
@@ -167,16 +167,29 @@ void TFormGeolocation::searchFinished(const HttpResult& result)
     unsetCursor();
     SpeedButton2->setEnabled(!host_.isEmpty());
     if (result.failure == HttpResult::Failure::Cancelled) {
-        l_status->clear();
+        showStatus(QString());
         return;
     }
     const QString refusal = GeolocationSearch::applyResult(state_, searchedPlace_, result);
     if (!refusal.isEmpty()) {
-        l_status->setText(refusal);
+        showStatus(refusal);
         return;
     }
-    l_status->setText(translate("Ubicación encontrada"));
+    showStatus(translate("Ubicación encontrada"));
     showLocation();
+}
+
+void TFormGeolocation::showStatus(const QString& text)
+{
+    l_status->setText(text);
+    // A reason of several lines makes the window taller: the rows keep their
+    // height instead of being squeezed into the one the window had.
+    if (QLayout* rows = layout(); rows && isVisible()) {
+        rows->activate();
+        const int needed = heightForWidth(width());
+        if (height() < needed)
+            resize(width(), needed);
+    }
 }
 
 void TFormGeolocation::editCoordinate(QLineEdit* edit, GeolocationSearch::Coordinate which, double beforeTyping)

@@ -50,6 +50,8 @@ private:
     void buildControls();
     void showLocation();
     void searchFinished(const HttpResult& result);
+    // Shows the search's state or why it changed nothing; the window grows to show it whole.
+    void showStatus(const QString& text);
     HttpFetcher* fetcher();
     // A coordinate typed by hand: stored when it reads, marked otherwise.
     void editCoordinate(QLineEdit* edit, GeolocationSearch::Coordinate which, double beforeTyping);
