@@ -164,6 +164,20 @@ TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
     designer->close();
 }
 
+// After a switch to English the project-kind dialog opens in English, its title included.
+TEST_F(EnglishTexts, TheProjectKindDialogIsEnglishAfterASwitch)
+{
+    ASSERT_EQ(languageIndex(), 0);
+    menuItem("Ingls1")->trigger();
+    ASSERT_TRUE(main->Nuevo1Click());
+    TFormSelectProject* kinds = windows().formSelectProject;
+    ASSERT_TRUE(kinds->isVisible());
+    EXPECT_EQ(kinds->windowTitle(), translateTo("Nuevo Proyecto", 1));
+    const QStringList spanish = spanishWithEnglish(shownTexts(kinds));
+    EXPECT_TRUE(spanish.isEmpty()) << spanish.join(QStringLiteral(", ")).toStdString();
+    kinds->close();
+}
+
 TEST_F(EnglishTexts, TheStartupMessageIsInTheStoredLanguage)
 {
     setLanguageIndex(0);

@@ -144,6 +144,9 @@ void TFormSelectProject::hideDoorPhoneChoice()
 
 void TFormSelectProject::showEvent(QShowEvent* event)
 {
+    // The title is the window's own (the language pass leaves it alone): it
+    // takes the language in force at each showing.
+    setWindowTitle(translate("Nuevo Proyecto"));
     cb_show_advice->setChecked(state_.showAdviceOnStartup != 1);
     QDialog::showEvent(event);
 }
