@@ -198,6 +198,8 @@ public:
 
 TEST_F(MainWindowCanvasTest, ADragStepPaintsTheWidgetOnlyWhereThePictureChanged)
 {
+    // Not maximised: larger than the offscreen screen, so that the plan shows beside both columns.
+    main->setWindowState(Qt::WindowNoState);
     main->resize(1600, 1000);
     startPlanProject();
     QApplication::processEvents();
@@ -923,6 +925,46 @@ TEST_F(MainWindowFileTest, EntriesLeftOutOfAnOpenAreNamed)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains("\"notas.txt\": nombre que un proyecto no admite")) << box->text().toStdString();
     EXPECT_EQ(state().projectFilePath, path);
+}
+
+TEST_F(MainWindowCanvasTest, ThePlanKeepsItsPlaceOnScreenWhenThePropertyPanelOpensAndCloses)
+{
+    // A window wide enough to show the plan whole, centred beside the columns.
+    startPlanProject();
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(1920, 1000);
+    main->show();
+    for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador, KindPulsador,
+                     KindCamara, KindColorPicker, KindGrafica}) {
+        auto object = createObjectOfKind(kind);
+        object->Left = 380;
+        object->Top = 220;
+        state().objects.push_back(std::move(object));
+    }
+    QApplication::processEvents();
+    const QPoint planPoint(400, 240);
+    const QPoint before = canvas()->mapToGlobal(planPoint);
+    ASSERT_LT(control<QWidget>("ScrollBoxPrincipal")->width() - canvas()->width(), 2 * canvas()->x() + 2)
+        << "the plan is centred";
+    // Each kind in turn comes to the top and is clicked (the panel opens for
+    // it), then the empty floor is clicked (the panel closes); in English too.
+    for (const char* language : {"Espaol1", "Ingls1"}) {
+        menuItem(language)->trigger();
+        QApplication::processEvents();
+        for (std::size_t round = 0; round < state().objects.size(); ++round) {
+            SCOPED_TRACE(std::string(language) + " kind " + std::to_string(state().objects.back()->objectTypeCode));
+            click(planPoint);
+            QApplication::processEvents();
+            ASSERT_EQ(state().selectedObject, int(state().objects.size()) - 1);
+            EXPECT_EQ(canvas()->mapToGlobal(planPoint), before) << "with the panel open";
+            click(QPoint(100, 100));
+            QApplication::processEvents();
+            ASSERT_EQ(state().selectedObject, -1);
+            EXPECT_EQ(canvas()->mapToGlobal(planPoint), before) << "with the panel closed";
+            std::rotate(state().objects.rbegin(), state().objects.rbegin() + 1, state().objects.rend());
+            main->showAndRedrawPlan();
+        }
+    }
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -309,14 +310,29 @@ void TMainForm::createPropertyPanel()
 void TMainForm::fitPropertyColumn()
 {
     // The column scrolls up and down, never sideways: it is as wide as the
-    // panel asks, with room for the scroll bar, so that no control is cut. The
-    // panel shows most controls only once an object is selected, when it asks
-    // for more; the column then keeps that width instead of narrowing and
-    // widening as objects of other kinds are selected.
+    // panel can ask for any kind (measurePropertyColumn), with room for the
+    // scroll bar, so that no control is cut and the column keeps its width
+    // while objects are selected and let go; the plan beside it keeps its
+    // place on screen. Should the panel still ask for more, the column widens.
     const int scrollBar = PanelPropiedades->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int wanted = std::max(kPropertyPanelWidth, propertyPanel_->sizeHint().width()) + scrollBar;
+    const int wanted =
+        std::max({kPropertyPanelWidth, widestPanelWidth_, propertyPanel_->sizeHint().width()}) + scrollBar;
     if (wanted > PanelPropiedades->minimumWidth())
         PanelPropiedades->setMinimumWidth(wanted);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    // The language pass has given the panel its texts by now.
+    if (!event->spontaneous())
+        measurePropertyColumn();
+    QMainWindow::showEvent(event);
+}
+
+void TMainForm::measurePropertyColumn()
+{
+    widestPanelWidth_ = propertyPanel_->widestWidth();
+    fitPropertyColumn();
 }
 
 int TMainForm::currentPlanIndex() const

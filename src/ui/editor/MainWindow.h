@@ -301,6 +301,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -321,6 +322,8 @@ private:
     void createPropertyPanel();
     // Widens the property panel's column to what the panel asks for.
     void fitPropertyColumn();
+    // Measures the widest the property panel can ask (when the window is shown, after a language switch).
+    void measurePropertyColumn();
 
     // Project commands (MainWindowCommands.cpp).
     // Where file dialogs start: the project's folder, else the user's home.
@@ -388,6 +391,7 @@ private:
     std::unique_ptr<UserAsker> asker_;
     std::unique_ptr<PropertyPanelInterface> panelAdapter_;
     PropertyPanel* propertyPanel_ = nullptr;
+    int widestPanelWidth_ = 0;  // the widest the property panel can ask, in the current language
     PropertyPanelInterface* panel_ = nullptr;
     std::unique_ptr<PlanRenderer> renderer_;
     std::unique_ptr<PlacementController> placement_;

@@ -166,6 +166,7 @@ void TMainForm::retranslateOwnTexts()
     // heading says again that it is open.
     Palette->retranslate();
     propertyPanel_->retranslate();
+    measurePropertyColumn();
 }
 
 // ---------------------------------------------------------------------------

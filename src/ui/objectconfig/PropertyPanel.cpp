@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 QString tr8(const char* spanish)
@@ -405,6 +407,32 @@ bool PropertyPanel::commitPendingEdits()
     if (!result.accepted())
         reportRefusal(true);
     return result.accepted();
+}
+
+int PropertyPanel::widestWidth()
+{
+    std::vector<QWidget*> shown;
+    const auto show = [&shown](QWidget* widget) {
+        if (widget && widget->isHidden()) {
+            widget->setVisible(true);
+            shown.push_back(widget);
+        }
+    };
+    // Every control the kinds show and hide, with the address fields that hold them.
+    for (const auto& [name, control] : controls_)
+        show(control);
+    for (const auto& [name, field] : fields_)
+        show(field);
+    show(findChild<QWidget*>(QStringLiteral("LabelTimeScene")));
+    // The layouts measure again with all of them.
+    for (QLayout* inner : findChildren<QLayout*>())
+        inner->invalidate();
+    const int width = sizeHint().width();
+    for (QWidget* widget : shown)
+        widget->setVisible(false);
+    for (QLayout* inner : findChildren<QLayout*>())
+        inner->invalidate();
+    return width;
 }
 
 void PropertyPanel::discardPropertyPanelEdits()

@@ -51,6 +51,10 @@ public:
     void fillGroupAddressCombos();
     // True while the panel holds edits the object does not have yet.
     bool hasPendingEdits() const;
+    // The width the panel asks with all its controls shown at once: as wide as
+    // it can ask for any kind in the current language. The controls are
+    // shown as they were afterwards.
+    int widestWidth();
 
     // Opens the list window for extra status list `listNumber` of the selected
     // object (modally); the panel commits before and shows the object again after.
