@@ -58,6 +58,12 @@ struct ProjectState {
     // identity, so windows holding a reference to it stay valid.
     void replaceProjectDataFrom(ProjectState&& fresh);
 
+    // Whether the project changed since it was made, opened or saved. The state
+    // is the flag's only writer, so every change goes through markModified().
+    bool isModified() const { return projectModified_; }
+    void markModified() { projectModified_ = true; }
+    void clearModified() { projectModified_ = false; }
+
     // --- scalars ---
     bool startupProjectGiven = false;
     bool startupProjectZipped = false;  // the file being opened begins with "PK"
@@ -89,7 +95,6 @@ struct ProjectState {
     } intrusionSettings;
     int gridSize = 10;
     bool gridEnabled = false;
-    bool projectModified = false;
     bool screenSaverEnabled = false;
     int deviceIndividualAddress = 254;  // 0.0.254
     int currentTheme = 0;
@@ -139,4 +144,7 @@ struct ProjectState {
 
     // Checks the invariants every writer keeps; used by tests and debug checks.
     bool invariantsHold() const;
+
+private:
+    bool projectModified_ = false;
 };

@@ -55,7 +55,7 @@ EditOutcome CopyPasteController::placeClone(std::unique_ptr<Objeto> clone)
     hooks_.showProperties();
     renderer_.redrawPlan();
     hooks_.rebuildTree();
-    state_.projectModified = true;
+    state_.markModified();
     EditOutcome outcome;
     outcome.done = true;
     outcome.modified = true;

@@ -16,7 +16,7 @@ struct EditOutcome {
     bool canvasChanged = false;  // EditorState::canvas was repainted: show it again
     bool planShown = false;      // showCurrentPlan ran: apply `shown` to the plan widgets
     ShowPlanResult shown;
-    bool modified = false;       // this command set projectModified
+    bool modified = false;       // this command marked the project modified
     CanvasCursor cursor = CanvasCursor::Unchanged;
     std::optional<bool> previousArrowEnabled;  // navigation: new state of PreviousArrow, if it changes
     QString message;             // translated text for a message box (refusals and failures); empty: none

@@ -119,7 +119,7 @@ QString GeolocationSearch::applyResult(ProjectState& state, const QString& place
     state.locationName = place;
     state.latitude = found->latitude;
     state.longitude = found->longitude;
-    state.projectModified = true;
+    state.markModified();
     return {};
 }
 
@@ -136,7 +136,7 @@ bool GeolocationSearch::applyTyped(ProjectState& state, Coordinate which, const 
     const double stored = value.value_or(beforeTyping);
     if (stored != field) {
         field = stored;
-        state.projectModified = true;
+        state.markModified();
     }
     return value.has_value();
 }

@@ -77,7 +77,7 @@ QString ImportedIconList::importPair(const QString& offPath, const QString& onPa
         ImportedIcon{PlanPaths::relativeToProject(state_, offPath), off, QFileInfo(offPath).absoluteFilePath()});
     state_.importedIcons.push_back(
         ImportedIcon{PlanPaths::relativeToProject(state_, onPath), on, QFileInfo(onPath).absoluteFilePath()});
-    state_.projectModified = true;
+    state_.markModified();
     return {};
 }
 
@@ -113,7 +113,7 @@ int ImportedIconList::loadImportedIcons(const QString& folder)
         added = true;
     }
     if (added)
-        state_.projectModified = true;
+        state_.markModified();
     return 0;
 }
 
@@ -131,7 +131,7 @@ void ImportedIconList::removeAll()
     if (state_.importedIcons.empty())
         return;
     state_.importedIcons.clear();
-    state_.projectModified = true;
+    state_.markModified();
 }
 
 bool ImportedIconList::removePair(int pair)
@@ -147,7 +147,7 @@ bool ImportedIconList::removePair(int pair)
         if (object.iconNumber >= iconNumber(last))
             object.iconNumber -= removed;
     });
-    state_.projectModified = true;
+    state_.markModified();
     return true;
 }
 

@@ -54,7 +54,7 @@ EditOutcome KeyMoveController::move(MoveDirection direction)
     coordinate = moved;
     EditOutcome outcome = renderer_.showAndRedraw();
     hooks_.rebuildTree();
-    state_.projectModified = true;
+    state_.markModified();
     outcome.done = true;
     outcome.modified = true;
     outcome.canvasChanged = true;
@@ -113,7 +113,7 @@ EditOutcome KeyMoveController::swapLumiqKey(MoveDirection direction)
     std::swap(key.Top, other.Top);
     renderer_.redrawPlan();
     renderer_.lumiq().drawKeySelection(neighbour, selected);
-    state_.projectModified = true;
+    state_.markModified();
     EditOutcome outcome;
     outcome.done = true;
     outcome.modified = true;

@@ -59,7 +59,7 @@ void PlacementController::repaint()
 EditOutcome PlacementController::redrawModified()
 {
     renderer_.redrawPlan();
-    state_.projectModified = true;
+    state_.markModified();
     EditOutcome outcome;
     outcome.done = true;
     outcome.modified = true;
@@ -127,7 +127,7 @@ void PlacementController::ensureStatusBarThermostat()
     thermostat->Left = -1;
     thermostat->Top = -1;
     state_.objects.push_back(std::move(thermostat));
-    state_.projectModified = true;
+    state_.markModified();
 }
 
 EditOutcome PlacementController::lumiqPress(Qt::MouseButton button, QPoint p)
@@ -207,7 +207,7 @@ EditOutcome PlacementController::releaseSteps(Qt::MouseButton button, QPoint p)
     }
     if (editor_.draggingObject && editor_.draggedObjectIndex != -1) {
         // Also a plain click on an object counts as an edit of it.
-        state_.projectModified = true;
+        state_.markModified();
         outcome.modified = true;
         editor_.draggingObject = false;
         editor_.draggedObjectIndex = -1;
@@ -408,7 +408,7 @@ EditOutcome PlacementController::iconChooserClosed()
 {
     if (!hasSelection())
         return {};
-    state_.projectModified = true;
+    state_.markModified();
     EditOutcome outcome;
     outcome.done = true;
     outcome.modified = true;
@@ -434,7 +434,7 @@ EditOutcome PlacementController::applyChosenIcon(int iconNumber, const QString& 
     object.Width = bitmap.width();
     object.Height = bitmap.height();
     outcome = renderer_.showAndRedraw();
-    state_.projectModified = true;
+    state_.markModified();
     outcome.modified = true;
     return outcome;
 }

@@ -46,7 +46,7 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
     outcome.done = true;
     const QString stored = PlanPaths::relativeToProject(state_, chosenFile);
     state_.planImagePaths[plan] = stored;
-    state_.projectModified = true;
+    state_.markModified();
     outcome.modified = true;
 
     // A working copy "Plano<n><ext>" in the scratch folder; older copies of the plan go first.
@@ -97,7 +97,7 @@ EditOutcome PlanBackgroundLoader::loadLumiqBackground(const QString& chosenFile)
         state_.themes[state_.currentTheme].background = stored;
     renderer_.offerDecodedPicture(PlanPaths::resolve(state_, stored), picture);
     outcome = renderer_.showAndRedraw();
-    state_.projectModified = true;
+    state_.markModified();
     outcome.modified = true;
     return outcome;
 }

@@ -94,7 +94,7 @@ EditOutcome PlanNavigator::deleteCurrentPlan()
     if (state_.lumiqProject != 1 && editor_.currentPlan >= 0 && editor_.currentPlan < int(state_.planImagePaths.size()))
         state_.planImagePaths[editor_.currentPlan].clear();
     EditOutcome outcome = renderer_.showAndRedraw();
-    state_.projectModified = true;
+    state_.markModified();
     outcome.modified = true;
     return outcome;
 }

@@ -181,7 +181,7 @@ void RoomsController::setRoomName(const QString& name)
     if (room < 0 || room >= int(state_.planNames.size()) || state_.planNames[room] == name)
         return;
     state_.planNames[room] = name;
-    state_.projectModified = true;
+    state_.markModified();
 }
 
 EditOutcome RoomsController::chooseRoomPicture(const QString& chosenFile)
@@ -233,7 +233,7 @@ EditOutcome RoomsController::redrawRoom(bool modified)
     outcome.done = true;
     outcome.canvasChanged = true;
     if (modified) {
-        state_.projectModified = true;
+        state_.markModified();
         outcome.modified = true;
     }
     return outcome;

@@ -30,7 +30,7 @@ QString ScreenSaverEditor::add(const QString& path, QImage* preview)
     if (picture.isNull())
         return error;
     state_.screenSaverImages.push_back(path);
-    state_.projectModified = true;
+    state_.markModified();
     if (preview)
         *preview = picture;
     return {};
@@ -41,7 +41,7 @@ bool ScreenSaverEditor::remove(int position)
     if (position < 0 || position >= count())
         return false;
     state_.screenSaverImages.erase(state_.screenSaverImages.begin() + position);
-    state_.projectModified = true;
+    state_.markModified();
     return true;
 }
 
@@ -74,7 +74,7 @@ bool ScreenSaverEditor::enabled() const
 void ScreenSaverEditor::toggle()
 {
     state_.screenSaverEnabled = !state_.screenSaverEnabled;
-    state_.projectModified = true;
+    state_.markModified();
 }
 
 QString ScreenSaverEditor::switchPicturePath() const

@@ -109,7 +109,7 @@ ThemeRefresh ThemeEditor::store(const ThemeControl& control, int value)
     if (!slot || *slot == value)
         return ThemeRefresh::None;
     *slot = value;
-    state_.projectModified = true;
+    state_.markModified();
     refresh(control.refresh);
     return control.refresh;
 }
@@ -162,7 +162,7 @@ void ThemeEditor::stepTheme(int direction)
     const QString& background = state_.themes[std::size_t(next)].background;
     if (!state_.planImagePaths.empty() && state_.planImagePaths[0] != background) {
         state_.planImagePaths[0] = background;
-        state_.projectModified = true;
+        state_.markModified();
     }
     if (!renderer_)
         return;

@@ -60,7 +60,7 @@ FunctionOutcome AddressListController::add(const QString& text, const QString& f
             QStringLiteral("edit_address"),
             translate("La lista ya tiene el máximo de %1 direcciones.").arg(kMaxExtraAddresses));
     list->push_back(*reading.address);
-    state_.projectModified = true;
+    state_.markModified();
     return FunctionOutcome{true, {}, {}};
 }
 
@@ -71,6 +71,6 @@ FunctionOutcome AddressListController::remove(int line)
     if (!list || list->size() < 2 || line < 0 || line >= int(list->size()))
         return {};
     list->erase(list->begin() + line);
-    state_.projectModified = true;
+    state_.markModified();
     return FunctionOutcome{true, {}, {}};
 }

@@ -44,7 +44,7 @@ FunctionOutcome AlarmasController::add()
                                         translate("Indique una dirección de grupo distinta de 0/0/0."));
     state_.technicalAlarms.push_back(NamedAddress{name_, *reading.address});
     selection_ = static_cast<int>(state_.technicalAlarms.size()) - 1;
-    state_.projectModified = true;
+    state_.markModified();
     name_.clear();
     addressText_ = GroupAddressEntry::emptyText();
     return FunctionOutcome{true, {}, {}};
@@ -57,6 +57,6 @@ FunctionOutcome AlarmasController::remove()
         return {};
     alarms.erase(alarms.begin() + selection_);
     selection_ = ListSelection::afterRemoval(selection_, static_cast<int>(alarms.size()));
-    state_.projectModified = true;
+    state_.markModified();
     return FunctionOutcome{true, {}, {}};
 }

@@ -72,7 +72,7 @@ FunctionOutcome FechaHoraController::editText(int row, const QString& text)
     const int address = *GroupAddressEntry::storedAddress(text);
     if (address != stored(row)) {
         state_.*fieldOf(row) = address;
-        state_.projectModified = true;
+        state_.markModified();
         outcome.changed = true;
     }
     return outcome;

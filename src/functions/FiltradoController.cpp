@@ -42,7 +42,7 @@ FunctionOutcome FiltradoController::add()
     if (!memo_.isEmpty() && !memo_.endsWith(u'\n'))
         memo_ += u'\n';
     memo_ += addressText_;
-    state_.projectModified = true;
+    state_.markModified();
     return FunctionOutcome{true, {}, {}};
 }
 
@@ -63,7 +63,7 @@ FunctionOutcome FiltradoController::close()
         return {};
     state_.busFilterLines = kept;
     memo_ = kept.join(u'\n');
-    state_.projectModified = true;
+    state_.markModified();
     return FunctionOutcome{true, {}, {}};
 }
 

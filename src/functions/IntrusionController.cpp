@@ -111,6 +111,6 @@ FunctionOutcome IntrusionController::ok()
     if (next == state_.intrusionSettings)
         return {};
     state_.intrusionSettings = next;
-    state_.projectModified = true;
+    state_.markModified();
     return FunctionOutcome{true, {}, {}};
 }

@@ -119,7 +119,7 @@ QString LogicGateController::rowText(int row) const
 FunctionOutcome LogicGateController::changedIf(bool changed)
 {
     if (changed)
-        state_.projectModified = true;
+        state_.markModified();
     return FunctionOutcome{changed, {}, {}};
 }
 

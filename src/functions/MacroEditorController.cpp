@@ -240,6 +240,6 @@ bool MacroEditorController::selectedIsEditable(CommandOutcome* refusal) const
 
 CommandOutcome MacroEditorController::changed()
 {
-    state_.projectModified = true;
+    state_.markModified();
     return CommandOutcome::done();
 }

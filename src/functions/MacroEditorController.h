@@ -10,8 +10,8 @@ struct ProjectState;
 
 // The rules of the macro editor over the project's macro table: the tree of
 // macros, the selected macro's name, hidden flag and step list, and every command
-// with its refusals. Each command that changes saved data sets
-// ProjectState::projectModified; a refused command changes nothing and says why.
+// with its refusals. Each command that changes saved data marks the project
+// modified; a refused command changes nothing and says why.
 class MacroEditorController {
 public:
     // One macro in the tree: its name, and whether it shows highlighted (hidden,

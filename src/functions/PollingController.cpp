@@ -16,7 +16,7 @@ PollingController::Check PollingController::setMinutes(const QString& text)
     const QString stored = result == Check::ResetToOne ? QString::fromLatin1(PollingMinutes::kReset) : text;
     if (state_.pollingMinutes != stored) {
         state_.pollingMinutes = stored;
-        state_.projectModified = true;
+        state_.markModified();
     }
     return result;
 }
@@ -26,7 +26,7 @@ void PollingController::setInitialPolling(bool on)
     if (state_.initialPolling == on)
         return;
     state_.initialPolling = on;
-    state_.projectModified = true;
+    state_.markModified();
 }
 
 QString PollingController::notPositiveMessage()

@@ -81,7 +81,7 @@ QString ScriptListController::freeName() const
 
 void ScriptListController::markModified()
 {
-    state_.projectModified = true;
+    state_.markModified();
 }
 
 ScriptListOutcome ScriptListController::storeCurrent()

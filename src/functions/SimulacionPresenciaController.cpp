@@ -42,7 +42,7 @@ FunctionOutcome SimulacionPresenciaController::add()
             translate("La dirección %1 ya está en la lista.").arg(GroupAddressEntry::text(address)));
     addresses.push_back(address);
     selection_ = static_cast<int>(addresses.size()) - 1;
-    state_.projectModified = true;
+    state_.markModified();
     addressText_ = GroupAddressEntry::emptyText();
     return FunctionOutcome{true, {}, {}};
 }
@@ -54,6 +54,6 @@ FunctionOutcome SimulacionPresenciaController::remove()
         return {};
     addresses.erase(addresses.begin() + selection_);
     selection_ = ListSelection::afterRemoval(selection_, static_cast<int>(addresses.size()));
-    state_.projectModified = true;
+    state_.markModified();
     return FunctionOutcome{true, {}, {}};
 }

@@ -104,7 +104,7 @@ SwipeActionsController::Line SwipeActionsController::add(Direction direction, co
     if (line.refusal.refused())
         return line;
     (direction == Up ? state_.swipeUpActions : state_.swipeDownActions).append(line.text);
-    state_.projectModified = true;
+    state_.markModified();
     return line;
 }
 
@@ -121,6 +121,6 @@ FunctionOutcome SwipeActionsController::store(const QStringList& up, const QStri
         return {};
     state_.swipeUpActions = keptUp;
     state_.swipeDownActions = keptDown;
-    state_.projectModified = true;
+    state_.markModified();
     return FunctionOutcome{true, {}, {}};
 }

@@ -184,7 +184,7 @@ bool ThermostatEditorController::internal() const
 
 void ThermostatEditorController::markModified()
 {
-    state_.projectModified = true;
+    state_.markModified();
     if (onProjectModified)
         onProjectModified();
 }

@@ -213,6 +213,6 @@ bool TimingsController::hasLocation() const
 
 CommandOutcome TimingsController::changed()
 {
-    state_.projectModified = true;
+    state_.markModified();
     return CommandOutcome::done();
 }

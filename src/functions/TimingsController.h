@@ -15,7 +15,7 @@ struct ProjectState;
 // timings, the macro choice of a new timing, the selected timing's enabled flag and
 // its event commands, and the month calendar. Everything shown is read from the
 // tables when asked for, so the window never shows a table that has changed since.
-// Each command that changes saved data sets ProjectState::projectModified; a refused
+// Each command that changes saved data marks the project modified; a refused
 // command changes nothing and says why.
 class TimingsController {
 public:

@@ -135,7 +135,7 @@ public:
 
 private:
     void refreshFileBackground();
-    void markModified() { state_.projectModified = true; }
+    void markModified() { state_.markModified(); }
     void setSelected(int index);
     void placeMovedElement();
     Objeto* element(int index) const;

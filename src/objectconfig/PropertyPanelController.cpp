@@ -64,7 +64,7 @@ bool PropertyPanelController::validIndex(int index) const
 
 void PropertyPanelController::markModified()
 {
-    state_.projectModified = true;
+    state_.markModified();
     if (onProjectModified)
         onProjectModified();
 }

@@ -295,7 +295,7 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
     ProjectXmlReader reader(fresh, context);
     reader.read(project);
     fresh.projectFilePath = path;
-    fresh.projectModified = false;
+    fresh.clearModified();
     fresh.archiveFolder = context.archiveFolder;
 
     const QString previousArchiveFolder = state.archiveFolder;

@@ -18,7 +18,7 @@ public:
     // A plan picture that does not exist or cannot be read does not stop the save:
     // the plan keeps its path, the archive goes without the picture, and
     // `missingPictures` names it, for the user to be told.
-    // `projectModified` is the caller's (see ProjectSaver).
+    // the modified flag is the caller's (see ProjectSaver).
     bool salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
                         QStringList* missingPictures = nullptr);
 
@@ -26,7 +26,7 @@ public:
     // The file is read into a fresh state seeded with what an open keeps (the
     // values a file may leave unset: kind flags, grid, addresses, themes, ...),
     // which then replaces the project in `state`; `projectFilePath` becomes `path`
-    // and `projectModified` is cleared. A file that cannot be loaded (unreadable,
+    // and the modified flag is cleared. A file that cannot be loaded (unreadable,
     // not a zip or XML, root other than "Project", past a size bound) changes
     // nothing and gives a message.
     // After a successful open the windows redraw and refresh from the state: the

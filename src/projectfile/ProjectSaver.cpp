@@ -30,7 +30,7 @@ ProjectSaver::Result ProjectSaver::saveAs(const QString& path)
         result.outcome = Outcome::Failed;  // the project stays marked modified
         return result;
     }
-    state_.projectModified = false;
+    state_.clearModified();
     result.outcome = Outcome::Saved;
     return result;
 }

@@ -12,9 +12,9 @@ struct ProjectState;
 class ProjectSaver {
 public:
     enum class Outcome {
-        Saved,      // written; projectFilePath is the file, projectModified cleared
+        Saved,      // written; projectFilePath is the file, modified flag cleared
         NeedsPath,  // the project was never saved: the window asks for a file (Save As)
-        Failed,     // nothing written; errorMessage says why, projectModified unchanged
+        Failed,     // nothing written; errorMessage says why, modified flag unchanged
     };
 
     struct Result {

@@ -55,8 +55,8 @@ TEST_F(CopyPasteTest, CloneOfEveryKindEqualsItsSourceButForPositionAndPlan)
         EXPECT_EQ(describe(*state.objects[clone]), describeAt(*state.objects[source], 210, 130, 5));
         EXPECT_EQ(state.objects[clone]->objectTypeCode, kind);  // a chart stays a chart
         EXPECT_EQ(state.selectedObject, clone);
-        EXPECT_TRUE(state.projectModified);
-        state.projectModified = false;
+        EXPECT_TRUE(state.isModified());
+        state.clearModified();
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(CopyPasteTest, NothingToPasteChangesNothing)
         state.lumiqProject = c.lumiq;
         EXPECT_FALSE(copyPaste.paste().done);
         EXPECT_EQ(state.objects.size(), 1u);
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(CopyPasteTest, PendingEditsAreStoredFirstAndARefusalStopsThePaste)
     EXPECT_EQ(stores, 1);
     EXPECT_EQ(state.objects.size(), 2u);
     EXPECT_EQ(state.selectedObject, 1);  // back on the object whose field is wrong
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     accept = true;
     EXPECT_TRUE(copyPaste.paste().done);

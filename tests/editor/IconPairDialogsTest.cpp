@@ -60,7 +60,7 @@ TEST_F(IconPairDialogsTest, ImportNeedsBothReadablePicturesAndKeepsWhatWasChosen
     EXPECT_FALSE(import.chooseOff(broken).isEmpty());
     EXPECT_TRUE(import.offPath().isEmpty());
     EXPECT_EQ(ImportedIconList(state).count(), 0);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 // The 32-bit bitmaps that ImageMagick and GIMP write (BITMAPV4 and V5 headers
@@ -97,7 +97,7 @@ TEST_F(IconPairDialogsTest, ImportedPairsAreStoredRelativeToTheProjectAndTheWind
     EXPECT_EQ(state.importedIcons[5].path, QStringLiteral("iconos/on2.bmp"));
     EXPECT_TRUE(import.onPath().isEmpty());
     EXPECT_TRUE(import.offPath().isEmpty());
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(removal.pairNames(), QStringList({"0", "1", "2"}));
     EXPECT_FALSE(removal.offPicture(2).isNull());
     EXPECT_FALSE(removal.onPicture(2).isNull());
@@ -114,11 +114,11 @@ TEST_F(IconPairDialogsTest, RemovingAPairKeepsEveryObjectsPicture)
     element->iconNumber = ImportedIconList::iconNumber(5);
     panel->Elements.push_back(std::move(element));
     state.objects.push_back(std::move(panel));
-    state.projectModified = false;
+    state.clearModified();
 
     EXPECT_TRUE(removal.remove(1).isEmpty());
     EXPECT_EQ(removal.pairNames(), QStringList({"0", "1"}));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     // Each object still names the file it shows.
     EXPECT_EQ(state.objects[usesPair0]->iconNumber, 1001);
     EXPECT_EQ(state.objects[usesPair2Off]->iconNumber, 1002);
@@ -134,11 +134,11 @@ TEST_F(IconPairDialogsTest, APairInUseIsNotRemovedAndTheWindowSaysByHowMany)
     importPairs(2);
     addImportedObject(2);
     addImportedObject(3);
-    state.projectModified = false;
+    state.clearModified();
     const QString refusal = removal.remove(1);
     EXPECT_TRUE(refusal.contains(QLatin1String("2"))) << refusal.toStdString();
     EXPECT_EQ(state.importedIcons.size(), 4u);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_FALSE(removal.remove(5).isEmpty());  // no such pair
 }
 

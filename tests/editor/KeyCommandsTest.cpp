@@ -134,14 +134,14 @@ TEST_F(KeyMoveTest, StepsSnapToTheGridAndStayInsideTheCanvas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.gridEnabled = c.grid;
-        state.projectModified = false;
+        state.clearModified();
         state.objects[index]->Left = c.start.x();
         state.objects[index]->Top = c.start.y();
         const EditOutcome outcome = moves.move(c.direction);
         EXPECT_EQ(QPoint(state.objects[index]->Left, state.objects[index]->Top), c.expected);
         const bool changed = c.start != c.expected;
         EXPECT_EQ(outcome.done, changed);
-        EXPECT_EQ(state.projectModified, changed);
+        EXPECT_EQ(state.isModified(), changed);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(KeyMoveTest, NothingSelectedMovesNothing)
     state.selectedObject = 5;
     EXPECT_FALSE(moves.move(MoveDirection::Right).done);
     EXPECT_EQ(state.objects[0]->Left, 100);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 // Lumiq page: object 0 is the status-bar thermostat; keys at (column, row).
@@ -213,10 +213,10 @@ TEST_F(LumiqSwapTest, KeysExchangeWithTheirNeighbourOnly)
         const int selected = 1 + c.selected.y() * 2 + c.selected.x();
         const int neighbour = 1 + c.target.y() * 2 + c.target.x();
         state.selectedObject = selected;
-        state.projectModified = false;
+        state.clearModified();
         const EditOutcome outcome = moves.swapLumiqKey(c.direction);
         EXPECT_EQ(outcome.done, c.swaps);
-        EXPECT_EQ(state.projectModified, c.swaps);
+        EXPECT_EQ(state.isModified(), c.swaps);
         EXPECT_EQ(cell(selected), c.target);
         if (c.swaps) {
             EXPECT_EQ(cell(neighbour), c.selected);

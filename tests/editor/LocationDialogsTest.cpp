@@ -139,7 +139,7 @@ TEST(GeolocationSearchTest, AResultChangesTheLocationOnlyWhenItHoldsCoordinates)
     EXPECT_FALSE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), noComma).isEmpty());
     EXPECT_EQ(state.locationName, QStringLiteral("Sevilla"));
     EXPECT_DOUBLE_EQ(state.latitude, 37.38);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     HttpResult good;
     good.body = "40.4168,-3.7038";
@@ -147,7 +147,7 @@ TEST(GeolocationSearchTest, AResultChangesTheLocationOnlyWhenItHoldsCoordinates)
     EXPECT_EQ(state.locationName, QStringLiteral("Madrid"));
     EXPECT_DOUBLE_EQ(state.latitude, 40.4168);
     EXPECT_DOUBLE_EQ(state.longitude, -3.7038);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST(GeolocationSearchTest, AFailureIsToldInTheProgramsOwnWordsFirst)
@@ -222,9 +222,9 @@ TEST(GeolocationSearchTest, NothingIsStoredWhileATypedCoordinateIsRefused)
     ProjectState state;
     state.latitude = before;
     EXPECT_FALSE(GeolocationSearch::applyTyped(state, Coordinate::Latitude, QStringLiteral("x"), before));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_TRUE(GeolocationSearch::applyTyped(state, Coordinate::Latitude, QStringLiteral("1"), before));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 }  // namespace

@@ -55,12 +55,12 @@ TEST_F(LumiqPlacementTest, FullPageIsRefusedBeforeAnythingIsCreatedOrMarked)
     for (int i = 0; i < 8; ++i)
         placeKey();
     ASSERT_EQ(state.objects.size(), 9u);
-    state.projectModified = false;
+    state.clearModified();
     log.calls.clear();
     const EditOutcome outcome = placeKey();
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(state.objects.size(), 9u);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_TRUE(log.calls.empty());  // not even the property panel was touched
     editor.currentPlan = 1;          // another page still has room
     EXPECT_TRUE(placeKey().done);
@@ -134,13 +134,13 @@ TEST_F(LumiqPlacementTest, StatusBarThermostatCannotBeDeleted)
 {
     placeKey();
     state.selectedObject = 0;
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_FALSE(placement.canDeleteSelected());
     EXPECT_FALSE(placement.popupMenuState().Borrar1.enabled);
     EXPECT_FALSE(placement.deleteSelected().done);
     EXPECT_EQ(state.objects.size(), 2u);
     EXPECT_EQ(state.selectedObject, 0);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(LumiqPlacementTest, DeletingAKeyClosesTheGapOnItsPage)
@@ -151,10 +151,10 @@ TEST_F(LumiqPlacementTest, DeletingAKeyClosesTheGapOnItsPage)
     placeKey();      // (0,0) on page 1
     editor.currentPlan = 0;
     state.selectedObject = 3;  // (0,1)
-    state.projectModified = false;
+    state.clearModified();
     const EditOutcome outcome = placement.deleteSelected();
     EXPECT_TRUE(outcome.modified);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     ASSERT_EQ(state.objects.size(), 6u);
     EXPECT_EQ(cell(1), QPoint(0, 0));
     EXPECT_EQ(cell(2), QPoint(1, 0));

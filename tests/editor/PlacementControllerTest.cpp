@@ -58,7 +58,7 @@ TEST_F(PlacementTest, PressSelectsAndDrawsTheFrameAtOnceAndAClickShowsThePropert
     EXPECT_FALSE(editor.draggingObject);
     EXPECT_EQ(editor.draggedObjectIndex, -1);
     EXPECT_EQ(outcome.cursor, CanvasCursor::Default);
-    EXPECT_TRUE(state.projectModified);  // a press on an object counts as an edit
+    EXPECT_TRUE(state.isModified());  // a press on an object counts as an edit
     EXPECT_TRUE(outcome.modified);
     EXPECT_EQ(state.objects[0]->Left, 100);
 }
@@ -71,7 +71,7 @@ TEST_F(PlacementTest, ClickOnNothingDeselectsAndClearsThePanel)
     click({400, 400});
     EXPECT_EQ(state.selectedObject, -1);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"commit"}));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_NE(canvasAt(100, 120), kSelectionRgb);
 }
 
@@ -85,7 +85,7 @@ TEST_F(PlacementTest, RightPressSelectsForThePopupWithoutStartingADrag)
     EXPECT_FALSE(editor.draggingObject);
     placement.mouseRelease(Qt::RightButton, {110, 110});
     EXPECT_TRUE(log.calls.empty());
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 struct DragCase {
@@ -136,7 +136,7 @@ TEST_F(PlacementTest, DragRepaintsFromTheCleanBackgroundAndEndsMarkingModified)
     outcome = placement.mouseRelease(Qt::LeftButton, {420, 320});
     EXPECT_EQ(log.calls, (std::vector<std::string>{"show"}));  // not a click: only the drag's end
     EXPECT_TRUE(outcome.modified);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     // A move without a press does nothing.
     EXPECT_FALSE(placement.mouseMove({10, 10}).done);
     EXPECT_EQ(state.objects[0]->Left, 400);
@@ -158,7 +158,7 @@ TEST_F(PlacementTest, PlacingPutsAStockIconInTheCentreAndFillsInItsHint)
     EXPECT_EQ(placed.Hint, appDir() + QStringLiteral("/Iconos bmp/camera.bmp"));
     EXPECT_EQ(camera.hint, placed.Hint);  // the palette control keeps it
     EXPECT_EQ(state.selectedObject, -1);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(log.calls, (std::vector<std::string>{"commit", "commit", "tree"}));
     EXPECT_EQ(canvasAt(400, 240), kGlyphInkRgb);
 }
@@ -179,14 +179,14 @@ TEST_F(PlacementTest, APlanWithoutAPictureTakesNoObject)
         state.yatuProject = doorPhone;
         showPlanWithBackground();
         navigator.showPlan(9);  // no background
-        state.projectModified = false;
+        state.clearModified();
         log.calls.clear();
         PaletteIcon icon = stockIcon();
         const EditOutcome outcome = placement.placeObject(icon);
         EXPECT_FALSE(outcome.done);
         EXPECT_FALSE(outcome.message.isEmpty());
         EXPECT_TRUE(state.objects.empty());
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
         EXPECT_TRUE(log.calls.empty()) << "the panel is left as it is";
     }
 }
@@ -240,13 +240,13 @@ TEST_F(PlacementTest, DeletingRemovesTheSelectedObjectAndMarksModified)
     EXPECT_EQ(state.selectedObject, -1);
     EXPECT_EQ(editor.editedObjectIndex, -1);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"tree", "commit"}));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(canvasAt(320, 320), kBackgroundRgb);
     EXPECT_EQ(canvasAt(520, 120), kGlyphInkRgb);
 
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_FALSE(placement.deleteSelected().done);  // nothing selected
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(PlacementTest, DeletingTheCopySourceForgetsIt)
@@ -277,7 +277,7 @@ TEST_F(PlacementTest, BringingToFrontMovesTheObjectLastAndItsIndexesFollow)
     EXPECT_EQ(editor.copySource, 0);
     EXPECT_EQ(placement.hitTest({125, 125}), 2);  // now hit first
     EXPECT_EQ(log.calls, (std::vector<std::string>{"show"}));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(canvasAt(120, 120), kGlyphInkRgb);
     EXPECT_EQ(canvasAt(139, 135), kSelectionRgb);  // frame drawn on top
 }
@@ -298,7 +298,7 @@ TEST_F(PlacementTest, ChosenIconReplacesGlyphHintNameNumberAndSize)
     EXPECT_EQ(object.iconName, QStringLiteral("lamp.big"));
     EXPECT_EQ(object.iconNumber, 3);
     EXPECT_EQ(QSize(object.Width, object.Height), QSize(48, 32));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(PlacementTest, UnreadableChosenIconLeavesTheObjectAlone)
@@ -312,17 +312,17 @@ TEST_F(PlacementTest, UnreadableChosenIconLeavesTheObjectAlone)
     EXPECT_FALSE(outcome.message.isEmpty());
     EXPECT_EQ(state.objects[0]->Hint, QStringLiteral("keep.bmp"));
     EXPECT_EQ(state.objects[0]->iconNumber, 0);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(PlacementTest, ClosingTheIconChooserMarksModifiedOnlyWithASelection)
 {
     EXPECT_FALSE(placement.iconChooserClosed().done);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     addObject(0, 0);
     state.selectedObject = 0;
     EXPECT_TRUE(placement.iconChooserClosed().modified);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(PlacementTest, PopupItemsFollowTheSelectionAndTheCopySource)
@@ -352,7 +352,7 @@ TEST_F(PlacementTest, RoomTreePressAndReleaseSelectWithoutADragOrAModification)
     EXPECT_FALSE(editor.draggingObject);
     placement.selectObjectFromTree(Qt::LeftButton, {120, 120});
     EXPECT_EQ(log.calls, (std::vector<std::string>{"show"}));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 }  // namespace

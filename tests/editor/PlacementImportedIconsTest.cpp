@@ -43,7 +43,7 @@ TEST_F(PlacementImportedIconsTest, FolderImportTakesLowerCaseBmpFilesByBareName)
     EXPECT_EQ(second.tag, 1001);
     EXPECT_EQ(second.hint, dir.filePath(QStringLiteral("set/")) + state.importedIcons[1].path);
     EXPECT_EQ(second.glyph.size(), QSize(40, 40));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(PlacementImportedIconsTest, FolderImportStopsAt65Entries)
@@ -73,10 +73,10 @@ TEST_F(PlacementImportedIconsTest, FolderThatCannotBeListedKeepsThePresentIcons)
     bitmap(QStringLiteral("one/b.bmp"));
     icons.importFolder(dir.filePath(QStringLiteral("one")));
     ASSERT_EQ(icons.count(), 2);
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_EQ(icons.importFolder(dir.filePath(QStringLiteral("no such folder"))), 1);
     EXPECT_EQ(icons.count(), 2);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(PlacementImportedIconsTest, PairImportStoresPathsRelativeToTheProjectFolder)
@@ -85,7 +85,7 @@ TEST_F(PlacementImportedIconsTest, PairImportStoresPathsRelativeToTheProjectFold
         ASSERT_TRUE(icons.importPair(bitmap(QStringLiteral("old/off%1.bmp").arg(i)),
                                      bitmap(QStringLiteral("old/on%1.bmp").arg(i)))
                         .isEmpty());
-    state.projectModified = false;
+    state.clearModified();
     const QString off = bitmap(QStringLiteral("iconos/fan_off.bmp"));
     const QString on = bitmap(QStringLiteral("iconos/fan_on.bmp"));
     EXPECT_TRUE(icons.importPair(off, on).isEmpty());
@@ -95,7 +95,7 @@ TEST_F(PlacementImportedIconsTest, PairImportStoresPathsRelativeToTheProjectFold
     EXPECT_EQ(icons.paletteIcon(6).tag, 1006);
     EXPECT_EQ(icons.paletteIcon(7).tag, 1007);
     EXPECT_EQ(icons.picturePath(7), on);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(PlacementImportedIconsTest, PairImportNeedsTwoReadablePictures)
@@ -104,7 +104,7 @@ TEST_F(PlacementImportedIconsTest, PairImportNeedsTwoReadablePictures)
     EXPECT_EQ(icons.importPair(QString(), on), QStringLiteral("Debe cargar ambos iconos"));
     EXPECT_FALSE(icons.importPair(dir.filePath(QStringLiteral("missing.bmp")), on).isEmpty());
     EXPECT_EQ(icons.count(), 0);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(PlacementImportedIconsTest, RemovingAPairRenumbersTheLaterPictures)

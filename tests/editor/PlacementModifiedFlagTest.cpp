@@ -22,7 +22,7 @@ protected:
         icons.importPair(writePicture(QStringLiteral("off.bmp"), 40, 40, kBackgroundRgb, "BMP"),
                          writePicture(QStringLiteral("on.bmp"), 40, 40, kBackgroundRgb, "BMP"));
         state.selectedObject = 0;
-        state.projectModified = false;
+        state.clearModified();
     }
 
     ImportedIconList icons{state};
@@ -46,9 +46,9 @@ TEST_F(PlacementModifiedFlagTest, EditsMarkTheProject)
     };
     for (const auto& [name, edit] : edits) {
         SCOPED_TRACE(name);
-        state.projectModified = false;
+        state.clearModified();
         edit();
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
         // Put the selection back for the next edit.
         state.selectedObject = state.objects.empty() ? -1 : 0;
     }
@@ -65,7 +65,7 @@ TEST_F(PlacementModifiedFlagTest, SelectingNavigatingAndGridDoNotMarkTheProject)
     navigator.showPlan(4);
     navigator.setGridEnabled(true);
     navigator.setGridSize(20);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 }  // namespace

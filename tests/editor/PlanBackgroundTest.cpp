@@ -110,7 +110,7 @@ TEST_F(PlanBackgroundTest, LoadingStoresTheRelativePathKeepsAScratchCopyAndMarks
     EXPECT_TRUE(outcome.done);
     EXPECT_TRUE(outcome.message.isEmpty()) << outcome.message.toStdString();
     EXPECT_EQ(state.planImagePaths[5], QStringLiteral("pictures/first floor.png"));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_TRUE(outcome.modified);
     EXPECT_TRUE(outcome.planShown);
     EXPECT_EQ(editor.canvas.size(), QSize(640, 400));
@@ -165,7 +165,7 @@ TEST_F(PlanBackgroundTest, UnreadablePictureIsRefusedAndKeepsTheOldBackground)
     for (const int lumiq : {0, 1}) {
         SCOPED_TRACE(lumiq);
         state.lumiqProject = lumiq;
-        state.projectModified = false;
+        state.clearModified();
         state.planImagePaths[0] = QStringLiteral("old.png");
         state.themes[0].background = QStringLiteral("old.png");
         const EditOutcome outcome = loader.loadBackground(damaged.fileName());
@@ -173,7 +173,7 @@ TEST_F(PlanBackgroundTest, UnreadablePictureIsRefusedAndKeepsTheOldBackground)
         EXPECT_TRUE(outcome.message.contains(QStringLiteral("damaged.png"))) << outcome.message.toStdString();
         EXPECT_EQ(state.planImagePaths[0], QStringLiteral("old.png"));
         EXPECT_EQ(state.themes[0].background, QStringLiteral("old.png"));
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(PlanBackgroundTest, LumiqBackgroundMustBe272By480AndServesAllPagesAndTheT
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(outcome.message, QStringLiteral("La imagen debe tener unas dimensiones de 272x480 pixels"));
     EXPECT_TRUE(state.planImagePaths[0].isEmpty());
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     const QString page = writePicture(QStringLiteral("bg/page.png"), 272, 480);
     editor.currentPlan = 2;
@@ -207,7 +207,7 @@ TEST_F(PlanBackgroundTest, LumiqBackgroundMustBe272By480AndServesAllPagesAndTheT
         EXPECT_EQ(state.planImagePaths[i], QStringLiteral("bg/page.png"));
     EXPECT_TRUE(state.planImagePaths[4].isEmpty());
     EXPECT_EQ(state.themes[1].background, QStringLiteral("bg/page.png"));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(editor.canvas.size(), QSize(272, 480));
 }
 
@@ -232,7 +232,7 @@ TEST_F(PlanBackgroundTest, OversizedPictureIsRefusedWithItsSizeAndNeverDecoded)
     const QString huge = dir.filePath(QStringLiteral("enorme.jpg"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/declares_20000x20000.jpg"), huge));
     showPlanWithBackground(320, 200);
-    state.projectModified = false;
+    state.clearModified();
 
     const EditOutcome outcome = loader.loadBackground(huge);
     EXPECT_FALSE(outcome.done);
@@ -240,7 +240,7 @@ TEST_F(PlanBackgroundTest, OversizedPictureIsRefusedWithItsSizeAndNeverDecoded)
     EXPECT_TRUE(outcome.message.contains(QString::fromUtf8("20000 × 20000"))) << outcome.message.toStdString();
     EXPECT_EQ(state.planImagePaths[0], QStringLiteral("plan0.png"));
     EXPECT_EQ(editor.canvas.size(), QSize(320, 200));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     state.planImagePaths[1] = QStringLiteral("enorme.jpg");
     editor.currentPlan = 1;

@@ -51,7 +51,7 @@ TEST_F(PlanNavigatorTest, SteppingDeselectsCommitsShowsAndSetsThePreviousArrow)
     EXPECT_TRUE(outcome.planShown);
     EXPECT_EQ(outcome.previousArrowEnabled, std::optional<bool>(true));
     EXPECT_EQ(editor.canvas.size(), QSize(300, 200));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     outcome = navigator.previousPlan();
     EXPECT_EQ(editor.currentPlan, 0);
@@ -104,7 +104,7 @@ TEST_F(PlanNavigatorTest, DeletingAPlanRemovesItsObjectsAndBackgroundOnly)
     EXPECT_TRUE(state.planImagePaths[2].isEmpty());
     EXPECT_EQ(state.planNames[2], QStringLiteral("Planta baja"));
     EXPECT_TRUE(editor.canvas.isNull());
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_TRUE(outcome.modified);
 }
 
@@ -138,7 +138,7 @@ TEST_F(PlanNavigatorTest, GridSwitchesRedrawWithoutMarkingTheProject)
     EXPECT_EQ(canvasAt(20, 5), kGridRgb);
     navigator.setGridEnabled(false);
     EXPECT_EQ(canvasAt(20, 5), kBackgroundRgb);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(RoomsControllerTest, SubirSwapsWithTheRoomsPreviousObjectOnly)
     EXPECT_EQ(labels(), expected);
     EXPECT_EQ(state.selectedObject, 5);
     EXPECT_EQ(rooms.roomTree().nodes, QStringList({"o2 - No tipo", "o9 - No tipo", "o5 - No tipo"}));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(log.calls.front(), "pending");
     EXPECT_EQ(log.count("tree"), 1);
 }
@@ -114,7 +114,7 @@ TEST_F(RoomsControllerTest, SubirOnTheFirstNodeOrWithoutSelectionChangesNothing)
         EXPECT_EQ(labels(), before);
         EXPECT_EQ(state.selectedObject, selected);
     }
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(RoomsControllerTest, NamedRoomsKeepTheirRoomIndexes)
@@ -142,7 +142,7 @@ TEST_F(RoomsControllerTest, CopyOfEveryKindIsCompleteAppendedAndIndependent)
         state.objects.push_back(std::move(object));
         const int source = int(state.objects.size()) - 1;
         state.selectedObject = source;
-        state.projectModified = false;
+        state.clearModified();
 
         ASSERT_TRUE(rooms.copyNode(2).done);
         ASSERT_EQ(int(state.objects.size()), source + 2);
@@ -152,7 +152,7 @@ TEST_F(RoomsControllerTest, CopyOfEveryKindIsCompleteAppendedAndIndependent)
         EXPECT_EQ(state.objects.back()->objectTypeCode, kind);
         EXPECT_EQ(state.selectedObject, source);
         EXPECT_EQ(state.objects[source]->planIndex, 4);
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
         editor.currentPlan = 2;
         EXPECT_EQ(rooms.objectOfNode(int(rooms.roomObjects().size()) - 1), source + 1);  // listed last
         editor.currentPlan = 4;
@@ -176,14 +176,14 @@ TEST_F(RoomsControllerTest, MoveIntoTheCurrentRoomOrAnother)
     ASSERT_TRUE(rooms.moveNode(4).done);
     EXPECT_EQ(state.objects[5]->planIndex, 4);
     EXPECT_EQ(state.selectedObject, 5);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(log.count("commit"), 1);  // the panel is cleared
 
     ASSERT_TRUE(rooms.moveNode(7).done);
     EXPECT_EQ(labels(), before);  // its place in the list is kept
     EXPECT_EQ(state.objects[5]->planIndex, 7);
     EXPECT_EQ(state.selectedObject, -1);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(rooms.roomTree().nodes, QStringList({"o2 - No tipo", "o9 - No tipo"}));
     EXPECT_FALSE(rooms.moveNode(7).done);  // nothing selected any more
 }
@@ -209,7 +209,7 @@ TEST_F(RoomsControllerTest, RefusedCommitStopsSubirCopyAndMove)
         EXPECT_EQ(state.objects[9]->planIndex, 4);
         EXPECT_EQ(state.selectedObject, 9);
     }
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(log.count("commit"), 0);
 }
 
@@ -234,10 +234,10 @@ TEST_F(RoomsControllerTest, RoomNameIsStoredAsTypedAndMarksTheProject)
     rooms.setRoomName(QStringLiteral("Salón ñ €"));
     EXPECT_EQ(state.planNames[4], QStringLiteral("Salón ñ €"));
     EXPECT_EQ(rooms.roomName(), QStringLiteral("Salón ñ €"));
-    EXPECT_TRUE(state.projectModified);
-    state.projectModified = false;
+    EXPECT_TRUE(state.isModified());
+    state.clearModified();
     rooms.setRoomName(QStringLiteral("Salón ñ €"));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(RoomsControllerTest, PictureThenColourLeavesTheColourAndABadFileKeepsIt)
@@ -246,7 +246,7 @@ TEST_F(RoomsControllerTest, PictureThenColourLeavesTheColourAndABadFileKeepsIt)
     const QString colour = writePicture(QStringLiteral("azul.bmp"), 50, 50, qRgb(0, 0, 255), "BMP");
     ASSERT_TRUE(rooms.chooseRoomPicture(picture).done);
     EXPECT_EQ(state.planImagePaths[4], QStringLiteral("salon.png"));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     ASSERT_TRUE(rooms.chooseRoomPicture(colour).done);
     EXPECT_EQ(state.planImagePaths[4], QStringLiteral("azul.bmp"));
 

@@ -21,13 +21,13 @@ TEST_F(ScreenSaverEditorTest, AddingAndRemovingKeepsTheListInOrder)
         ASSERT_TRUE(editor.add(picture(QLatin1String(name)), &preview).isEmpty());
     EXPECT_EQ(preview.size(), QSize(64, 48));
     EXPECT_EQ(editor.entryNames(), QStringList({"A", "B", "C"}));
-    EXPECT_TRUE(state.projectModified);
-    state.projectModified = false;
+    EXPECT_TRUE(state.isModified());
+    state.clearModified();
 
     EXPECT_TRUE(editor.remove(1));
     EXPECT_EQ(editor.entryNames(), QStringList({"A", "C"}));
     EXPECT_EQ(state.screenSaverImages[1], dir.filePath(QStringLiteral("c/C.jpg")));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     // Two files of one name stay two entries.
     editor.add(picture(QStringLiteral("other/A.png")), nullptr);
@@ -44,7 +44,7 @@ TEST_F(ScreenSaverEditorTest, AnUnreadablePictureIsRefusedAndNotStored)
     for (const QString& path : {broken, dir.filePath(QStringLiteral("missing.png"))}) {
         EXPECT_FALSE(editor.add(path, nullptr).isEmpty());
         EXPECT_EQ(editor.count(), 0);
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(ScreenSaverEditorTest, SelectionStepsStayInTheList)
     state.screenSaverImages.clear();
     EXPECT_FALSE(editor.remove(0));
     EXPECT_FALSE(editor.remove(-1));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(ScreenSaverEditorTest, TheSwitchTogglesAndMarksTheProject)
@@ -86,7 +86,7 @@ TEST_F(ScreenSaverEditorTest, TheSwitchTogglesAndMarksTheProject)
     EXPECT_EQ(editor.switchHint(), QStringLiteral("Desactivar salvapantallas"));
     editor.toggle();
     EXPECT_FALSE(state.screenSaverEnabled);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 }  // namespace

@@ -116,16 +116,16 @@ TEST_F(ThemeEditorTest, OnlyARealChangeMarksTheProjectAndRefreshes)
     EXPECT_EQ(themeEditor.setColour(QStringLiteral("ShapePanelReguladorBG"), before), ThemeRefresh::None);
     EXPECT_EQ(themeEditor.setNumberText(QStringLiteral("EditSliderBG"), QString::number(state.themes[0].alpha[5])),
               ThemeRefresh::None);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(themeEditor.setColour(QStringLiteral("ShapePanelReguladorBG"), 0x123456), ThemeRefresh::Dial);
-    EXPECT_TRUE(state.projectModified);
-    state.projectModified = false;
+    EXPECT_TRUE(state.isModified());
+    state.clearModified();
     EXPECT_EQ(themeEditor.setColour(QStringLiteral("ShapeSwitchC2_on"), 0x123456), ThemeRefresh::Switch);
     EXPECT_EQ(themeEditor.setColour(QStringLiteral("ShapeIconsFill"), 0x123456), ThemeRefresh::IconStrip);
     EXPECT_EQ(themeEditor.setNumberText(QStringLiteral("EditPanelInfoBG"), "9"), ThemeRefresh::StatusBar);
     EXPECT_EQ(themeEditor.setColour(QStringLiteral("ShapeBase"), 0x123456), ThemeRefresh::None);
     EXPECT_EQ(state.themes[0].colors[2], 0x123456);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     // Unknown names and a colour given to an edit change nothing.
     EXPECT_EQ(themeEditor.setColour(QStringLiteral("EditIconBG"), 1), ThemeRefresh::None);
     EXPECT_EQ(themeEditor.setNumberText(QStringLiteral("Nothing"), "1"), ThemeRefresh::None);
@@ -176,11 +176,11 @@ TEST_F(ThemeEditorTest, ThemeStepsWrapAndGivePageZeroTheThemesBackground)
     } steps[] = {{+1, 1, "page1.png", true}, {+1, 2, "page0.png", true}, {+1, 0, "page0.png", false},
                  {-1, 2, "page0.png", false}, {-1, 1, "page1.png", true}};
     for (const Step& step : steps) {
-        state.projectModified = false;
+        state.clearModified();
         themeEditor.stepTheme(step.direction);
         EXPECT_EQ(state.currentTheme, step.theme);
         EXPECT_EQ(state.planImagePaths[0], QLatin1String(step.background));
-        EXPECT_EQ(state.projectModified, step.modified);
+        EXPECT_EQ(state.isModified(), step.modified);
         EXPECT_EQ(themeEditor.titleKey(), QStringLiteral("Personalizado %1").arg(step.theme + 1));
     }
     // The page shows theme 1's background.

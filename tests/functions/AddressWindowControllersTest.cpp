@@ -47,7 +47,7 @@ TEST_F(AddressWindows, DateTimeHoldsAValidChangeAtOnceAndNamesARefusedOne)
                 EXPECT_EQ(outcome.control, FechaHoraController::editName(row));
                 EXPECT_TRUE(outcome.message.contains(FechaHoraController::captionKey(row))) << c.text;
                 EXPECT_EQ(dt.stored(row), 7) << c.text;
-                EXPECT_FALSE(s.projectModified);
+                EXPECT_FALSE(s.isModified());
                 ASSERT_TRUE(dt.refusalAtClose().has_value());
                 EXPECT_EQ(dt.refusalAtClose()->control, FechaHoraController::editName(row));
                 dt.putBackStored();
@@ -56,7 +56,7 @@ TEST_F(AddressWindows, DateTimeHoldsAValidChangeAtOnceAndNamesARefusedOne)
             } else {
                 EXPECT_FALSE(outcome.refused()) << c.text;
                 EXPECT_EQ(dt.stored(row), c.stored) << c.text;
-                EXPECT_TRUE(s.projectModified) << c.text;
+                EXPECT_TRUE(s.isModified()) << c.text;
                 for (int other = 0; other < FechaHoraController::kRows; ++other) {
                     if (other != row) {
                         EXPECT_EQ(dt.stored(other), 7);
@@ -80,14 +80,14 @@ TEST_F(AddressWindows, DateTimeRowsMapToTheirProjectFields)
     EXPECT_EQ(state.dateNotificationAddress, 2052);
 
     // Show, edit, show: the next showing shows what was held, and showing marks nothing.
-    state.projectModified = false;
+    state.clearModified();
     FechaHoraController again(state);
     again.show();
     EXPECT_EQ(again.text(3), QStringLiteral("1/0/4"));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     // Typing the stored address again is no change.
     again.editText(0, QStringLiteral("1/0/1"));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 // ---------------------------------------------------------------- technical alarms
@@ -104,13 +104,13 @@ TEST_F(AddressWindows, AlarmsNeedANameAndARealAddress)
             EXPECT_TRUE(outcome.refused()) << c.text;
             EXPECT_EQ(outcome.control, QStringLiteral("EditDG")) << c.text;
             EXPECT_TRUE(s.technicalAlarms.empty()) << c.text;
-            EXPECT_FALSE(s.projectModified) << c.text;
+            EXPECT_FALSE(s.isModified()) << c.text;
             EXPECT_EQ(alarms.name(), QStringLiteral("Inundación"));  // nothing typed is lost
         } else {
             ASSERT_FALSE(outcome.refused()) << c.text;
             ASSERT_EQ(s.technicalAlarms.size(), 1u);
             EXPECT_EQ(s.technicalAlarms[0].address, c.stored);
-            EXPECT_TRUE(s.projectModified);
+            EXPECT_TRUE(s.isModified());
             EXPECT_EQ(alarms.name(), QString());
             EXPECT_EQ(alarms.addressText(), QStringLiteral("0/0/0"));
         }
@@ -149,25 +149,25 @@ TEST_F(AddressWindows, AlarmsKeepDuplicatesAndRemovingMovesTheSelectionUp)
     }
     EXPECT_EQ(state.technicalAlarms.size(), 3u);
 
-    state.projectModified = false;
+    state.clearModified();
     alarms.select(0);
     EXPECT_TRUE(alarms.remove().changed);
     EXPECT_EQ(alarms.selection(), 0);  // the new first line
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     alarms.select(1);
     alarms.remove();
     EXPECT_EQ(alarms.selection(), 0);  // the line before
     alarms.remove();
     EXPECT_EQ(alarms.selection(), -1);  // the list is empty
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_FALSE(alarms.remove().changed);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     // Showing clears the entry and marks nothing.
     alarms.editName(QStringLiteral("x"));
     alarms.show();
     EXPECT_EQ(alarms.name(), QString());
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 // ---------------------------------------------------------------- presence simulation
@@ -181,13 +181,13 @@ TEST_F(AddressWindows, PresenceAddsRealAddressesOnceByValue)
         const FunctionOutcome outcome = presence.add();
         EXPECT_EQ(outcome.refused(), c.stored == -99 || c.stored == 0) << c.text;
         EXPECT_EQ(s.presenceSimulationAddresses.size(), outcome.refused() ? 0u : 1u) << c.text;
-        EXPECT_EQ(s.projectModified, !outcome.refused()) << c.text;
+        EXPECT_EQ(s.isModified(), !outcome.refused()) << c.text;
     }
 
     SimulacionPresenciaController presence(state);
     presence.editAddress(QStringLiteral("1/2/3"));
     ASSERT_FALSE(presence.add().refused());
-    state.projectModified = false;
+    state.clearModified();
     for (const char* same : {"1/2/3", "1/02/3", "01/2/003"}) {
         presence.editAddress(QString::fromUtf8(same));
         const FunctionOutcome outcome = presence.add();
@@ -195,7 +195,7 @@ TEST_F(AddressWindows, PresenceAddsRealAddressesOnceByValue)
         EXPECT_TRUE(outcome.message.contains(QStringLiteral("1/2/3"))) << outcome.message.toStdString();
     }
     EXPECT_EQ(state.presenceSimulationAddresses, std::vector<int>{2563});
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(presence.lines(), QStringList{QStringLiteral("1/2/3")});
 }
 
@@ -228,7 +228,7 @@ TEST_F(AddressWindows, IntrusionReadsEachAddressRowTheSharedWay)
             } else {
                 EXPECT_FALSE(outcome.refused()) << c.text;
                 EXPECT_EQ(stored[row], c.stored) << c.text;
-                EXPECT_EQ(s.projectModified, c.stored != 0) << c.text;
+                EXPECT_EQ(s.isModified(), c.stored != 0) << c.text;
             }
         }
     }
@@ -263,7 +263,7 @@ TEST_F(AddressWindows, IntrusionOkChecksAllSevenValuesBeforeWritingAny)
         EXPECT_TRUE(outcome.refused()) << b.control << " " << b.text;
         EXPECT_EQ(outcome.control, QString::fromLatin1(b.control));
         EXPECT_EQ(state.intrusionSettings, before) << b.control;
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(AddressWindows, IntrusionWritesOnlyOnOkAndForgetsWhatWasNotConfirmed)
 
     // An OK that changes nothing marks nothing.
     EXPECT_FALSE(intrusion.ok().changed);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     // Closed without OK: the next showing shows the stored values.
     intrusion.editAddress(2, QStringLiteral("4/4/4"));
@@ -295,7 +295,7 @@ TEST_F(AddressWindows, IntrusionWritesOnlyOnOkAndForgetsWhatWasNotConfirmed)
     EXPECT_TRUE(intrusion.ok().changed);
     const ProjectState::IntrusionSettings expected{2305, 0, 65535, 0, 1800, 0, true};
     EXPECT_EQ(state.intrusionSettings, expected);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     intrusion.show();
     EXPECT_EQ(intrusion.addressText(2), QStringLiteral("31/7/255"));
     EXPECT_EQ(intrusion.disarmingText(), QStringLiteral("0"));
@@ -319,7 +319,7 @@ TEST_F(AddressWindows, TheBusFilterAddsAddressTextsAsTyped)
         const FunctionOutcome outcome = filter.add();
         EXPECT_EQ(outcome.refused(), !c.added) << c.text;
         EXPECT_EQ(s.busFilterLines, c.added ? QStringList{QString::fromUtf8(c.text)} : QStringList()) << c.text;
-        EXPECT_EQ(s.projectModified, c.added) << c.text;
+        EXPECT_EQ(s.isModified(), c.added) << c.text;
         if (!c.added) {
             EXPECT_EQ(outcome.control, QStringLiteral("LabeledEdit1"));
         }
@@ -343,7 +343,7 @@ TEST_F(AddressWindows, HandTypedFilterLinesAreCheckedWhenTheWindowCloses)
 
     // Untouched: closing stores nothing and marks nothing.
     EXPECT_FALSE(filter.close().changed);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     // Empty lines go; a line that is not an address is named and nothing is stored.
     filter.editMemo(QStringLiteral("1/1/1\n\n2/2\n1//2\n"));
@@ -363,7 +363,7 @@ TEST_F(AddressWindows, HandTypedFilterLinesAreCheckedWhenTheWindowCloses)
     EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(state.busFilterLines,
               (QStringList{QStringLiteral("1/1/1"), QStringLiteral("2/2"), QStringLiteral("3/3/3")}));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     // An add keeps the hand edits in the memo and stores its own line at once.
     filter.editMemo(QStringLiteral("1/1/1\n5/5/5"));

@@ -42,18 +42,18 @@ TEST_F(AddressListTest, AddAndRemoveOnTheListOfTheKindAndNumber)
         EXPECT_TRUE(refused.refused()) << text;
         EXPECT_EQ(refused.control, "edit_address");
     }
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(dimmer.DN.size(), 1u);
 
     for (int i = 1; i <= 7; ++i)
         EXPECT_TRUE(dn.add(QStringLiteral("1/1/%1").arg(i), "D").changed);
     EXPECT_EQ(dimmer.DN.size(), 8u);
-    EXPECT_TRUE(state.projectModified);
-    state.projectModified = false;
+    EXPECT_TRUE(state.isModified());
+    state.clearModified();
     const FunctionOutcome ninth = dn.add("2/2/2", "D");
     EXPECT_TRUE(ninth.refused()) << "a full list says so";
     EXPECT_EQ(dimmer.DN.size(), 8u);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     // Removing the first line makes the second the row's own address.
     EXPECT_TRUE(dn.remove(0).changed);
@@ -75,10 +75,10 @@ TEST_F(AddressListTest, RemoveNeedsTwoAddressesAndALine)
     AddressListController lamella(state, 4);
     EXPECT_FALSE(lamella.remove(0).changed) << "a single address stays";
     lamella.add("3/3/3", "D");
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_FALSE(lamella.remove(-1).changed) << "no line chosen";
     EXPECT_FALSE(lamella.remove(2).changed);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_TRUE(lamella.remove(1).changed);
     EXPECT_EQ(lamella.lines(), QStringList{"0/0/0"});
 
@@ -142,15 +142,15 @@ TEST(SwipeActions, HandTypedLinesAreCheckedWhenStored)
         EXPECT_EQ(refused.control, "MemoUp");
         EXPECT_TRUE(refused.message.contains(QString::fromUtf8(bad)));
         EXPECT_TRUE(state.swipeUpActions.isEmpty()) << "nothing stored";
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
     }
     EXPECT_TRUE(controller.store({"1/2/3:33:1:0", "", "  "}, {"4/5/6:35:-2:212"}).changed);
     EXPECT_EQ(state.swipeUpActions, QStringList{"1/2/3:33:1:0"}) << "empty lines dropped";
     EXPECT_EQ(state.swipeDownActions, QStringList{"4/5/6:35:-2:212"});
-    EXPECT_TRUE(state.projectModified);
-    state.projectModified = false;
+    EXPECT_TRUE(state.isModified());
+    state.clearModified();
     EXPECT_FALSE(controller.store({"1/2/3:33:1:0"}, {"4/5/6:35:-2:212"}).changed);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     const FunctionOutcome down = controller.store({}, {"x"});
     EXPECT_EQ(down.control, "MemoDown");
 }
@@ -177,12 +177,12 @@ TEST(SwipeActions, AnAddedLineIsStoredAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.address) + " " + c.value);
-        state.projectModified = false;
+        state.clearModified();
         const SwipeActionsController::Line line = controller.add(c.direction, QString::fromUtf8(c.address), "D",
                                                                  c.type, QString::fromUtf8(c.value));
         EXPECT_EQ(state.swipeUpActions, c.up);
         EXPECT_EQ(state.swipeDownActions, c.down);
-        EXPECT_EQ(state.projectModified, !line.refusal.refused());
+        EXPECT_EQ(state.isModified(), !line.refusal.refused());
         EXPECT_EQ(controller.lines(c.direction).contains(line.text), !line.refusal.refused());
     }
     EXPECT_TRUE(controller.store({"1/1/1:33:0:0", "1/2/3:33:1:0", "1/2/:33:1:0"}, {"4/5/6:200:5:220"}).refused());

@@ -108,13 +108,13 @@ TEST_F(LogicGateControllerTest, RowTextsAreReadOneWayAndNeverStoreErrorValues)
         controller.selectGate(0);
         if (c.type >= 0)
             controller.setRowType(c.row, c.type, "Entrada");
-        state.projectModified = false;
+        state.clearModified();
         const auto before = bytes();
         const FunctionOutcome outcome = controller.storeRowText(c.row, QString::fromUtf8(c.text), "Entrada");
         EXPECT_EQ(!outcome.refused(), c.accepted) << outcome.message.toStdString();
         if (!c.accepted) {
             EXPECT_EQ(bytes(), before) << "a refused text stores nothing";
-            EXPECT_FALSE(state.projectModified);
+            EXPECT_FALSE(state.isModified());
             EXPECT_EQ(outcome.control, QStringLiteral("LabeledEdit%1").arg(c.row));
             EXPECT_TRUE(outcome.message.contains("Entrada"));
         }
@@ -241,19 +241,19 @@ TEST_F(LogicGateControllerTest, ShowingWritesNothingAndClearGivesTheFreshRecord)
             (void)controller.rowText(row);
     }
     EXPECT_EQ(bytes(7), fresh);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     controller.selectGate(7);
     EXPECT_FALSE(controller.clearGate().changed) << "a fresh gate is already clear";
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     controller.setType(9);
     controller.setRowType(2, 4, "I2");
     controller.storeRowText(2, "3.5", "I2");
     controller.storeRowText(6, "1/1/1", "O");
     logicGate(state.logicGateTable, 7).setFilter(5);
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_TRUE(controller.clearGate().changed);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(bytes(7), fresh);
     EXPECT_EQ(gate(7).nInputs(), 1);
     for (std::size_t i = 0; i < LogicGate::kSize; ++i)
@@ -265,11 +265,11 @@ TEST_F(LogicGateControllerTest, OnlyChangesMarkTheProject)
     EXPECT_FALSE(controller.setType(0).changed);
     EXPECT_FALSE(controller.setRowType(1, 0, "I1").changed);
     EXPECT_FALSE(controller.setInputCount(1).changed);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_TRUE(controller.setRowType(6, 3, "O").changed);
     EXPECT_EQ(gate().outputSize(), 3);
     EXPECT_FALSE(controller.setRowType(6, 4, "O").changed) << "the output takes no constant";
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     {
         for (int i = 0; i < n; ++i)
             ASSERT_TRUE(editor.addMacro().changed);
-        state.projectModified = false;
+        state.clearModified();
     }
 
     // The five bytes of step `k` of macro `i`.
@@ -48,7 +48,7 @@ TEST_F(MacroEditor, NewMacrosTakeTheSmallestFreeNumber)
 
     editor.select(0);
     EXPECT_TRUE(editor.rename(QStringLiteral("Salón")).changed);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_TRUE(editor.addMacro().changed);
     EXPECT_EQ(record(2).name(), QStringLiteral("Macro0"));
     EXPECT_EQ(editor.selected(), 0);  // the new macro is not selected
@@ -62,7 +62,7 @@ TEST_F(MacroEditor, The32ndMacroIsRefusedAndChangesNothing)
     EXPECT_FALSE(outcome.changed);
     EXPECT_FALSE(outcome.message.isEmpty());
     EXPECT_EQ(state.macroTable, before);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(editor.entries().size(), 31u);
 }
 
@@ -86,10 +86,10 @@ TEST_F(MacroEditor, RenameRefusalsKeepTheOldName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const QByteArray before = record(1).nameBytes();
-        state.projectModified = false;
+        state.clearModified();
         const CommandOutcome outcome = editor.rename(c.name);
         EXPECT_EQ(outcome.changed, c.accepted);
-        EXPECT_EQ(state.projectModified, c.accepted);
+        EXPECT_EQ(state.isModified(), c.accepted);
         EXPECT_EQ(outcome.message.isEmpty(), c.accepted);
         EXPECT_EQ(record(1).nameBytes(), c.accepted ? c.name.toUtf8() : before);
         EXPECT_FALSE(record(1).isDeleted());
@@ -109,12 +109,12 @@ TEST_F(MacroEditor, HiddenFlagIsWrittenAndMarksTheProject)
     editor.select(0);
     EXPECT_TRUE(editor.setHidden(true).changed);
     EXPECT_EQ(record(0).state(), 1);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_TRUE(editor.entries()[0].highlighted);
 
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_FALSE(editor.setHidden(true).changed);  // already hidden: nothing to write
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_TRUE(editor.setHidden(false).changed);
     EXPECT_EQ(record(0).state(), 0);
 }
@@ -141,11 +141,11 @@ TEST_F(MacroEditor, StepsAreStoredAsTheTypeLaysThemOut)
     int k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        state.projectModified = false;
+        state.clearModified();
         const CommandOutcome outcome = editor.addStep(QString::fromLatin1(c.address), c.typeIndex,
                                                       QString::fromLatin1(c.value));
         ASSERT_TRUE(outcome.changed) << outcome.message.toStdString();
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
         EXPECT_EQ(stepBytes(0, k), c.bytes);
         EXPECT_EQ(editor.stepLines().value(k), QString::fromLatin1(c.line));
         ++k;
@@ -185,7 +185,7 @@ TEST_F(MacroEditor, RefusedStepNamesTheFieldAndStoresNothing)
         EXPECT_FALSE(outcome.message.isEmpty());
     }
     EXPECT_EQ(state.macroTable, before);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(MacroEditor, FullMacroRefusesAndRemovingStepZeroMovesTheRestDown)
@@ -197,16 +197,16 @@ TEST_F(MacroEditor, FullMacroRefusesAndRemovingStepZeroMovesTheRestDown)
     EXPECT_EQ(editor.stepLines().size(), 64);
     const ProjectState::MacroTableBytes full = state.macroTable;
 
-    state.projectModified = false;
+    state.clearModified();
     const CommandOutcome refused = editor.addStep(QStringLiteral("1/0/99"), 1, QStringLiteral("1"));
     EXPECT_FALSE(refused.changed);
     EXPECT_FALSE(refused.message.isEmpty());
     EXPECT_EQ(state.macroTable, full);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     int select = -1;
     EXPECT_TRUE(editor.removeStep(0, &select).changed);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(select, 0);
     EXPECT_EQ(record(0).stepCount(), 63);
     for (int k = 0; k < 63; ++k)
@@ -262,10 +262,10 @@ TEST_F(MacroEditor, LinesRemoveTheirOwnStepsPastUnlistedOnes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         state.macroTable = stored;
-        state.projectModified = false;
+        state.clearModified();
         int select = -2;
         EXPECT_EQ(editor.removeStep(c.line, &select).changed, c.changed);
-        EXPECT_EQ(state.projectModified, c.changed);
+        EXPECT_EQ(state.isModified(), c.changed);
         EXPECT_EQ(select, c.lineToSelect);
         const ConstMacroEntry original = macroRecord(stored, 0);
         for (int k = 0; k < 64; ++k) {
@@ -288,7 +288,7 @@ TEST_F(MacroEditor, WithoutASelectionNothingIsWritten)
     EXPECT_FALSE(editor.rename(QStringLiteral("x")).changed);
     EXPECT_FALSE(editor.deleteSelected().changed);
     EXPECT_EQ(state.macroTable, before);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     editor.select(5);  // not a used record
     EXPECT_EQ(editor.selected(), -1);
 }
@@ -298,13 +298,13 @@ TEST_F(MacroEditor, DeletedMacroTakesNoChange)
     addMacros(2);
     editor.select(1);
     EXPECT_TRUE(editor.deleteSelected().changed);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_TRUE(record(1).isDeleted());
     EXPECT_EQ(record(1).state(), 1);
     EXPECT_TRUE(editor.entries()[1].highlighted);
     EXPECT_EQ(editor.rootText(), QStringLiteral("Macros(2)"));
 
-    state.projectModified = false;
+    state.clearModified();
     const ProjectState::MacroTableBytes before = state.macroTable;
     for (const CommandOutcome& outcome :
          {editor.addStep(QStringLiteral("1/2/3"), 1, QStringLiteral("1")), editor.rename(QStringLiteral("Otra")),
@@ -318,7 +318,7 @@ TEST_F(MacroEditor, DeletedMacroTakesNoChange)
     EXPECT_TRUE(unhide.message.isEmpty());
     EXPECT_TRUE(editor.selectedHidden());
     EXPECT_EQ(state.macroTable, before);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(MacroEditor, DeletingAMacroThatTimingsRunThenThePurge)
@@ -351,7 +351,7 @@ TEST_F(MacroEditor, ClearAllEmptiesBothTablesAndMarksTheProject)
     ASSERT_EQ(createTiming(state.timingTable, 1, DateTimeValue::now()), 0);
     editor.select(1);
     EXPECT_TRUE(editor.clearAll().changed);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     for (std::uint8_t byte : state.macroTable)
         ASSERT_EQ(byte, 0xFF);
     for (std::uint8_t byte : state.timingTable)

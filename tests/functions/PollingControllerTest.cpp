@@ -28,7 +28,7 @@ TEST(PollingController, MinutesAreADecimalWholeNumberAboveZero)
         EXPECT_EQ(PollingController::check(c.text), c.check) << c.text;
         EXPECT_EQ(polling.setMinutes(c.text), c.check) << c.text;
         EXPECT_EQ(state.pollingMinutes, QString::fromUtf8(c.stored)) << c.text;
-        EXPECT_EQ(state.projectModified, QString::fromUtf8(c.stored) != QStringLiteral("1")) << c.text;
+        EXPECT_EQ(state.isModified(), QString::fromUtf8(c.stored) != QStringLiteral("1")) << c.text;
     }
 }
 
@@ -38,9 +38,9 @@ TEST(PollingController, OnlyAChangeMarksTheProjectModified)
     PollingController polling(state);
     polling.setInitialPolling(true);
     polling.setMinutes("1");
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     polling.setInitialPolling(false);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_FALSE(state.initialPolling);
 }
 

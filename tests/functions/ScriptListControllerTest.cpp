@@ -214,11 +214,11 @@ TEST_F(ScriptListControllerTest, EditsAreStoredBeforeEveryCommand)
         open(0);
         editor.code = QStringLiteral("apaga o1;");
         editor.addressText = QStringLiteral("1/2/3");
-        state.projectModified = false;
+        state.clearModified();
         ASSERT_TRUE(command().done);
         EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("apaga o1;"));
         EXPECT_EQ(state.Scripts[0].Address, 2563);
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
         controller.reset();
         state.Scripts[0] = MyScript{0, 0, "A", {}};
         if (state.Scripts.size() < 2)
@@ -260,11 +260,11 @@ TEST_F(ScriptListControllerTest, StoringTheCodeLeavesTheAddress)
         open(0);
         editor.code = QStringLiteral("apaga o1;");
         editor.addressText = text;
-        state.projectModified = false;
+        state.clearModified();
         controller.storeCode();
         EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("apaga o1;"));
         EXPECT_EQ(state.Scripts[0].Address, 2563);
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
         state.Scripts[0].Code = QStringLiteral("enciende o1;");
     }
     // Nothing current: nothing stored.
@@ -289,7 +289,7 @@ TEST_F(ScriptListControllerTest, OnlyChangesMarkTheProjectModified)
     };
     for (const auto& step : unchanged) {
         step();
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
     }
     EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;\r\napaga o1;"));
 
@@ -308,9 +308,9 @@ TEST_F(ScriptListControllerTest, OnlyChangesMarkTheProjectModified)
         [this] { controller.remove(1); },
     };
     for (const auto& step : changes) {
-        state.projectModified = false;
+        state.clearModified();
         step();
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
     }
 }
 

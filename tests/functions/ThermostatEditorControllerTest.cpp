@@ -90,7 +90,7 @@ TEST_F(ThermostatEditorTest, EachCaseOffersItsPagesAndTypeList)
         SCOPED_TRACE(c.name);
         state.objects.clear();
         makeThermostat(c.interno, c.lumiq, c.fromStatusBar);
-        state.projectModified = false;
+        state.clearModified();
         ASSERT_TRUE(controller.open());
         EXPECT_EQ(controller.fullCase(), c.full);
         EXPECT_EQ(controller.currentPage(), 0);
@@ -107,7 +107,7 @@ TEST_F(ThermostatEditorTest, EachCaseOffersItsPagesAndTypeList)
         EXPECT_EQ(shown("EditDesv"), c.interno && !c.note);
         // Opening and closing without a change leave the project as it was.
         EXPECT_TRUE(controller.close().closed);
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
         const auto& t = dynamic_cast<const ObjetoTermostato&>(*state.objects[0]);
         EXPECT_EQ(t.Interno, c.interno);
         EXPECT_EQ(t.LimitEnabled, 0);
@@ -137,7 +137,7 @@ TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
     EXPECT_FALSE(t.Interno);
     EXPECT_EQ(typeChanges, 1);
     EXPECT_EQ(editor.editedObjectIndex, -1);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     for (int e = 0; e < 5; ++e)
         EXPECT_EQ(shown(kEntries[e]), e < 3) << kEntries[e];
     EXPECT_FALSE(shown("LabelInfoInterno"));
@@ -155,7 +155,7 @@ TEST_F(ThermostatEditorTest, TheFullCaseKeepsTheTypeListShut)
     ObjetoTermostato& t = openExternal();
     choose("ComboBoxTipoTermostato", 0);
     EXPECT_FALSE(t.Interno);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 // --- General page ---
@@ -182,7 +182,7 @@ TEST_F(ThermostatEditorTest, GeneralChoicesStoreAtOnce)
     choose("ComboBoxBloqueo", 1);
     EXPECT_FALSE(shown("EditLock1"));
     EXPECT_EQ(t.DLock, (3 << 11) | (1 << 8) | 7);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
@@ -217,11 +217,11 @@ TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
     EXPECT_EQ(t.Buttons_Interno[6].DN, (4 << 11) | 2);
     EXPECT_EQ(t.Buttons_Interno[8].DA, (4 << 11) | 3);
     // A name chosen in a list writes its address and marks the project.
-    state.projectModified = false;
+    state.clearModified();
     controller.chooseName(QStringLiteral("Label_1_1"), 1);
     EXPECT_EQ(text("LabeledEdit1_1"), "1/0/6");
     EXPECT_EQ(t.CalorON, (1 << 11) | 6);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     // The probe address waits for the closing copy.
     type("EditDirSonda", "5/5/5");
     EXPECT_EQ(t.SensorDir, 0);
@@ -472,7 +472,7 @@ TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
     EXPECT_EQ(text("EditDirSonda"), "6/1/2");
     EXPECT_EQ(at("tbWeight").index, 50);
     EXPECT_TRUE(shown("PanelSonda"));
-    state.projectModified = false;
+    state.clearModified();
     choose("cbEnableSonda", 0);
     EXPECT_FALSE(shown("PanelSonda"));
     EXPECT_EQ(text("EditDirSonda"), "0/0/0");
@@ -480,7 +480,7 @@ TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
     EXPECT_EQ(text("LabelWeightValue"), "0.0");
     EXPECT_EQ(at("cbShowSonda").index, 0);
     EXPECT_TRUE(controller.close().closed);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(t.SensorEnabled, 0);
     EXPECT_EQ(t.SensorDir, 0);
     EXPECT_EQ(t.SensorWeight, 0);
@@ -517,7 +517,7 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
     EXPECT_EQ(controller.pickedIcon(), -1);
     for (const Componente_Termostato& b : t.Buttons)
         EXPECT_FALSE(b.Exist);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     controller.pickIcon(15);
     controller.pressRow(2, 60);  // slot 6
@@ -528,7 +528,7 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
     EXPECT_EQ(controller.selectedSlot(), 6);
     EXPECT_TRUE(shown("PanelConfiguracion"));
     EXPECT_FALSE(shown("EditValorRow1"));  // a "Binario" row sends no value
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     type("EditRow1_1", "1/1/1");
     type("EditRow1_2", "1/1/2");
     EXPECT_EQ(t.Buttons[6].DA, (1 << 11) | (1 << 8) | 1);
@@ -541,13 +541,13 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
     EXPECT_EQ(row.pixelColor(x + 20, 1), QColor(255, 170, 51));
 
     // Delete: the slot is empty, its icon stays in the record, and it selects nothing.
-    state.projectModified = false;
+    state.clearModified();
     controller.deleteButton();
     EXPECT_FALSE(t.Buttons[6].Exist);
     EXPECT_EQ(t.Buttons[6].DA, 0);
     EXPECT_EQ(t.Buttons[6].DN, 0);
     EXPECT_EQ(t.Buttons[6].Icon, 92);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_FALSE(shown("PanelConfiguracion"));
     controller.pressRow(2, 60);
     EXPECT_EQ(controller.selectedSlot(), -1);
@@ -588,13 +588,13 @@ TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
     // selecting shows, it never stores.
     t.Buttons[0] = t.Buttons[2];
     t.Buttons[0].DA = 7;
-    state.projectModified = false;
+    state.clearModified();
     controller.pressRow(1, 10);
     EXPECT_EQ(controller.selectedSlot(), 0);
     EXPECT_EQ(text("EditRow1_1"), "0/0/7");
     EXPECT_EQ(t.Buttons[2].DA, (3 << 11) | (3 << 8) | 3);
     EXPECT_EQ(t.Buttons[0].DA, 7);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     // Choosing a row's type forgets the selection.
     choose("ComboBoxControlF1", 0);
@@ -643,7 +643,7 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
         ObjetoTermostato& t = makeThermostat(true, true, true);
         t.SensorEnabled = 1;
         ASSERT_TRUE(controller.open());
-        state.projectModified = false;
+        state.clearModified();
         // One good change on each side of the bad field: both are kept.
         type("LabeledEdit1_2", "1/1/1");
         type(c.edit, QString::fromUtf8(c.text));
@@ -674,7 +674,7 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
         EXPECT_EQ(t.SensorWeight, 40);
         EXPECT_EQ(t.Kp, 20);
         EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
     }
 }
 
@@ -708,7 +708,7 @@ TEST_F(ThermostatEditorTest, AStoredOddValueIsNoRefusal)
     EXPECT_TRUE(controller.close().closed);
     EXPECT_DOUBLE_EQ(t.TempMin, 30.0);
     EXPECT_EQ(t.DRef, -2);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(ThermostatEditorTest, CaptionsFollowTheLanguage)

@@ -27,7 +27,7 @@ protected:
     {
         ASSERT_TRUE(timings.requestAdd().message.isEmpty());
         ASSERT_TRUE(timings.chooseScene(macro).changed);
-        state.projectModified = false;
+        state.clearModified();
     }
 
     ProjectState state;
@@ -39,7 +39,7 @@ TEST_F(Timings, NewTimingRunsTheChosenMacroAndIsNotSelected)
     EXPECT_EQ(timings.rootText(), QStringLiteral("Temporizaciones(0)"));
     EXPECT_TRUE(timings.requestAdd().message.isEmpty());
     EXPECT_TRUE(timings.chooseScene(1).changed);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(record(0).id(), 0);
     EXPECT_EQ(record(0).macro(), 1);
     EXPECT_TRUE(record(0).isEnabled());
@@ -62,7 +62,7 @@ TEST_F(Timings, DeletedMacroCannotBeChosen)
     EXPECT_FALSE(outcome.changed);
     EXPECT_FALSE(outcome.message.isEmpty());
     EXPECT_EQ(countTimings(state.timingTable), 0);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(Timings, The64thTimingIsRefused)
@@ -73,7 +73,7 @@ TEST_F(Timings, The64thTimingIsRefused)
     EXPECT_FALSE(timings.requestAdd().message.isEmpty());
     EXPECT_FALSE(timings.chooseScene(0).changed);
     EXPECT_EQ(state.timingTable, before);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(timings.entries().size(), 63u);
 
     // A file may hold a used 64th record: it is neither listed nor selectable.
@@ -90,14 +90,14 @@ TEST_F(Timings, DeletingMarksTheProjectAndTheCountFollows)
     addTiming(2);
     timings.select(1);
     EXPECT_TRUE(timings.deleteTiming(1).changed);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(timings.rootText(), QStringLiteral("Temporizaciones(2)"));
     EXPECT_EQ(record(1).macro(), 2);
     EXPECT_TRUE(record(2).isFree());
     EXPECT_EQ(timings.selected(), -1);
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_FALSE(timings.deleteTiming(2).changed);  // not a used timing
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(Timings, EnabledFlag)
@@ -106,11 +106,11 @@ TEST_F(Timings, EnabledFlag)
     timings.select(0);
     EXPECT_TRUE(timings.setEnabled(false).changed);
     EXPECT_EQ(record(0).enabledByte(), 0);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_FALSE(timings.entries()[0].enabled);
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_FALSE(timings.setEnabled(false).changed);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(Timings, EventCommandsAddTheirKinds)
@@ -133,9 +133,9 @@ TEST_F(Timings, EventCommandsAddTheirKinds)
     int k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        state.projectModified = false;
+        state.clearModified();
         EXPECT_TRUE(timings.runCommand(c.label, QTime(7, 45, 30)).changed);
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
         EXPECT_EQ(record(0).event(k).kind(), c.kind);
         EXPECT_EQ(DateTimeValue::fromDays(record(0).event(k).when()), DateTimeValue(QDate(2026, 11, 4), QTime(7, 45)));
         ++k;
@@ -148,9 +148,9 @@ TEST_F(Timings, EventCommandsAddTheirKinds)
     EXPECT_EQ(record(0).event(0).kind(), 0);
     EXPECT_TRUE(timings.runCommand(7, QTime(8, 0)).changed);
     EXPECT_EQ(record(0).usedEventCount(), 0);
-    state.projectModified = false;
+    state.clearModified();
     EXPECT_FALSE(timings.runCommand(7, QTime(8, 0)).changed);  // nothing left to clear
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(Timings, RefusedEventCommandsChangeNothing)
@@ -168,7 +168,7 @@ TEST_F(Timings, RefusedEventCommandsChangeNothing)
         EXPECT_FALSE(outcome.message.isEmpty()) << label;
     }
     EXPECT_EQ(state.timingTable, before);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     // Only a latitude is a place; "+ Year" needs no day.
     state.latitude = 37.4;
@@ -189,12 +189,12 @@ TEST_F(Timings, FullEventListIsReportedAndANewEventGoesWhereTheListEnds)
 
     state.timingTable = full;
     state.locationName = QStringLiteral("Sevilla");
-    state.projectModified = false;
+    state.clearModified();
     const CommandOutcome refused = timings.runCommand(8, QTime(9, 0));
     EXPECT_FALSE(refused.changed);
     EXPECT_FALSE(refused.message.isEmpty());
     EXPECT_EQ(state.timingTable, full);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     // A list ended by kind 9 (read from a file) gets the new event there.
     clearTimingEvents(state.timingTable, 0);

@@ -43,7 +43,7 @@ protected:
         state.objects.push_back(std::move(custom));
         state.selectedObject = 1;
         ASSERT_EQ(designer.open(), QString());
-        state.projectModified = false;
+        state.clearModified();
     }
 
     ObjetoConfigurador& panel() { return *designer.panel(); }
@@ -94,7 +94,7 @@ TEST_F(DesignerTest, FileBackgroundIsReadByContentAndSqueezed)
     EXPECT_EQ(panel().ImageBG, big);
     EXPECT_EQ(designer.canvasRect(), QRect(0, 0, 480, 270));
     EXPECT_EQ(designer.renderCustomPanel().size(), QSize(480, 270));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     const QString small = writePicture(dir, QStringLiteral("small.bmp"), QSize(400, 200), "BMP");
     EXPECT_EQ(designer.loadFileBackground(small), QString());
@@ -112,7 +112,7 @@ TEST_F(DesignerTest, UnreadableBackgroundKeepsTheOldOneAndSaysWhy)
     EXPECT_TRUE(message.contains(QStringLiteral("roto.jpg"))) << message.toStdString();
     EXPECT_EQ(panel().ImageBG, before);
     EXPECT_TRUE(designer.hasCanvas());
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(DesignerTest, OpeningNeedsACustomPanelAndResetsCarrying)
@@ -124,7 +124,7 @@ TEST_F(DesignerTest, OpeningNeedsACustomPanelAndResetsCarrying)
     EXPECT_FALSE(designer.isCarrying());
     EXPECT_EQ(state.selectedPanelElement, -1);
     EXPECT_EQ(designer.draggedElementIndex(), -1);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     state.selectedObject = 0;
     state.objects[0] = createObjectOfKind(KindOnOff);
@@ -206,7 +206,7 @@ TEST_F(DesignerTest, MovingAnElementIsClampedAtAllFourEdges)
         panel().Elements[0]->Left = 100;
         panel().Elements[0]->Top = 100;
     }
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(DesignerTest, APlainClickOnAnElementMovesNothingAndChangesNothing)
@@ -215,7 +215,7 @@ TEST_F(DesignerTest, APlainClickOnAnElementMovesNothingAndChangesNothing)
     designer.press(Qt::LeftButton, {110, 110});
     EXPECT_TRUE(designer.release(Qt::LeftButton, {110, 110}));
     EXPECT_EQ(QPoint(panel().Elements[0]->Left, panel().Elements[0]->Top), QPoint(100, 100));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(DesignerTest, ElementsMoveOnASmallerCanvasToo)
@@ -266,7 +266,7 @@ TEST_F(DesignerTest, EachPaletteItemDropsItsElement)
         EXPECT_EQ(state.selectedPanelElement, -1);
     }
     EXPECT_EQ(panel().Elements.size(), 5u);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     // A second take of the palette stops carrying; nothing is created.
     ASSERT_EQ(designer.takePaletteItem(2), QString());
@@ -282,7 +282,7 @@ TEST_F(DesignerTest, DeletingKeepsTheOthersInOrderAndSelectsNothing)
     add(KindButton, 100, 0).objectLabel = QStringLiteral("b");
     add(KindStepper, 200, 0).objectLabel = QStringLiteral("c");
     EXPECT_FALSE(designer.deleteSelected());
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     designer.press(Qt::RightButton, {10, 10});
     ASSERT_EQ(state.selectedPanelElement, 0);
     EXPECT_TRUE(designer.deleteSelected());
@@ -290,7 +290,7 @@ TEST_F(DesignerTest, DeletingKeepsTheOthersInOrderAndSelectsNothing)
     EXPECT_EQ(panel().Elements[0]->objectLabel, QStringLiteral("b"));
     EXPECT_EQ(panel().Elements[1]->objectLabel, QStringLiteral("c"));
     EXPECT_EQ(state.selectedPanelElement, -1);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(DesignerTest, IconChangesOnlyForButtons)
@@ -302,7 +302,7 @@ TEST_F(DesignerTest, IconChangesOnlyForButtons)
     EXPECT_FALSE(designer.selectedIsButton());
     EXPECT_EQ(designer.applyElementIcon(7, icon), QString());
     EXPECT_EQ(panel().Elements[0]->iconNumber, 0);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     designer.press(Qt::RightButton, {110, 10});
     EXPECT_TRUE(designer.selectedIsButton());
@@ -311,7 +311,7 @@ TEST_F(DesignerTest, IconChangesOnlyForButtons)
     EXPECT_EQ(button.iconName, QStringLiteral("bombilla"));
     EXPECT_EQ(button.iconNumber, 7);
     EXPECT_EQ(QSize(button.Width, button.Height), QSize(64, 48));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     // An unreadable picture leaves the element as it was, with a message.
     EXPECT_FALSE(designer.applyElementIcon(8, dir.filePath(QStringLiteral("missing.bmp"))).isEmpty());
@@ -426,7 +426,7 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
     EXPECT_EQ(label.DN.front(), (1 << 11) | (2 << 8) | 3);
     EXPECT_EQ(label.Mult, 0.5f);
     EXPECT_EQ(label.Desv, -3.25f);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     struct Refusal {
         QString row2, factor, offset;
@@ -441,14 +441,14 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
         {"1/2/3", "1", "1,2,3", "EditDatoMas"},
     };
     for (const Refusal& r : refusals) {
-        state.projectModified = false;
+        state.clearModified();
         const ElementSaveResult result =
             designer.save({QStringLiteral("otro"), QString(), r.row2, r.factor, r.offset, 0, QString()});
         EXPECT_EQ(result.status, ElementSaveResult::Refused) << r.control;
         EXPECT_EQ(result.control, QString::fromLatin1(r.control));
         EXPECT_FALSE(result.refusal.isEmpty());
         EXPECT_EQ(label.objectLabel, QStringLiteral("Temperatura")) << "nothing stored";
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
     }
     // The address field is named in its refusal.
     EXPECT_TRUE(designer.save({QString(), QString(), QStringLiteral("1/2/"), QStringLiteral("1"), QStringLiteral("0"), 0, QString()})
@@ -512,9 +512,9 @@ TEST_F(DesignerTest, ShowSaveShowChangesNothing)
         const ElementPropertyView v = designer.properties(u',');
         const ElementPropertyInput in{v.name,       formatGroupAddress(v.row1Address), formatGroupAddress(v.row2Address),
                                       v.factorText, v.offsetText, v.dataType, v.valueText};
-        state.projectModified = false;
+        state.clearModified();
         EXPECT_EQ(designer.save(in).status, ElementSaveResult::Unchanged) << i;
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
         const ElementPropertyView again = designer.properties(u',');
         EXPECT_EQ(again.factorText, v.factorText);
         EXPECT_EQ(again.valueText, v.valueText);

@@ -76,7 +76,7 @@ TEST_F(PropertyPanelControllerTest, ShowCommitShowAgainChangesNothingForEveryKin
         const int index = add(kind);
         const QString before = describe(object(index));
         const Objeto* instance = &object(index);
-        state.projectModified = false;
+        state.clearModified();
 
         ASSERT_TRUE(select(index)) << kind;
         ASSERT_TRUE(select(other)) << kind;  // commits the first object's panel
@@ -85,7 +85,7 @@ TEST_F(PropertyPanelControllerTest, ShowCommitShowAgainChangesNothingForEveryKin
 
         EXPECT_EQ(describe(object(index)), before) << "kind " << kind;
         EXPECT_EQ(&object(index), instance) << "kind " << kind;
-        EXPECT_FALSE(state.projectModified) << "kind " << kind;
+        EXPECT_FALSE(state.isModified()) << "kind " << kind;
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(PropertyPanelControllerTest, ShowCommitShowAgainChangesNothingInSpecialCa
             EXPECT_EQ(describe(object(index)), before) << index;
         }
     }
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(PropertyPanelControllerTest, ShowsTheValuesOfAnOnOffObject)
@@ -221,7 +221,7 @@ TEST_F(PropertyPanelControllerTest, CommitStoresWhatTheUserTypedAndKeepsWhatTheP
     EXPECT_EQ(o.TiempoDeteccion, 450);
     EXPECT_EQ(o.Left, 120);
     EXPECT_EQ(o.planIndex, 3);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(PropertyPanelControllerTest, ACommaAndAPointGiveTheSameDecimalValue)
@@ -255,7 +255,7 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
 {
     const int index = add(KindNone);
     ASSERT_TRUE(select(index));
-    state.projectModified = false;
+    state.clearModified();
     ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindOnOff)));
 
     const auto& o = as<ObjetoOnOff>(index);
@@ -269,7 +269,7 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
     EXPECT_TRUE(o.objectLabel.isEmpty());
     EXPECT_EQ(o.Left, 120);
     EXPECT_EQ(o.iconNumber, 7);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_TRUE(control(QStringLiteral("PanelActuador")).visible);
     EXPECT_TRUE(control(QStringLiteral("EditActuacionActuador")).visible);
 
@@ -336,7 +336,7 @@ TEST_F(PropertyPanelControllerTest, RefusedCommitsNameTheFieldAndStoreNothing)
             panel.chooseIndex(QStringLiteral("ComboBoxTipoDatoSoltar"), c.dataType);
         const QString name = QString::fromLatin1(c.control);
         retype(name, QString::fromUtf8(c.typed));
-        state.projectModified = false;
+        state.clearModified();
 
         state.selectedObject = other;  // the user clicked another object
         EXPECT_FALSE(panel.showSelected()) << c.control;
@@ -346,7 +346,7 @@ TEST_F(PropertyPanelControllerTest, RefusedCommitsNameTheFieldAndStoreNothing)
         EXPECT_TRUE(control(QStringLiteral("LabelError")).visible);
         EXPECT_EQ(state.selectedObject, index) << c.control;
         EXPECT_EQ(describe(object(index)), before) << c.control;
-        EXPECT_TRUE(state.projectModified) << c.control;
+        EXPECT_TRUE(state.isModified()) << c.control;
         EXPECT_EQ(text(QStringLiteral("LabeledEditNombre")), QStringLiteral("cambiado"));  // edits kept
 
         // Discarding gives the stored object back, and the way is free again.
@@ -396,20 +396,20 @@ TEST_F(PropertyPanelControllerTest, OnlyACommitThatChangesTheObjectMarksTheProje
 {
     const int index = add(KindSonido);
     ASSERT_TRUE(select(index));
-    state.projectModified = false;
+    state.clearModified();
 
     // Typed and typed back: nothing to store.
     retype(QStringLiteral("LabeledEdit3"), QStringLiteral("1/1/1"));
     retype(QStringLiteral("LabeledEdit3"), QStringLiteral("0/1/146"));
     ASSERT_TRUE(panel.commitAndClear());
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     ASSERT_TRUE(select(index));
     retype(QStringLiteral("LabeledEdit3"), QStringLiteral("1/1/1"));
-    EXPECT_FALSE(state.projectModified);  // editing alone does not mark it
+    EXPECT_FALSE(state.isModified());  // editing alone does not mark it
     EXPECT_TRUE(panel.hasPendingEdits());
     ASSERT_TRUE(panel.commitAndClear());
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(as<ObjetoSonido>(index).DAVolumen, 2048 + 256 + 1);
 }
 
@@ -518,9 +518,9 @@ TEST_F(PropertyPanelControllerTest, AnEtsImportNamesTheShownAddressesAndAppends)
 
     const int index = add(KindDimmer);
     ASSERT_TRUE(select(index));
-    state.projectModified = false;
+    state.clearModified();
     ASSERT_TRUE(panel.importGroupAddresses(path));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(text(QStringLiteral("Label_1")), QStringLiteral("Luz salón"));
     EXPECT_TRUE(control(QStringLiteral("Label_1")).highlighted);
     EXPECT_EQ(text(QStringLiteral("Label_2")), QStringLiteral("Estado"));
@@ -533,9 +533,9 @@ TEST_F(PropertyPanelControllerTest, AnEtsImportNamesTheShownAddressesAndAppends)
     notAnExport.write("<GroupAddress-Export><GroupAddress Name=\"sin dirección\"/></GroupAddress-Export>");
     notAnExport.close();
     for (const QString& bad : {dir.filePath(QStringLiteral("missing.xml")), notAnExport.fileName()}) {
-        state.projectModified = false;
+        state.clearModified();
         EXPECT_FALSE(panel.importGroupAddresses(bad)) << bad.toStdString();
-        EXPECT_FALSE(state.projectModified) << bad.toStdString();
+        EXPECT_FALSE(state.isModified()) << bad.toStdString();
         EXPECT_EQ(state.importedGroupAddresses.size(), 4u);
     }
 }
@@ -567,7 +567,7 @@ TEST_F(PropertyPanelControllerTest, DptNineExtremesShownAreCommittedBackUnchange
         light->ValorRelease = raw;
         const int index = add(std::move(light));
         const int other = add(KindDimmer);
-        state.projectModified = false;
+        state.clearModified();
         ASSERT_TRUE(select(index)) << raw;
         const QString shown = text("EditPulsar");
         EXPECT_FALSE(shown.isEmpty());
@@ -578,6 +578,6 @@ TEST_F(PropertyPanelControllerTest, DptNineExtremesShownAreCommittedBackUnchange
         EXPECT_TRUE(select(other)) << raw << ": " << text("EditPulsar").toStdString();
         EXPECT_EQ(as<ObjetoOnOff>(index).ValorPress, raw);
         EXPECT_EQ(as<ObjetoOnOff>(index).ValorRelease, raw);
-        EXPECT_FALSE(state.projectModified) << raw;
+        EXPECT_FALSE(state.isModified()) << raw;
     }
 }

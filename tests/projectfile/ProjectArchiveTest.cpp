@@ -60,7 +60,7 @@ protected:
         QString error;
         ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
         ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
-        state.projectModified = true;
+        state.markModified();
         goodXml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
         before = snapshot();
     }
@@ -78,7 +78,7 @@ protected:
     Snapshot snapshot() const
     {
         return {state.projectFilePath, state.objects.size(), state.planImagePaths, state.archiveFolder,
-                filesBelow(state.archiveFolder), state.projectModified};
+                filesBelow(state.archiveFolder), state.isModified()};
     }
 
     // Opening `path` must fail with a message that names the file and the
@@ -261,7 +261,7 @@ TEST_F(OpenedProject, ASuccessfulOpenReplacesTheProjectAndItsUnpackedFolder)
     QString error;
     ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
     EXPECT_EQ(state.projectFilePath, path);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(state.objects.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(previousFolder));
     EXPECT_TRUE(state.archiveFolder.startsWith(ScratchFolder::path() + QLatin1Char('/')));
@@ -311,7 +311,7 @@ protected:
         oldBytes = "the previous file";
         writeFile(dir.path(), QStringLiteral("project.dknx"), oldBytes);
         state.projectFilePath = target;
-        state.projectModified = true;
+        state.markModified();
         state.objects.push_back(std::make_unique<ObjetoOnOff>());
     }
 
@@ -320,7 +320,7 @@ protected:
         EXPECT_EQ(readFile(target), oldBytes);
         EXPECT_EQ(filesBelow(dir.path()), QStringList{"project.dknx"}) << "no temporary file is left behind";
         EXPECT_EQ(state.projectFilePath, target);
-        EXPECT_TRUE(state.projectModified);
+        EXPECT_TRUE(state.isModified());
     }
 
     QTemporaryDir dir;
@@ -354,7 +354,7 @@ TEST_F(SaveOverAFile, APlanPictureThatIsGoneIsNamedAndTheSaveGoesThrough)
 
     const ProjectSaver::Result result = ProjectSaver(state).save();
     ASSERT_EQ(result.outcome, ProjectSaver::Outcome::Saved) << result.errorMessage.toStdString();
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     ASSERT_EQ(result.missingPictures.size(), 3) << result.missingPictures.join('\n').toStdString();
     for (size_t i = 0; i < std::size(gone); ++i) {
         const QString& line = result.missingPictures[qsizetype(i)];
@@ -547,7 +547,7 @@ TEST(ProjectSaverTest, CommitsPendingEditsSavesAndClearsTheModifiedFlag)
 {
     QTemporaryDir dir;
     ProjectState state;
-    state.projectModified = true;
+    state.markModified();
     state.objects.push_back(std::make_unique<ObjetoOnOff>());
     int commits = 0;
     ProjectSaver saver(state, [&] {
@@ -555,20 +555,20 @@ TEST(ProjectSaverTest, CommitsPendingEditsSavesAndClearsTheModifiedFlag)
         state.objects[0]->objectLabel = QStringLiteral("committed");
     });
     EXPECT_EQ(saver.save().outcome, ProjectSaver::Outcome::NeedsPath);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     const QString path = dir.filePath(QStringLiteral("p.dknx"));
     const ProjectSaver::Result result = saver.saveAs(path);
     EXPECT_EQ(result.outcome, ProjectSaver::Outcome::Saved) << result.errorMessage.toStdString();
     EXPECT_GE(commits, 1);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_EQ(state.projectFilePath, path);
     EXPECT_TRUE(archiveEntry(path, QStringLiteral("proyecto.dknx")).contains("<Label>committed</Label>"));
     EXPECT_EQ(filesBelow(dir.path()), QStringList{"p.dknx"});  // the XML was staged elsewhere
 
-    state.projectModified = true;
+    state.markModified();
     EXPECT_EQ(saver.save().outcome, ProjectSaver::Outcome::Saved);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST(ProjectArchiveNames, OnlyTheFormatsNamesAreAllowed)

@@ -63,7 +63,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectHoldsTheSameValues)
 {
     roundTrip();
     EXPECT_EQ(pathAfterOpening.toStdString(), firstPath.toStdString());
-    EXPECT_FALSE(reopened.projectModified);
+    EXPECT_FALSE(reopened.isModified());
     EXPECT_EQ(reopened.currentFormatProject, 1);
     EXPECT_EQ(reopened.locationName, original.locationName);
     EXPECT_DOUBLE_EQ(reopened.latitude, 40.4168);

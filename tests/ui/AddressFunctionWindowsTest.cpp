@@ -136,14 +136,14 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
 {
     TFormFechaHora window(state);
     window.open();
-    EXPECT_FALSE(state.projectModified);  // showing changes nothing
+    EXPECT_FALSE(state.isModified());  // showing changes nothing
     auto* combo = child<QComboBox>(&window, "Label_1");
     EXPECT_EQ(combo->currentText(), QStringLiteral("Accionamiento Hora"));
     EXPECT_EQ(combo->count(), 2);  // the imported names, refilled at the showing
 
     retype(&window, "LabeledEdit1", QStringLiteral("1 2 3"));
     EXPECT_EQ(state.timeActuationAddress, 2563);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     // A name chosen in the fourth combo changes only the fourth address.
     emit child<QComboBox>(&window, "Label_4")->activated(1);
@@ -325,7 +325,7 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
         w.filtrado.reject();
         ASSERT_FALSE(w.filtrado.isVisible());
     }
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     ASSERT_EQ(ProjectSaver(state).save().outcome, ProjectSaver::Outcome::Saved);
 
     ProjectState reopened;

@@ -174,7 +174,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
 {
     window->show();
     EXPECT_FALSE(find<QLabel>("ImageLibre")->isVisible()) << "no background yet";
-    EXPECT_FALSE(state.projectModified) << "opening changes nothing";
+    EXPECT_FALSE(state.isModified()) << "opening changes nothing";
 
     // A file background, squeezed into the area.
     loadBackground(writeBackground("fondo.jpg", QSize(800, 480), "JPG"));
@@ -227,7 +227,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     EXPECT_EQ(slider.objectLabel, QStringLiteral("Regulador"));
     EXPECT_EQ(slider.DA, parseGroupAddress(QStringLiteral("2/0/1")));
     EXPECT_EQ(slider.DN.front(), parseGroupAddress(QStringLiteral("1/1/2")));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     // A third element, deleted through the context menu.
     dropItem("Stepper_big", QPoint(420, 60));
@@ -260,12 +260,12 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
 
     // Shown again in the reopened project, the designer changes nothing.
     reopened.selectedObject = 0;
-    reopened.projectModified = false;
+    reopened.clearModified();
     TFormConfiguradorLibre second(reopened);
     second.show();
     EXPECT_TRUE(second.findChild<QLabel*>(QStringLiteral("ImageLibre"))->isVisible());
     second.close();
-    EXPECT_FALSE(reopened.projectModified);
+    EXPECT_FALSE(reopened.isModified());
 
     // Dumped to a panel on the loopback.
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
@@ -390,7 +390,7 @@ TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
     EXPECT_TRUE(panel().isURL) << "kept also without credentials";
     EXPECT_EQ(panel().ImageBG, server.url(QStringLiteral("/fondo.jpg")));
     EXPECT_EQ(find<QLabel>("ImageLibre")->geometry(), QRect(0, 0, 480, 270));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     // "Borrar plano" clears all of it.
     find<QToolButton>("SpeedButtonBorrarPlano")->click();
@@ -454,7 +454,7 @@ TEST_F(DesignerUrlTest, FailuresShowTheFallbackAndAReasonAndLeaveThePanelAlone)
     ASSERT_TRUE(server.putFile(QStringLiteral("/basura.jpg"), QByteArray("\xFF\xD8\xFF garbage that is no picture", 30)));
     const QString background = writeBackground("fondo.jpg", QSize(400, 200), "JPG");
     loadBackground(background);
-    state.projectModified = false;
+    state.clearModified();
     // Short limits so the slow answer and the large body fail fast.
     window->setUrlLimits(2000, 400, 2048);
 
@@ -482,7 +482,7 @@ TEST_F(DesignerUrlTest, FailuresShowTheFallbackAndAReasonAndLeaveThePanelAlone)
         }
         EXPECT_EQ(panel().ImageBG, background);
         EXPECT_FALSE(panel().isURL);
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
         EXPECT_TRUE(find<QLabel>("ImageLibre")->isVisible()) << "the fallback is shown";
         closeMessages();
     }
@@ -531,7 +531,7 @@ TEST_F(DesignerWindowTest, ChangeIconGoesThroughTheChooserForButtonsOnly)
     loadBackground(writeBackground("fondo.jpg", QSize(480, 270), "JPG"));
     dropItem("label", QPoint(60, 60));
     dropItem("button", QPoint(200, 100));
-    state.projectModified = false;
+    state.clearModified();
 
     canvasClick(QPoint(60, 60), Qt::RightButton);
     find<QAction>("Cambiaricono1")->trigger();
@@ -543,7 +543,7 @@ TEST_F(DesignerWindowTest, ChangeIconGoesThroughTheChooserForButtonsOnly)
     EXPECT_EQ(button.iconName, QStringLiteral("bombilla"));
     EXPECT_EQ(button.iconNumber, 12);
     EXPECT_EQ(QSize(button.Width, button.Height), QSize(56, 48));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(DesignerUrlTest, AKeptUrlThatFailsOnOpeningStillOpensTheWindow)
@@ -560,7 +560,7 @@ TEST_F(DesignerUrlTest, AKeptUrlThatFailsOnOpeningStillOpensTheWindow)
     EXPECT_TRUE(find<QLabel>("ImageLibre")->isVisible()) << "the fallback picture";
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_TRUE(panel().isURL) << "the panel keeps its URL";
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 }  // namespace

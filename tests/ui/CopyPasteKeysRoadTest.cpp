@@ -58,12 +58,12 @@ TEST_F(CopyPasteKeysRoadTest, CopiedPastedMovedAndDeletedObjectsAreSavedAndReope
     // The popup opened at (603, 300) pastes the clone there.
     press(QPoint(603, 300), Qt::RightButton);
     release(QPoint(603, 300), Qt::RightButton);
-    state().projectModified = false;
+    state().clearModified();
     menuItem("Pegar1")->trigger();
     ASSERT_EQ(state().objects.size(), 3u);
     EXPECT_EQ(state().selectedObject, 2);
     EXPECT_EQ(state().objects[2]->objectLabel, QStringLiteral("Luz pasillo"));
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     key(Qt::Key_Right);  // to the next grid line
     EXPECT_EQ(QPoint(state().objects[2]->Left, state().objects[2]->Top), QPoint(610, 300));
@@ -106,7 +106,7 @@ TEST_F(CopyPasteKeysRoadTest, KeysInPanelFieldsStayThereAndAClickThereForgetsThe
     auto* name = control<QLineEdit>("LabeledEditNombre");
     ASSERT_TRUE(name->isVisible());
     ASSERT_TRUE(pasteEnabled());
-    state().projectModified = false;
+    state().clearModified();
     for (QWidget* field : {static_cast<QWidget*>(name), static_cast<QWidget*>(kind)}) {
         field->setFocus();
         // (Ctrl+C is not sent to the combo: the test's key carries the letter, which a combo searches for.)
@@ -121,7 +121,7 @@ TEST_F(CopyPasteKeysRoadTest, KeysInPanelFieldsStayThereAndAClickThereForgetsThe
     }
     ASSERT_EQ(state().objects.size(), 2u);
     EXPECT_EQ(QPoint(state().objects[1]->Left, state().objects[1]->Top), QPoint(380, 220));
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     EXPECT_TRUE(pasteEnabled());
 
     QTest::mouseClick(name, Qt::LeftButton);

@@ -161,7 +161,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     EXPECT_EQ(state().importedIcons.size(), 4u);
     EXPECT_EQ(removal->ComboBoxBorrar->count(), 2);
     EXPECT_EQ(shown.iconNumber, 1003);
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     removal->close();
 
     asker->files.push_back(project);
@@ -183,13 +183,13 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     ASSERT_EQ(state().selectedObject, 0);
     TFormSeleccionIcono* chooser = windows().formSeleccionIcono;
 
-    state().projectModified = false;
+    state().clearModified();
     main->FormTermostatoCambiarIcono1Click();
     ASSERT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->iconSelectionMode(), TFormSeleccionIcono::PlanObject);
     EXPECT_FALSE(chooser->CurrentImage->pixmap().isNull());
     chooser->reject();
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     main->FormTermostatoCambiarIcono1Click();
     chooser->headings[1]->click();  // the inverted icons, with lg_e_off over gas_off
@@ -199,7 +199,7 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(state().objects[0]->iconNumber, 17);
     EXPECT_TRUE(state().objects[0]->Hint.endsWith(QLatin1String("Iconos bmp/lg_e_off.bmp")));
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     // Mode 1 goes to the designer's receiver only; with no caller a click only closes.
     int elementIcon = -1;
@@ -272,7 +272,7 @@ TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
     EXPECT_EQ(window->LabeledEdit1->text(), QStringLiteral("0.0.254"));
     window->close();
     EXPECT_EQ(state().deviceIndividualAddress, 254);
-    EXPECT_FALSE(state().projectModified);  // showing and closing changes nothing
+    EXPECT_FALSE(state().isModified());  // showing and closing changes nothing
 
     main->DirfsicaUlka1Click();
     window->LabeledEdit1->selectAll();
@@ -282,16 +282,16 @@ TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
     EXPECT_EQ(window->editValue(), 4377);
     window->accept();
     EXPECT_EQ(state().deviceIndividualAddress, 4377);
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
-    state().projectModified = false;
+    state().clearModified();
     main->DirfsicaUlka1Click();
     window->LabeledEdit1->selectAll();
     QTest::keyClick(window->LabeledEdit1, Qt::Key_Backspace);
     QTest::keyClicks(window->LabeledEdit1, QStringLiteral("1.1."));
     window->close();
     EXPECT_EQ(state().deviceIndividualAddress, 4377);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     EXPECT_NE(messageBox(TFormDirFisicaUlka::kKeptAddressMessageName), nullptr);
 }
 

@@ -102,7 +102,7 @@ protected:
         operations.saveProject = [this](ProjectState& saved, QString*) {
             ++saves;
             macroRecordFreeAtSave = saved.macroTable[0] == 0xFF;
-            saved.projectModified = false;
+            saved.clearModified();
             return true;
         };
         return operations;
@@ -166,7 +166,7 @@ TEST_F(FtpWindowTest, BuiltPackageGoesUpWholeAndTheProjectIsSaved)
     // A macro deleted in the editor is purged before the save.
     ASSERT_EQ(addMacro(state.macroTable, QStringLiteral("x")), 0);
     markMacroDeleted(state.macroTable, 0);
-    state.projectModified = true;
+    state.markModified();
 
     TransferOperations operations = TransferOperations::standard();
     operations.saveProject = preparedPackage().saveProject;
@@ -202,7 +202,7 @@ TEST_F(FtpWindowTest, BuiltPackageGoesUpWholeAndTheProjectIsSaved)
 
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(macroRecordFreeAtSave);
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
     EXPECT_FALSE(control<QProgressBar>("ProgressBar")->isVisible());
     EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
     EXPECT_EQ(control<QPushButton>("ButtonCancelar")->text(), translate("salir"));
@@ -227,11 +227,11 @@ TEST_F(FtpWindowTest, CompleteUploadSavesTheProjectToItsFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         state.projectFilePath = c.projectFile;
-        state.projectModified = true;
+        state.markModified();
         ASSERT_TRUE(transfer()) << status().toStdString();
         EXPECT_EQ(status(), translate("éxito"));
         EXPECT_EQ(QFileInfo::exists(c.projectFile), c.saved);
-        EXPECT_EQ(state.projectModified, !c.saved);
+        EXPECT_EQ(state.isModified(), !c.saved);
         QMessageBox* error = window->findChild<QMessageBox*>("ErrorMessageBox");
         EXPECT_EQ(error != nullptr, !c.saved);
         delete error;

@@ -88,11 +88,11 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     loadPlanPicture(writePicture("plano.png", QSize(800, 480)));
 
     // A gate "<" of gate 3: input 1 an address, input 2 a constant, an output.
-    state().projectModified = false;
+    state().clearModified();
     menuItem("Puertaslgicas1")->trigger();
     TFormPuertasLogicas* gates = windows().formPuertasLogicas;
     ASSERT_TRUE(gates->isVisible());
-    EXPECT_FALSE(state().projectModified) << "showing a gate writes nothing";
+    EXPECT_FALSE(state().isModified()) << "showing a gate writes nothing";
     choose(in<QComboBox>(gates, "cb_gate_index"), 3);
     choose(in<QComboBox>(gates, "cb_gate"), 9);
     EXPECT_FALSE(in<QComboBox>(gates, "cb_inputs")->isEnabled());
@@ -110,7 +110,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     EXPECT_EQ(gate.input(1).size(), 4);
     EXPECT_EQ(gate.input(1).value(), "21.5");
     EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6"));
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     // A constant chosen while input 1 shows its address, and an unfinished
     // output address, are marked and stored nothing; both stay through a
@@ -233,7 +233,7 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     EXPECT_FALSE(swipe->isVisible());
     EXPECT_EQ(state().swipeUpActions, QStringList{"1/2/3:35:-2:212"});
     EXPECT_EQ(state().swipeDownActions, QStringList{"1/2/3:200:5:220"});
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     // A line typed by hand that the panel could not read keeps the window open;
     // putting the stored lists back drops it, but not the lines added with "+"

@@ -65,7 +65,7 @@ protected:
         EXPECT_EQ(state.locationName, QStringLiteral("Sevilla"));
         EXPECT_DOUBLE_EQ(state.latitude, 37.38);
         EXPECT_DOUBLE_EQ(state.longitude, -5.98);
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
         EXPECT_FALSE(window->l_status->text().isEmpty());
     }
 
@@ -80,12 +80,12 @@ TEST_F(GeolocationWindowTest, AGoodAnswerStoresThePlaceAndMarksTheProject)
     // is read up to the first character that does not fit.
     const QByteArray body = "40.4168,-3.7038<br>\n";
     startService(&body);
-    EXPECT_FALSE(state.projectModified);  // showing changes nothing
+    EXPECT_FALSE(state.isModified());  // showing changes nothing
     search(QStringLiteral("Madrid, España"));
     EXPECT_EQ(state.locationName, QStringLiteral("Madrid, España"));
     EXPECT_DOUBLE_EQ(state.latitude, 40.4168);
     EXPECT_DOUBLE_EQ(state.longitude, -3.7038);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_EQ(window->edit_lat->text(), QStringLiteral("40.416800"));
 
     const QList<HttpPeerRequest> requests = server.requests();
@@ -141,12 +141,12 @@ TEST_F(GeolocationWindowTest, TypedCoordinatesAreStoredOrMarkedAndNoHostSwitches
     EXPECT_FALSE(window->SpeedButton2->isEnabled());
     EXPECT_EQ(window->l_status->text(), translate("La búsqueda de ubicación no está configurada"));
     EXPECT_EQ(window->edit_lat->text(), QStringLiteral("37.380000"));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     window->edit_lat->clear();
     QTest::keyClicks(window->edit_lat, QStringLiteral("40,5"));
     EXPECT_DOUBLE_EQ(state.latitude, 40.5);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     window->edit_lon->clear();
     QTest::keyClicks(window->edit_lon, QStringLiteral("abc"));
     EXPECT_DOUBLE_EQ(state.longitude, -5.98);

@@ -92,11 +92,11 @@ TEST(GroupAddressFieldOptions, AChoiceMarksTheProjectModifiedOnlyWhenAsked)
         emit w.field->combo()->activated(0);
         EXPECT_EQ(w.field->edit()->text(), QStringLiteral("1/2/3"));
         EXPECT_EQ(w.field->heldAddress(), 2563);
-        EXPECT_EQ(state.projectModified, marks);
+        EXPECT_EQ(state.isModified(), marks);
         // Typing never marks it: the window decides when a typed address is stored.
-        state.projectModified = false;
+        state.clearModified();
         w.retype(QStringLiteral("1/2/4"));
-        EXPECT_FALSE(state.projectModified);
+        EXPECT_FALSE(state.isModified());
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(MainWindowCanvasTest, PlanPictureShowsOneToOneAndMarksTheProject)
 {
     chooseKind("plan");
     EXPECT_TRUE(control<QWidget>("EmptyPlanHint")->isVisible()) << "an empty plan invites to load a picture";
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     loadPlanPicture(writePicture("plan.png", QSize(800, 480)));
     EXPECT_EQ(canvas()->size(), QSize(800, 480));
@@ -99,18 +99,18 @@ TEST_F(MainWindowCanvasTest, PlanPictureShowsOneToOneAndMarksTheProject)
     EXPECT_TRUE(canvas()->isVisible());
     EXPECT_FALSE(control<QWidget>("EmptyPlanHint")->isVisible());
     EXPECT_FALSE(state().planImagePaths[0].isEmpty());
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     // A cancelled picture dialog changes nothing.
-    state().projectModified = false;
+    state().clearModified();
     control<QToolButton>("SpeedButtonMapOpen")->click();
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 }
 
 TEST_F(MainWindowCanvasTest, PlacingPutsTheIconInTheMiddleOfThePlan)
 {
     startPlanProject();
-    state().projectModified = false;
+    state().clearModified();
     placeIcon("camera");
     ASSERT_EQ(state().objects.size(), 1u);
     const Objeto& object = *state().objects[0];
@@ -119,7 +119,7 @@ TEST_F(MainWindowCanvasTest, PlacingPutsTheIconInTheMiddleOfThePlan)
     EXPECT_EQ(position(0), QPoint(380, 220));
     EXPECT_EQ(QSize(object.Width, object.Height), QSize(40, 40));
     EXPECT_TRUE(object.Hint.endsWith("Iconos bmp/camera.bmp")) << object.Hint.toStdString();
-    EXPECT_TRUE(state().projectModified) << "a placed object is a change to save";
+    EXPECT_TRUE(state().isModified()) << "a placed object is a change to save";
     EXPECT_TRUE(paintedIn(QRect(380, 220, 40, 40))) << "the icon is on the canvas";
     EXPECT_FALSE(paintedIn(QRect(300, 220, 40, 40)));
 }
@@ -128,23 +128,23 @@ TEST_F(MainWindowCanvasTest, DraggingClampsToTheCanvasAndSnapsToTheGrid)
 {
     startPlanProject();
     placeIcon("lighton");
-    state().projectModified = false;
+    state().clearModified();
 
     // Grid off: the object's centre follows the pointer, kept inside the picture.
     drag(centreOf(0), QPoint(5, 5));
     EXPECT_EQ(position(0), QPoint(0, 0));
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     drag(centreOf(0), QPoint(799, 479));
     EXPECT_EQ(position(0), QPoint(760, 440));
     drag(centreOf(0), QPoint(333, 217));
     EXPECT_EQ(position(0), QPoint(313, 197));
 
     // Grid on (step 10), which is no change to the project.
-    state().projectModified = false;
+    state().clearModified();
     control<QCheckBox>("CheckBoxGrid")->click();
     EXPECT_TRUE(state().gridEnabled);
     EXPECT_TRUE(control<QWidget>("PanelGrid")->isVisible());
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     drag(centreOf(0), QPoint(57, 57));
     EXPECT_EQ(position(0), QPoint(30, 30));
     drag(centreOf(0), QPoint(799, 479));
@@ -243,7 +243,7 @@ TEST_F(MainWindowCanvasTest, ClickSelectsAndFramesTheObject)
 {
     startPlanProject();
     placeIcon("lighton");
-    state().projectModified = false;
+    state().clearModified();
     click(QPoint(381, 221));
     EXPECT_EQ(state().selectedObject, 0);
     EXPECT_EQ(canvas()->picture().pixelColor(380, 240), kSelection) << "the selection frame";
@@ -281,12 +281,12 @@ TEST_F(MainWindowCanvasTest, BringToFrontAndDeleteFromThePopup)
     click(QPoint(310, 240));
     EXPECT_EQ(state().selectedObject, 1) << "now A is hit first";
 
-    state().projectModified = false;
+    state().clearModified();
     popupItem("Borrar1")->trigger();
     ASSERT_EQ(state().objects.size(), 1u);
     EXPECT_NE(state().objects[0]->iconNumber, aIcon);
     EXPECT_EQ(state().selectedObject, -1);
-    EXPECT_TRUE(state().projectModified) << "deleting is a change to save";
+    EXPECT_TRUE(state().isModified()) << "deleting is a change to save";
 
     // With nothing selected the popup offers nothing to act on.
     main->PopupMenuObjetoPopup();
@@ -321,7 +321,7 @@ TEST_F(MainWindowCanvasTest, CommandsStoreThePendingEditsOrStopWhenTheyAreRefuse
         for (const bool valid : {true, false}) {
             SCOPED_TRACE(std::string(c.command) + (valid ? ", valid address" : ", refused address"));
             // New asks once, and No drops whatever the last round left.
-            state().projectModified = true;
+            state().markModified();
             asker->answers = {QMessageBox::No};
             startPlanProject();
             ASSERT_TRUE(state().objects.empty());
@@ -380,7 +380,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
         auto* edit = control<QLineEdit>("LabeledEdit3");
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        state().projectModified = false;  // only the panel holds the change
+        state().clearModified();  // only the panel holds the change
         asker->questions.clear();
     };
     const struct {
@@ -503,7 +503,7 @@ TEST_F(MainWindowCanvasTest, ListButtonsOpenTheListWindowOnTheSelectedObject)
         EXPECT_FALSE(list->isVisible());
         EXPECT_EQ(state().objects[0]->objectLabel, QStringLiteral("Cocina"));
         EXPECT_EQ(name->text(), QStringLiteral("Cocina")) << "the panel shows the object again";
-        state().projectModified = false;
+        state().clearModified();
     }
 }
 
@@ -518,7 +518,7 @@ TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
     QTest::keyClicks(control<QLineEdit>("LabeledEdit3"), QStringLiteral("4/5/"));  // not an address
-    state().projectModified = true;
+    state().markModified();
 
     asker->answers = {QMessageBox::Yes};
     asker->files = {work.filePath("never.dknx")};
@@ -526,7 +526,7 @@ TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
     EXPECT_TRUE(asker->saveSuffixes.isEmpty()) << "nothing is saved over a refused edit";
     EXPECT_FALSE(QFile::exists(work.filePath("never.dknx")));
     EXPECT_EQ(state().objects.size(), 1u) << "and New stops";
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     EXPECT_FALSE(windows().formSelectProject->isVisible());
 }
 
@@ -558,7 +558,7 @@ TEST_F(MainWindowCanvasTest, DumpOfANeverSavedProjectAsksForTheSaveFirst)
 TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)
 {
     startPlanProject();
-    state().projectModified = false;
+    state().clearModified();
     control<QToolButton>("SpeedButtonMapNext")->click();
     EXPECT_EQ(editor().currentPlan, 1);
     EXPECT_EQ(control<QComboBox>("ComboBoxPlano")->currentIndex(), 1);
@@ -576,27 +576,27 @@ TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)
     EXPECT_EQ(editor().currentPlan, 0);
     control<QCheckBox>("CheckBoxGrid")->click();
     control<QCheckBox>("CheckBoxGrid")->click();
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 }
 
 TEST_F(MainWindowCanvasTest, DeletingAPlanAsksFirst)
 {
     startPlanProject();
     placeIcon("lighton");
-    state().projectModified = false;
+    state().clearModified();
 
     asker->answers = {QMessageBox::No};
     control<QToolButton>("SpeedButtonMapDelete")->click();
     ASSERT_EQ(asker->questions.size(), 1u);
     EXPECT_EQ(asker->questions[0].buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(state().objects.size(), 1u);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     asker->answers = {QMessageBox::Yes};
     control<QToolButton>("SpeedButtonMapDelete")->click();
     EXPECT_TRUE(state().objects.empty());
     EXPECT_TRUE(state().planImagePaths[0].isEmpty());
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     EXPECT_TRUE(control<QWidget>("EmptyPlanHint")->isVisible());
 }
 
@@ -611,7 +611,7 @@ TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
     ASSERT_EQ(state().objects.size(), 2u) << "the first key brings the status-bar thermostat";
     EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
     EXPECT_EQ(position(1), QPoint(0, 0)) << "column 0, row 0";
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     for (int i = 0; i < 8; ++i)
         placeIcon("tv_on");
     EXPECT_EQ(state().objects.size(), 9u) << "a page holds eight keys";
@@ -745,7 +745,7 @@ TEST_F(MainWindowFileTest, SavedObjectsComeBackWhenTheFileIsOpened)
     const QString saved = typed + ".dknx";
     EXPECT_EQ(state().projectFilePath, saved);
     EXPECT_TRUE(QFile::exists(saved));
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     EXPECT_EQ(main->windowTitle(), "QiVO KNX (" + saved + ")");
 
     // New asks nothing about a saved project; then Open brings it back.
@@ -763,19 +763,19 @@ TEST_F(MainWindowFileTest, SavedObjectsComeBackWhenTheFileIsOpened)
     EXPECT_EQ(position(1), QPoint(380, 220));
     EXPECT_EQ(canvas()->size(), QSize(800, 480));
     EXPECT_EQ(state().selectedObject, -1);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     EXPECT_EQ(main->windowTitle(), "QiVO KNX (" + saved + ")");
     EXPECT_TRUE(menuItem("Ulka1")->isChecked());
 
     // A modified saved project: Yes saves in place and Open goes on.
     drag(centreOf(0), QPoint(500, 300));
-    ASSERT_TRUE(state().projectModified);
+    ASSERT_TRUE(state().isModified());
     asker->answers = {QMessageBox::Yes};
     asker->files = {saved};
     menuItem("Abrir1")->trigger();
     EXPECT_EQ(asker->questions.size(), 1u);
     EXPECT_EQ(position(0), QPoint(480, 280)) << "the change was saved before the file was opened again";
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 }
 
 TEST_F(MainWindowFileTest, OpenSetsTheGridControlsFromTheFile)
@@ -816,7 +816,7 @@ TEST_F(MainWindowFileTest, OpeningADoorPhoneProjectAsksForPlansOrRooms)
     EXPECT_TRUE(state().yatuProject);
     EXPECT_FALSE(state().roomsMode);
     EXPECT_TRUE(canvas()->isVisible());
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 }
 
 TEST_F(MainWindowFileTest, OpeningALumiqProjectRunsTheStatusBarClockWhateverItsMode)
@@ -850,7 +850,7 @@ TEST_F(MainWindowFileTest, AProjectThatCannotBeOpenedLeavesTheOneOnScreen)
 {
     startPlanProject();
     placeIcon("camera");
-    state().projectModified = false;
+    state().clearModified();
     state().projectFilePath = work.filePath("current.dknx");
     QFile broken(work.filePath("broken.dknx"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -877,7 +877,7 @@ TEST_F(MainWindowFileTest, TheStartupProjectOpensWithoutDialogs)
     EXPECT_TRUE(second.startupProblem().isEmpty());
     EXPECT_EQ(form->windowTitle(), "QiVO KNX (" + work.filePath("start.dknx") + ")");
     ASSERT_EQ(second.state().objects.size(), 1u);
-    EXPECT_FALSE(second.state().projectModified);
+    EXPECT_FALSE(second.state().isModified());
     EXPECT_FALSE(form->TimerStart->isActive());
     EXPECT_EQ(form->findChild<PlanCanvas*>("ImagePrincipal")->size(), QSize(800, 480));
 }
@@ -895,7 +895,7 @@ TEST_F(MainWindowFileTest, ADoorPhoneProjectNamedAtStartupKeepsItsKind)
     EXPECT_TRUE(second.startupProblem().isEmpty());
     EXPECT_TRUE(second.state().yatuProject);
     EXPECT_TRUE(second.state().roomsMode);
-    EXPECT_FALSE(second.state().projectModified);
+    EXPECT_FALSE(second.state().isModified());
     EXPECT_FALSE(second.windows().selectPlansRoomsForm->isVisible());
 }
 

@@ -204,7 +204,7 @@ protected:
         object->Left = 100;
         object->Top = 100;
         state().objects.push_back(std::move(object));
-        state().projectModified = true;
+        state().markModified();
     }
 
     // A file path that cannot be written (its folder is a regular file).

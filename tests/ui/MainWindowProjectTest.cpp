@@ -44,7 +44,7 @@ TEST_F(MainWindowProjectTest, NewResetsTheProjectAndAsksForTheKind)
 {
     ProjectState& s = state();
     makeModifiedProject();
-    s.projectModified = false;
+    s.clearModified();
     s.planImagePaths[3] = QStringLiteral("plan3.png");
     s.planNames[2] = QStringLiteral("Cocina");
     s.projectFilePath = work.filePath("old.dknx");
@@ -83,7 +83,7 @@ TEST_F(MainWindowProjectTest, NewResetsTheProjectAndAsksForTheKind)
     EXPECT_EQ(s.changeThemeAddress, 0);
     EXPECT_TRUE(s.busFilterLines.isEmpty());
     EXPECT_TRUE(s.locationName.isEmpty());
-    EXPECT_FALSE(s.projectModified);
+    EXPECT_FALSE(s.isModified());
     EXPECT_EQ(editor().currentPlan, 0);
 
     EXPECT_FALSE(editor().projectKindChosen);
@@ -93,7 +93,7 @@ TEST_F(MainWindowProjectTest, NewResetsTheProjectAndAsksForTheKind)
     control<QToolButton>("Image3");  // the dialog is a child of the main window
     dialog->findChild<QAbstractButton*>("Image3")->click();
     EXPECT_TRUE(editor().projectKindChosen);
-    EXPECT_FALSE(s.projectModified) << "choosing the kind of a new project changes nothing to save";
+    EXPECT_FALSE(s.isModified()) << "choosing the kind of a new project changes nothing to save";
 }
 
 // How a command that asks the save question is driven and how to tell whether
@@ -165,7 +165,7 @@ TEST_P(SaveQuestionTest, OnlyNoOrASuccessfulSaveLetsTheCommandGoOn)
     EXPECT_EQ(wentOn, c.goesOn);
     if (!c.goesOn) {
         // The changes are never dropped.
-        EXPECT_TRUE(state().projectModified);
+        EXPECT_TRUE(state().isModified());
         EXPECT_EQ(state().objects.size(), 1u);
     }
     if (c.answer == Answer::YesSaveFails) {
@@ -196,7 +196,7 @@ TEST_F(MainWindowProjectTest, SaveOfANeverSavedProjectIsSaveAsProposingDknx)
     asker->files = {QString()};
     control<QToolButton>("SpeedButtonSave")->click();
     EXPECT_EQ(asker->saveSuffixes, QStringList{"dknx"});
-    EXPECT_TRUE(state().projectModified) << "a cancelled Save as saves nothing";
+    EXPECT_TRUE(state().isModified()) << "a cancelled Save as saves nothing";
     EXPECT_TRUE(state().projectFilePath.isEmpty());
     EXPECT_EQ(main->windowTitle(), ".");
 }
@@ -208,7 +208,7 @@ TEST_F(MainWindowProjectTest, FailedSaveKeepsTheProjectModifiedAndItsCaption)
     state().projectFilePath = path;
     const QString caption = main->windowTitle();
     main->findChild<QAction*>("Guardar1")->trigger();
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     EXPECT_EQ(state().projectFilePath, path);
     EXPECT_EQ(main->windowTitle(), caption);
     QMessageBox* error = messageBox(kErrorMessageBoxName);
@@ -219,7 +219,7 @@ TEST_F(MainWindowProjectTest, FailedSaveKeepsTheProjectModifiedAndItsCaption)
 TEST_F(MainWindowProjectTest, ClosingAnUnchangedProjectAsksNothing)
 {
     makeModifiedProject();
-    state().projectModified = false;
+    state().clearModified();
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(asker->questions.empty());
     EXPECT_TRUE(state().objects.empty());
@@ -244,7 +244,7 @@ TEST_P(ProjectKindTest, TheKindDecidesTheToolsOnOffer)
     EXPECT_EQ(state().yatuProject, k.yatu);
     EXPECT_EQ(state().roomsMode, k.rooms);
     EXPECT_TRUE(editor().projectKindChosen);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     const bool lumiq = k.lumiq == 1;
     const bool plan = !lumiq && !k.rooms;
@@ -282,7 +282,7 @@ TEST_F(MainWindowProjectTest, BotoneraOnAPlanProjectAsksThenStartsAnEmptyLumiqPr
 {
     chooseKind("plan");
     makeModifiedProject();
-    state().projectModified = false;
+    state().clearModified();
     state().planImagePaths[5] = QStringLiteral("plan5.png");
     state().planNames[5] = QStringLiteral("Salón");
     state().themes[0].background = QStringLiteral("fondo.jpg");
@@ -312,7 +312,7 @@ TEST_F(MainWindowProjectTest, BotoneraOnAPlanProjectAsksThenStartsAnEmptyLumiqPr
     EXPECT_EQ(state().planNames[5], "Salón");
     EXPECT_EQ(state().currentTheme, 0);
     EXPECT_TRUE(main->TimerClock->isActive());
-    EXPECT_TRUE(state().projectModified) << "the emptied project differs from its file";
+    EXPECT_TRUE(state().isModified()) << "the emptied project differs from its file";
 
     // Again on a Lumiq project: no question, objects kept.
     asker->questions.clear();
@@ -344,20 +344,20 @@ TEST_F(MainWindowProjectTest, VornaOnADoorPhoneRoomsProjectKeepsItsObjectsWithou
 {
     chooseKind("rooms");
     makeModifiedProject();
-    state().projectModified = false;
+    state().clearModified();
     menuItem("Ulka1")->trigger();
     EXPECT_TRUE(asker->questions.empty());
     EXPECT_EQ(state().objects.size(), 1u);
     EXPECT_FALSE(state().yatuProject);
     EXPECT_FALSE(control<QWidget>("Image8")->isVisible());
-    EXPECT_TRUE(state().projectModified) << "the project's kind changed";
+    EXPECT_TRUE(state().isModified()) << "the project's kind changed";
 }
 
 TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNothing)
 {
     chooseKind("rooms");
     makeModifiedProject();
-    state().projectModified = false;
+    state().clearModified();
     state().planImagePaths[2] = QStringLiteral("room2.jpg");
     asker->answers = {QMessageBox::Cancel};
     menuItem("Botonera1")->trigger();
@@ -368,7 +368,7 @@ TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNo
     EXPECT_TRUE(state().roomsMode);
     EXPECT_EQ(state().objects.size(), 1u);
     EXPECT_EQ(state().planImagePaths[2], "room2.jpg");
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     EXPECT_TRUE(control<QWidget>("Image8")->isVisible());
     EXPECT_FALSE(control<QWidget>("ImagePrincipal")->isVisible());
     EXPECT_FALSE(control<QWidget>("SpeedButtonMapOpen")->isVisible());
@@ -413,7 +413,7 @@ TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
         EXPECT_EQ(dialog->size(), first) << "with the door-phone choice shown";
         dialog->findChild<QAbstractButton*>("SelectPlansProject")->click();
         ASSERT_FALSE(dialog->isVisible());
-        state().projectModified = false;
+        state().clearModified();
         ASSERT_TRUE(main->Nuevo1Click());
         QApplication::processEvents();
         EXPECT_EQ(dialog->size(), first) << "shown again, round " << round;

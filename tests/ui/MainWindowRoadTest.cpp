@@ -109,13 +109,13 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
     const auto* made = dynamic_cast<const ObjetoOnOff*>(state().objects[0].get());
     ASSERT_NE(made, nullptr) << "the commit made the icon an on/off object";
     EXPECT_EQ(made->objectLabel, QStringLiteral("Luz cocina"));
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     // Save as, then a new project, then the file opened again.
     const QString path = saveAs("casa.dknx");
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(main->windowTitle(), caption(path));
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     chooseKind("plan");
     ASSERT_TRUE(state().objects.empty());
     asker->files.push_back(path);
@@ -134,7 +134,7 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
     EXPECT_EQ(light->TipoDatoPress, 2);
     EXPECT_EQ(light->ValorPress, -20);
 
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     // Shown in the panel again (a click on an object counts as an edit of it).
     click(QPoint(400, 240));
@@ -181,7 +181,7 @@ TEST_F(MainWindowRoadTest, AfterAnUploadTheMainWindowSavesWhatThePanelShows)
     typeInto("LabeledEditNombre", QStringLiteral("Salón grande"));
     main->setWindowTitle(QStringLiteral("QiVO KNX"));
     ASSERT_TRUE(dumpToLoopback());
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     EXPECT_EQ(main->windowTitle(), caption(path));
     EXPECT_EQ(messageBox(kErrorMessageBoxName), nullptr);
     EXPECT_FALSE(valuesBySlot(panelRecords(server.localPath(QStringLiteral("/Domvirel/Instal.dat"))),
@@ -229,7 +229,7 @@ TEST_F(MainWindowRoadTest, AnUploadWhoseSaveIsRefusedSaysWhyAndKeepsTheChanges)
         TMainForm* main;
         ~Restore() { main->setPropertyPanel(nullptr); }
     } restore{main};
-    state().projectModified = true;
+    state().markModified();
     ASSERT_TRUE(dumpToLoopback());
 
     QMessageBox* box = nullptr;
@@ -238,7 +238,7 @@ TEST_F(MainWindowRoadTest, AnUploadWhoseSaveIsRefusedSaysWhyAndKeepsTheChanges)
             box = qobject_cast<QMessageBox*>(widget);
     ASSERT_NE(box, nullptr) << "the failed save is reported";
     EXPECT_EQ(box->text(), QStringLiteral("Dirección no válida"));
-    EXPECT_TRUE(state().projectModified) << "the changes are still to be saved";
+    EXPECT_TRUE(state().isModified()) << "the changes are still to be saved";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before) << "nothing was written over the file";

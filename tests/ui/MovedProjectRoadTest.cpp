@@ -109,7 +109,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     // Saved there: the user is told which picture the file goes without.
     ASSERT_TRUE(main->Guardar1Click()) << "a missing picture never refuses the save";
     EXPECT_EQ(messageBox(kErrorMessageBoxName), nullptr);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     QMessageBox* missing = messageBox(kMissingPicturesMessageName);
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->text().startsWith("El proyecto se ha guardado sin estas imágenes:\n"))
@@ -161,7 +161,7 @@ TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage
         asker->files = {path};
         ASSERT_TRUE(main->Abrir1Click());
         EXPECT_EQ(state().pollingMinutes, QLatin1String(c.opened));
-        EXPECT_FALSE(state().projectModified);
+        EXPECT_FALSE(state().isModified());
         QMessageBox* told = messageBox(kOpeningNoticesMessageName);
         EXPECT_EQ(told != nullptr, c.told);
         if (told) {

@@ -56,7 +56,7 @@ TEST_F(PollingWindowTest, MinutesAreCheckedAsTheyAreTyped)
     window->show();
     EXPECT_TRUE(marker()->isHidden());
     EXPECT_EQ(minutes()->text(), QStringLiteral("1"));
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 
     struct Case {
         QString typed;
@@ -89,7 +89,7 @@ TEST_F(PollingWindowTest, MinutesAreCheckedAsTheyAreTyped)
         }
         window->show();
     }
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 }
 
 TEST_F(PollingWindowTest, ShowsAndEditsTheProjectSetting)
@@ -104,10 +104,10 @@ TEST_F(PollingWindowTest, ShowsAndEditsTheProjectSetting)
     EXPECT_EQ(state.pollingMinutes, QStringLiteral("1"));
     closeMessages();
 
-    state.projectModified = false;
+    state.clearModified();
     QTest::mouseClick(window->findChild<QCheckBox*>(QStringLiteral("CheckBox")), Qt::LeftButton);
     EXPECT_TRUE(state.initialPolling);
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     window->close();
     EXPECT_FALSE(window->isVisible());
 }

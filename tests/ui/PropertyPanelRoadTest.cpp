@@ -95,7 +95,7 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
 
     // Save commits the panel first, then writes the file.
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     const QString projectFile = folder.filePath(QStringLiteral("casa.dknx"));
     QString message;
     ASSERT_TRUE(ModuloCarga().salvarProyecto(state, projectFile, &message)) << message.toStdString();
@@ -116,11 +116,11 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
     EditorState reopenedEditor;
     panel = std::make_unique<PropertyPanel>(reopened, reopenedEditor);
     reopened.selectedObject = 0;
-    reopened.projectModified = false;
+    reopened.clearModified();
     ASSERT_TRUE(panel->showSelectedObjectProperties());
     EXPECT_EQ(find<QLineEdit>("EditActuacionActuador")->text(), QStringLiteral("1/2/3"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
-    EXPECT_FALSE(reopened.projectModified);
+    EXPECT_FALSE(reopened.isModified());
 
     // The dump through the transfer window to a panel on the loopback.
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};

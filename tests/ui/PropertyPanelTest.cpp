@@ -131,7 +131,7 @@ TEST_F(PropertyPanelWidgetTest, AnIconBecomesAnOnOffObjectWithItsSettings)
     EXPECT_EQ(o.Clase, 1);
     EXPECT_EQ(o.TipoDatoPress, 5);
     EXPECT_EQ(o.ValorPress, encodeDpt9(21.5f));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
     EXPECT_FALSE(shown("PanelActuador"));
 
     ASSERT_TRUE(select(icon));
@@ -145,13 +145,13 @@ TEST_F(PropertyPanelWidgetTest, EveryKindSurvivesShowCommitShowThroughTheWidgets
         const int index = add(configuredObject(kind));
         const int other = add(configuredObject(KindOnOff));
         const QString before = describe(*state.objects[static_cast<std::size_t>(index)]);
-        state.projectModified = false;
+        state.clearModified();
         ASSERT_TRUE(select(index));
         ASSERT_TRUE(select(other));
         ASSERT_TRUE(select(index));
         ASSERT_TRUE(panel->commitAndClearPropertyPanel());
         EXPECT_EQ(describe(*state.objects[static_cast<std::size_t>(index)]), before) << kind;
-        EXPECT_FALSE(state.projectModified) << kind;
+        EXPECT_FALSE(state.isModified()) << kind;
     }
 }
 
@@ -352,7 +352,7 @@ TEST_F(PropertyPanelWidgetTest, TheLanguagePassFindsThePanelsControls)
     EXPECT_EQ(find<QComboBox>("Label_3")->currentText(),
               translateTo(QStringLiteral("Valor brillo"), 1) + QStringLiteral(" (1 byte)"));
     EXPECT_TRUE(panel->commitAndClearPropertyPanel());
-    EXPECT_FALSE(state.projectModified);
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST(GroupAddressFieldTest, WorksOnItsOwnWithNamesAndACaption)

@@ -89,12 +89,12 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
         GTEST_SKIP() << "this build writes no project files";
     chooseKind("rooms");
     ASSERT_TRUE(control<QWidget>("SelectedNodesPanel")->isVisible());
-    state().projectModified = false;
+    state().clearModified();
 
     // Room 1 (index 0): a name, a picture, then a colour.
     typeRoomName(QStringLiteral("Cocina"));
     EXPECT_EQ(state().planNames[0], QStringLiteral("Cocina"));
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     EXPECT_EQ(main->focusWidget(), control<QWidget>("RoomConfiguration"));  // Enter ended the editing
     asker->files.push_back(writePicture("cocina.png", QSize(640, 400)));
     control<QToolButton>("Image13")->click();
@@ -212,7 +212,7 @@ TEST_F(RoomsRoadTest, TheTreesCurrentNodeIsTheSelectedObjectHoweverItBecameCurre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        state().projectModified = false;
+        state().clearModified();
         chooseKind("rooms");
         control<QPushButton>("LabelEstandar")->click();
         for (int i = 0; i < 3; ++i)

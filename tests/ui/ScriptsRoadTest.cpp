@@ -95,7 +95,7 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     EXPECT_EQ(state().Scripts[2].Name, QString());
     scripts()->close();
     EXPECT_FALSE(scripts()->isVisible());
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     // Saved, a new project, and opened again: the scripts are as written.
     const QString path = saveAs("scripts.dknx");
@@ -115,7 +115,7 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     EXPECT_EQ(scriptNode(2)->text(0), QString());
     EXPECT_EQ(state().Scripts[2].Name, QString());
     scripts()->close();
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     // The dump: one file per script, the start-up one numbered 90, with its
     // address in the first two bytes; the compiler's lines reach the log.

@@ -112,7 +112,7 @@ TEST_F(ScriptsWindowTest, ScriptsAreAddedEditedAndCompiled)
         menu("Aadirmacro1");
     EXPECT_EQ(root()->text(0), QStringLiteral("Scripts(3)"));
     EXPECT_EQ(labels(), (QStringList{"Script1", "Script2", "Script3"}));
-    EXPECT_TRUE(state.projectModified);
+    EXPECT_TRUE(state.isModified());
 
     // The first script: code, an imported address and the start-up flag.
     select(0);

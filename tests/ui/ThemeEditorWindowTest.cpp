@@ -52,11 +52,11 @@ TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
     chooseKind("lumiq");
     control<QPushButton>("LabelEstandar")->click();
     placeIcon("lighton");  // a key whose frame shows the theme
-    state().projectModified = false;
+    state().clearModified();
     control<QToolButton>("SpeedButtonPalette")->click();
     ASSERT_TRUE(palette()->isVisible());
     EXPECT_EQ(paletteControl<QLabel>("LabelThemeTitle")->text(), "Personalizado 1");
-    EXPECT_FALSE(state().projectModified) << "showing the editor changes nothing";
+    EXPECT_FALSE(state().isModified()) << "showing the editor changes nothing";
     for (int section = 0; section < 5; ++section)
         EXPECT_FALSE(palette()->findChild<QWidget*>(
                          QLatin1String(std::array{"PanelIconos", "PanelMarcoIconos", "PanelPanelInfo",
@@ -76,14 +76,14 @@ TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
     QTest::mousePress(paletteControl("ShapePanelReguladorArch1_on"), Qt::LeftButton);
     EXPECT_EQ(offered, QColor(0, 0, 0)) << "preset to the swatch colour";
     EXPECT_EQ(state().themes[0].colors[6], 0x000000FF);
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     EXPECT_NE(paletteControl<QLabel>("ImageRegulador")->pixmap().toImage(), dialBefore);
 
     // A cancelled dialog changes nothing.
-    state().projectModified = false;
+    state().clearModified();
     palette()->setColourChooser([](QWidget*, const QColor&) -> std::optional<QColor> { return std::nullopt; });
     QTest::mousePress(paletteControl("ShapePanelReguladorArch2_on"), Qt::LeftButton);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     // Section 2: the key frame's opacity repaints the page.
     clickHeader("LabelMarcoIconos");
@@ -104,7 +104,7 @@ TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
     QTest::keyClicks(alpha, "20");
     EXPECT_EQ(state().themes[0].alpha[1], 20);
     EXPECT_NE(editor().canvas, pageBefore);
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     emit alpha->editingFinished();
     EXPECT_EQ(alpha->text(), "20");
 

@@ -265,7 +265,7 @@ TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)
     expectByteRow();
     fillStatusBarThermostat();
     expectStatusBarThermostat();
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     const QString path = saveAs("termostatos.dknx");
     ASSERT_TRUE(QFile::exists(path));
@@ -280,7 +280,7 @@ TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)
     click(QPoint(130, 450));
     openEditor();
     editorWindow->close();
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
     const std::vector<PanelRecord> records = panelRecords(server.localPath(QStringLiteral("/Domvirel/Instal.dat")));
@@ -318,7 +318,7 @@ TEST_F(ThermostatEditorRoadTest, TheTypeChoiceShowsTheKeyAnewInThePropertyPanel)
     click(QPoint(71, 45));
     ASSERT_EQ(state().selectedObject, 1);
     EXPECT_TRUE(control("LabeledEdit1")->isVisible()) << "an external thermostat shows its addresses";
-    state().projectModified = false;
+    state().clearModified();
     openEditor();
     auto* type = in<QComboBox>("ComboBoxTipoTermostato");
     EXPECT_TRUE(type->isEnabled());
@@ -336,7 +336,7 @@ TEST_F(ThermostatEditorRoadTest, TheTypeChoiceShowsTheKeyAnewInThePropertyPanel)
     EXPECT_TRUE(control("LabeledEdit1")->isVisible());
     editorWindow->close();
     EXPECT_FALSE(editorWindow->isVisible());
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 }
 
 }  // namespace

@@ -235,11 +235,11 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     EXPECT_EQ(timing.macro(), 1);
     EXPECT_EQ(timing.usedEventCount(), 2);
     EXPECT_EQ(tempos->controller().cell(tenth.row, tenth.column).entry, longTimeText(QTime(21, 0)));
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
 
     // Saved, opened again: the tables come back byte for byte.
     const QString path = saveAs("escenas.dknx");
-    ASSERT_FALSE(state().projectModified);
+    ASSERT_FALSE(state().isModified());
     const QByteArray macroBytes = bytesOf(state().macroTable);
     const QByteArray timingBytes = bytesOf(state().timingTable);
     asker->files.push_back(path);
@@ -276,11 +276,11 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     trigger(macros, "Eliminarmacro1");
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(countTimings(state().timingTable), 2);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 
     answer = QMessageBox::Yes;
     trigger(macros, "Eliminarmacro1");
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     EXPECT_EQ(children(macros, "TreeViewMacros").value(2), QStringLiteral("[Deleted]"));
     EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"M4"});
     EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(1)"));
@@ -293,16 +293,16 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"M4"});
 
     // Clear-all, once agreed, empties both tables and both windows, and marks the project.
-    state().projectModified = false;
+    state().clearModified();
     main->Macros1Click();
     answer = QMessageBox::Cancel;
     macros->Image17Click();
     EXPECT_EQ(countMacros(state().macroTable), 4);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     answer = QMessageBox::Yes;
     macros->Image17Click();
     EXPECT_EQ(countMacros(state().macroTable), 0);
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     EXPECT_TRUE(children(macros, "TreeViewMacros").isEmpty());
     EXPECT_TRUE(children(tempos, "tv_timings").isEmpty());
 }
@@ -330,7 +330,7 @@ TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
 
     EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
     EXPECT_EQ(bytesOf(state().timingTable), timingBytes);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 }
 
 namespace {
@@ -431,7 +431,7 @@ TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
     in<QCheckBox>(tempos, "cb_enabled")->click();
     for (std::uint8_t byte : state().timingTable)
         ASSERT_EQ(byte, 0xFF);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
 }
 
 // A macro from a project written elsewhere holds steps of a type byte the list
@@ -470,7 +470,7 @@ TEST_F(TimingsMacrosWindows, RemovingALineRemovesItsOwnStep)
     ASSERT_EQ(lines->count(), 2);
     EXPECT_EQ(lines->item(1)->text(), QStringLiteral("sleep(500) ms."));
     EXPECT_EQ(lines->currentRow(), 1);
-    EXPECT_TRUE(state().projectModified);
+    EXPECT_TRUE(state().isModified());
     const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
     if (!grabs.isEmpty())
         macros->grab().save(grabs + QStringLiteral("/macros_step_removed.png"));
@@ -492,7 +492,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
     EXPECT_EQ(bytesOf(state().macroTable), stored);
-    EXPECT_FALSE(state().projectModified);
+    EXPECT_FALSE(state().isModified());
     const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
     if (!grabs.isEmpty())
         macros->grab().save(grabs + QStringLiteral("/macros_deleted.png"));

@@ -70,7 +70,7 @@ void TFormDirFisicaUlka::done(int result)
     if (value) {
         if (*value != state_.deviceIndividualAddress) {
             state_.deviceIndividualAddress = *value;
-            state_.projectModified = true;
+            state_.markModified();
         }
     } else {
         // An incomplete text must not become the panel's address.

@@ -356,7 +356,7 @@ void TMainForm::Importaricono1Click()
             return;
         if (!ModuloCarga().importarTema(state_, file))
             return;
-        state_.projectModified = true;  // the project's theme changed
+        state_.markModified();  // the project's theme changed
         showAndRedrawPlan();
         renderer_->loadIconStrip();
         renderer_->lumiq().drawStatusBarPreview();

@@ -82,7 +82,7 @@ bool TMainForm::askToSaveChanges()
 {
     // Texts typed into the panel and not yet stored are changes too: Yes
     // stores them with the save, and a field the panel refuses stops the command.
-    if (!state_.projectModified && !panel_->hasPendingEdits())
+    if (!state_.isModified() && !panel_->hasPendingEdits())
         return true;
     const QMessageBox::StandardButton answer =
         asker_->ask(this, translate("El proyecto ha cambiado. ¿Desea guardar los cambios realizados?"),
@@ -226,7 +226,7 @@ bool TMainForm::Nuevo1Click()
     state_.busFilterLines.clear();
     // A project made now is written in the current format.
     state_.currentFormatProject = 1;
-    state_.projectModified = false;
+    state_.clearModified();
     editor_.currentPlan = 0;
     showAndRedrawPlan();
 
@@ -340,7 +340,7 @@ void TMainForm::afterProjectLoaded(bool fromMenu)
     } else {
         Ulka1Click();
     }
-    state_.projectModified = false;
+    state_.clearModified();
     updateStatusBar();
 }
 

@@ -151,7 +151,7 @@ void TMainForm::runKeyCommand(int command)
         Borrar1Click();
         break;
     case KeyCommand::MarkAndDelete:
-        state_.projectModified = true;
+        state_.markModified();
         Borrar1Click();
         break;
     case KeyCommand::Copy:

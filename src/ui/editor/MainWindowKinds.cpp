@@ -61,7 +61,7 @@ void TMainForm::emptyProjectForKindChange()
     state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
     forgetEditingState();
     editor_.statusBarSelected = false;
-    state_.projectModified = true;  // the emptied project differs from its file
+    state_.markModified();  // the emptied project differs from its file
 }
 
 void TMainForm::Ulka1Click()
@@ -72,7 +72,7 @@ void TMainForm::Ulka1Click()
         emptyProjectForKindChange();
     }
     if (editor_.projectKindChosen && state_.yatuProject)
-        state_.projectModified = true;  // the door-phone project becomes a plan project
+        state_.markModified();  // the door-phone project becomes a plan project
     editor_.projectKindChosen = true;
     state_.lumiqProject = 0;
     state_.yatuProject = false;
@@ -85,7 +85,7 @@ void TMainForm::Ulka1Click()
 void TMainForm::YatuClick()
 {
     if (editor_.projectKindChosen && !state_.yatuProject)
-        state_.projectModified = true;
+        state_.markModified();
     editor_.projectKindChosen = true;
     state_.lumiqProject = 0;
     state_.yatuProject = true;

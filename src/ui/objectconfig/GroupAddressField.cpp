@@ -193,7 +193,7 @@ void GroupAddressField::onActivated(int item)
     if (looksUpNames_)
         lookUpName();
     if (choiceMarksModified_ && project_)
-        project_->projectModified = true;
+        project_->markModified();
     emit nameChosen(item);
 }
 

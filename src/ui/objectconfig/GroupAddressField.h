@@ -50,8 +50,8 @@ public:
     // Refills the names from `state.importedGroupAddresses` each time the field
     // is shown, so a window always offers the current import. `state` outlives the field.
     void refillNamesFrom(ProjectState& state);
-    // When on, choosing a name sets projectModified of the state given to
-    // refillNamesFrom(); off by default.
+    // When on, choosing a name marks the project of the state given to
+    // refillNamesFrom() modified; off by default.
     void setChoiceMarksModified(bool on) { choiceMarksModified_ = on; }
 
     // The caption shown while the text names no imported address: `spanish`
