@@ -116,10 +116,10 @@ QStringList MacroEditorController::stepLines() const
     return lines;
 }
 
-CommandOutcome MacroEditorController::addMacro()
+RuleOutcome MacroEditorController::addMacro()
 {
     if (countMacros(state_.macroTable) >= kMaxMacros)
-        return CommandOutcome::refused(translate("Número máximo de macros alcanzado"));
+        return RuleOutcome::refusal(translate("Número máximo de macros alcanzado"));
     ::addMacro(state_.macroTable, nextMacroName(state_.macroTable));
     return changed();
 }
@@ -134,9 +134,9 @@ QString MacroEditorController::deleteQuestion()
     return translate("Hay temporizaciones asociadas a esta macro que serán eliminadas. ¿Desea continuar?");
 }
 
-CommandOutcome MacroEditorController::deleteSelected()
+RuleOutcome MacroEditorController::deleteSelected()
 {
-    CommandOutcome refusal;
+    RuleOutcome refusal;
     if (!selectedIsEditable(&refusal))
         return refusal;
     deleteTimingsOfMacro(state_.timingTable, selected());
@@ -144,58 +144,59 @@ CommandOutcome MacroEditorController::deleteSelected()
     return changed();
 }
 
-CommandOutcome MacroEditorController::rename(const QString& name)
+RuleOutcome MacroEditorController::rename(const QString& name)
 {
-    CommandOutcome refusal;
+    RuleOutcome refusal;
     if (!selectedIsEditable(&refusal))
         return refusal;
     if (macroRecord(std::as_const(state_.macroTable), selected()).nameBytes() == name.toUtf8())
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     const MacroNameProblem problem = renameMacro(state_.macroTable, selected(), name);
     if (problem != MacroNameProblem::None)
-        return CommandOutcome::refused(nameRefusal(problem));
+        return RuleOutcome::refusal(nameRefusal(problem));
     return changed();
 }
 
-CommandOutcome MacroEditorController::setHidden(bool hidden)
+RuleOutcome MacroEditorController::setHidden(bool hidden)
 {
     // A deleted macro keeps its flag without a word: the box shows the stored one again.
     if (!hasSelection() || selectedDeleted())
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     if (selectedHidden() == hidden)
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     setMacroHidden(state_.macroTable, selected(), hidden);
     return changed();
 }
 
-CommandOutcome MacroEditorController::addStep(const QString& addressText, int typeIndex, const QString& valueText)
+RuleOutcome MacroEditorController::addStep(const QString& addressText, int typeIndex,
+                                           const QString& valueText)
 {
-    CommandOutcome refusal;
+    RuleOutcome refusal;
     if (!selectedIsEditable(&refusal))
         return refusal;
     const int type = OfferedTypeValues::deviceType(typeIndex);
     if (type < 0)
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     if (macroRecord(std::as_const(state_.macroTable), selected()).stepCount() >= MacroEntry::kSteps)
-        return CommandOutcome::refused(translate("La macro ya tiene los 64 pasos que admite."));
+        return RuleOutcome::refusal(translate("La macro ya tiene los 64 pasos que admite."));
 
     // A telegram needs a real address; a pause sends nothing, so it may have none.
     const AddressReading address =
         GroupAddressEntry::read(addressText, translate("Dirección de accionamiento"));
     const bool pause = typeIndex == OfferedTypeValues::kPause;
     if (!pause && address.address.value_or(0) == 0)
-        return CommandOutcome::refused(addressRefusal(), QLatin1String(kAddressField));
+        return RuleOutcome::refusal(addressRefusal(), QLatin1String(kAddressField));
     if (!address.ok())
-        return CommandOutcome::refused(address.refusal, QLatin1String(kAddressField));
+        return RuleOutcome::refusal(address.refusal, QLatin1String(kAddressField));
     const std::optional<std::uint16_t> value = OfferedTypeValues::stepValue(valueText, typeIndex);
     if (!value)
-        return CommandOutcome::refused(valueRefusal(typeIndex), QLatin1String(kValueField));
+        return RuleOutcome::refusal(valueRefusal(typeIndex), QLatin1String(kValueField));
 
     appendMacroStep(state_.macroTable, selected(), *address.address, std::uint8_t(type), *value);
     return changed();
 }
 
-CommandOutcome MacroEditorController::removeStep(int line, int* lineToSelect)
+RuleOutcome MacroEditorController::removeStep(int line, int* lineToSelect)
 {
     if (lineToSelect)
         *lineToSelect = line;
@@ -203,9 +204,9 @@ CommandOutcome MacroEditorController::removeStep(int line, int* lineToSelect)
     // no line, so lines are counted over the listed steps only.
     const std::vector<int> steps = listedSteps();
     if (line < 0 || line >= int(steps.size()))
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     if (!removeMacroStep(state_.macroTable, selected(), steps[std::size_t(line)]))
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     if (lineToSelect) {
         const int left = int(steps.size()) - 1;
         *lineToSelect = line < left ? line : left - 1;
@@ -218,28 +219,28 @@ QString MacroEditorController::clearAllQuestion()
     return translate("¿Desea borrar todas las macros? Las temporizaciones ocultas también serán eliminadas.");
 }
 
-CommandOutcome MacroEditorController::clearAll()
+RuleOutcome MacroEditorController::clearAll()
 {
     clearMacrosAndTimings(state_.macroTable, state_.timingTable);
     selected_ = -1;
     return changed();
 }
 
-bool MacroEditorController::selectedIsEditable(CommandOutcome* refusal) const
+bool MacroEditorController::selectedIsEditable(RuleOutcome* refusal) const
 {
     if (!hasSelection()) {
-        *refusal = CommandOutcome::nothing();
+        *refusal = RuleOutcome::unchanged();
         return false;
     }
     if (selectedDeleted()) {
-        *refusal = CommandOutcome::refused(translate("La macro está eliminada: no admite cambios."));
+        *refusal = RuleOutcome::refusal(translate("La macro está eliminada: no admite cambios."));
         return false;
     }
     return true;
 }
 
-CommandOutcome MacroEditorController::changed()
+RuleOutcome MacroEditorController::changed()
 {
     state_.markModified();
-    return CommandOutcome::done();
+    return RuleOutcome::done();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/CommandOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,30 +42,30 @@ public:
     QStringList stepLines() const;
 
     // "Añadir macro": a new macro named "MacroN" after the used ones.
-    CommandOutcome addMacro();
+    RuleOutcome addMacro();
 
     // Whether deleting the selected macro must first ask (timings run it), and the question.
     bool deleteNeedsConfirmation() const;
     static QString deleteQuestion();
     // "Eliminar macro", once agreed: the timings that run it go, and the record
     // stays as the "[Deleted]" placeholder until the purge after a dump.
-    CommandOutcome deleteSelected();
+    RuleOutcome deleteSelected();
 
     // "Cambiar nombre" with the new name; a refusal names the rule broken.
-    CommandOutcome rename(const QString& name);
+    RuleOutcome rename(const QString& name);
 
     // "Oculta". A deleted macro's flag stays as stored, without a message.
-    CommandOutcome setHidden(bool hidden);
+    RuleOutcome setHidden(bool hidden);
 
     // The step of the address text, the type list's index and the value text.
-    CommandOutcome addStep(const QString& addressText, int typeIndex, const QString& valueText);
+    RuleOutcome addStep(const QString& addressText, int typeIndex, const QString& valueText);
     // Removes the step shown on line `line` of stepLines(); `lineToSelect`
     // receives the line to select afterwards (-1 none).
-    CommandOutcome removeStep(int line, int* lineToSelect = nullptr);
+    RuleOutcome removeStep(int line, int* lineToSelect = nullptr);
 
     static QString clearAllQuestion();
     // "Borrar todo", once agreed: every macro and every timing.
-    CommandOutcome clearAll();
+    RuleOutcome clearAll();
 
     // Objects names of the fields a refusal can point at.
     static constexpr const char* kAddressField = "LabeledEdit1";
@@ -74,8 +74,8 @@ public:
 private:
     // The step index behind each line of stepLines().
     std::vector<int> listedSteps() const;
-    bool selectedIsEditable(CommandOutcome* refusal) const;
-    CommandOutcome changed();
+    bool selectedIsEditable(RuleOutcome* refusal) const;
+    RuleOutcome changed();
 
     ProjectState& state_;
     int selected_ = -1;

@@ -122,40 +122,40 @@ bool TimingsController::selectedEnabled() const
     return hasSelection() && timingRecord(std::as_const(state_.timingTable), selected()).isEnabled();
 }
 
-CommandOutcome TimingsController::requestAdd() const
+RuleOutcome TimingsController::requestAdd() const
 {
     if (countTimings(state_.timingTable) >= kMaxTimings)
-        return CommandOutcome::refused(translate("Número máximo de temporizaciones alcanzado"));
-    return CommandOutcome::nothing();
+        return RuleOutcome::refusal(translate("Número máximo de temporizaciones alcanzado"));
+    return RuleOutcome::unchanged();
 }
 
-CommandOutcome TimingsController::chooseScene(int line)
+RuleOutcome TimingsController::chooseScene(int line)
 {
     const std::vector<Scene> list = scenes();
     if (line < 0 || line >= int(list.size()))
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     if (!list[std::size_t(line)].choosable)
-        return CommandOutcome::refused(translate("La macro está eliminada: elija otra."));
-    const CommandOutcome limit = requestAdd();
-    if (!limit.message.isEmpty())
+        return RuleOutcome::refusal(translate("La macro está eliminada: elija otra."));
+    const RuleOutcome limit = requestAdd();
+    if (limit.refused)
         return limit;
     createTiming(state_.timingTable, line, DateTimeValue::now());
     return changed();
 }
 
-CommandOutcome TimingsController::deleteTiming(int index)
+RuleOutcome TimingsController::deleteTiming(int index)
 {
     if (index < 0 || index >= countTimings(state_.timingTable))
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     ::deleteTiming(state_.timingTable, index);
     select(-1);
     return changed();
 }
 
-CommandOutcome TimingsController::setEnabled(bool enabled)
+RuleOutcome TimingsController::setEnabled(bool enabled)
 {
     if (!hasSelection() || selectedEnabled() == enabled)
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     setTimingEnabled(state_.timingTable, selected(), enabled);
     return changed();
 }
@@ -168,15 +168,16 @@ QString TimingsController::commandCaption(int label)
     return QString::fromLatin1(command.sign) + translate(QString::fromUtf8(command.word));
 }
 
-CommandOutcome TimingsController::runCommand(int label, QTime time)
+RuleOutcome TimingsController::runCommand(int label, QTime time)
 {
     if (label < 0 || label >= kEventCommands || !hasSelection())
-        return CommandOutcome::nothing();
+        return RuleOutcome::unchanged();
     const EventCommand& command = kCommands[label];
     if (command.sun && !hasLocation())
-        return CommandOutcome::refused(translate("Debe configurar la localización en Proyecto->Geolocalización"));
+        return RuleOutcome::refusal(
+            translate("Debe configurar la localización en Proyecto->Geolocalización"));
     if (command.usesDay && !calendar_.chosenDay())
-        return CommandOutcome::refused(translate("Elija primero un día en el calendario."));
+        return RuleOutcome::refusal(translate("Elija primero un día en el calendario."));
 
     const int index = selected();
     const ConstTiming timing = timingRecord(std::as_const(state_.timingTable), index);
@@ -184,12 +185,12 @@ CommandOutcome TimingsController::runCommand(int label, QTime time)
         const bool hadEvents = hasEvents(timing);
         clearTimingEvents(state_.timingTable, index);
         if (command.kind == Free)
-            return hadEvents ? changed() : CommandOutcome::nothing();
+            return hadEvents ? changed() : RuleOutcome::unchanged();
     }
     const QTime at(time.hour(), time.minute());
     const DateTimeValue when(calendar_.eventDate(), at);
     if (!appendTimingEvent(state_.timingTable, index, command.kind, when.toDays()))
-        return CommandOutcome::refused(translate("La temporización ya tiene los 256 eventos que admite."));
+        return RuleOutcome::refusal(translate("La temporización ya tiene los 256 eventos que admite."));
     return changed();
 }
 
@@ -211,8 +212,8 @@ bool TimingsController::hasLocation() const
     return !state_.locationName.isEmpty() || state_.latitude != 0.0 || state_.longitude != 0.0;
 }
 
-CommandOutcome TimingsController::changed()
+RuleOutcome TimingsController::changed()
 {
     state_.markModified();
-    return CommandOutcome::done();
+    return RuleOutcome::done();
 }

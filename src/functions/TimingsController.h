@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/AstronomicalClock.h"
-#include "functions/CommandOutcome.h"
+#include "core/RuleOutcome.h"
 #include "functions/TimingCalendarModel.h"
 
 #include <QString>
@@ -58,18 +58,18 @@ public:
     bool selectedEnabled() const;
 
     // "Añadir temporización": refused at 63 timings; otherwise the macro choice opens.
-    CommandOutcome requestAdd() const;
+    RuleOutcome requestAdd() const;
     // The macro choice: a timing of macro `line`, placed after the others (not selected).
-    CommandOutcome chooseScene(int line);
+    RuleOutcome chooseScene(int line);
     // "Eliminar temporización" of the timing at `index`.
-    CommandOutcome deleteTiming(int index);
+    RuleOutcome deleteTiming(int index);
     // "Habilitada".
-    CommandOutcome setEnabled(bool enabled);
+    RuleOutcome setEnabled(bool enabled);
 
     // The caption of event command `label` ("+ Año" ... "- Ocaso" in the current language).
     static QString commandCaption(int label);
     // Runs event command `label` on the selected timing at `time` (hours and minutes).
-    CommandOutcome runCommand(int label, QTime time);
+    RuleOutcome runCommand(int label, QTime time);
 
     TimingCalendarModel& calendar() { return calendar_; }
     const TimingCalendarModel& calendar() const { return calendar_; }
@@ -83,7 +83,7 @@ public:
 
 private:
     bool hasLocation() const;
-    CommandOutcome changed();
+    RuleOutcome changed();
 
     ProjectState& state_;
     TimingCalendarModel calendar_;

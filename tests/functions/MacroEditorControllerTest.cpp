@@ -58,7 +58,7 @@ TEST_F(MacroEditor, The32ndMacroIsRefusedAndChangesNothing)
 {
     addMacros(31);
     const ProjectState::MacroTableBytes before = state.macroTable;
-    const CommandOutcome outcome = editor.addMacro();
+    const RuleOutcome outcome = editor.addMacro();
     EXPECT_FALSE(outcome.changed);
     EXPECT_FALSE(outcome.message.isEmpty());
     EXPECT_EQ(state.macroTable, before);
@@ -87,7 +87,7 @@ TEST_F(MacroEditor, RenameRefusalsKeepTheOldName)
         SCOPED_TRACE(c.name.toStdString());
         const QByteArray before = record(1).nameBytes();
         state.clearModified();
-        const CommandOutcome outcome = editor.rename(c.name);
+        const RuleOutcome outcome = editor.rename(c.name);
         EXPECT_EQ(outcome.changed, c.accepted);
         EXPECT_EQ(state.isModified(), c.accepted);
         EXPECT_EQ(outcome.message.isEmpty(), c.accepted);
@@ -142,8 +142,8 @@ TEST_F(MacroEditor, StepsAreStoredAsTheTypeLaysThemOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         state.clearModified();
-        const CommandOutcome outcome = editor.addStep(QString::fromLatin1(c.address), c.typeIndex,
-                                                      QString::fromLatin1(c.value));
+        const RuleOutcome outcome =
+            editor.addStep(QString::fromLatin1(c.address), c.typeIndex, QString::fromLatin1(c.value));
         ASSERT_TRUE(outcome.changed) << outcome.message.toStdString();
         EXPECT_TRUE(state.isModified());
         EXPECT_EQ(stepBytes(0, k), c.bytes);
@@ -178,10 +178,10 @@ TEST_F(MacroEditor, RefusedStepNamesTheFieldAndStoresNothing)
     const ProjectState::MacroTableBytes before = state.macroTable;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.address) + " " + c.value);
-        const CommandOutcome outcome = editor.addStep(QString::fromLatin1(c.address), c.typeIndex,
-                                                      QString::fromLatin1(c.value));
+        const RuleOutcome outcome =
+            editor.addStep(QString::fromLatin1(c.address), c.typeIndex, QString::fromLatin1(c.value));
         EXPECT_FALSE(outcome.changed);
-        EXPECT_EQ(outcome.refusedField, QLatin1String(c.field));
+        EXPECT_EQ(outcome.control(), QLatin1String(c.field));
         EXPECT_FALSE(outcome.message.isEmpty());
     }
     EXPECT_EQ(state.macroTable, before);
@@ -198,7 +198,7 @@ TEST_F(MacroEditor, FullMacroRefusesAndRemovingStepZeroMovesTheRestDown)
     const ProjectState::MacroTableBytes full = state.macroTable;
 
     state.clearModified();
-    const CommandOutcome refused = editor.addStep(QStringLiteral("1/0/99"), 1, QStringLiteral("1"));
+    const RuleOutcome refused = editor.addStep(QStringLiteral("1/0/99"), 1, QStringLiteral("1"));
     EXPECT_FALSE(refused.changed);
     EXPECT_FALSE(refused.message.isEmpty());
     EXPECT_EQ(state.macroTable, full);
@@ -306,14 +306,13 @@ TEST_F(MacroEditor, DeletedMacroTakesNoChange)
 
     state.clearModified();
     const ProjectState::MacroTableBytes before = state.macroTable;
-    for (const CommandOutcome& outcome :
-         {editor.addStep(QStringLiteral("1/2/3"), 1, QStringLiteral("1")), editor.rename(QStringLiteral("Otra")),
-          editor.deleteSelected()}) {
+    for (const RuleOutcome& outcome : {editor.addStep(QStringLiteral("1/2/3"), 1, QStringLiteral("1")),
+                                       editor.rename(QStringLiteral("Otra")), editor.deleteSelected()}) {
         EXPECT_FALSE(outcome.changed);
         EXPECT_FALSE(outcome.message.isEmpty());
     }
     // Its hidden flag stays as stored, without a message: the box simply shows it again.
-    const CommandOutcome unhide = editor.setHidden(false);
+    const RuleOutcome unhide = editor.setHidden(false);
     EXPECT_FALSE(unhide.changed);
     EXPECT_TRUE(unhide.message.isEmpty());
     EXPECT_TRUE(editor.selectedHidden());

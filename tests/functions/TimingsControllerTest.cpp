@@ -58,7 +58,7 @@ TEST_F(Timings, DeletedMacroCannotBeChosen)
     ASSERT_EQ(scenes.size(), 3u);
     EXPECT_FALSE(scenes[1].choosable);
     EXPECT_TRUE(scenes[2].choosable);
-    const CommandOutcome outcome = timings.chooseScene(1);
+    const RuleOutcome outcome = timings.chooseScene(1);
     EXPECT_FALSE(outcome.changed);
     EXPECT_FALSE(outcome.message.isEmpty());
     EXPECT_EQ(countTimings(state.timingTable), 0);
@@ -163,7 +163,7 @@ TEST_F(Timings, RefusedEventCommandsChangeNothing)
     timings.select(0);
     // The sun needs a place; the day commands a chosen day.
     for (int label : {8, 9, 10, 11, 1, 2, 3, 4, 5, 6}) {
-        const CommandOutcome outcome = timings.runCommand(label, QTime(8, 0));
+        const RuleOutcome outcome = timings.runCommand(label, QTime(8, 0));
         EXPECT_FALSE(outcome.changed) << label;
         EXPECT_FALSE(outcome.message.isEmpty()) << label;
     }
@@ -184,13 +184,13 @@ TEST_F(Timings, FullEventListIsReportedAndANewEventGoesWhereTheListEnds)
     for (int k = 0; k < 256; ++k)
         ASSERT_TRUE(appendTimingEvent(state.timingTable, 0, 0, 0.5));
     const ProjectState::TimingTableBytes full = state.timingTable;
-    const CommandOutcome outcome = timings.runCommand(0, QTime(9, 0));  // "+ Year" clears first: accepted
+    const RuleOutcome outcome = timings.runCommand(0, QTime(9, 0));  // "+ Year" clears first: accepted
     EXPECT_TRUE(outcome.changed);
 
     state.timingTable = full;
     state.locationName = QStringLiteral("Sevilla");
     state.clearModified();
-    const CommandOutcome refused = timings.runCommand(8, QTime(9, 0));
+    const RuleOutcome refused = timings.runCommand(8, QTime(9, 0));
     EXPECT_FALSE(refused.changed);
     EXPECT_FALSE(refused.message.isEmpty());
     EXPECT_EQ(state.timingTable, full);

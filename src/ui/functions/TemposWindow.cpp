@@ -3,6 +3,7 @@
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
 #include "ui/functions/TimingCalendarGrid.h"
 
@@ -299,8 +300,8 @@ void TFormTempos::repaintCalendar()
 
 void TFormTempos::Aadirmacro1Click()
 {
-    const CommandOutcome outcome = controller_.requestAdd();
-    if (!outcome.message.isEmpty()) {
+    const RuleOutcome outcome = controller_.requestAdd();
+    if (outcome.refused) {
         report(outcome);
         return;
     }
@@ -310,7 +311,7 @@ void TFormTempos::Aadirmacro1Click()
 
 void TFormTempos::lb_scenesClick(int line)
 {
-    const CommandOutcome outcome = controller_.chooseScene(line);
+    const RuleOutcome outcome = controller_.chooseScene(line);
     if (outcome.changed)
         pages_->setCurrentWidget(panel_info);
     report(outcome);
@@ -329,12 +330,11 @@ void TFormTempos::eventCommandClick(int label)
     report(controller_.runCommand(label, time_picker->time()));
 }
 
-void TFormTempos::report(const CommandOutcome& outcome)
+void TFormTempos::report(const RuleOutcome& outcome)
 {
     if (outcome.changed) {
         fillTree();
         updateTimingView();
     }
-    if (!outcome.message.isEmpty())
-        showMessage(this, QMessageBox::Warning, outcome.message, "TemposMessage");
+    showRuleOutcome(this, outcome, kTemposMessageName);
 }

@@ -17,6 +17,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TimingCalendarGrid;
 
+// Object name of the boxes in which the timings window refuses a command.
+inline constexpr const char* kTemposMessageName = "TemposMessage";
+
 // The timings: which macros run on which days, with a month calendar of the
 // selected timing. Modeless, above the main window; every command goes to
 // TimingsController and changes the timing table at once.
@@ -52,7 +55,7 @@ private:
     void updateTimingView();
     void treeSelectionChanged();
     void repaintCalendar();
-    void report(const CommandOutcome& outcome);
+    void report(const RuleOutcome& outcome);
 
     ProjectState& state_;
     TimingsController controller_;

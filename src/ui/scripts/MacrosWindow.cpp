@@ -6,6 +6,7 @@
 #include "objectconfig/GroupAddressEntry.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
 #include "ui/objectconfig/GroupAddressField.h"
 
@@ -288,7 +289,7 @@ void TFormMacros::itemRenamed(QTreeWidgetItem* item)
 {
     if (!item || item->parent() != macrosRoot || macrosRoot->indexOfChild(item) != controller_.selected())
         return;
-    const CommandOutcome outcome = controller_.rename(item->text(0));
+    const RuleOutcome outcome = controller_.rename(item->text(0));
     if (outcome.changed) {
         l_name->setText(controller_.selectedName());
         emit tablesChanged();
@@ -299,15 +300,14 @@ void TFormMacros::itemRenamed(QTreeWidgetItem* item)
                            fillTree();
                            showMacro();
                        }));
-    if (!outcome.message.isEmpty())
-        showMessage(this, QMessageBox::Warning, outcome.message, "MacrosMessage");
+    showRuleOutcome(this, outcome, kMacrosMessageName);
 }
 
 void TFormMacros::hiddenToggled(bool hidden)
 {
     if (filling_)
         return;
-    const CommandOutcome outcome = controller_.setHidden(hidden);
+    const RuleOutcome outcome = controller_.setHidden(hidden);
     report(outcome);
     if (!outcome.changed)
         showMacro();  // a flag left unchanged (a deleted macro's): the box shows the stored one
@@ -322,7 +322,7 @@ void TFormMacros::SpeedButton1Click()
 void TFormMacros::SpeedButton2Click()
 {
     int line = -1;
-    const CommandOutcome outcome = controller_.removeStep(l_ins->currentRow(), &line);
+    const RuleOutcome outcome = controller_.removeStep(l_ins->currentRow(), &line);
     report(outcome);
     if (outcome.changed)
         l_ins->setCurrentRow(line);
@@ -349,25 +349,14 @@ void TFormMacros::typeChosen(int)
     EditValorDato->setText(QStringLiteral("0"));
 }
 
-void TFormMacros::report(const CommandOutcome& outcome)
+void TFormMacros::report(const RuleOutcome& outcome)
 {
     if (outcome.changed) {
         fillTree();
         showMacro();
         emit tablesChanged();
     }
-    if (!outcome.refusedField.isEmpty())
-        markRefusedField(outcome.refusedField);
-    if (!outcome.message.isEmpty())
-        showMessage(this, QMessageBox::Warning, outcome.message, "MacrosMessage");
-}
-
-void TFormMacros::markRefusedField(const QString& field)
-{
-    if (QWidget* widget = findChild<QWidget*>(field)) {
-        markRefused(widget, true);
-        widget->setFocus(Qt::OtherFocusReason);
-    }
+    showRuleOutcome(this, outcome, kMacrosMessageName, FocusBlamed::Yes);
 }
 
 void TFormMacros::clearRefusedMarks()

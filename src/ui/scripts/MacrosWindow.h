@@ -19,6 +19,9 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// Object name of the boxes in which the macro editor refuses a command.
+inline constexpr const char* kMacrosMessageName = "MacrosMessage";
+
 // The macro editor: the tree of macros and the steps of the selected one. Every
 // command goes to MacroEditorController and changes the macro table at once.
 // One instance lives from start-up to the end of the run.
@@ -62,8 +65,7 @@ private:
     void hiddenToggled(bool hidden);
     void valueTextChanged(const QString& text);
     void typeChosen(int index);
-    void report(const CommandOutcome& outcome);
-    void markRefusedField(const QString& field);
+    void report(const RuleOutcome& outcome);
     void clearRefusedMarks();
 
     ProjectState& state_;
