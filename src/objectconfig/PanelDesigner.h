@@ -28,6 +28,10 @@ struct PaletteItem {
 // Coordinates: "area" points are relative to the top-left corner of the
 // 480 x 270 area; "canvas" points to the canvas (the shown background), which
 // is centred in that area. Element positions are canvas points.
+//
+// One job per source file: PanelDesigner.cpp (opening, elements),
+// PanelDesignerBackground.cpp, PanelDesignerDrawing.cpp, PanelDesignerPointer.cpp
+// (press, move, release, palette), PanelDesignerProperties.cpp and PanelDesignerSave.cpp.
 class PanelDesigner {
 public:
     static constexpr int kAreaWidth = 480;

@@ -1,0 +1,59 @@
+// The panel designer's canvas: the background with the elements, their names
+// and the selection frame.
+#include "objectconfig/PanelDesigner.h"
+
+#include "core/ObjetoConfigurador.h"
+#include "core/TransparentColour.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+QColor modelColour(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+}  // namespace
+
+QImage PanelDesigner::renderCustomPanel() const
+{
+    if (!hasCanvas())
+        return QImage();
+    QImage canvas = background_.copy();
+    QPainter painter(&canvas);
+    drawPanelElements(painter);
+    return canvas;
+}
+
+void PanelDesigner::drawPanelElements(QPainter& painter) const
+{
+    const ObjetoConfigurador* p = panel();
+    if (!p)
+        return;
+    const QFontMetrics metrics(painter.font());
+    for (int i = 0; i < int(p->Elements.size()); ++i) {
+        const Objeto* e = p->Elements[size_t(i)].get();
+        if (!e || i == draggedIndex_)
+            continue;
+        const QImage& glyph = e->glyph();
+        // As on the plan: the picture's transparent colour lets the background show.
+        painter.drawImage(QPoint(e->Left, e->Top), TransparentColour::leftOut(glyph));
+        if (!e->objectLabel.isEmpty()) {
+            // The name sits centred under the element, on a solid background.
+            const int textWidth = metrics.horizontalAdvance(e->objectLabel);
+            const QRect box(e->Left + e->Width / 2 - textWidth / 2, e->Top + e->Height + kLabelGap, textWidth,
+                            metrics.height());
+            painter.fillRect(box, Qt::white);
+            painter.setPen(Qt::black);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, e->objectLabel);
+        }
+        if (i == state_.selectedPanelElement) {
+            painter.setPen(QPen(modelColour(kFrameColour), kFrameWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRect(e->Left, e->Top, glyph.width(), glyph.height()));
+        }
+    }
+}

@@ -1,0 +1,124 @@
+// The save of the panel designer's property column into the selected element.
+#include "objectconfig/PanelDesigner.h"
+
+#include "core/ObjetoButton.h"
+#include "core/ObjetoLabel.h"
+#include "i18n/Translation.h"
+#include "objectconfig/DesignerElementFields.h"
+#include "objectconfig/DesignerValueRules.h"
+#include "objectconfig/GroupAddressEntry.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+
+ElementSaveResult refused(const QString& message, const char* control)
+{
+    ElementSaveResult result;
+    result.status = ElementSaveResult::Refused;
+    result.refusal = message;
+    result.control = QString::fromLatin1(control);
+    return result;
+}
+
+// True when the stored fields of two elements of the same kind are equal.
+bool sameElement(Objeto& a, Objeto& b)
+{
+    if (a.objectLabel != b.objectLabel)
+        return false;
+    const int* daA = actuationAddress(a);
+    const int* daB = actuationAddress(b);
+    if (daA && daB && *daA != *daB)
+        return false;
+    const AddressList* dnA = notificationList(a);
+    const AddressList* dnB = notificationList(b);
+    if (dnA && dnB && *dnA != *dnB)
+        return false;
+    const auto* labelA = dynamic_cast<const ObjetoLabel*>(&a);
+    const auto* labelB = dynamic_cast<const ObjetoLabel*>(&b);
+    if (labelA && labelB && (labelA->Mult != labelB->Mult || labelA->Desv != labelB->Desv))
+        return false;
+    const auto* buttonA = dynamic_cast<const ObjetoButton*>(&a);
+    const auto* buttonB = dynamic_cast<const ObjetoButton*>(&b);
+    return !(buttonA && buttonB && (buttonA->TipoDato != buttonB->TipoDato || buttonA->ValorDato != buttonB->ValorDato));
+}
+
+QString caption(const QString& key, const QString& suffix)
+{
+    return translate(key) + suffix;
+}
+
+}  // namespace
+
+ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
+{
+    Objeto* e = selectedElementObject();
+    if (!e)
+        return {};
+    const ElementPropertyView shown = properties(QLocale().decimalPoint().front());
+
+    // Everything is read first: a refusal stores nothing.
+    std::optional<int> row1;
+    std::optional<int> row2;
+    if (shown.row1Visible) {
+        const AddressReading r = GroupAddressEntry::read(input.row1Text, caption(shown.row1Caption, shown.row1Suffix));
+        if (!r.ok())
+            return refused(r.refusal, "LabeledEdit1");
+        row1 = r.address;
+    }
+    if (shown.row2Visible) {
+        const AddressReading r = GroupAddressEntry::read(input.row2Text, caption(shown.row2Caption, shown.row2Suffix));
+        if (!r.ok())
+            return refused(r.refusal, "LabeledEdit2");
+        row2 = r.address;
+    }
+    std::optional<float> factor;
+    std::optional<float> offset;
+    if (shown.factorRowVisible) {
+        factor = DesignerValueRules::readFloat(input.factorText);
+        if (!factor)
+            return refused(translate("El factor no es un número") + QStringLiteral(": ") + input.factorText,
+                           "EditDatoPor");
+        offset = DesignerValueRules::readFloat(input.offsetText);
+        if (!offset)
+            return refused(translate("El desplazamiento no es un número") + QStringLiteral(": ") + input.offsetText,
+                           "EditDatoMas");
+    }
+    std::optional<int> value;
+    if (shown.valueVisible) {
+        const int code = std::clamp(input.dataType, 0, 5);
+        value = DesignerValueRules::storedValue(input.valueText, code);
+        if (!value) {
+            const DesignerValueRules::Range r = DesignerValueRules::range(code);
+            return refused(translate("El valor debe ser un número entero entre %1 y %2")
+                               .arg(r.minimum)
+                               .arg(r.maximum) +
+                               QStringLiteral(": ") + input.valueText,
+                           "EditValorDato");
+        }
+    }
+
+    const std::unique_ptr<Objeto> before = e->clone();
+    e->objectLabel = input.name;
+    if (row1)
+        if (int* da = actuationAddress(*e))
+            *da = *row1;
+    if (row2)
+        if (AddressList* dn = notificationList(*e))
+            setFirstEntry(*dn, *row2);
+    if (auto* label = dynamic_cast<ObjetoLabel*>(e)) {
+        label->Mult = *factor;
+        label->Desv = *offset;
+    }
+    if (auto* button = dynamic_cast<ObjetoButton*>(e); button && value) {
+        button->TipoDato = std::clamp(input.dataType, 0, 5);
+        button->ValorDato = *value;
+    }
+
+    ElementSaveResult result;
+    result.status = sameElement(*before, *e) ? ElementSaveResult::Unchanged : ElementSaveResult::Changed;
+    if (result.status == ElementSaveResult::Changed)
+        markModified();
+    return result;
+}
