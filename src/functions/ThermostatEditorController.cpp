@@ -7,6 +7,7 @@
 #include "core/ProjectState.h"
 #include "functions/PidPresets.h"
 #include "functions/ThermostatButtonRows.h"
+#include "functions/ThermostatEditorNames.h"
 #include "functions/ThermostatIcons.h"
 #include "functions/ThermostatRowPainter.h"
 #include "i18n/Translation.h"
@@ -16,30 +17,28 @@
 #include <algorithm>
 #include <cmath>
 
+namespace names = ThermostatEditorNames;
+
 namespace {
 
 constexpr ThermostatAddressField kAddressFields[] = {
-    {1, "ComboBoxRow1_1", "EditRow1_1", "Dirección de accionamiento"},
-    {2, "ComboBoxRow1_2", "EditRow1_2", "Dirección de notificación"},
-    {3, "cbCalor1", "EditCalor1", "Dirección de accionamiento"},
-    {4, "cbCalor2", "EditCalor2", "Dirección de notificación"},
-    {5, "cbFrio1", "EditFrio1", "Dirección de accionamiento"},
-    {6, "cbFrio2", "EditFrio2", "Dirección de notificación"},
-    {7, "cbMixto1", "EditMixto1", "Dirección de accionamiento"},
-    {8, "cbMixto2", "EditMixto2", "Dirección de notificación"},
-    {9, "cbLock1", "EditLock1", "Dirección de accionamiento"},
-    {11, "Label_1_1", "LabeledEdit1_1", "Calor PWM (1 bit)"},
-    {12, "Label_1_2", "LabeledEdit1_2", "Frío PWM (1 bit)"},
-    {13, "Label_1_3", "LabeledEdit1_3", "Calor continuo (1 byte)"},
-    {14, "Label_1_4", "LabeledEdit1_4", "Frío continuo (1 byte)"},
-    {15, "ComboBoxDirRef", "EditDirRef", "Objeto referencia"},
-    {16, "cbCal", "EditDesv", "Calibración"},
-    {17, "cbDirSonda", "EditDirSonda", "Dirección Grupo"},
+    {1, names::kButtonSendingList, names::kButtonSendingEdit, "Dirección de accionamiento"},
+    {2, names::kButtonStatusList, names::kButtonStatusEdit, "Dirección de notificación"},
+    {3, names::kHeatSendingList, names::kHeatSendingEdit, "Dirección de accionamiento"},
+    {4, names::kHeatStatusList, names::kHeatStatusEdit, "Dirección de notificación"},
+    {5, names::kCoolSendingList, names::kCoolSendingEdit, "Dirección de accionamiento"},
+    {6, names::kCoolStatusList, names::kCoolStatusEdit, "Dirección de notificación"},
+    {7, names::kAutoSendingList, names::kAutoSendingEdit, "Dirección de accionamiento"},
+    {8, names::kAutoStatusList, names::kAutoStatusEdit, "Dirección de notificación"},
+    {9, names::kLockAddressList, names::kLockAddressEdit, "Dirección de accionamiento"},
+    {11, names::kHeatPwmList, names::kHeatPwmEdit, "Calor PWM (1 bit)"},
+    {12, names::kCoolPwmList, names::kCoolPwmEdit, "Frío PWM (1 bit)"},
+    {13, names::kHeatContinuousList, names::kHeatContinuousEdit, "Calor continuo (1 byte)"},
+    {14, names::kCoolContinuousList, names::kCoolContinuousEdit, "Frío continuo (1 byte)"},
+    {15, names::kReferenceList, names::kReferenceEdit, "Objeto referencia"},
+    {16, names::kCalibrationList, names::kCalibrationEdit, "Calibración"},
+    {17, names::kProbeAddressList, names::kProbeAddressEdit, "Dirección Grupo"},
 };
-
-// The page list, in page order.
-constexpr const char* kPageEntries[] = {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
-                                        "LabelSensorTemperatura"};
 
 // Entries of Buttons_Interno that carry the controller-change addresses.
 constexpr int kCoolEntry = 6;
@@ -63,28 +62,28 @@ struct FieldName {
 };
 
 constexpr FieldName kFieldNames[] = {
-    {"EditLock1", 0, nullptr, "Función de bloqueo/desbloqueo"},
-    {"EditRow1_1", 1, "Configuración de los botones", "Dirección de accionamiento"},
-    {"EditRow1_2", 1, "Configuración de los botones", "Dirección de notificación"},
-    {"EditCalor1", 1, "Calor", "Dirección de accionamiento"},
-    {"EditCalor2", 1, "Calor", "Dirección de notificación"},
-    {"EditFrio1", 1, "Frío", "Dirección de accionamiento"},
-    {"EditFrio2", 1, "Frío", "Dirección de notificación"},
-    {"EditMixto1", 1, "Auto", "Dirección de accionamiento"},
-    {"EditMixto2", 1, "Auto", "Dirección de notificación"},
-    {"Edit6", 2, nullptr, "Desviación permitida"},
-    {"EditDirRef", 2, nullptr, "Cambio de referencia"},
-    {"Edit7", 2, nullptr, "Temperatura mínima"},
-    {"Edit8", 2, nullptr, "Temperatura máxima"},
-    {"LabeledEdit1_1", 3, nullptr, "Calor PWM (1 bit)"},
-    {"LabeledEdit1_2", 3, nullptr, "Frío PWM (1 bit)"},
-    {"LabeledEdit1_3", 3, nullptr, "Calor continuo (1 byte)"},
-    {"LabeledEdit1_4", 3, nullptr, "Frío continuo (1 byte)"},
-    {"EditKp", 3, nullptr, "Constante proporcional (Kp)"},
-    {"EditKi", 3, nullptr, "Constante integral (Ki)"},
-    {"EditT", 3, nullptr, "Periodo (T)"},
-    {"EditDesv", 4, nullptr, "Calibración"},
-    {"EditDirSonda", 4, nullptr, "Dirección sonda externa"},
+    {names::kLockAddressEdit, 0, nullptr, "Función de bloqueo/desbloqueo"},
+    {names::kButtonSendingEdit, 1, "Configuración de los botones", "Dirección de accionamiento"},
+    {names::kButtonStatusEdit, 1, "Configuración de los botones", "Dirección de notificación"},
+    {names::kHeatSendingEdit, 1, "Calor", "Dirección de accionamiento"},
+    {names::kHeatStatusEdit, 1, "Calor", "Dirección de notificación"},
+    {names::kCoolSendingEdit, 1, "Frío", "Dirección de accionamiento"},
+    {names::kCoolStatusEdit, 1, "Frío", "Dirección de notificación"},
+    {names::kAutoSendingEdit, 1, "Auto", "Dirección de accionamiento"},
+    {names::kAutoStatusEdit, 1, "Auto", "Dirección de notificación"},
+    {names::kDeviationEdit, 2, nullptr, "Desviación permitida"},
+    {names::kReferenceEdit, 2, nullptr, "Cambio de referencia"},
+    {names::kMinimumEdit, 2, nullptr, "Temperatura mínima"},
+    {names::kMaximumEdit, 2, nullptr, "Temperatura máxima"},
+    {names::kHeatPwmEdit, 3, nullptr, "Calor PWM (1 bit)"},
+    {names::kCoolPwmEdit, 3, nullptr, "Frío PWM (1 bit)"},
+    {names::kHeatContinuousEdit, 3, nullptr, "Calor continuo (1 byte)"},
+    {names::kCoolContinuousEdit, 3, nullptr, "Frío continuo (1 byte)"},
+    {names::kKpEdit, 3, nullptr, "Constante proporcional (Kp)"},
+    {names::kKiEdit, 3, nullptr, "Constante integral (Ki)"},
+    {names::kPeriodEdit, 3, nullptr, "Periodo (T)"},
+    {names::kCalibrationEdit, 4, nullptr, "Calibración"},
+    {names::kProbeAddressEdit, 4, nullptr, "Dirección sonda externa"},
 };
 
 QString tr8(const char* spanish)
@@ -99,12 +98,14 @@ QString latin(const char* name)
 
 bool isPidParameter(const QString& edit)
 {
-    return edit == u"EditKp" || edit == u"EditKi" || edit == u"EditT";
+    return edit == QLatin1String(names::kKpEdit) || edit == QLatin1String(names::kKiEdit) ||
+           edit == QLatin1String(names::kPeriodEdit);
 }
 
 bool isLimit(const QString& edit)
 {
-    return edit == u"Edit6" || edit == u"Edit7" || edit == u"Edit8";
+    return edit == QLatin1String(names::kDeviationEdit) || edit == QLatin1String(names::kMinimumEdit) ||
+           edit == QLatin1String(names::kMaximumEdit);
 }
 
 // A whole number as typed ("12", "-3"); none for anything else.
@@ -145,8 +146,8 @@ QString decimalText(double value)
 ThermostatEditorController::ThermostatEditorController(ProjectState& state, EditorState& editor)
     : state_(state), editor_(editor)
 {
-    model_["tbWeight"].index = 0;
-    model_["LabelWeightValue"].text = QStringLiteral("0.0");
+    model_[names::kWeightBar].index = 0;
+    model_[names::kWeightValue].text = QStringLiteral("0.0");
 }
 
 std::span<const ThermostatAddressField> ThermostatEditorController::addressFields()
@@ -273,12 +274,12 @@ bool ThermostatEditorController::open()
         objectIndex_ = -1;
         return false;
     }
-    caption("LabelGeneral", "General");
-    caption("LabelModos", "Configuración de modos");
-    caption("LabelLimites", "Límites");
-    caption("LabelReguladorPID", "Regulador PID");
-    caption("LabelSensorTemperatura", "Sensor de temperatura");
-    caption("LabelDesv", "Calibración");
+    caption(names::kGeneralEntry, "General");
+    caption(names::kModesEntry, "Configuración de modos");
+    caption(names::kLimitsEntry, "Límites");
+    caption(names::kPidEntry, "Regulador PID");
+    caption(names::kSensorEntry, "Sensor de temperatura");
+    caption(names::kCalibrationCaption, "Calibración");
     for (const ThermostatAddressField& field : kAddressFields)
         caption(field.combo, field.placeholder);
 
@@ -299,7 +300,7 @@ bool ThermostatEditorController::open()
     else
         showThermostatPage();
 
-    model_["ComboBoxTipoTermostato"].enabled = !fullCase_;
+    model_[names::kTypeList].enabled = !fullCase_;
     // The limited case shows and copies only its own controls; the others are
     // loaded as well so that they never hold another thermostat's values.
     loadLimitedCaseControls();
@@ -310,47 +311,47 @@ bool ThermostatEditorController::open()
 void ThermostatEditorController::loadLimitedCaseControls()
 {
     const ObjetoTermostato& t = *edited();
-    loadAddress("EditDirRef", t.DRef);
-    loadAddress("EditLock1", t.DLock);
+    loadAddress(names::kReferenceEdit, t.DRef);
+    loadAddress(names::kLockAddressEdit, t.DLock);
     fillLimitList();
-    model_["cbPlacebo"].index = t.Placebo;
-    load(QStringLiteral("Edit6"), decimalText(t.TempDesv));
-    load(QStringLiteral("Edit7"), decimalText(t.TempMin));
-    load(QStringLiteral("Edit8"), decimalText(t.TempMax));
-    model_["ComboBoxControlF1"].index = t.ControlRow1;
-    model_["ComboBoxControlF2"].index = t.ControlRow2;
+    model_[names::kPlaceboList].index = t.Placebo;
+    load(QLatin1String(names::kDeviationEdit), decimalText(t.TempDesv));
+    load(QLatin1String(names::kMinimumEdit), decimalText(t.TempMin));
+    load(QLatin1String(names::kMaximumEdit), decimalText(t.TempMax));
+    model_[names::kRowControlLists[0]].index = t.ControlRow1;
+    model_[names::kRowControlLists[1]].index = t.ControlRow2;
 }
 
 void ThermostatEditorController::loadFullCaseControls()
 {
     const ObjetoTermostato& t = *edited();
-    loadAddress("LabeledEdit1_1", t.CalorON);
-    loadAddress("LabeledEdit1_2", t.FrioON);
-    loadAddress("LabeledEdit1_3", t.PWMC);
-    loadAddress("LabeledEdit1_4", t.PWMF);
-    load(QStringLiteral("EditKp"), QString::number(t.Kp));
-    load(QStringLiteral("EditKi"), QString::number(t.Ki));
-    load(QStringLiteral("EditT"), QString::number(t.T));
-    loadAddress("EditDesv", t.Desv);
+    loadAddress(names::kHeatPwmEdit, t.CalorON);
+    loadAddress(names::kCoolPwmEdit, t.FrioON);
+    loadAddress(names::kHeatContinuousEdit, t.PWMC);
+    loadAddress(names::kCoolContinuousEdit, t.PWMF);
+    load(QLatin1String(names::kKpEdit), QString::number(t.Kp));
+    load(QLatin1String(names::kKiEdit), QString::number(t.Ki));
+    load(QLatin1String(names::kPeriodEdit), QString::number(t.T));
+    loadAddress(names::kCalibrationEdit, t.Desv);
     loadSensorControls();
 }
 
 void ThermostatEditorController::loadSensorControls()
 {
     const ObjetoTermostato& t = *edited();
-    fillList("cbEnableSonda", {"No", "Sí"});
-    model_["cbEnableSonda"].index = t.SensorEnabled;
-    loadAddress("EditDirSonda", t.SensorDir);
+    fillList(names::kProbeEnabledList, {"No", "Sí"});
+    model_[names::kProbeEnabledList].index = t.SensorEnabled;
+    loadAddress(names::kProbeAddressEdit, t.SensorDir);
     moveWeight(t.SensorWeight);
-    model_.show(QStringLiteral("PanelSonda"), t.SensorEnabled != 0);
-    caption("LabelSTI", "Sensor de temperatura interno");
-    caption("LabelSTE", "Sensor de temperatura externo");
-    caption("LabelEnableSonda", "Habilitar sonda externa");
-    caption("LabelDirSonda", "Dirección sonda externa");
-    caption("LabelWeight", "Peso de la medida externa");
-    caption("LabelShowSonda", "Mostrar temperatura");
-    fillList("cbShowSonda", {"Sonda interna", "Sonda externa", "Medida ponderada"});
-    model_["cbShowSonda"].index = t.ShowSonda;
+    model_.show(QLatin1String(names::kProbePanel), t.SensorEnabled != 0);
+    caption(names::kInternalSensorTitle, "Sensor de temperatura interno");
+    caption(names::kExternalSensorTitle, "Sensor de temperatura externo");
+    caption(names::kProbeEnabledCaption, "Habilitar sonda externa");
+    caption(names::kProbeAddressCaption, "Dirección sonda externa");
+    caption(names::kWeightCaption, "Peso de la medida externa");
+    caption(names::kShownProbeCaption, "Mostrar temperatura");
+    fillList(names::kShownProbeList, {"Sonda interna", "Sonda externa", "Medida ponderada"});
+    model_[names::kShownProbeList].index = t.ShowSonda;
 }
 
 // --- pages ---
@@ -368,35 +369,39 @@ void ThermostatEditorController::choosePage(int page)
 
 void ThermostatEditorController::resetPageLabels()
 {
-    for (const char* entry : kPageEntries)
+    for (const char* entry : names::kPageEntries)
         model_[latin(entry)].highlighted = false;
 }
 
 void ThermostatEditorController::showThermostatPage()
 {
     resetPageLabels();
-    model_.show(QStringLiteral("LabelInfoInterno"), false);
-    setRowsShown({"LabelModos", "LabelLimites", "LabelReguladorPID"}, true);
-    model_[latin(kPageEntries[currentPage_])].highlighted = true;
+    model_.show(QLatin1String(names::kInternalNote), false);
+    setRowsShown({names::kModesEntry, names::kLimitsEntry, names::kPidEntry}, true);
+    model_[latin(names::kPageEntries[currentPage_])].highlighted = true;
     buildPage(currentPage_);
     // Only the panel's own thermostat has a controller and a sensor.
     const bool own = internal();
-    setRowsShown({"LabelReguladorPID", "LabelSensorTemperatura", "LabelDesv", "EditDesv", "cbCal"}, own);
+    setRowsShown({names::kPidEntry, names::kSensorEntry, names::kCalibrationCaption, names::kCalibrationEdit,
+                  names::kCalibrationList},
+                 own);
 }
 
 void ThermostatEditorController::showInternalThermostatNote()
 {
     resetPageLabels();
-    model_["LabelGeneral"].highlighted = true;
+    model_[names::kGeneralEntry].highlighted = true;
     buildGeneralPage();
-    setRowsShown({"LabelModos", "LabelLimites", "LabelReguladorPID", "LabelSensorTemperatura", "LabelInfoPanel",
-                  "ComboBoxInfoPanel", "LabelCronos", "ComboBoxCronos", "LabelBloqueo", "ComboBoxBloqueo"},
+    setRowsShown({names::kModesEntry, names::kLimitsEntry, names::kPidEntry, names::kSensorEntry,
+                  names::kInfoPanelCaption, names::kInfoPanelList, names::kChronosCaption,
+                  names::kChronosList, names::kLockCaption, names::kLockList},
                  false);
-    showField("cbLock1", "EditLock1", false);
-    setRowsShown({"LabelDesv", "EditDesv", "cbCal"}, false);
-    caption("LabelInfoInterno",
-            "Acceda a la configuración del termostato interno desde la parte inferior de la ventana de edición");
-    model_.show(QStringLiteral("LabelInfoInterno"));
+    showField(names::kLockAddressList, names::kLockAddressEdit, false);
+    setRowsShown({names::kCalibrationCaption, names::kCalibrationEdit, names::kCalibrationList}, false);
+    caption(
+        names::kInternalNote,
+        "Acceda a la configuración del termostato interno desde la parte inferior de la ventana de edición");
+    model_.show(QLatin1String(names::kInternalNote));
 }
 
 void ThermostatEditorController::buildPage(int page)
@@ -414,72 +419,74 @@ void ThermostatEditorController::buildPage(int page)
 void ThermostatEditorController::buildGeneralPage()
 {
     const ObjetoTermostato& t = *edited();
-    caption("LabelTipoTermostato", "Tipo de termostato");
-    caption("LabelInfoPanel", "Información en el panel inferior");
-    caption("LabelCronos", "Habilitar cronotermostatos");
-    caption("LabelBloqueo", "Función de bloqueo/desbloqueo");
-    fillList("ComboBoxTipoTermostato", {"Interno", "Externo"});
-    fillList("ComboBoxInfoPanel", {"Sólo el reloj", "Sólo el termostato", "Reloj y termostato"});
-    fillList("ComboBoxCronos", {"Sí", "No"});
-    fillList("ComboBoxBloqueo", {"Habilitada", "Deshabilitada"});
-    model_.frontPanel = QStringLiteral("PanelGeneral");
+    caption(names::kTypeCaption, "Tipo de termostato");
+    caption(names::kInfoPanelCaption, "Información en el panel inferior");
+    caption(names::kChronosCaption, "Habilitar cronotermostatos");
+    caption(names::kLockCaption, "Función de bloqueo/desbloqueo");
+    fillList(names::kTypeList, {"Interno", "Externo"});
+    fillList(names::kInfoPanelList, {"Sólo el reloj", "Sólo el termostato", "Reloj y termostato"});
+    fillList(names::kChronosList, {"Sí", "No"});
+    fillList(names::kLockList, {"Habilitada", "Deshabilitada"});
+    model_.frontPanel = QLatin1String(names::kGeneralPage);
 
     const bool own = t.Interno;
-    setRowsShown({"LabelInfoPanel", "ComboBoxInfoPanel", "LabelCronos", "ComboBoxCronos", "LabelBloqueo",
-                  "ComboBoxBloqueo", "LabelDesv", "EditDesv", "cbCal"},
+    setRowsShown({names::kInfoPanelCaption, names::kInfoPanelList, names::kChronosCaption,
+                  names::kChronosList, names::kLockCaption, names::kLockList, names::kCalibrationCaption,
+                  names::kCalibrationEdit, names::kCalibrationList},
                  own);
-    model_["ComboBoxTipoTermostato"].index = own ? 0 : 1;
+    model_[names::kTypeList].index = own ? 0 : 1;
     if (!own) {
-        showField("cbLock1", "EditLock1", false);
+        showField(names::kLockAddressList, names::kLockAddressEdit, false);
         return;
     }
-    model_["ComboBoxInfoPanel"].index = state_.statusBarMode;
-    model_["ComboBoxCronos"].index = state_.enableChronos;
-    model_["ComboBoxBloqueo"].index = t.LockEnabled;
+    model_[names::kInfoPanelList].index = state_.statusBarMode;
+    model_[names::kChronosList].index = state_.enableChronos;
+    model_[names::kLockList].index = t.LockEnabled;
     const bool lockInUse = t.LockEnabled == 0;
-    showField("cbLock1", "EditLock1", lockInUse);
+    showField(names::kLockAddressList, names::kLockAddressEdit, lockInUse);
     if (lockInUse)
-        reloadAddress("EditLock1", t.DLock);
+        reloadAddress(names::kLockAddressEdit, t.DLock);
 }
 
 void ThermostatEditorController::buildModesPage()
 {
     const ObjetoTermostato& t = *edited();
-    model_["LabelFila1"].text = tr8("Fila") + QStringLiteral(" 1");
-    model_["LabelFila2"].text = tr8("Fila") + QStringLiteral(" 2");
-    caption("LabelControlF1", "Tipo de control");
-    caption("LabelControlF2", "Tipo de control");
-    caption("LabelButtonsF1", "Configuración de los botones");
-    caption("LabelButtonsF2", "Configuración de los botones");
-    caption("Label5", "configuración");
-    caption("SpeedButtonRow1", "Eliminar");
-    caption("LabelRow1", "Valor a enviar (1 byte)");
-    caption("Label4", "Selección de icono");
-    caption("SpeedButtonAdd", "Añadir nuevo botón");
-    caption("LabelControlador", "Tipo de controlador habilitado");
-    caption("LabelPerControlador", "Cambio de controlador");
-    caption("Label14", "Objetos de comunicación para el cambio de controlador");
-    caption("LabelCalor", "Calor");
-    caption("LabelFrio", "Frío");
-    caption("LabelMixto", "Auto");
-    fillList("ComboBoxControlF1", {"Binario", "Byte"});
-    fillList("ComboBoxControlF2", {"Binario", "Byte"});
-    fillList("ComboBoxTipoControlador", {"Modo calor", "Modo frío", "Modo auto"});
-    fillList("ComboBoxPerControlador", {"Manual y bus", "Sólo bus"});
+    model_[names::kRowTitles[0]].text = tr8("Fila") + QStringLiteral(" 1");
+    model_[names::kRowTitles[1]].text = tr8("Fila") + QStringLiteral(" 2");
+    caption(names::kRowControlCaptions[0], "Tipo de control");
+    caption(names::kRowControlCaptions[1], "Tipo de control");
+    caption(names::kRowButtonsCaptions[0], "Configuración de los botones");
+    caption(names::kRowButtonsCaptions[1], "Configuración de los botones");
+    caption(names::kButtonPanelTitle, "configuración");
+    caption(names::kDeleteButton, "Eliminar");
+    caption(names::kButtonValueCaption, "Valor a enviar (1 byte)");
+    caption(names::kIconPickerTitle, "Selección de icono");
+    caption(names::kAddButton, "Añadir nuevo botón");
+    caption(names::kControllerCaption, "Tipo de controlador habilitado");
+    caption(names::kControllerChangeCaption, "Cambio de controlador");
+    caption(names::kChangeAddressTitle, "Objetos de comunicación para el cambio de controlador");
+    caption(names::kHeatCaption, "Calor");
+    caption(names::kCoolCaption, "Frío");
+    caption(names::kAutoCaption, "Auto");
+    fillList(names::kRowControlLists[0], {"Binario", "Byte"});
+    fillList(names::kRowControlLists[1], {"Binario", "Byte"});
+    fillList(names::kControllerList, {"Modo calor", "Modo frío", "Modo auto"});
+    fillList(names::kControllerChangeList, {"Manual y bus", "Sólo bus"});
 
     if (!t.Interno) {
-        model_.frontPanel = QStringLiteral("PanelModos");
+        model_.frontPanel = QLatin1String(names::kModesPage);
         hideButtonPanels();
-        model_["ComboBoxControlF1"].index = t.ControlRow1;
-        model_["ComboBoxControlF2"].index = t.ControlRow2;
+        model_[names::kRowControlLists[0]].index = t.ControlRow1;
+        model_[names::kRowControlLists[1]].index = t.ControlRow2;
         return;
     }
-    model_.frontPanel = QStringLiteral("PanelModosInterno");
-    model_["ComboBoxTipoControlador"].index = t.TypeController;
+    model_.frontPanel = QLatin1String(names::kControllerModesPage);
+    model_[names::kControllerList].index = t.TypeController;
     const bool automatic = t.TypeController == kAutoController;
     if (automatic)
-        model_["ComboBoxPerControlador"].index = t.PerController;
-    setRowsShown({"LabelPerControlador", "ComboBoxPerControlador", "PanelCambioControlador"}, automatic);
+        model_[names::kControllerChangeList].index = t.PerController;
+    setRowsShown({names::kControllerChangeCaption, names::kControllerChangeList, names::kChangeAddressPanel},
+                 automatic);
     const auto entry = [&t](int index) -> const Componente_Termostato* {
         return std::size_t(index) < t.Buttons_Interno.size() ? &t.Buttons_Interno[std::size_t(index)] : nullptr;
     };
@@ -488,45 +495,46 @@ void ThermostatEditorController::buildModesPage()
         reloadAddress(sending, button ? button->DA : 0);
         reloadAddress(status, button ? button->DN : 0);
     };
-    loadPair(kHeatEntry, "EditCalor1", "EditCalor2");
-    loadPair(kCoolEntry, "EditFrio1", "EditFrio2");
-    loadPair(kAutoEntry, "EditMixto1", "EditMixto2");
+    loadPair(kHeatEntry, names::kHeatSendingEdit, names::kHeatStatusEdit);
+    loadPair(kCoolEntry, names::kCoolSendingEdit, names::kCoolStatusEdit);
+    loadPair(kAutoEntry, names::kAutoSendingEdit, names::kAutoStatusEdit);
 }
 
 void ThermostatEditorController::fillLimitList()
 {
     const ObjetoTermostato& t = *edited();
     if (t.Interno) {
-        fillList("ComboBoxTipoLimites", {"Ningún límite", "Consigna relativa", "Límites absolutos", "Ambos"});
-        model_["ComboBoxTipoLimites"].index = t.LimitEnabled >= 0 && t.LimitEnabled <= 3 ? t.LimitEnabled : -1;
+        fillList(names::kLimitKindList, {"Ningún límite", "Consigna relativa", "Límites absolutos", "Ambos"});
+        model_[names::kLimitKindList].index =
+            t.LimitEnabled >= 0 && t.LimitEnabled <= 3 ? t.LimitEnabled : -1;
     } else {
         // An external thermostat knows no relative setpoint: any limit shows as the absolute one.
-        fillList("ComboBoxTipoLimites", {"Ningún límite", "Límites absolutos"});
-        model_["ComboBoxTipoLimites"].index = t.LimitEnabled == kLimitNone ? 0 : 1;
+        fillList(names::kLimitKindList, {"Ningún límite", "Límites absolutos"});
+        model_[names::kLimitKindList].index = t.LimitEnabled == kLimitNone ? 0 : 1;
     }
 }
 
 void ThermostatEditorController::buildLimitsPage()
 {
     const ObjetoTermostato& t = *edited();
-    model_.frontPanel = QStringLiteral("PanelLimites");
-    caption("LabelTipoLimites", "Límites de consigna");
-    caption("LabelPlacebo", "Mostrar consigna limitada");
-    caption("LabelConsignaRelativa", "Consigna relativa");
-    caption("Label13", "Límites absolutos");
-    caption("Label11", "Desviación permitida");
-    caption("Label8", "Temperatura mínima");
-    caption("Label12", "Temperatura máxima");
-    caption("LabelDirRef", "Cambio de referencia");
-    caption("LabelReguladorPID", "Regulador PID");
+    model_.frontPanel = QLatin1String(names::kLimitsPage);
+    caption(names::kLimitKindCaption, "Límites de consigna");
+    caption(names::kPlaceboCaption, "Mostrar consigna limitada");
+    caption(names::kRelativeTitle, "Consigna relativa");
+    caption(names::kAbsoluteTitle, "Límites absolutos");
+    caption(names::kDeviationCaption, "Desviación permitida");
+    caption(names::kMinimumCaption, "Temperatura mínima");
+    caption(names::kMaximumCaption, "Temperatura máxima");
+    caption(names::kReferenceCaption, "Cambio de referencia");
+    caption(names::kPidEntry, "Regulador PID");
     fillLimitList();
-    fillList("cbPlacebo", {"Sí", "No"});
-    model_.show(QStringLiteral("ComboBoxTipoLimites"));
-    model_["cbPlacebo"].index = t.Placebo;
-    reload(QStringLiteral("Edit6"), decimalText(t.TempDesv));
-    reload(QStringLiteral("Edit7"), decimalText(t.TempMin));
-    reload(QStringLiteral("Edit8"), decimalText(t.TempMax));
-    placeLimitPanels(model_.index(QStringLiteral("ComboBoxTipoLimites")));
+    fillList(names::kPlaceboList, {"Sí", "No"});
+    model_.show(QLatin1String(names::kLimitKindList));
+    model_[names::kPlaceboList].index = t.Placebo;
+    reload(QLatin1String(names::kDeviationEdit), decimalText(t.TempDesv));
+    reload(QLatin1String(names::kMinimumEdit), decimalText(t.TempMin));
+    reload(QLatin1String(names::kMaximumEdit), decimalText(t.TempMax));
+    placeLimitPanels(model_.index(QLatin1String(names::kLimitKindList)));
 }
 
 void ThermostatEditorController::placeLimitPanels(int index)
@@ -539,36 +547,36 @@ void ThermostatEditorController::placeLimitPanels(int index)
     } else {
         absolute = index == 1;
     }
-    ThermostatControl& relativePanel = model_["PanelConsignaRelativa"];
+    ThermostatControl& relativePanel = model_[names::kRelativePanel];
     relativePanel.visible = relative;
     relativePanel.top = relative ? kLimitPanelTop : -1;
-    ThermostatControl& absolutePanel = model_["PanelLimitesAbsolutos"];
+    ThermostatControl& absolutePanel = model_[names::kAbsolutePanel];
     absolutePanel.visible = absolute;
     absolutePanel.top = !absolute ? -1 : relative ? kLimitPanelLowerTop : kLimitPanelTop;
-    setRowsShown({"LabelPlacebo", "cbPlacebo"}, relative || absolute);
+    setRowsShown({names::kPlaceboCaption, names::kPlaceboList}, relative || absolute);
 }
 
 void ThermostatEditorController::buildPidPage()
 {
     const ObjetoTermostato& t = *edited();
-    model_.frontPanel = QStringLiteral("PanelReguladorPID");
-    caption("Label6", "Objetos de comunicación");
-    caption("Label7", "Parámetros del regulador PID");
-    caption("LabelKp", "Constante proporcional (Kp)");
-    caption("LabelKi", "Constante integral (Ki)");
-    caption("LabelT", "Periodo (T)");
-    caption("LabelDesv", "Calibración");
-    model_["LabelPresets"].text = QStringLiteral("Presets");
+    model_.frontPanel = QLatin1String(names::kPidPage);
+    caption(names::kOutputsTitle, "Objetos de comunicación");
+    caption(names::kParametersTitle, "Parámetros del regulador PID");
+    caption(names::kKpCaption, "Constante proporcional (Kp)");
+    caption(names::kKiCaption, "Constante integral (Ki)");
+    caption(names::kPeriodCaption, "Periodo (T)");
+    caption(names::kCalibrationCaption, "Calibración");
+    model_[names::kPresetCaption].text = QStringLiteral("Presets");
     QStringList presets;
     for (const PidPreset& preset : PidPresets::all())
         presets << tr8(preset.caption);
-    model_["cbPresets"].items = presets;
-    model_["cbPresets"].index = t.Preset >= 0 && t.Preset < int(presets.size()) ? t.Preset : -1;
+    model_[names::kPresetList].items = presets;
+    model_[names::kPresetList].index = t.Preset >= 0 && t.Preset < int(presets.size()) ? t.Preset : -1;
 }
 
 void ThermostatEditorController::buildSensorPage()
 {
-    model_.frontPanel = QStringLiteral("PanelSensorTemperatura");
+    model_.frontPanel = QLatin1String(names::kSensorPage);
 }
 
 // --- choices ---
@@ -580,31 +588,33 @@ void ThermostatEditorController::choose(const QString& list, int index)
     if (!t || index < 0 || index >= int(control.items.size()) || !control.enabled)
         return;
     control.index = index;
-    if (list == u"ComboBoxTipoTermostato") {
+    if (list == QLatin1String(names::kTypeList)) {
         chooseType(index);
-    } else if (list == u"ComboBoxInfoPanel") {
+    } else if (list == QLatin1String(names::kInfoPanelList)) {
         if (assign(state_.statusBarMode, index) && onStatusBarModeChanged)
             onStatusBarModeChanged();
-    } else if (list == u"ComboBoxCronos") {
+    } else if (list == QLatin1String(names::kChronosList)) {
         assign(state_.enableChronos, index);
-    } else if (list == u"ComboBoxBloqueo") {
+    } else if (list == QLatin1String(names::kLockList)) {
         assign(t->LockEnabled, index);
         buildGeneralPage();
-    } else if (list == u"ComboBoxTipoControlador") {
+    } else if (list == QLatin1String(names::kControllerList)) {
         assign(t->TypeController, index);
         buildModesPage();
-    } else if (list == u"ComboBoxPerControlador") {
+    } else if (list == QLatin1String(names::kControllerChangeList)) {
         assign(t->PerController, index);
         buildModesPage();
-    } else if (list == u"ComboBoxControlF1" || list == u"ComboBoxControlF2") {
-        chooseRowControl(list == u"ComboBoxControlF1" ? 1 : 2, index);
-    } else if (list == u"ComboBoxTipoLimites") {
+    } else if (list == QLatin1String(names::kRowControlLists[0]) ||
+               list == QLatin1String(names::kRowControlLists[1])) {
+        chooseRowControl(list == QLatin1String(names::kRowControlLists[0]) ? 1 : 2, index);
+    } else if (list == QLatin1String(names::kLimitKindList)) {
         chooseLimitKind(index);
-    } else if (list == u"cbPlacebo") {
+    } else if (list == QLatin1String(names::kPlaceboList)) {
         assign(t->Placebo, index);
-    } else if (list == u"cbPresets") {
+    } else if (list == QLatin1String(names::kPresetList)) {
         choosePreset(index);
-    } else if (list == u"cbEnableSonda" || list == u"cbShowSonda") {
+    } else if (list == QLatin1String(names::kProbeEnabledList) ||
+               list == QLatin1String(names::kShownProbeList)) {
         updateProbePanel();
     }
 }
@@ -655,15 +665,15 @@ void ThermostatEditorController::choosePreset(int index)
     const int kp = own ? t.Kp : preset.Kp;
     const int ki = own ? t.Ki : preset.Ki;
     const int period = own ? t.T : preset.T;
-    load(QStringLiteral("EditKp"), QString::number(kp));
-    load(QStringLiteral("EditKi"), QString::number(ki));
-    load(QStringLiteral("EditT"), QString::number(period));
+    load(QLatin1String(names::kKpEdit), QString::number(kp));
+    load(QLatin1String(names::kKiEdit), QString::number(ki));
+    load(QLatin1String(names::kPeriodEdit), QString::number(period));
     assign(t.Kp, kp);
     assign(t.Ki, ki);
     assign(t.T, period);
     // The choice stays chosen: writing its values is not typing them by hand.
     assign(t.Preset, index);
-    model_["cbPresets"].index = index;
+    model_[names::kPresetList].index = index;
     updateMarks();
 }
 
@@ -677,23 +687,23 @@ void ThermostatEditorController::chooseRowControl(int row, int index)
 
 void ThermostatEditorController::updateProbePanel()
 {
-    if (model_.index(QStringLiteral("cbEnableSonda")) != 0) {
-        model_.show(QStringLiteral("PanelSonda"));
+    if (model_.index(QLatin1String(names::kProbeEnabledList)) != 0) {
+        model_.show(QLatin1String(names::kProbePanel));
         return;
     }
-    model_.show(QStringLiteral("PanelSonda"), false);
+    model_.show(QLatin1String(names::kProbePanel), false);
     // Without a probe its settings go back to none; the closing copy stores them.
-    put(QStringLiteral("EditDirSonda"), GroupAddressEntry::emptyText());
+    put(QLatin1String(names::kProbeAddressEdit), GroupAddressEntry::emptyText());
     moveWeight(0);
-    model_["cbShowSonda"].index = 0;
+    model_[names::kShownProbeList].index = 0;
     updateMarks();
 }
 
 void ThermostatEditorController::moveWeight(int position)
 {
     const int p = std::clamp(position, 0, kWeightMax);
-    model_["tbWeight"].index = p;
-    model_["LabelWeightValue"].text = QString::asprintf("%0.1f", p / 100.0);
+    model_[names::kWeightBar].index = p;
+    model_[names::kWeightValue].text = QString::asprintf("%0.1f", p / 100.0);
 }
 
 void ThermostatEditorController::chooseName(const QString& combo, int item)
@@ -719,7 +729,7 @@ QString ThermostatEditorController::editText(const QString& control, const QStri
         kept = editPidParameter(control, text);
     else if (isLimit(control))
         kept = editLimit(control, text);
-    else if (control == u"EditValorRow1")
+    else if (control == QLatin1String(names::kButtonValueEdit))
         kept = editValue(text);
     else
         return text;
@@ -745,27 +755,42 @@ int* ThermostatEditorController::addressSetting(const QString& edit) const
         Componente_Termostato& button = t->Buttons_Interno[std::size_t(index)];
         return sending ? &button.DA : &button.DN;
     };
-    if (edit == u"EditLock1") return &t->DLock;
-    if (edit == u"EditCalor1") return entry(kHeatEntry, true);
-    if (edit == u"EditCalor2") return entry(kHeatEntry, false);
-    if (edit == u"EditFrio1") return entry(kCoolEntry, true);
-    if (edit == u"EditFrio2") return entry(kCoolEntry, false);
-    if (edit == u"EditMixto1") return entry(kAutoEntry, true);
-    if (edit == u"EditMixto2") return entry(kAutoEntry, false);
-    if (edit == u"LabeledEdit1_1") return &t->CalorON;
-    if (edit == u"LabeledEdit1_2") return &t->FrioON;
-    if (edit == u"LabeledEdit1_3") return &t->PWMC;
-    if (edit == u"LabeledEdit1_4") return &t->PWMF;
-    if (edit == u"EditDirRef") return &t->DRef;
-    if (edit == u"EditDesv") return &t->Desv;
+    if (edit == QLatin1String(names::kLockAddressEdit))
+        return &t->DLock;
+    if (edit == QLatin1String(names::kHeatSendingEdit))
+        return entry(kHeatEntry, true);
+    if (edit == QLatin1String(names::kHeatStatusEdit))
+        return entry(kHeatEntry, false);
+    if (edit == QLatin1String(names::kCoolSendingEdit))
+        return entry(kCoolEntry, true);
+    if (edit == QLatin1String(names::kCoolStatusEdit))
+        return entry(kCoolEntry, false);
+    if (edit == QLatin1String(names::kAutoSendingEdit))
+        return entry(kAutoEntry, true);
+    if (edit == QLatin1String(names::kAutoStatusEdit))
+        return entry(kAutoEntry, false);
+    if (edit == QLatin1String(names::kHeatPwmEdit))
+        return &t->CalorON;
+    if (edit == QLatin1String(names::kCoolPwmEdit))
+        return &t->FrioON;
+    if (edit == QLatin1String(names::kHeatContinuousEdit))
+        return &t->PWMC;
+    if (edit == QLatin1String(names::kCoolContinuousEdit))
+        return &t->PWMF;
+    if (edit == QLatin1String(names::kReferenceEdit))
+        return &t->DRef;
+    if (edit == QLatin1String(names::kCalibrationEdit))
+        return &t->Desv;
     return nullptr;  // the row edits store through the selected button; the probe only when closing
 }
 
 void ThermostatEditorController::storeAddress(const QString& edit, int address)
 {
-    if (edit == u"EditRow1_1" || edit == u"EditRow1_2") {
+    if (edit == QLatin1String(names::kButtonSendingEdit) || edit == QLatin1String(names::kButtonStatusEdit)) {
         ObjetoTermostato& t = *edited();
-        if (selectedSlot_ >= 0 && ThermostatButtonRows::setAddress(t, selectedSlot_, edit == u"EditRow1_1", address))
+        if (selectedSlot_ >= 0 &&
+            ThermostatButtonRows::setAddress(t, selectedSlot_,
+                                             edit == QLatin1String(names::kButtonSendingEdit), address))
             markModified();
         return;
     }
@@ -780,11 +805,13 @@ QString ThermostatEditorController::editPidParameter(const QString& edit, const 
     if (!value)
         return text;  // not stored; closing names it
     ObjetoTermostato& t = *edited();
-    int& field = edit == u"EditKp" ? t.Kp : edit == u"EditKi" ? t.Ki : t.T;
+    int& field = edit == QLatin1String(names::kKpEdit)   ? t.Kp
+                 : edit == QLatin1String(names::kKiEdit) ? t.Ki
+                                                         : t.T;
     assign(field, *value);
     // A value typed by hand is the user's own: "Personalizado".
     assign(t.Preset, 0);
-    model_["cbPresets"].index = 0;
+    model_[names::kPresetList].index = 0;
     return text;
 }
 
@@ -799,8 +826,9 @@ void ThermostatEditorController::storeLimits()
 {
     // A bound becomes valid also when the other one changes: all three are looked at.
     ObjetoTermostato& t = *edited();
-    const std::pair<const char*, double*> limits[] = {
-        {"Edit6", &t.TempDesv}, {"Edit7", &t.TempMin}, {"Edit8", &t.TempMax}};
+    const std::pair<const char*, double*> limits[] = {{names::kDeviationEdit, &t.TempDesv},
+                                                      {names::kMinimumEdit, &t.TempMin},
+                                                      {names::kMaximumEdit, &t.TempMax}};
     for (const auto& [edit, field] : limits) {
         const QString name = latin(edit);
         if (refusal(name) || !changedSinceLoaded(name))
@@ -813,7 +841,7 @@ void ThermostatEditorController::storeLimits()
 QString ThermostatEditorController::editValue(const QString& text)
 {
     const QString kept = ThermostatButtonRows::valueText(text);
-    put(QStringLiteral("EditValorRow1"), kept);
+    put(QLatin1String(names::kButtonValueEdit), kept);
     ObjetoTermostato& t = *edited();
     if (kept.isEmpty() || selectedSlot_ < 0 || std::size_t(selectedSlot_) >= t.Buttons.size())
         return kept;
@@ -825,13 +853,13 @@ QString ThermostatEditorController::editValue(const QString& text)
 
 void ThermostatEditorController::hideButtonPanels()
 {
-    model_.show(QStringLiteral("PanelConfiguracion"), false);
-    model_.show(QStringLiteral("PanelSeleccionIcono"), false);
+    model_.show(QLatin1String(names::kButtonPanel), false);
+    model_.show(QLatin1String(names::kIconPicker), false);
 }
 
 void ThermostatEditorController::showIconPicker()
 {
-    model_.show(QStringLiteral("PanelSeleccionIcono"));
+    model_.show(QLatin1String(names::kIconPicker));
 }
 
 void ThermostatEditorController::pickIcon(int icon)
@@ -855,15 +883,15 @@ void ThermostatEditorController::selectButtonSlot(int slot)
         return;
     }
     selectedSlot_ = slot;
-    model_.show(QStringLiteral("PanelConfiguracion"));
+    model_.show(QLatin1String(names::kButtonPanel));
     // Showing a button's addresses stores nothing: only typing does.
     const Componente_Termostato& button = t.Buttons[std::size_t(slot)];
-    loadAddress("EditRow1_1", button.DA);
-    loadAddress("EditRow1_2", button.DN);
+    loadAddress(names::kButtonSendingEdit, button.DA);
+    loadAddress(names::kButtonStatusEdit, button.DN);
     const bool byteRow = ThermostatButtonRows::isByteRow(t, slot);
-    setRowsShown({"EditValorRow1", "LabelRow1"}, byteRow);
+    setRowsShown({names::kButtonValueEdit, names::kButtonValueCaption}, byteRow);
     if (byteRow)
-        load(QStringLiteral("EditValorRow1"), QString::number(button.Value));
+        load(QLatin1String(names::kButtonValueEdit), QString::number(button.Value));
     updateMarks();
 }
 
@@ -943,14 +971,14 @@ std::optional<QString> ThermostatEditorController::refusal(const QString& edit) 
     if (!value)
         return tr8("no es un número");
     const ObjetoTermostato& t = *edited();
-    if (edit == u"Edit6")
+    if (edit == QLatin1String(names::kDeviationEdit))
         return *value < 0 ? std::optional<QString>(tr8("no puede ser negativa")) : std::nullopt;
     // The other bound as its field shows it, or as stored while that text is no number.
-    if (edit == u"Edit7") {
-        const double maximum = limitValue(QStringLiteral("Edit8")).value_or(t.TempMax);
+    if (edit == QLatin1String(names::kMinimumEdit)) {
+        const double maximum = limitValue(QLatin1String(names::kMaximumEdit)).value_or(t.TempMax);
         return *value > maximum ? std::optional<QString>(tr8("es mayor que la temperatura máxima")) : std::nullopt;
     }
-    const double minimum = limitValue(QStringLiteral("Edit7")).value_or(t.TempMin);
+    const double minimum = limitValue(QLatin1String(names::kMinimumEdit)).value_or(t.TempMin);
     return *value < minimum ? std::optional<QString>(tr8("es menor que la temperatura mínima")) : std::nullopt;
 }
 
@@ -996,29 +1024,36 @@ void ThermostatEditorController::updateMarks()
 QString ThermostatEditorController::storedText(const QString& edit) const
 {
     const ObjetoTermostato& t = *edited();
-    if (edit == u"EditRow1_1" || edit == u"EditRow1_2") {
+    if (edit == QLatin1String(names::kButtonSendingEdit) || edit == QLatin1String(names::kButtonStatusEdit)) {
         if (selectedSlot_ < 0 || std::size_t(selectedSlot_) >= t.Buttons.size())
             return GroupAddressEntry::emptyText();
         const Componente_Termostato& button = t.Buttons[std::size_t(selectedSlot_)];
-        return GroupAddressEntry::text(edit == u"EditRow1_1" ? button.DA : button.DN);
+        return GroupAddressEntry::text(edit == QLatin1String(names::kButtonSendingEdit) ? button.DA
+                                                                                        : button.DN);
     }
-    if (edit == u"EditDirSonda")
+    if (edit == QLatin1String(names::kProbeAddressEdit))
         return GroupAddressEntry::text(t.SensorDir);
     if (int* setting = addressSetting(edit))
         return GroupAddressEntry::text(*setting);
-    if (edit == u"EditKp") return QString::number(t.Kp);
-    if (edit == u"EditKi") return QString::number(t.Ki);
-    if (edit == u"EditT") return QString::number(t.T);
-    if (edit == u"Edit6") return decimalText(t.TempDesv);
-    if (edit == u"Edit7") return decimalText(t.TempMin);
-    if (edit == u"Edit8") return decimalText(t.TempMax);
+    if (edit == QLatin1String(names::kKpEdit))
+        return QString::number(t.Kp);
+    if (edit == QLatin1String(names::kKiEdit))
+        return QString::number(t.Ki);
+    if (edit == QLatin1String(names::kPeriodEdit))
+        return QString::number(t.T);
+    if (edit == QLatin1String(names::kDeviationEdit))
+        return decimalText(t.TempDesv);
+    if (edit == QLatin1String(names::kMinimumEdit))
+        return decimalText(t.TempMin);
+    if (edit == QLatin1String(names::kMaximumEdit))
+        return decimalText(t.TempMax);
     return model_.text(edit);
 }
 
 void ThermostatEditorController::goToField(const QString& edit)
 {
     for (const FieldName& field : kFieldNames)
-        if (edit == QLatin1String(field.edit) && model_.visible(latin(kPageEntries[field.page])))
+        if (edit == QLatin1String(field.edit) && model_.visible(latin(names::kPageEntries[field.page])))
             choosePage(field.page);
 }
 
@@ -1087,38 +1122,38 @@ void ThermostatEditorController::copyDecimal(const char* edit, double& field)
 void ThermostatEditorController::copyLimitedCase()
 {
     ObjetoTermostato& t = *edited();
-    copyAddress("EditDirRef", t.DRef);
-    const int limitIndex = model_.index(QStringLiteral("ComboBoxTipoLimites"));
+    copyAddress(names::kReferenceEdit, t.DRef);
+    const int limitIndex = model_.index(QLatin1String(names::kLimitKindList));
     if (limitIndex >= 0)
         assign(t.LimitEnabled, limitKindOf(limitIndex));
-    if (model_.index(QStringLiteral("cbPlacebo")) >= 0)
-        assign(t.Placebo, model_.index(QStringLiteral("cbPlacebo")));
-    copyDecimal("Edit6", t.TempDesv);
-    copyDecimal("Edit7", t.TempMin);
-    copyDecimal("Edit8", t.TempMax);
-    if (model_.index(QStringLiteral("ComboBoxControlF1")) >= 0)
-        assign(t.ControlRow1, model_.index(QStringLiteral("ComboBoxControlF1")));
-    if (model_.index(QStringLiteral("ComboBoxControlF2")) >= 0)
-        assign(t.ControlRow2, model_.index(QStringLiteral("ComboBoxControlF2")));
+    if (model_.index(QLatin1String(names::kPlaceboList)) >= 0)
+        assign(t.Placebo, model_.index(QLatin1String(names::kPlaceboList)));
+    copyDecimal(names::kDeviationEdit, t.TempDesv);
+    copyDecimal(names::kMinimumEdit, t.TempMin);
+    copyDecimal(names::kMaximumEdit, t.TempMax);
+    if (model_.index(names::kRowControlLists[0]) >= 0)
+        assign(t.ControlRow1, model_.index(names::kRowControlLists[0]));
+    if (model_.index(names::kRowControlLists[1]) >= 0)
+        assign(t.ControlRow2, model_.index(names::kRowControlLists[1]));
 }
 
 void ThermostatEditorController::copyFullCase()
 {
     ObjetoTermostato& t = *edited();
     // The probe settings live in the controls until now.
-    if (model_.index(QStringLiteral("cbEnableSonda")) >= 0)
-        assign(t.SensorEnabled, model_.index(QStringLiteral("cbEnableSonda")));
-    copyAddress("EditDirSonda", t.SensorDir);
-    assign(t.SensorWeight, model_.index(QStringLiteral("tbWeight")));
-    if (model_.index(QStringLiteral("cbShowSonda")) >= 0)
-        assign(t.ShowSonda, model_.index(QStringLiteral("cbShowSonda")));
-    copyAddress("LabeledEdit1_1", t.CalorON);
-    copyAddress("LabeledEdit1_2", t.FrioON);
-    copyAddress("LabeledEdit1_3", t.PWMC);
-    copyAddress("LabeledEdit1_4", t.PWMF);
-    copyWhole("EditKp", t.Kp);
-    copyWhole("EditKi", t.Ki);
-    copyWhole("EditT", t.T);
-    copyAddress("EditDesv", t.Desv);
+    if (model_.index(QLatin1String(names::kProbeEnabledList)) >= 0)
+        assign(t.SensorEnabled, model_.index(QLatin1String(names::kProbeEnabledList)));
+    copyAddress(names::kProbeAddressEdit, t.SensorDir);
+    assign(t.SensorWeight, model_.index(QLatin1String(names::kWeightBar)));
+    if (model_.index(QLatin1String(names::kShownProbeList)) >= 0)
+        assign(t.ShowSonda, model_.index(QLatin1String(names::kShownProbeList)));
+    copyAddress(names::kHeatPwmEdit, t.CalorON);
+    copyAddress(names::kCoolPwmEdit, t.FrioON);
+    copyAddress(names::kHeatContinuousEdit, t.PWMC);
+    copyAddress(names::kCoolContinuousEdit, t.PWMF);
+    copyWhole(names::kKpEdit, t.Kp);
+    copyWhole(names::kKiEdit, t.Ki);
+    copyWhole(names::kPeriodEdit, t.T);
+    copyAddress(names::kCalibrationEdit, t.Desv);
     copyLimitedCase();
 }

@@ -7,6 +7,7 @@
 #include "functions/PidPresets.h"
 #include "functions/ThermostatButtonRows.h"
 #include "functions/ThermostatEditorController.h"
+#include "functions/ThermostatEditorNames.h"
 #include "functions/ThermostatIcons.h"
 #include "i18n/Translation.h"
 
@@ -21,6 +22,8 @@
 #include <functional>
 
 namespace {
+
+namespace names = ThermostatEditorNames;
 
 // A project holding one thermostat at index 0, selected.
 class ThermostatEditorTest : public ::testing::Test {
@@ -62,9 +65,6 @@ protected:
     ThermostatEditorController controller{state, editor};
 };
 
-const char* const kEntries[] = {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
-                                "LabelSensorTemperatura"};
-
 // --- the three cases of opening ---
 
 struct OpeningCase {
@@ -95,16 +95,17 @@ TEST_F(ThermostatEditorTest, EachCaseOffersItsPagesAndTypeList)
         EXPECT_EQ(controller.fullCase(), c.full);
         EXPECT_EQ(controller.currentPage(), 0);
         for (int e = 0; e < 5; ++e)
-            EXPECT_EQ(shown(kEntries[e]), c.entries[e]) << kEntries[e];
-        EXPECT_TRUE(at("LabelGeneral").highlighted);
-        EXPECT_EQ(controller.model().frontPanel, "PanelGeneral");
-        EXPECT_EQ(at("ComboBoxTipoTermostato").index, c.typeIndex);
-        EXPECT_EQ(at("ComboBoxTipoTermostato").enabled, c.typeEnabled);
-        EXPECT_EQ(at("ComboBoxTipoTermostato").items, (QStringList{"Interno", "Externo"}));
-        for (const char* row : {"ComboBoxInfoPanel", "ComboBoxCronos", "ComboBoxBloqueo", "LabelBloqueo"})
+            EXPECT_EQ(shown(names::kPageEntries[e]), c.entries[e]) << names::kPageEntries[e];
+        EXPECT_TRUE(at(names::kGeneralEntry).highlighted);
+        EXPECT_EQ(controller.model().frontPanel, names::kGeneralPage);
+        EXPECT_EQ(at(names::kTypeList).index, c.typeIndex);
+        EXPECT_EQ(at(names::kTypeList).enabled, c.typeEnabled);
+        EXPECT_EQ(at(names::kTypeList).items, (QStringList{"Interno", "Externo"}));
+        for (const char* row :
+             {names::kInfoPanelList, names::kChronosList, names::kLockList, names::kLockCaption})
             EXPECT_EQ(shown(row), c.generalRows) << row;
-        EXPECT_EQ(shown("LabelInfoInterno"), c.note);
-        EXPECT_EQ(shown("EditDesv"), c.interno && !c.note);
+        EXPECT_EQ(shown(names::kInternalNote), c.note);
+        EXPECT_EQ(shown(names::kCalibrationEdit), c.interno && !c.note);
         // Opening and closing without a change leave the project as it was.
         EXPECT_TRUE(controller.close().closed);
         EXPECT_FALSE(state.isModified());
@@ -133,19 +134,19 @@ TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
     int typeChanges = 0;
     controller.onTypeChanged = [&] { ++typeChanges; };
     ASSERT_TRUE(controller.open());
-    choose("ComboBoxTipoTermostato", 1);
+    choose(names::kTypeList, 1);
     EXPECT_FALSE(t.Interno);
     EXPECT_EQ(typeChanges, 1);
     EXPECT_EQ(editor.editedObjectIndex, -1);
     EXPECT_TRUE(state.isModified());
     for (int e = 0; e < 5; ++e)
-        EXPECT_EQ(shown(kEntries[e]), e < 3) << kEntries[e];
-    EXPECT_FALSE(shown("LabelInfoInterno"));
+        EXPECT_EQ(shown(names::kPageEntries[e]), e < 3) << names::kPageEntries[e];
+    EXPECT_FALSE(shown(names::kInternalNote));
     // Back to internal: the absolute limits stay absolute through the closing copy.
-    choose("ComboBoxTipoTermostato", 0);
+    choose(names::kTypeList, 0);
     EXPECT_TRUE(t.Interno);
     EXPECT_EQ(typeChanges, 2);
-    EXPECT_TRUE(shown("LabelInfoInterno"));
+    EXPECT_TRUE(shown(names::kInternalNote));
     EXPECT_TRUE(controller.close().closed);
     EXPECT_EQ(t.LimitEnabled, 2);
 }
@@ -153,7 +154,7 @@ TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
 TEST_F(ThermostatEditorTest, TheFullCaseKeepsTheTypeListShut)
 {
     ObjetoTermostato& t = openExternal();
-    choose("ComboBoxTipoTermostato", 0);
+    choose(names::kTypeList, 0);
     EXPECT_FALSE(t.Interno);
     EXPECT_FALSE(state.isModified());
 }
@@ -165,22 +166,22 @@ TEST_F(ThermostatEditorTest, GeneralChoicesStoreAtOnce)
     ObjetoTermostato& t = openStatusBarThermostat();
     int redraws = 0;
     controller.onStatusBarModeChanged = [&] { ++redraws; };
-    EXPECT_EQ(at("ComboBoxInfoPanel").index, 2);
-    choose("ComboBoxInfoPanel", 1);
+    EXPECT_EQ(at(names::kInfoPanelList).index, 2);
+    choose(names::kInfoPanelList, 1);
     EXPECT_EQ(state.statusBarMode, 1);
     EXPECT_EQ(redraws, 1);
-    choose("ComboBoxCronos", 1);
+    choose(names::kChronosList, 1);
     EXPECT_EQ(state.enableChronos, 1);
-    EXPECT_FALSE(shown("EditLock1"));
-    choose("ComboBoxBloqueo", 0);
+    EXPECT_FALSE(shown(names::kLockAddressEdit));
+    choose(names::kLockList, 0);
     EXPECT_EQ(t.LockEnabled, 0);
-    EXPECT_TRUE(shown("EditLock1"));
-    EXPECT_TRUE(shown("cbLock1"));
-    EXPECT_EQ(text("EditLock1"), "0/0/0");
-    EXPECT_EQ(type("EditLock1", "3/1/7"), "3/1/7");
+    EXPECT_TRUE(shown(names::kLockAddressEdit));
+    EXPECT_TRUE(shown(names::kLockAddressList));
+    EXPECT_EQ(text(names::kLockAddressEdit), "0/0/0");
+    EXPECT_EQ(type(names::kLockAddressEdit, "3/1/7"), "3/1/7");
     EXPECT_EQ(t.DLock, (3 << 11) | (1 << 8) | 7);
-    choose("ComboBoxBloqueo", 1);
-    EXPECT_FALSE(shown("EditLock1"));
+    choose(names::kLockList, 1);
+    EXPECT_FALSE(shown(names::kLockAddressEdit));
     EXPECT_EQ(t.DLock, (3 << 11) | (1 << 8) | 7);
     EXPECT_TRUE(state.isModified());
 }
@@ -193,9 +194,12 @@ TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
         const char* edit;
         int ObjetoTermostato::*field;
     };
-    const Row rows[] = {{"LabeledEdit1_1", &ObjetoTermostato::CalorON}, {"LabeledEdit1_2", &ObjetoTermostato::FrioON},
-                        {"LabeledEdit1_3", &ObjetoTermostato::PWMC},    {"LabeledEdit1_4", &ObjetoTermostato::PWMF},
-                        {"EditDirRef", &ObjetoTermostato::DRef},        {"EditDesv", &ObjetoTermostato::Desv}};
+    const Row rows[] = {{names::kHeatPwmEdit, &ObjetoTermostato::CalorON},
+                        {names::kCoolPwmEdit, &ObjetoTermostato::FrioON},
+                        {names::kHeatContinuousEdit, &ObjetoTermostato::PWMC},
+                        {names::kCoolContinuousEdit, &ObjetoTermostato::PWMF},
+                        {names::kReferenceEdit, &ObjetoTermostato::DRef},
+                        {names::kCalibrationEdit, &ObjetoTermostato::Desv}};
     int n = 1;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.edit);
@@ -209,21 +213,21 @@ TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
         ++n;
     }
     // Internal mode-change addresses: entries 7 heat, 6 cool, 8 auto.
-    choose("ComboBoxTipoControlador", 2);
-    type("EditCalor1", "4/0/1");
-    type("EditFrio2", "4/0/2");
-    type("EditMixto1", "4/0/3");
+    choose(names::kControllerList, 2);
+    type(names::kHeatSendingEdit, "4/0/1");
+    type(names::kCoolStatusEdit, "4/0/2");
+    type(names::kAutoSendingEdit, "4/0/3");
     EXPECT_EQ(t.Buttons_Interno[7].DA, (4 << 11) | 1);
     EXPECT_EQ(t.Buttons_Interno[6].DN, (4 << 11) | 2);
     EXPECT_EQ(t.Buttons_Interno[8].DA, (4 << 11) | 3);
     // A name chosen in a list writes its address and marks the project.
     state.clearModified();
-    controller.chooseName(QStringLiteral("Label_1_1"), 1);
-    EXPECT_EQ(text("LabeledEdit1_1"), "1/0/6");
+    controller.chooseName(QLatin1String(names::kHeatPwmList), 1);
+    EXPECT_EQ(text(names::kHeatPwmEdit), "1/0/6");
     EXPECT_EQ(t.CalorON, (1 << 11) | 6);
     EXPECT_TRUE(state.isModified());
     // The probe address waits for the closing copy.
-    type("EditDirSonda", "5/5/5");
+    type(names::kProbeAddressEdit, "5/5/5");
     EXPECT_EQ(t.SensorDir, 0);
     EXPECT_TRUE(controller.close().closed);
     EXPECT_EQ(t.SensorDir, (5 << 11) | (5 << 8) | 5);
@@ -255,18 +259,18 @@ TEST_F(ThermostatEditorTest, LimitListAndPanelsForEveryChoice)
         ObjetoTermostato& t = makeThermostat(c.interno, true, c.interno);
         ASSERT_TRUE(controller.open());
         controller.choosePage(ThermostatEditorController::PageLimits);
-        EXPECT_EQ(controller.model().frontPanel, "PanelLimites");
-        EXPECT_TRUE(at("LabelLimites").highlighted);
-        EXPECT_EQ(at("ComboBoxTipoLimites").items.size(), c.interno ? 4 : 2);
-        choose("ComboBoxTipoLimites", c.index);
+        EXPECT_EQ(controller.model().frontPanel, names::kLimitsPage);
+        EXPECT_TRUE(at(names::kLimitsEntry).highlighted);
+        EXPECT_EQ(at(names::kLimitKindList).items.size(), c.interno ? 4 : 2);
+        choose(names::kLimitKindList, c.index);
         EXPECT_EQ(t.LimitEnabled, c.stored);
-        EXPECT_EQ(at("ComboBoxTipoLimites").index, c.index);
-        EXPECT_EQ(shown("PanelConsignaRelativa"), c.relative);
-        EXPECT_EQ(at("PanelConsignaRelativa").top, c.relativeTop);
-        EXPECT_EQ(shown("PanelLimitesAbsolutos"), c.absolute);
-        EXPECT_EQ(at("PanelLimitesAbsolutos").top, c.absoluteTop);
-        EXPECT_EQ(shown("cbPlacebo"), c.placebo);
-        EXPECT_EQ(shown("LabelPlacebo"), c.placebo);
+        EXPECT_EQ(at(names::kLimitKindList).index, c.index);
+        EXPECT_EQ(shown(names::kRelativePanel), c.relative);
+        EXPECT_EQ(at(names::kRelativePanel).top, c.relativeTop);
+        EXPECT_EQ(shown(names::kAbsolutePanel), c.absolute);
+        EXPECT_EQ(at(names::kAbsolutePanel).top, c.absoluteTop);
+        EXPECT_EQ(shown(names::kPlaceboList), c.placebo);
+        EXPECT_EQ(shown(names::kPlaceboCaption), c.placebo);
         EXPECT_TRUE(controller.close().closed);
         EXPECT_EQ(t.LimitEnabled, c.stored);
     }
@@ -278,10 +282,10 @@ TEST_F(ThermostatEditorTest, BothLimitsOnAnExternalThermostatShowAsAbsoluteAndCl
     t.LimitEnabled = 3;
     ASSERT_TRUE(controller.open());
     controller.choosePage(ThermostatEditorController::PageLimits);
-    EXPECT_EQ(at("ComboBoxTipoLimites").index, 1);
-    EXPECT_TRUE(shown("PanelLimitesAbsolutos"));
-    EXPECT_EQ(at("PanelLimitesAbsolutos").top, 136);
-    EXPECT_FALSE(shown("PanelConsignaRelativa"));
+    EXPECT_EQ(at(names::kLimitKindList).index, 1);
+    EXPECT_TRUE(shown(names::kAbsolutePanel));
+    EXPECT_EQ(at(names::kAbsolutePanel).top, 136);
+    EXPECT_FALSE(shown(names::kRelativePanel));
     EXPECT_TRUE(controller.close().closed);
     EXPECT_EQ(t.LimitEnabled, 2);
 }
@@ -293,12 +297,12 @@ TEST_F(ThermostatEditorTest, TemperaturesAreDecimalsWithCommaOrPoint)
     ObjetoTermostato& t = openStatusBarThermostat();
     t.TempMin = 16.5;
     controller.choosePage(ThermostatEditorController::PageLimits);
-    EXPECT_EQ(text("Edit6"), "3");
-    EXPECT_EQ(text("Edit7"), "16,5");
-    EXPECT_EQ(text("Edit8"), "25");
-    type("Edit6", "2,5");
-    type("Edit7", "18.5");
-    type("Edit8", "24");
+    EXPECT_EQ(text(names::kDeviationEdit), "3");
+    EXPECT_EQ(text(names::kMinimumEdit), "16,5");
+    EXPECT_EQ(text(names::kMaximumEdit), "25");
+    type(names::kDeviationEdit, "2,5");
+    type(names::kMinimumEdit, "18.5");
+    type(names::kMaximumEdit, "24");
     EXPECT_DOUBLE_EQ(t.TempDesv, 2.5);
     EXPECT_DOUBLE_EQ(t.TempMin, 18.5);
     EXPECT_DOUBLE_EQ(t.TempMax, 24.0);
@@ -313,9 +317,9 @@ TEST_F(ThermostatEditorTest, ABoundWaitsForTheOtherOne)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PageLimits);
-    type("Edit7", "30");  // above the maximum 25: not stored yet
+    type(names::kMinimumEdit, "30");  // above the maximum 25: not stored yet
     EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
-    type("Edit8", "35");  // now the minimum fits as well
+    type(names::kMaximumEdit, "35");  // now the minimum fits as well
     EXPECT_DOUBLE_EQ(t.TempMax, 35.0);
     EXPECT_DOUBLE_EQ(t.TempMin, 30.0);
 }
@@ -333,25 +337,30 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
         std::function<void(ThermostatEditorController&)> rebuild;
         const char* stored;  // what discarding shows
     } cases[] = {
-        {"minimum above the maximum, then \"Ambos\"", ThermostatEditorController::PageLimits, "Edit7", "30",
-         [](ThermostatEditorController& c) { c.choose(QStringLiteral("ComboBoxTipoLimites"), 3); }, "15"},
-        {"maximum not a number, then another page and back", ThermostatEditorController::PageLimits, "Edit8", "2x",
+        {"minimum above the maximum, then \"Ambos\"", ThermostatEditorController::PageLimits,
+         names::kMinimumEdit, "30",
+         [](ThermostatEditorController& c) { c.choose(QLatin1String(names::kLimitKindList), 3); }, "15"},
+        {"maximum not a number, then another page and back", ThermostatEditorController::PageLimits,
+         names::kMaximumEdit, "2x",
          [](ThermostatEditorController& c) {
              c.choosePage(ThermostatEditorController::PagePid);
              c.choosePage(ThermostatEditorController::PageLimits);
          },
          "25"},
-        {"negative deviation, then \"Consigna relativa\"", ThermostatEditorController::PageLimits, "Edit6", "-1",
+        {"negative deviation, then \"Consigna relativa\"", ThermostatEditorController::PageLimits,
+         names::kDeviationEdit, "-1",
          [](ThermostatEditorController& c) {
-             c.choose(QStringLiteral("ComboBoxTipoLimites"), 3);
-             c.choose(QStringLiteral("ComboBoxTipoLimites"), 1);
+             c.choose(QLatin1String(names::kLimitKindList), 3);
+             c.choose(QLatin1String(names::kLimitKindList), 1);
          },
          "3"},
-        {"unfinished lock address, then the lock list", ThermostatEditorController::PageGeneral, "EditLock1", "1/2/",
-         [](ThermostatEditorController& c) { c.choose(QStringLiteral("ComboBoxBloqueo"), 0); }, "0/0/0"},
+        {"unfinished lock address, then the lock list", ThermostatEditorController::PageGeneral,
+         names::kLockAddressEdit, "1/2/",
+         [](ThermostatEditorController& c) { c.choose(QLatin1String(names::kLockList), 0); }, "0/0/0"},
         {"unfinished heat address, then the controller change list", ThermostatEditorController::PageModes,
-         "EditCalor1", "3/",
-         [](ThermostatEditorController& c) { c.choose(QStringLiteral("ComboBoxPerControlador"), 1); }, "0/0/0"},
+         names::kHeatSendingEdit, "3/",
+         [](ThermostatEditorController& c) { c.choose(QLatin1String(names::kControllerChangeList), 1); },
+         "0/0/0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,43 +405,43 @@ TEST_F(ThermostatEditorTest, PresetsWriteTheirValuesAndStayChosen)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PagePid);
-    EXPECT_EQ(controller.model().frontPanel, "PanelReguladorPID");
-    EXPECT_EQ(at("cbPresets").items.size(), 7);
-    EXPECT_EQ(at("cbPresets").index, 0);
+    EXPECT_EQ(controller.model().frontPanel, names::kPidPage);
+    EXPECT_EQ(at(names::kPresetList).items.size(), 7);
+    EXPECT_EQ(at(names::kPresetList).index, 0);
     const auto presets = PidPresets::all();
     for (int i = 1; i < int(presets.size()); ++i) {
         SCOPED_TRACE(presets[std::size_t(i)].caption);
-        choose("cbPresets", i);
+        choose(names::kPresetList, i);
         EXPECT_EQ(t.Kp, presets[std::size_t(i)].Kp);
         EXPECT_EQ(t.Ki, presets[std::size_t(i)].Ki);
         EXPECT_EQ(t.T, presets[std::size_t(i)].T);
         EXPECT_EQ(t.Preset, i);
-        EXPECT_EQ(text("EditKp"), QString::number(presets[std::size_t(i)].Kp));
-        EXPECT_EQ(text("EditT"), QString::number(presets[std::size_t(i)].T));
-        EXPECT_EQ(at("cbPresets").index, i);
+        EXPECT_EQ(text(names::kKpEdit), QString::number(presets[std::size_t(i)].Kp));
+        EXPECT_EQ(text(names::kPeriodEdit), QString::number(presets[std::size_t(i)].T));
+        EXPECT_EQ(at(names::kPresetList).index, i);
     }
-    choose("cbPresets", 1);
+    choose(names::kPresetList, 1);
     EXPECT_EQ(t.Kp, 10);
     EXPECT_EQ(t.Ki, 1);
     EXPECT_EQ(t.T, 120);
     // "Personalizado" writes the thermostat's own values back.
-    type("EditKp", "1");
-    choose("cbPresets", 0);
-    EXPECT_EQ(text("EditKp"), "1");
-    EXPECT_EQ(text("EditT"), "120");
+    type(names::kKpEdit, "1");
+    choose(names::kPresetList, 0);
+    EXPECT_EQ(text(names::kKpEdit), "1");
+    EXPECT_EQ(text(names::kPeriodEdit), "120");
     // A value typed by hand makes the choice "Personalizado".
-    choose("cbPresets", 2);
-    type("EditKi", "7");
+    choose(names::kPresetList, 2);
+    type(names::kKiEdit, "7");
     EXPECT_EQ(t.Ki, 7);
     EXPECT_EQ(t.Preset, 0);
-    EXPECT_EQ(at("cbPresets").index, 0);
+    EXPECT_EQ(at(names::kPresetList).index, 0);
     // A text that is no whole number stores nothing and leaves the choice.
-    choose("cbPresets", 4);
-    type("EditT", "3.5");
+    choose(names::kPresetList, 4);
+    type(names::kPeriodEdit, "3.5");
     EXPECT_EQ(t.T, 30);
     EXPECT_EQ(t.Preset, 4);
     controller.discardRefusedFields();
-    EXPECT_EQ(text("EditT"), "30");
+    EXPECT_EQ(text(names::kPeriodEdit), "30");
     EXPECT_TRUE(controller.close().closed);
     EXPECT_EQ(t.Kp, 10);
     EXPECT_EQ(t.Ki, 3);
@@ -446,18 +455,18 @@ TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PageSensor);
-    EXPECT_EQ(controller.model().frontPanel, "PanelSensorTemperatura");
-    EXPECT_FALSE(shown("PanelSonda"));
-    choose("cbEnableSonda", 1);
-    EXPECT_TRUE(shown("PanelSonda"));
-    type("EditDirSonda", "6/1/2");
+    EXPECT_EQ(controller.model().frontPanel, names::kSensorPage);
+    EXPECT_FALSE(shown(names::kProbePanel));
+    choose(names::kProbeEnabledList, 1);
+    EXPECT_TRUE(shown(names::kProbePanel));
+    type(names::kProbeAddressEdit, "6/1/2");
     controller.moveWeight(50);
-    EXPECT_EQ(text("LabelWeightValue"), "0.5");
+    EXPECT_EQ(text(names::kWeightValue), "0.5");
     controller.moveWeight(100);
-    EXPECT_EQ(text("LabelWeightValue"), "1.0");
+    EXPECT_EQ(text(names::kWeightValue), "1.0");
     controller.moveWeight(50);
-    choose("cbShowSonda", 2);
-    EXPECT_TRUE(shown("PanelSonda"));
+    choose(names::kShownProbeList, 2);
+    EXPECT_TRUE(shown(names::kProbePanel));
     // Nothing of the probe is stored before closing.
     EXPECT_EQ(t.SensorEnabled, 0);
     EXPECT_EQ(t.SensorWeight, 0);
@@ -469,16 +478,16 @@ TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
 
     // Switched off: the probe's controls go back to none, and closing stores that.
     ASSERT_TRUE(controller.open());
-    EXPECT_EQ(text("EditDirSonda"), "6/1/2");
-    EXPECT_EQ(at("tbWeight").index, 50);
-    EXPECT_TRUE(shown("PanelSonda"));
+    EXPECT_EQ(text(names::kProbeAddressEdit), "6/1/2");
+    EXPECT_EQ(at(names::kWeightBar).index, 50);
+    EXPECT_TRUE(shown(names::kProbePanel));
     state.clearModified();
-    choose("cbEnableSonda", 0);
-    EXPECT_FALSE(shown("PanelSonda"));
-    EXPECT_EQ(text("EditDirSonda"), "0/0/0");
-    EXPECT_EQ(at("tbWeight").index, 0);
-    EXPECT_EQ(text("LabelWeightValue"), "0.0");
-    EXPECT_EQ(at("cbShowSonda").index, 0);
+    choose(names::kProbeEnabledList, 0);
+    EXPECT_FALSE(shown(names::kProbePanel));
+    EXPECT_EQ(text(names::kProbeAddressEdit), "0/0/0");
+    EXPECT_EQ(at(names::kWeightBar).index, 0);
+    EXPECT_EQ(text(names::kWeightValue), "0.0");
+    EXPECT_EQ(at(names::kShownProbeList).index, 0);
     EXPECT_TRUE(controller.close().closed);
     EXPECT_TRUE(state.isModified());
     EXPECT_EQ(t.SensorEnabled, 0);
@@ -508,9 +517,9 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
 {
     ObjetoTermostato& t = openExternal();
     controller.choosePage(ThermostatEditorController::PageModes);
-    EXPECT_EQ(controller.model().frontPanel, "PanelModos");
+    EXPECT_EQ(controller.model().frontPanel, names::kModesPage);
     controller.showIconPicker();
-    EXPECT_TRUE(shown("PanelSeleccionIcono"));
+    EXPECT_TRUE(shown(names::kIconPicker));
     // A click on a gap places nothing and releases the icon.
     controller.pickIcon(15);  // confort_off
     controller.pressRow(1, 54);
@@ -526,11 +535,11 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
     EXPECT_EQ(t.Buttons[6].Icon, 92);
     EXPECT_FALSE(t.Buttons[6].button.isNull());
     EXPECT_EQ(controller.selectedSlot(), 6);
-    EXPECT_TRUE(shown("PanelConfiguracion"));
-    EXPECT_FALSE(shown("EditValorRow1"));  // a "Binario" row sends no value
+    EXPECT_TRUE(shown(names::kButtonPanel));
+    EXPECT_FALSE(shown(names::kButtonValueEdit));  // a "Binario" row sends no value
     EXPECT_TRUE(state.isModified());
-    type("EditRow1_1", "1/1/1");
-    type("EditRow1_2", "1/1/2");
+    type(names::kButtonSendingEdit, "1/1/1");
+    type(names::kButtonStatusEdit, "1/1/2");
     EXPECT_EQ(t.Buttons[6].DA, (1 << 11) | (1 << 8) | 1);
     EXPECT_EQ(t.Buttons[6].DN, (1 << 11) | (1 << 8) | 2);
 
@@ -548,26 +557,26 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
     EXPECT_EQ(t.Buttons[6].DN, 0);
     EXPECT_EQ(t.Buttons[6].Icon, 92);
     EXPECT_TRUE(state.isModified());
-    EXPECT_FALSE(shown("PanelConfiguracion"));
+    EXPECT_FALSE(shown(names::kButtonPanel));
     controller.pressRow(2, 60);
     EXPECT_EQ(controller.selectedSlot(), -1);
-    EXPECT_FALSE(shown("PanelConfiguracion"));
+    EXPECT_FALSE(shown(names::kButtonPanel));
 }
 
 TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
 {
     ObjetoTermostato& t = openExternal();
     controller.choosePage(ThermostatEditorController::PageModes);
-    choose("ComboBoxControlF1", 1);
+    choose(names::kRowControlLists[0], 1);
     EXPECT_EQ(t.ControlRow1, 1);
     controller.pickIcon(0);
     controller.pressRow(1, 110);  // slot 2
-    type("EditRow1_1", "2/2/2");
-    type("EditRow1_2", "2/2/3");
-    EXPECT_TRUE(shown("EditValorRow1"));
-    EXPECT_EQ(type("EditValorRow1", "300"), "255");
+    type(names::kButtonSendingEdit, "2/2/2");
+    type(names::kButtonStatusEdit, "2/2/3");
+    EXPECT_TRUE(shown(names::kButtonValueEdit));
+    EXPECT_EQ(type(names::kButtonValueEdit, "300"), "255");
     EXPECT_EQ(t.Buttons[2].Value, 255);
-    EXPECT_EQ(type("EditValorRow1", "12a"), "12");
+    EXPECT_EQ(type(names::kButtonValueEdit, "12a"), "12");
     EXPECT_EQ(t.Buttons[2].Value, 12);
 
     // A new button in slot 4 takes slot 2's addresses and value 0.
@@ -577,9 +586,9 @@ TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
     EXPECT_EQ(t.Buttons[4].DA, t.Buttons[2].DA);
     EXPECT_EQ(t.Buttons[4].DN, t.Buttons[2].DN);
     EXPECT_EQ(t.Buttons[4].Value, 0);
-    EXPECT_EQ(text("EditRow1_1"), "2/2/2");
+    EXPECT_EQ(text(names::kButtonSendingEdit), "2/2/2");
     // Typing while slot 4 is selected changes the whole row.
-    type("EditRow1_1", "3/3/3");
+    type(names::kButtonSendingEdit, "3/3/3");
     EXPECT_EQ(t.Buttons[2].DA, (3 << 11) | (3 << 8) | 3);
     EXPECT_EQ(t.Buttons[4].DA, (3 << 11) | (3 << 8) | 3);
     EXPECT_EQ(t.Buttons[2].Value, 12);
@@ -591,15 +600,15 @@ TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
     state.clearModified();
     controller.pressRow(1, 10);
     EXPECT_EQ(controller.selectedSlot(), 0);
-    EXPECT_EQ(text("EditRow1_1"), "0/0/7");
+    EXPECT_EQ(text(names::kButtonSendingEdit), "0/0/7");
     EXPECT_EQ(t.Buttons[2].DA, (3 << 11) | (3 << 8) | 3);
     EXPECT_EQ(t.Buttons[0].DA, 7);
     EXPECT_FALSE(state.isModified());
 
     // Choosing a row's type forgets the selection.
-    choose("ComboBoxControlF1", 0);
+    choose(names::kRowControlLists[0], 0);
     EXPECT_EQ(controller.selectedSlot(), -1);
-    EXPECT_FALSE(shown("PanelConfiguracion"));
+    EXPECT_FALSE(shown(names::kButtonPanel));
 }
 
 TEST_F(ThermostatEditorTest, InternalModesPageShowsTheChangeAddressesOnlyForAuto)
@@ -607,16 +616,16 @@ TEST_F(ThermostatEditorTest, InternalModesPageShowsTheChangeAddressesOnlyForAuto
     ObjetoTermostato& t = openStatusBarThermostat();
     t.Buttons_Interno[7].DA = 99;
     controller.choosePage(ThermostatEditorController::PageModes);
-    EXPECT_EQ(controller.model().frontPanel, "PanelModosInterno");
-    EXPECT_TRUE(shown("PanelCambioControlador"));
-    choose("ComboBoxTipoControlador", 0);
+    EXPECT_EQ(controller.model().frontPanel, names::kControllerModesPage);
+    EXPECT_TRUE(shown(names::kChangeAddressPanel));
+    choose(names::kControllerList, 0);
     EXPECT_EQ(t.TypeController, 0);
-    EXPECT_FALSE(shown("PanelCambioControlador"));
-    EXPECT_FALSE(shown("ComboBoxPerControlador"));
-    choose("ComboBoxTipoControlador", 2);
-    EXPECT_TRUE(shown("PanelCambioControlador"));
-    EXPECT_EQ(text("EditCalor1"), "0/0/99");
-    choose("ComboBoxPerControlador", 1);
+    EXPECT_FALSE(shown(names::kChangeAddressPanel));
+    EXPECT_FALSE(shown(names::kControllerChangeList));
+    choose(names::kControllerList, 2);
+    EXPECT_TRUE(shown(names::kChangeAddressPanel));
+    EXPECT_EQ(text(names::kHeatSendingEdit), "0/0/99");
+    choose(names::kControllerChangeList, 1);
     EXPECT_EQ(t.PerController, 1);
 }
 
@@ -631,11 +640,19 @@ struct BadField {
 TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
 {
     const BadField cases[] = {
-        {"pid", "LabeledEdit1_1", "1/2/"}, {"pid", "LabeledEdit1_4", "1//3"}, {"limits", "EditDirRef", "1/2"},
-        {"pid", "EditKp", "1a"},          {"pid", "EditKi", "2.5"},          {"pid", "EditT", ""},
-        {"sensor", "EditDesv", "4/"},     {"sensor", "EditDirSonda", "9/9"}, {"limits", "Edit6", "-1"},
-        {"limits", "Edit6", "abc"},       {"limits", "Edit7", "26"},         {"limits", "Edit8", "14,5"},
-        {"limits", "Edit7", ""},
+        {"pid", names::kHeatPwmEdit, "1/2/"},
+        {"pid", names::kCoolContinuousEdit, "1//3"},
+        {"limits", names::kReferenceEdit, "1/2"},
+        {"pid", names::kKpEdit, "1a"},
+        {"pid", names::kKiEdit, "2.5"},
+        {"pid", names::kPeriodEdit, ""},
+        {"sensor", names::kCalibrationEdit, "4/"},
+        {"sensor", names::kProbeAddressEdit, "9/9"},
+        {"limits", names::kDeviationEdit, "-1"},
+        {"limits", names::kDeviationEdit, "abc"},
+        {"limits", names::kMinimumEdit, "26"},
+        {"limits", names::kMaximumEdit, "14,5"},
+        {"limits", names::kMinimumEdit, ""},
     };
     for (const BadField& c : cases) {
         SCOPED_TRACE(testing::Message() << c.edit << " \"" << c.text << "\"");
@@ -645,7 +662,7 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
         ASSERT_TRUE(controller.open());
         state.clearModified();
         // One good change on each side of the bad field: both are kept.
-        type("LabeledEdit1_2", "1/1/1");
+        type(names::kCoolPwmEdit, "1/1/1");
         type(c.edit, QString::fromUtf8(c.text));
         controller.moveWeight(40);
         const ThermostatCloseResult refused = controller.close();
@@ -681,17 +698,17 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
 TEST_F(ThermostatEditorTest, ACorrectedFieldLosesItsMarkAndCloses)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
-    type("EditKp", "1a");
-    type("Edit8", "10");
+    type(names::kKpEdit, "1a");
+    type(names::kMaximumEdit, "10");
     const ThermostatCloseResult refused = controller.close();
-    EXPECT_EQ(refused.fields, (QStringList{"Edit8", "EditKp"}));
+    EXPECT_EQ(refused.fields, (QStringList{names::kMaximumEdit, names::kKpEdit}));
     EXPECT_TRUE(refused.message.contains(translate("Constante proporcional (Kp)")));
     EXPECT_TRUE(refused.message.contains(translate("Temperatura máxima")));
-    type("EditKp", "15");
-    EXPECT_FALSE(at("EditKp").error);
-    EXPECT_TRUE(at("Edit8").error);
-    type("Edit8", "28");
-    EXPECT_FALSE(at("Edit8").error);
+    type(names::kKpEdit, "15");
+    EXPECT_FALSE(at(names::kKpEdit).error);
+    EXPECT_TRUE(at(names::kMaximumEdit).error);
+    type(names::kMaximumEdit, "28");
+    EXPECT_FALSE(at(names::kMaximumEdit).error);
     EXPECT_TRUE(controller.close().closed);
     EXPECT_EQ(t.Kp, 15);
     EXPECT_DOUBLE_EQ(t.TempMax, 28.0);
@@ -715,10 +732,10 @@ TEST_F(ThermostatEditorTest, CaptionsFollowTheLanguage)
 {
     ScopedLanguage english(ScopedLanguage::English);
     openStatusBarThermostat();
-    EXPECT_EQ(text("LabelGeneral"), translate("General"));
+    EXPECT_EQ(text(names::kGeneralEntry), translate("General"));
     controller.choosePage(ThermostatEditorController::PageLimits);
-    EXPECT_EQ(text("LabelTipoLimites"), translate("Límites de consigna"));
-    EXPECT_NE(text("LabelTipoLimites"), "Límites de consigna");
+    EXPECT_EQ(text(names::kLimitKindCaption), translate("Límites de consigna"));
+    EXPECT_NE(text(names::kLimitKindCaption), "Límites de consigna");
     controller.choosePage(ThermostatEditorController::PageModes);
     EXPECT_EQ(text("LabelFila1"), translate("Fila") + " 1");
 }
@@ -747,7 +764,7 @@ TEST_F(ThermostatEditorTest, EveryTextHasEnglish)
     makeThermostat(true, true, false);
     controller.open();
     collect();
-    choose("ComboBoxTipoTermostato", 1);
+    choose(names::kTypeList, 1);
     for (int page = 0; page < 3; ++page) {
         controller.choosePage(page);
         collect();

@@ -7,6 +7,7 @@
 #include "PanelFiles.h"
 
 #include "core/ObjetoTermostato.h"
+#include "functions/ThermostatEditorNames.h"
 #include "i18n/LanguagePlan.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+namespace names = ThermostatEditorNames;
 
 // Copies `folder` of the built application folder into `target`, files only, one level deep.
 bool copyAppFolder(const QString& folder, const QString& target)
@@ -149,20 +151,20 @@ protected:
         click(QPoint(71, 45));
         ASSERT_EQ(state().selectedObject, 1);
         openEditor();
-        EXPECT_FALSE(in("LabelReguladorPID")->isVisible());
-        page("LabelModos");
-        chooseIndex("ComboBoxControlF1", 1);
+        EXPECT_FALSE(in(names::kPidEntry)->isVisible());
+        page(names::kModesEntry);
+        chooseIndex(names::kRowControlLists[0], 1);
         const std::pair<const char*, int> buttons[] = {{"confort_off", 10}, {"economy_off", 64}, {"standby_off", 118}};
         int value = 1;
         for (const auto& [icon, x] : buttons) {
-            clickButton("SpeedButtonAdd");
+            clickButton(names::kAddButton);
             clickButton(icon);
-            pressOn(in("Row1"), QPoint(x, 20));
+            pressOn(in(names::kRowPictures[0]), QPoint(x, 20));
             if (value == 1) {
-                typeInto("EditRow1_1", QStringLiteral("1/1/10"));
-                typeInto("EditRow1_2", QStringLiteral("1/1/11"));
+                typeInto(names::kButtonSendingEdit, QStringLiteral("1/1/10"));
+                typeInto(names::kButtonStatusEdit, QStringLiteral("1/1/11"));
             }
-            typeInto("EditValorRow1", QString::number(value++));
+            typeInto(names::kButtonValueEdit, QString::number(value++));
         }
         editorWindow->close();
         EXPECT_FALSE(editorWindow->isVisible());
@@ -175,36 +177,36 @@ protected:
         click(QPoint(130, 450));
         ASSERT_EQ(state().selectedObject, 0);
         openEditor();
-        EXPECT_TRUE(in("LabelSensorTemperatura")->isVisible());
-        EXPECT_FALSE(in<QComboBox>("ComboBoxTipoTermostato")->isEnabled());
+        EXPECT_TRUE(in(names::kSensorEntry)->isVisible());
+        EXPECT_FALSE(in<QComboBox>(names::kTypeList)->isEnabled());
         // The preview shows the chosen content at once; the clock keeps running.
         const int toggle = editor().statusBarToggle;
-        chooseIndex("ComboBoxInfoPanel", 1);
+        chooseIndex(names::kInfoPanelList, 1);
         EXPECT_EQ(state().statusBarMode, 1);
         EXPECT_NE(editor().statusBarToggle, toggle) << "the status bar was drawn again";
         EXPECT_TRUE(main->TimerClock->isActive());
 
-        page("LabelReguladorPID");
-        typeInto("LabeledEdit1_1", QStringLiteral("2/0/1"));
-        typeInto("LabeledEdit1_2", QStringLiteral("2/0/2"));
-        typeInto("LabeledEdit1_3", QStringLiteral("2/0/3"));
-        typeInto("LabeledEdit1_4", QStringLiteral("2/0/4"));
-        chooseIndex("cbPresets", 1);
-        EXPECT_EQ(in<QLineEdit>("EditT")->text(), QStringLiteral("120"));
+        page(names::kPidEntry);
+        typeInto(names::kHeatPwmEdit, QStringLiteral("2/0/1"));
+        typeInto(names::kCoolPwmEdit, QStringLiteral("2/0/2"));
+        typeInto(names::kHeatContinuousEdit, QStringLiteral("2/0/3"));
+        typeInto(names::kCoolContinuousEdit, QStringLiteral("2/0/4"));
+        chooseIndex(names::kPresetList, 1);
+        EXPECT_EQ(in<QLineEdit>(names::kPeriodEdit)->text(), QStringLiteral("120"));
 
-        page("LabelLimites");
-        chooseIndex("ComboBoxTipoLimites", 3);
-        EXPECT_TRUE(in("PanelConsignaRelativa")->isVisible());
-        EXPECT_TRUE(in("PanelLimitesAbsolutos")->isVisible());
-        typeInto("Edit7", QStringLiteral("18,5"));
-        typeInto("Edit8", QStringLiteral("24"));
+        page(names::kLimitsEntry);
+        chooseIndex(names::kLimitKindList, 3);
+        EXPECT_TRUE(in(names::kRelativePanel)->isVisible());
+        EXPECT_TRUE(in(names::kAbsolutePanel)->isVisible());
+        typeInto(names::kMinimumEdit, QStringLiteral("18,5"));
+        typeInto(names::kMaximumEdit, QStringLiteral("24"));
 
-        page("LabelSensorTemperatura");
-        chooseIndex("cbEnableSonda", 1);
-        typeInto("EditDirSonda", QStringLiteral("6/1/2"));
-        in<QSlider>("tbWeight")->setValue(50);
-        EXPECT_EQ(in<QLabel>("LabelWeightValue")->text(), QStringLiteral("0.5"));
-        chooseIndex("cbShowSonda", 2);
+        page(names::kSensorEntry);
+        chooseIndex(names::kProbeEnabledList, 1);
+        typeInto(names::kProbeAddressEdit, QStringLiteral("6/1/2"));
+        in<QSlider>(names::kWeightBar)->setValue(50);
+        EXPECT_EQ(in<QLabel>(names::kWeightValue)->text(), QStringLiteral("0.5"));
+        chooseIndex(names::kShownProbeList, 2);
         editorWindow->close();
         EXPECT_FALSE(editorWindow->isVisible());
     }
@@ -320,19 +322,19 @@ TEST_F(ThermostatEditorRoadTest, TheTypeChoiceShowsTheKeyAnewInThePropertyPanel)
     EXPECT_TRUE(control("LabeledEdit1")->isVisible()) << "an external thermostat shows its addresses";
     state().clearModified();
     openEditor();
-    auto* type = in<QComboBox>("ComboBoxTipoTermostato");
+    auto* type = in<QComboBox>(names::kTypeList);
     EXPECT_TRUE(type->isEnabled());
     EXPECT_EQ(type->currentIndex(), 1);
 
-    chooseIndex("ComboBoxTipoTermostato", 0);
+    chooseIndex(names::kTypeList, 0);
     EXPECT_TRUE(thermostatAt(1)->Interno);
-    EXPECT_TRUE(in("LabelInfoInterno")->isVisible());
-    EXPECT_FALSE(in("LabelModos")->isVisible());
+    EXPECT_TRUE(in(names::kInternalNote)->isVisible());
+    EXPECT_FALSE(in(names::kModesEntry)->isVisible());
     EXPECT_FALSE(control("LabeledEdit1")->isVisible()) << "an internal key shows the panel's thermostat";
 
-    chooseIndex("ComboBoxTipoTermostato", 1);
+    chooseIndex(names::kTypeList, 1);
     EXPECT_FALSE(thermostatAt(1)->Interno);
-    EXPECT_TRUE(in("LabelModos")->isVisible());
+    EXPECT_TRUE(in(names::kModesEntry)->isVisible());
     EXPECT_TRUE(control("LabeledEdit1")->isVisible());
     editorWindow->close();
     EXPECT_FALSE(editorWindow->isVisible());

@@ -7,6 +7,7 @@
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
 #include "functions/ThermostatEditorController.h"
+#include "functions/ThermostatEditorNames.h"
 #include "ui/app/DarkStyle.h"
 #include "ui/functions/TermostatoKNXWindow.h"
 
@@ -25,6 +26,8 @@
 #include <QTest>
 
 namespace {
+
+namespace names = ThermostatEditorNames;
 
 class ThermostatEditorWindowTest : public ::testing::Test {
 protected:
@@ -97,9 +100,7 @@ TEST_F(ThermostatEditorWindowTest, EveryPageFitsInBothLanguages)
         state.selectedObject = 0;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        const char* const entries[] = {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
-                                       "LabelSensorTemperatura"};
-        for (const char* entry : entries) {
+        for (const char* entry : names::kPageEntries) {
             pressOn(entry);
             expectNothingCut(suffix.toStdString() + " " + entry);
             grab(suffix + QLatin1Char('_') + QLatin1String(entry));
@@ -111,11 +112,11 @@ TEST_F(ThermostatEditorWindowTest, EveryPageFitsInBothLanguages)
         editor.statusBarThermostat = false;
         state.selectedObject = 1;
         window->show();
-        pressOn("LabelModos");
-        window->findChild<QAbstractButton*>(QStringLiteral("SpeedButtonAdd"))->click();
+        pressOn(names::kModesEntry);
+        window->findChild<QAbstractButton*>(QLatin1String(names::kAddButton))->click();
         window->findChild<QAbstractButton*>(QStringLiteral("confort_off"))->click();
-        pressOn("Row1", QPoint(10, 20));
-        window->findChild<QAbstractButton*>(QStringLiteral("SpeedButtonAdd"))->click();
+        pressOn(names::kRowPictures[0], QPoint(10, 20));
+        window->findChild<QAbstractButton*>(QLatin1String(names::kAddButton))->click();
         expectNothingCut(suffix.toStdString() + " external modes");
         grab(suffix + QStringLiteral("_external_modes"));
         window->close();
@@ -128,24 +129,24 @@ TEST_F(ThermostatEditorWindowTest, ABadFieldKeepsTheWindowOpenUntilItIsCorrected
     editor.statusBarThermostat = true;
     state.selectedObject = 0;
     const auto& own = dynamic_cast<const ObjetoTermostato&>(*state.objects[0]);
-    for (const char* answer : {"Corregir", "Descartar"}) {
+    for (const char* answer : {names::kCorrectButton, names::kDiscardButton}) {
         SCOPED_TRACE(answer);
         window = std::make_unique<TFormTermostatoKNX>(state, editor);
         window->show();
-        pressOn("LabelReguladorPID");
-        auto* kp = window->findChild<QLineEdit*>(QStringLiteral("EditKp"));
+        pressOn(names::kPidEntry);
+        auto* kp = window->findChild<QLineEdit*>(QLatin1String(names::kKpEdit));
         ASSERT_NE(kp, nullptr);
         kp->selectAll();
         QTest::keyClicks(kp, QStringLiteral("1a"));
-        pressOn("LabelGeneral");
+        pressOn(names::kGeneralEntry);
         window->close();
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(kp->styleSheet().isEmpty()) << "the field is marked";
-        auto* box = window->findChild<QMessageBox*>(QLatin1String(kThermostatRefusalName));
+        auto* box = window->findChild<QMessageBox*>(QLatin1String(names::kRefusalMessage));
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->text().contains(QStringLiteral("Constante proporcional (Kp)")));
         box->findChild<QPushButton*>(QLatin1String(answer))->click();
-        if (QLatin1String(answer) == QLatin1String("Corregir")) {
+        if (answer == names::kCorrectButton) {
             EXPECT_TRUE(window->isVisible());
             EXPECT_TRUE(kp->isVisible()) << "the field's page is in front";
             kp->selectAll();
@@ -175,13 +176,13 @@ TEST_F(ThermostatEditorWindowTest, ARefusedLimitStaysWhenThePageIsBuiltAgain)
     own.LimitEnabled = 2;
     window = std::make_unique<TFormTermostatoKNX>(state, editor);
     window->show();
-    pressOn("LabelLimites");
-    auto* minimum = window->findChild<QLineEdit*>(QStringLiteral("Edit7"));
+    pressOn(names::kLimitsEntry);
+    auto* minimum = window->findChild<QLineEdit*>(QLatin1String(names::kMinimumEdit));
     ASSERT_NE(minimum, nullptr);
     ASSERT_TRUE(minimum->isVisible());
     minimum->selectAll();
     minimum->insert(QStringLiteral("30"));  // pasted: typed, its "3" would fit and be stored
-    auto* kinds = window->findChild<QComboBox*>(QStringLiteral("ComboBoxTipoLimites"));
+    auto* kinds = window->findChild<QComboBox*>(QLatin1String(names::kLimitKindList));
     ASSERT_NE(kinds, nullptr);
     kinds->setCurrentIndex(3);
     emit kinds->activated(3);
@@ -191,11 +192,11 @@ TEST_F(ThermostatEditorWindowTest, ARefusedLimitStaysWhenThePageIsBuiltAgain)
 
     window->close();
     EXPECT_TRUE(window->isVisible()) << "the window does not close over it";
-    auto* box = window->findChild<QMessageBox*>(QLatin1String(kThermostatRefusalName));
+    auto* box = window->findChild<QMessageBox*>(QLatin1String(names::kRefusalMessage));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains(QStringLiteral("Temperatura mínima")));
     EXPECT_FALSE(minimum->styleSheet().isEmpty()) << "the field is marked";
-    box->findChild<QPushButton*>(QStringLiteral("Descartar"))->click();
+    box->findChild<QPushButton*>(QLatin1String(names::kDiscardButton))->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_DOUBLE_EQ(own.TempMin, 15.0);
     EXPECT_EQ(minimum->text(), QStringLiteral("15"));

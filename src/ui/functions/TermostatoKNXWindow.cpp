@@ -6,6 +6,7 @@
 #include "core/ProjectState.h"
 #include "core/TransparentColour.h"
 #include "functions/ThermostatButtonRows.h"
+#include "functions/ThermostatEditorNames.h"
 #include "functions/ThermostatIcons.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
@@ -29,15 +30,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace names = ThermostatEditorNames;
+
 namespace {
 
 constexpr int kHighlightColour = 0x33AAFF;  // orange, 0x00BBGGRR
 constexpr int kPageListWidth = 241;
 
-const char* const kPageEntries[] = {"LabelGeneral", "LabelModos", "LabelLimites", "LabelReguladorPID",
-                                    "LabelSensorTemperatura"};
-const char* const kPagePanels[] = {"PanelGeneral", "PanelModos", "PanelModosInterno", "PanelLimites",
-                                   "PanelReguladorPID", "PanelSensorTemperatura"};
+using names::kPageEntries;
+const char* const kPagePanels[] = {names::kGeneralPage, names::kModesPage, names::kControllerModesPage,
+                                   names::kLimitsPage,  names::kPidPage,   names::kSensorPage};
 
 QLabel* titleLabel(QLabel* label)
 {
@@ -86,7 +88,7 @@ QFrame* groupFrame(const char* name)
 TFormTermostatoKNX::TFormTermostatoKNX(ProjectState& state, EditorState& editor, QWidget* parent)
     : QDialog(parent), controller_(state, editor), state_(state)
 {
-    setObjectName(QStringLiteral("TermostatoKNXWindow"));
+    setObjectName(QLatin1String(names::kWindow));
     setWindowTitle(translate("Configuración termostato"));
     build();
     connectControls();
@@ -147,7 +149,7 @@ void TFormTermostatoKNX::build()
     body->setSpacing(8);
     body->addWidget(buildPageList());
     pages_ = new QStackedWidget;
-    pages_->setObjectName(QStringLiteral("Paginas"));
+    pages_->setObjectName(QLatin1String(names::kPageStack));
     for (QWidget* page : {buildGeneralPage(), buildModesPage(), buildInternalModesPage(), buildLimitsPage(),
                           buildPidPage(), buildSensorPage()})
         pages_->addWidget(page);
@@ -156,7 +158,7 @@ void TFormTermostatoKNX::build()
 
     // Every choice is stored as it is made: the one command closes the window.
     auto* buttons = new QDialogButtonBox;
-    closeButton_ = add(buttons->addButton(QString(), QDialogButtonBox::RejectRole), "ButtonCerrar");
+    closeButton_ = add(buttons->addButton(QString(), QDialogButtonBox::RejectRole), names::kCloseButton);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     root->addWidget(buttons);
     resize(808, 573);
@@ -165,7 +167,7 @@ void TFormTermostatoKNX::build()
 QWidget* TFormTermostatoKNX::buildPageList()
 {
     auto* list = new QFrame;
-    list->setObjectName(QStringLiteral("PanelPaginas"));
+    list->setObjectName(QLatin1String(names::kPageListFrame));
     list->setFrameShape(QFrame::StyledPanel);
     list->setFixedWidth(kPageListWidth);
     auto* layout = new QVBoxLayout(list);
@@ -186,18 +188,18 @@ QWidget* TFormTermostatoKNX::buildPageList()
 
 QWidget* TFormTermostatoKNX::buildGeneralPage()
 {
-    QWidget* page = add(new QWidget, "PanelGeneral");
+    QWidget* page = add(new QWidget, names::kGeneralPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addRow(grid, addLabel("LabelTipoTermostato"), add(new QComboBox, "ComboBoxTipoTermostato"));
-    addRow(grid, addLabel("LabelInfoPanel"), add(new QComboBox, "ComboBoxInfoPanel"));
-    addRow(grid, addLabel("LabelCronos"), add(new QComboBox, "ComboBoxCronos"));
-    addRow(grid, addLabel("LabelBloqueo"), add(new QComboBox, "ComboBoxBloqueo"));
-    grid->addWidget(field("EditLock1"), grid->rowCount(), 1);
+    addRow(grid, addLabel(names::kTypeCaption), add(new QComboBox, names::kTypeList));
+    addRow(grid, addLabel(names::kInfoPanelCaption), add(new QComboBox, names::kInfoPanelList));
+    addRow(grid, addLabel(names::kChronosCaption), add(new QComboBox, names::kChronosList));
+    addRow(grid, addLabel(names::kLockCaption), add(new QComboBox, names::kLockList));
+    grid->addWidget(field(names::kLockAddressEdit), grid->rowCount(), 1);
     layout->addWidget(form);
-    layout->addWidget(addLabel("LabelInfoInterno"));
+    layout->addWidget(addLabel(names::kInternalNote));
     layout->addStretch(1);
     return page;
 }
@@ -206,14 +208,13 @@ QWidget* TFormTermostatoKNX::buildRow(int row)
 {
     auto* box = new QWidget;
     QGridLayout* grid = formGrid(box);
-    const QByteArray n = QByteArray::number(row);
-    addWide(grid, titleLabel(addLabel(QByteArray("LabelFila" + n).constData())));
-    addRow(grid, addLabel(QByteArray("LabelControlF" + n).constData()),
-           add(new QComboBox, QByteArray("ComboBoxControlF" + n).constData()));
-    auto* image = add(new QLabel, QByteArray("Row" + n).constData());
+    const int r = row - 1;
+    addWide(grid, titleLabel(addLabel(names::kRowTitles[r])));
+    addRow(grid, addLabel(names::kRowControlCaptions[r]), add(new QComboBox, names::kRowControlLists[r]));
+    auto* image = add(new QLabel, names::kRowPictures[r]);
     image->setFixedSize(ThermostatButtonRows::kRowWidth, ThermostatButtonRows::kRowHeight);
     image->installEventFilter(this);
-    QLabel* caption = addLabel(QByteArray("LabelButtonsF" + n).constData());
+    QLabel* caption = addLabel(names::kRowButtonsCaptions[r]);
     addRow(grid, caption, image);
     // The fixed-size row picture must not keep its column from growing.
     grid->setAlignment(image, Qt::AlignLeft | Qt::AlignVCenter);
@@ -233,21 +234,21 @@ QFrame* TFormTermostatoKNX::titledGroup(const char* frameName, const char* title
 QWidget* TFormTermostatoKNX::buildButtonPanel()
 {
     QGridLayout* grid = nullptr;
-    QFrame* panel = titledGroup("PanelConfiguracion", "Label5", grid);
-    addWide(grid, field("EditRow1_1"));
-    addWide(grid, field("EditRow1_2"));
-    addRow(grid, addLabel("LabelRow1"), add(new QLineEdit, "EditValorRow1"));
-    grid->addWidget(add(new QPushButton, "SpeedButtonRow1"), grid->rowCount(), 1, Qt::AlignRight);
+    QFrame* panel = titledGroup(names::kButtonPanel, names::kButtonPanelTitle, grid);
+    addWide(grid, field(names::kButtonSendingEdit));
+    addWide(grid, field(names::kButtonStatusEdit));
+    addRow(grid, addLabel(names::kButtonValueCaption), add(new QLineEdit, names::kButtonValueEdit));
+    grid->addWidget(add(new QPushButton, names::kDeleteButton), grid->rowCount(), 1, Qt::AlignRight);
     return panel;
 }
 
 QWidget* TFormTermostatoKNX::buildIconPicker()
 {
-    QFrame* panel = groupFrame("PanelSeleccionIcono");
+    QFrame* panel = groupFrame(names::kIconPicker);
     controls_[panel->objectName()] = panel;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(titleLabel(addLabel("Label4")));
+    layout->addWidget(titleLabel(addLabel(names::kIconPickerTitle)));
     auto* grid = new QGridLayout;
     grid->setSpacing(ThermostatIcons::kPitch - ThermostatIcons::kSize);
     const auto icons = ThermostatIcons::all();
@@ -265,14 +266,14 @@ QWidget* TFormTermostatoKNX::buildIconPicker()
 
 QWidget* TFormTermostatoKNX::buildModesPage()
 {
-    QWidget* page = add(new QWidget, "PanelModos");
+    QWidget* page = add(new QWidget, names::kModesPage);
     page->installEventFilter(this);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(buildRow(1));
     layout->addWidget(buildRow(2));
-    layout->addWidget(add(new QPushButton, "SpeedButtonAdd"), 0, Qt::AlignLeft);
+    layout->addWidget(add(new QPushButton, names::kAddButton), 0, Qt::AlignLeft);
     layout->addWidget(buildButtonPanel());
     layout->addWidget(buildIconPicker());
     layout->addStretch(1);
@@ -281,21 +282,21 @@ QWidget* TFormTermostatoKNX::buildModesPage()
 
 QWidget* TFormTermostatoKNX::buildInternalModesPage()
 {
-    QWidget* page = add(new QWidget, "PanelModosInterno");
+    QWidget* page = add(new QWidget, names::kControllerModesPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addRow(grid, addLabel("LabelControlador"), add(new QComboBox, "ComboBoxTipoControlador"));
-    addRow(grid, addLabel("LabelPerControlador"), add(new QComboBox, "ComboBoxPerControlador"));
+    addRow(grid, addLabel(names::kControllerCaption), add(new QComboBox, names::kControllerList));
+    addRow(grid, addLabel(names::kControllerChangeCaption), add(new QComboBox, names::kControllerChangeList));
     layout->addWidget(form);
 
     QGridLayout* changeGrid = nullptr;
-    QFrame* change = titledGroup("PanelCambioControlador", "Label14", changeGrid);
+    QFrame* change = titledGroup(names::kChangeAddressPanel, names::kChangeAddressTitle, changeGrid);
     const std::tuple<const char*, const char*, const char*> modes[] = {
-        {"LabelCalor", "EditCalor1", "EditCalor2"},
-        {"LabelFrio", "EditFrio1", "EditFrio2"},
-        {"LabelMixto", "EditMixto1", "EditMixto2"}};
+        {names::kHeatCaption, names::kHeatSendingEdit, names::kHeatStatusEdit},
+        {names::kCoolCaption, names::kCoolSendingEdit, names::kCoolStatusEdit},
+        {names::kAutoCaption, names::kAutoSendingEdit, names::kAutoStatusEdit}};
     for (const auto& [label, sending, status] : modes) {
         addRow(changeGrid, addLabel(label), field(sending));
         changeGrid->addWidget(field(status), changeGrid->rowCount(), 1);
@@ -307,26 +308,26 @@ QWidget* TFormTermostatoKNX::buildInternalModesPage()
 
 QWidget* TFormTermostatoKNX::buildLimitsPage()
 {
-    QWidget* page = add(new QWidget, "PanelLimites");
+    QWidget* page = add(new QWidget, names::kLimitsPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addRow(grid, addLabel("LabelTipoLimites"), add(new QComboBox, "ComboBoxTipoLimites"));
-    addRow(grid, addLabel("LabelPlacebo"), add(new QComboBox, "cbPlacebo"));
+    addRow(grid, addLabel(names::kLimitKindCaption), add(new QComboBox, names::kLimitKindList));
+    addRow(grid, addLabel(names::kPlaceboCaption), add(new QComboBox, names::kPlaceboList));
     layout->addWidget(form);
 
     // The relative panel always stands above the absolute one.
     QGridLayout* relativeGrid = nullptr;
-    QFrame* relative = titledGroup("PanelConsignaRelativa", "LabelConsignaRelativa", relativeGrid);
-    addRow(relativeGrid, addLabel("Label11"), add(new QLineEdit, "Edit6"));
-    addRow(relativeGrid, addLabel("LabelDirRef"), field("EditDirRef"));
+    QFrame* relative = titledGroup(names::kRelativePanel, names::kRelativeTitle, relativeGrid);
+    addRow(relativeGrid, addLabel(names::kDeviationCaption), add(new QLineEdit, names::kDeviationEdit));
+    addRow(relativeGrid, addLabel(names::kReferenceCaption), field(names::kReferenceEdit));
     layout->addWidget(relative);
 
     QGridLayout* absoluteGrid = nullptr;
-    QFrame* absolute = titledGroup("PanelLimitesAbsolutos", "Label13", absoluteGrid);
-    addRow(absoluteGrid, addLabel("Label8"), add(new QLineEdit, "Edit7"));
-    addRow(absoluteGrid, addLabel("Label12"), add(new QLineEdit, "Edit8"));
+    QFrame* absolute = titledGroup(names::kAbsolutePanel, names::kAbsoluteTitle, absoluteGrid);
+    addRow(absoluteGrid, addLabel(names::kMinimumCaption), add(new QLineEdit, names::kMinimumEdit));
+    addRow(absoluteGrid, addLabel(names::kMaximumCaption), add(new QLineEdit, names::kMaximumEdit));
     layout->addWidget(absolute);
     layout->addStretch(1);
     return page;
@@ -334,19 +335,20 @@ QWidget* TFormTermostatoKNX::buildLimitsPage()
 
 QWidget* TFormTermostatoKNX::buildPidPage()
 {
-    QWidget* page = add(new QWidget, "PanelReguladorPID");
+    QWidget* page = add(new QWidget, names::kPidPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addWide(grid, titleLabel(addLabel("Label6")));
-    for (const char* edit : {"LabeledEdit1_1", "LabeledEdit1_2", "LabeledEdit1_3", "LabeledEdit1_4"})
+    addWide(grid, titleLabel(addLabel(names::kOutputsTitle)));
+    for (const char* edit :
+         {names::kHeatPwmEdit, names::kCoolPwmEdit, names::kHeatContinuousEdit, names::kCoolContinuousEdit})
         addWide(grid, field(edit));
-    addWide(grid, titleLabel(addLabel("Label7")));
-    addRow(grid, addLabel("LabelKp"), add(new QLineEdit, "EditKp"));
-    addRow(grid, addLabel("LabelKi"), add(new QLineEdit, "EditKi"));
-    addRow(grid, addLabel("LabelT"), add(new QLineEdit, "EditT"));
-    addRow(grid, addLabel("LabelPresets"), add(new QComboBox, "cbPresets"));
+    addWide(grid, titleLabel(addLabel(names::kParametersTitle)));
+    addRow(grid, addLabel(names::kKpCaption), add(new QLineEdit, names::kKpEdit));
+    addRow(grid, addLabel(names::kKiCaption), add(new QLineEdit, names::kKiEdit));
+    addRow(grid, addLabel(names::kPeriodCaption), add(new QLineEdit, names::kPeriodEdit));
+    addRow(grid, addLabel(names::kPresetCaption), add(new QComboBox, names::kPresetList));
     layout->addWidget(form);
     layout->addStretch(1);
     return page;
@@ -354,21 +356,21 @@ QWidget* TFormTermostatoKNX::buildPidPage()
 
 QWidget* TFormTermostatoKNX::buildSensorPage()
 {
-    QWidget* page = add(new QWidget, "PanelSensorTemperatura");
+    QWidget* page = add(new QWidget, names::kSensorPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addWide(grid, titleLabel(addLabel("LabelSTI")));
-    addRow(grid, addLabel("LabelDesv"), field("EditDesv"));
-    addWide(grid, titleLabel(addLabel("LabelSTE")));
-    addRow(grid, addLabel("LabelEnableSonda"), add(new QComboBox, "cbEnableSonda"));
+    addWide(grid, titleLabel(addLabel(names::kInternalSensorTitle)));
+    addRow(grid, addLabel(names::kCalibrationCaption), field(names::kCalibrationEdit));
+    addWide(grid, titleLabel(addLabel(names::kExternalSensorTitle)));
+    addRow(grid, addLabel(names::kProbeEnabledCaption), add(new QComboBox, names::kProbeEnabledList));
     layout->addWidget(form);
 
-    QWidget* probe = add(new QWidget, "PanelSonda");
+    QWidget* probe = add(new QWidget, names::kProbePanel);
     QGridLayout* probeGrid = formGrid(probe);
-    addRow(probeGrid, addLabel("LabelDirSonda"), field("EditDirSonda"));
-    auto* weight = add(new QSlider(Qt::Horizontal), "tbWeight");
+    addRow(probeGrid, addLabel(names::kProbeAddressCaption), field(names::kProbeAddressEdit));
+    auto* weight = add(new QSlider(Qt::Horizontal), names::kWeightBar);
     weight->setRange(0, 100);
     weight->setSingleStep(5);  // the arrow keys
     weight->setPageStep(1);    // the page keys
@@ -378,9 +380,9 @@ QWidget* TFormTermostatoKNX::buildSensorPage()
     auto* weightLayout = new QHBoxLayout(weightRow);
     weightLayout->setContentsMargins(0, 0, 0, 0);
     weightLayout->addWidget(weight, 1);
-    weightLayout->addWidget(add(new QLabel, "LabelWeightValue"));
-    addRow(probeGrid, addLabel("LabelWeight"), weightRow);
-    addRow(probeGrid, addLabel("LabelShowSonda"), add(new QComboBox, "cbShowSonda"));
+    weightLayout->addWidget(add(new QLabel, names::kWeightValue));
+    addRow(probeGrid, addLabel(names::kWeightCaption), weightRow);
+    addRow(probeGrid, addLabel(names::kShownProbeCaption), add(new QComboBox, names::kShownProbeList));
     layout->addWidget(probe);
     layout->addStretch(1);
     return page;
@@ -410,12 +412,12 @@ void TFormTermostatoKNX::connectControls()
     for (std::size_t i = 0; i < pickerButtons_.size(); ++i)
         connect(pickerButtons_[i], &QToolButton::clicked, this,
                 [this, i] { run([&] { controller_.pickIcon(int(i)); }); });
-    connect(static_cast<QPushButton*>(controls_.at(QStringLiteral("SpeedButtonAdd"))), &QPushButton::clicked, this,
-            [this] { run([&] { controller_.showIconPicker(); }); });
-    connect(static_cast<QPushButton*>(controls_.at(QStringLiteral("SpeedButtonRow1"))), &QPushButton::clicked,
-            this, [this] { run([&] { controller_.deleteButton(); }); });
-    connect(static_cast<QSlider*>(controls_.at(QStringLiteral("tbWeight"))), &QSlider::valueChanged, this,
-            [this](int position) {
+    connect(static_cast<QPushButton*>(controls_.at(QLatin1String(names::kAddButton))), &QPushButton::clicked,
+            this, [this] { run([&] { controller_.showIconPicker(); }); });
+    connect(static_cast<QPushButton*>(controls_.at(QLatin1String(names::kDeleteButton))),
+            &QPushButton::clicked, this, [this] { run([&] { controller_.deleteButton(); }); });
+    connect(static_cast<QSlider*>(controls_.at(QLatin1String(names::kWeightBar))), &QSlider::valueChanged,
+            this, [this](int position) {
                 if (!rendering_)
                     run([&] { controller_.moveWeight(position); });
             });
@@ -433,12 +435,12 @@ bool TFormTermostatoKNX::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (name == u"Row1" || name == u"Row2") {
-        const int row = name == u"Row1" ? 1 : 2;
+    if (name == QLatin1String(names::kRowPictures[0]) || name == QLatin1String(names::kRowPictures[1])) {
+        const int row = name == QLatin1String(names::kRowPictures[0]) ? 1 : 2;
         run([&] { controller_.pressRow(row, int(press->position().x())); });
         return true;
     }
-    if (name == u"PanelModos") {
+    if (name == QLatin1String(names::kModesPage)) {
         run([&] { controller_.pressModesBackground(); });
         return true;
     }
@@ -493,12 +495,12 @@ void TFormTermostatoKNX::reportRefusal(const ThermostatCloseResult& result)
     if (refusalBox_)
         refusalBox_->close();
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), result.message, QMessageBox::NoButton, this);
-    box->setObjectName(QLatin1String(kThermostatRefusalName));
+    box->setObjectName(QLatin1String(names::kRefusalMessage));
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* fix = box->addButton(translate("Corregir"), QMessageBox::AcceptRole);
-    fix->setObjectName(QStringLiteral("Corregir"));
+    fix->setObjectName(QLatin1String(names::kCorrectButton));
     QPushButton* discard = box->addButton(translate("Descartar"), QMessageBox::DestructiveRole);
-    discard->setObjectName(QStringLiteral("Descartar"));
+    discard->setObjectName(QLatin1String(names::kDiscardButton));
     box->setDefaultButton(fix);
     refusalBox_ = box;
     const QString first = result.fields.value(0);
@@ -579,7 +581,7 @@ void TFormTermostatoKNX::renderControl(const QString& name, const ThermostatCont
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(state.text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (name != u"Row1" && name != u"Row2")
+        if (name != QLatin1String(names::kRowPictures[0]) && name != QLatin1String(names::kRowPictures[1]))
             label->setText(state.text);
         if (std::find_if(std::begin(kPageEntries), std::end(kPageEntries), [&](const char* entry) {
                 return name == QLatin1String(entry);
@@ -616,7 +618,7 @@ void TFormTermostatoKNX::renderRows()
 {
     const Qt::CursorShape cursor = controller_.pickedIcon() >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor;
     for (int row : {1, 2}) {
-        auto* image = static_cast<QLabel*>(controls_.at(QStringLiteral("Row%1").arg(row)));
+        auto* image = static_cast<QLabel*>(controls_.at(QLatin1String(names::kRowPictures[row - 1])));
         image->setPixmap(QPixmap::fromImage(controller_.rowImage(row)));
         image->setCursor(cursor);
     }

@@ -17,9 +17,6 @@ class QToolButton;
 struct EditorState;
 struct ProjectState;
 
-// Object name of the message that names the refused fields when the window closes.
-inline constexpr const char* kThermostatRefusalName = "ThermostatRefusalMessage";
-
 // The thermostat editor of the KNX thermostat at `selectedObject`: a page list
 // on the left and five pages (general, modes, limits, PID controller,
 // temperature sensor). It mirrors a ThermostatEditorController and forwards
