@@ -185,6 +185,7 @@ bool ThermostatEditorController::internal() const
 
 void ThermostatEditorController::markModified()
 {
+    ++modifications_;
     state_.markModified();
     if (onProjectModified)
         onProjectModified();
@@ -1066,11 +1067,10 @@ void ThermostatEditorController::discardRefusedFields()
     updateMarks();
 }
 
-ThermostatCloseResult ThermostatEditorController::close()
+RuleOutcome ThermostatEditorController::close()
 {
-    ThermostatCloseResult result;
     if (!edited())
-        return result;
+        return RuleOutcome::unchanged();
     const QStringList refused = refusedFields();
     if (!refused.isEmpty()) {
         marked_.insert(refused.begin(), refused.end());
@@ -1078,18 +1078,17 @@ ThermostatCloseResult ThermostatEditorController::close()
         QStringList lines;
         for (const QString& edit : refused)
             lines << QStringLiteral("• ") + fieldName(edit) + QStringLiteral(": ") + *refusal(edit);
-        result.closed = false;
-        result.fields = refused;
-        result.message = tr8("Estos campos no tienen un valor válido y no se han guardado:") +
-                         QStringLiteral("\n") + lines.join(u'\n') + QStringLiteral("\n\n") +
-                         tr8("Corríjalos o descarte lo escrito en ellos.");
-        return result;
+        return RuleOutcome::refusal(tr8("Estos campos no tienen un valor válido y no se han guardado:") +
+                                        QStringLiteral("\n") + lines.join(u'\n') + QStringLiteral("\n\n") +
+                                        tr8("Corríjalos o descarte lo escrito en ellos."),
+                                    refused);
     }
+    const int before = modifications_;
     if (fullCase_)
         copyFullCase();
     else
         copyLimitedCase();
-    return result;
+    return modifications_ != before ? RuleOutcome::done() : RuleOutcome::unchanged();
 }
 
 void ThermostatEditorController::copyAddress(const char* edit, int& field)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
 #include "functions/ThermostatEditorModel.h"
 
 #include <QImage>
@@ -22,13 +23,6 @@ struct ThermostatAddressField {
     const char* combo;
     const char* edit;
     const char* placeholder;  // Spanish; shown translated
-};
-
-// What closing the thermostat editor found.
-struct ThermostatCloseResult {
-    bool closed = true;  // the settings were copied: the window may close
-    QStringList fields;  // refused: the edits (objectNames) whose text is no valid value
-    QString message;     // refused: the message that names them, in the current language
 };
 
 // The rules of the thermostat editor over plain state: which pages a
@@ -66,8 +60,10 @@ public:
     // settings; the limited case only the reference, limits, placebo and rows.
     bool fullCase() const { return fullCase_; }
     // Copies the settings of the case back, unless a field holds no valid
-    // value: then nothing is copied, the fields are marked and named.
-    ThermostatCloseResult close();
+    // value: then nothing is copied, and the refusal names the fields (in the
+    // message, and as the controls to blame) and marks them. Done and changed
+    // when the copy changed a setting.
+    RuleOutcome close();
     // Puts the stored value back into every field close() would refuse.
     void discardRefusedFields();
     // Brings the page of the field `edit` to the front, when the thermostat offers it.
@@ -197,4 +193,5 @@ private:
     QImage rowBackground_;
     std::map<QString, QString> loaded_;  // edit -> the text last loaded from the thermostat
     std::set<QString> marked_;           // edits a refused closing named
+    int modifications_ = 0;              // how often the project was marked modified
 };

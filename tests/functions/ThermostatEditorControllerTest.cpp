@@ -107,7 +107,7 @@ TEST_F(ThermostatEditorTest, EachCaseOffersItsPagesAndTypeList)
         EXPECT_EQ(shown(names::kInternalNote), c.note);
         EXPECT_EQ(shown(names::kCalibrationEdit), c.interno && !c.note);
         // Opening and closing without a change leave the project as it was.
-        EXPECT_TRUE(controller.close().closed);
+        EXPECT_EQ(controller.close(), RuleOutcome::unchanged());
         EXPECT_FALSE(state.isModified());
         const auto& t = dynamic_cast<const ObjetoTermostato&>(*state.objects[0]);
         EXPECT_EQ(t.Interno, c.interno);
@@ -123,7 +123,7 @@ TEST_F(ThermostatEditorTest, OpensOnlyOnAThermostat)
     EXPECT_FALSE(controller.open());
     state.selectedObject = -1;
     EXPECT_FALSE(controller.open());
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
 }
 
 TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
@@ -147,7 +147,7 @@ TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
     EXPECT_TRUE(t.Interno);
     EXPECT_EQ(typeChanges, 2);
     EXPECT_TRUE(shown(names::kInternalNote));
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.LimitEnabled, 2);
 }
 
@@ -229,7 +229,7 @@ TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
     // The probe address waits for the closing copy.
     type(names::kProbeAddressEdit, "5/5/5");
     EXPECT_EQ(t.SensorDir, 0);
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.SensorDir, (5 << 11) | (5 << 8) | 5);
 }
 
@@ -271,7 +271,7 @@ TEST_F(ThermostatEditorTest, LimitListAndPanelsForEveryChoice)
         EXPECT_EQ(at(names::kAbsolutePanel).top, c.absoluteTop);
         EXPECT_EQ(shown(names::kPlaceboList), c.placebo);
         EXPECT_EQ(shown(names::kPlaceboCaption), c.placebo);
-        EXPECT_TRUE(controller.close().closed);
+        EXPECT_FALSE(controller.close().refused);
         EXPECT_EQ(t.LimitEnabled, c.stored);
     }
 }
@@ -286,7 +286,7 @@ TEST_F(ThermostatEditorTest, BothLimitsOnAnExternalThermostatShowAsAbsoluteAndCl
     EXPECT_TRUE(shown(names::kAbsolutePanel));
     EXPECT_EQ(at(names::kAbsolutePanel).top, 136);
     EXPECT_FALSE(shown(names::kRelativePanel));
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.LimitEnabled, 2);
 }
 
@@ -306,7 +306,7 @@ TEST_F(ThermostatEditorTest, TemperaturesAreDecimalsWithCommaOrPoint)
     EXPECT_DOUBLE_EQ(t.TempDesv, 2.5);
     EXPECT_DOUBLE_EQ(t.TempMin, 18.5);
     EXPECT_DOUBLE_EQ(t.TempMax, 24.0);
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
     EXPECT_DOUBLE_EQ(t.TempDesv, 2.5);
     EXPECT_DOUBLE_EQ(t.TempMin, 18.5);
     EXPECT_DOUBLE_EQ(t.TempMax, 24.0);
@@ -374,9 +374,9 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
         type(c.edit, QString::fromUtf8(c.text));
         c.rebuild(controller);
         EXPECT_EQ(text(c.edit), QString::fromUtf8(c.text)) << "the page build keeps what the user typed";
-        const ThermostatCloseResult refused = controller.close();
-        EXPECT_FALSE(refused.closed) << "closing names it";
-        EXPECT_EQ(refused.fields, QStringList{QLatin1String(c.edit)});
+        const RuleOutcome refused = controller.close();
+        EXPECT_TRUE(refused.refused) << "closing names it";
+        EXPECT_EQ(refused.controls, QStringList{QLatin1String(c.edit)});
         c.rebuild(controller);
         EXPECT_EQ(text(c.edit), QString::fromUtf8(c.text));
         EXPECT_TRUE(at(c.edit).error) << "still marked";
@@ -386,7 +386,7 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
         EXPECT_EQ(t.DLock, 0);
         controller.discardRefusedFields();
         EXPECT_EQ(text(c.edit), QString::fromUtf8(c.stored));
-        EXPECT_TRUE(controller.close().closed);
+        EXPECT_FALSE(controller.close().refused);
 
         // Typed and left behind without closing: the next opening shows the stored value.
         ASSERT_TRUE(controller.open());
@@ -395,7 +395,7 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
         ASSERT_TRUE(controller.open());
         controller.choosePage(c.page);
         EXPECT_EQ(text(c.edit), QString::fromUtf8(c.stored));
-        EXPECT_TRUE(controller.close().closed);
+        EXPECT_FALSE(controller.close().refused);
     }
 }
 
@@ -442,7 +442,7 @@ TEST_F(ThermostatEditorTest, PresetsWriteTheirValuesAndStayChosen)
     EXPECT_EQ(t.Preset, 4);
     controller.discardRefusedFields();
     EXPECT_EQ(text(names::kPeriodEdit), "30");
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.Kp, 10);
     EXPECT_EQ(t.Ki, 3);
     EXPECT_EQ(t.T, 30);
@@ -470,7 +470,7 @@ TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
     // Nothing of the probe is stored before closing.
     EXPECT_EQ(t.SensorEnabled, 0);
     EXPECT_EQ(t.SensorWeight, 0);
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_EQ(controller.close(), RuleOutcome::done()) << "the closing copy stored the probe";
     EXPECT_EQ(t.SensorEnabled, 1);
     EXPECT_EQ(t.SensorDir, (6 << 11) | (1 << 8) | 2);
     EXPECT_EQ(t.SensorWeight, 50);
@@ -488,7 +488,7 @@ TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
     EXPECT_EQ(at(names::kWeightBar).index, 0);
     EXPECT_EQ(text(names::kWeightValue), "0.0");
     EXPECT_EQ(at(names::kShownProbeList).index, 0);
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
     EXPECT_TRUE(state.isModified());
     EXPECT_EQ(t.SensorEnabled, 0);
     EXPECT_EQ(t.SensorDir, 0);
@@ -665,9 +665,9 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
         type(names::kCoolPwmEdit, "1/1/1");
         type(c.edit, QString::fromUtf8(c.text));
         controller.moveWeight(40);
-        const ThermostatCloseResult refused = controller.close();
-        EXPECT_FALSE(refused.closed);
-        EXPECT_EQ(refused.fields, QStringList{QLatin1String(c.edit)});
+        const RuleOutcome refused = controller.close();
+        EXPECT_TRUE(refused.refused);
+        EXPECT_EQ(refused.controls, QStringList{QLatin1String(c.edit)});
         EXPECT_TRUE(at(c.edit).error);
         EXPECT_FALSE(refused.message.isEmpty());
         // Nothing of it reached the thermostat, and no default took its place.
@@ -687,7 +687,7 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
         // Discarding puts the stored value back; then closing copies the rest.
         controller.discardRefusedFields();
         EXPECT_FALSE(at(c.edit).error);
-        EXPECT_TRUE(controller.close().closed);
+        EXPECT_FALSE(controller.close().refused);
         EXPECT_EQ(t.SensorWeight, 40);
         EXPECT_EQ(t.Kp, 20);
         EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
@@ -700,8 +700,8 @@ TEST_F(ThermostatEditorTest, ACorrectedFieldLosesItsMarkAndCloses)
     ObjetoTermostato& t = openStatusBarThermostat();
     type(names::kKpEdit, "1a");
     type(names::kMaximumEdit, "10");
-    const ThermostatCloseResult refused = controller.close();
-    EXPECT_EQ(refused.fields, (QStringList{names::kMaximumEdit, names::kKpEdit}));
+    const RuleOutcome refused = controller.close();
+    EXPECT_EQ(refused.controls, (QStringList{names::kMaximumEdit, names::kKpEdit}));
     EXPECT_TRUE(refused.message.contains(translate("Constante proporcional (Kp)")));
     EXPECT_TRUE(refused.message.contains(translate("Temperatura máxima")));
     type(names::kKpEdit, "15");
@@ -709,7 +709,7 @@ TEST_F(ThermostatEditorTest, ACorrectedFieldLosesItsMarkAndCloses)
     EXPECT_TRUE(at(names::kMaximumEdit).error);
     type(names::kMaximumEdit, "28");
     EXPECT_FALSE(at(names::kMaximumEdit).error);
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.Kp, 15);
     EXPECT_DOUBLE_EQ(t.TempMax, 28.0);
 }
@@ -722,7 +722,7 @@ TEST_F(ThermostatEditorTest, AStoredOddValueIsNoRefusal)
     t.TempMax = 20;
     t.DRef = -2;
     ASSERT_TRUE(controller.open());
-    EXPECT_TRUE(controller.close().closed);
+    EXPECT_FALSE(controller.close().refused);
     EXPECT_DOUBLE_EQ(t.TempMin, 30.0);
     EXPECT_EQ(t.DRef, -2);
     EXPECT_FALSE(state.isModified());

@@ -477,11 +477,11 @@ void TFormTermostatoKNX::showEvent(QShowEvent* event)
 
 void TFormTermostatoKNX::done(int result)
 {
-    ThermostatCloseResult closing;
+    RuleOutcome closing;
     if (!runGuarded(this, [&] { closing = controller_.close(); }))
         return;
     render();
-    if (!closing.closed) {
+    if (closing.refused) {
         reportRefusal(closing);
         return;
     }
@@ -490,11 +490,12 @@ void TFormTermostatoKNX::done(int result)
     QDialog::done(result);
 }
 
-void TFormTermostatoKNX::reportRefusal(const ThermostatCloseResult& result)
+void TFormTermostatoKNX::reportRefusal(const RuleOutcome& refusal)
 {
     if (refusalBox_)
         refusalBox_->close();
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), result.message, QMessageBox::NoButton, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), refusal.message, QMessageBox::NoButton, this);
     box->setObjectName(QLatin1String(names::kRefusalMessage));
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* fix = box->addButton(translate("Corregir"), QMessageBox::AcceptRole);
@@ -503,7 +504,7 @@ void TFormTermostatoKNX::reportRefusal(const ThermostatCloseResult& result)
     discard->setObjectName(QLatin1String(names::kDiscardButton));
     box->setDefaultButton(fix);
     refusalBox_ = box;
-    const QString first = result.fields.value(0);
+    const QString first = refusal.control();
     connect(box, &QMessageBox::buttonClicked, this, [this, discard, first](QAbstractButton* clicked) {
         if (clicked == discard) {
             run([&] { controller_.discardRefusedFields(); });

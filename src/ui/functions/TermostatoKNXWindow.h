@@ -75,7 +75,7 @@ private:
     void renderControl(const QString& name, const ThermostatControl& state);
     void renderRows();
     void alignLabelColumns();
-    void reportRefusal(const ThermostatCloseResult& result);
+    void reportRefusal(const RuleOutcome& refusal);
 
     ThermostatEditorController controller_;
     ProjectState& state_;
