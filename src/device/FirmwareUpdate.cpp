@@ -1,7 +1,7 @@
 #include "device/FirmwareUpdate.h"
 
 #include "device/FtpPaths.h"
-#include "device/ModuloFTP.h"
+#include "device/PanelFileWriter.h"
 #include "device/SignatureVerifier.h"
 #include "i18n/Translation.h"
 
@@ -193,7 +193,7 @@ UploadResult uploadFirmware(FtpClient& client, const QString& host, const Projec
     };
     QString written;
     const QString versionFile = QDir(updateFolder).filePath(QStringLiteral("version_update"));
-    if (!ModuloFTP(state).writeVersionUpdate(versionFile, &written))
+    if (!PanelFileWriter(state).writeVersionUpdate(versionFile, &written))
         return fail(written);
     const QStringList queue = firmwareQueue(kind, updateFolder);
     for (const QString& path : queue) {

@@ -4,7 +4,7 @@
 #include "core/ProjectState.h"
 #include "device/DevicePaths.h"
 #include "device/ImportedIconStrip.h"
-#include "device/ModuloFTP.h"
+#include "device/PanelFileWriter.h"
 #include "device/PanelTextFile.h"
 #include "device/PanelUploadPlan.h"
 #include "device/PictureConversion.h"
@@ -33,7 +33,7 @@ using Fit = PictureConversion::Fit;
 class Builder {
 public:
     Builder(const ProjectState& state, const TransferPackageOptions& options)
-        : m_state(state), m_options(options), m_files(state, ModuloFTP::Commit::CallerSyncs)
+        : m_state(state), m_options(options), m_files(state, PanelFileWriter::Commit::CallerSyncs)
     {
     }
 
@@ -49,7 +49,7 @@ private:
     bool prepareFolder();
     void planPictureJobs();
     bool convertPictures();
-    bool writeFile(const QString& name, bool (ModuloFTP::*writer)(const QString&, QString*));
+    bool writeFile(const QString& name, bool (PanelFileWriter::*writer)(const QString&, QString*));
     bool queue(const QString& localPath);
     bool queueProjectFile();
     bool queueImportedIconStrip();
@@ -69,7 +69,7 @@ private:
 
     const ProjectState& m_state;
     const TransferPackageOptions& m_options;
-    ModuloFTP m_files;
+    PanelFileWriter m_files;
     ReplacedFiles m_replaced;  // old contents of replaced pictures, removed before the final flush
     QString m_projectFolder;
     QString m_transferFolder;
@@ -248,7 +248,7 @@ bool Builder::queue(const QString& localPath)
     return true;
 }
 
-bool Builder::writeFile(const QString& name, bool (ModuloFTP::*writer)(const QString&, QString*))
+bool Builder::writeFile(const QString& name, bool (PanelFileWriter::*writer)(const QString&, QString*))
 {
     keepResponsive();
     QString message;
@@ -332,36 +332,36 @@ TransferPackage Builder::build()
     const bool lumiq = !plan;
     const bool rooms = m_state.roomsMode;
     const bool ok =
-        writeFile(QStringLiteral("Instal.dat"), &ModuloFTP::writeInstalDat) &&
+        writeFile(QStringLiteral("Instal.dat"), &PanelFileWriter::writeObjectList) &&
         (!rooms || queueProjectFile()) &&
-        (!rooms || writeFile(QStringLiteral("InstalRooms.dat"), &ModuloFTP::writeInstalRoomsDat)) &&
-        (!rooms || writeFile(QStringLiteral("ForceRooms.dat"), &ModuloFTP::writeForceRooms)) &&
-        writeFile(QStringLiteral("date_time.dat"), &ModuloFTP::writeDateTime) &&
-        writeFile(QStringLiteral("version_update"), &ModuloFTP::writeVersionUpdate) &&
-        writeFile(QStringLiteral("multiple_associations"), &ModuloFTP::writeMultipleAssociations) &&
-        writeFile(QStringLiteral("Alarmas.dat"), &ModuloFTP::writeAlarmas) &&
+        (!rooms || writeFile(QStringLiteral("InstalRooms.dat"), &PanelFileWriter::writeObjectListByRoom)) &&
+        (!rooms || writeFile(QStringLiteral("ForceRooms.dat"), &PanelFileWriter::writeForceRooms)) &&
+        writeFile(QStringLiteral("date_time.dat"), &PanelFileWriter::writeDateTime) &&
+        writeFile(QStringLiteral("version_update"), &PanelFileWriter::writeVersionUpdate) &&
+        writeFile(QStringLiteral("multiple_associations"), &PanelFileWriter::writeMultipleAssociations) &&
+        writeFile(QStringLiteral("Alarmas.dat"), &PanelFileWriter::writeTechnicalAlarms) &&
         (!plan || queueImportedIconStrip()) &&
         queuePictures(m_planPictures) &&
         queuePictures(m_thumbnails) &&
-        (!plan || writeFile(QStringLiteral("PlanosConfigurador.dat"), &ModuloFTP::writePlanosConfigurador)) &&
+        (!plan || writeFile(QStringLiteral("PlanosConfigurador.dat"), &PanelFileWriter::writeCustomPanelPictures)) &&
         queuePictures(m_panelPictures) &&
         queuePictures(m_screenSaver) &&
-        (!plan || writeFile(QStringLiteral("SimulacionPresencia.dat"), &ModuloFTP::writeSimulacionPresencia)) &&
-        (!plan || writeFile(QStringLiteral("IntrusionKNX.dat"), &ModuloFTP::writeIntrusionKNX)) &&
+        (!plan || writeFile(QStringLiteral("SimulacionPresencia.dat"), &PanelFileWriter::writePresenceSimulation)) &&
+        (!plan || writeFile(QStringLiteral("IntrusionKNX.dat"), &PanelFileWriter::writeIntrusionSettings)) &&
         queueScripts() &&
-        writeFile(QStringLiteral("scenes_hidden.data"), &ModuloFTP::writeScenesHidden) &&
-        writeFile(QStringLiteral("tempos_hidden.data"), &ModuloFTP::writeTemposHidden) &&
-        writeFile(QStringLiteral("Gates.dat"), &ModuloFTP::writeGates) &&
+        writeFile(QStringLiteral("scenes_hidden.data"), &PanelFileWriter::writeScenesHidden) &&
+        writeFile(QStringLiteral("tempos_hidden.data"), &PanelFileWriter::writeTimingsHidden) &&
+        writeFile(QStringLiteral("Gates.dat"), &PanelFileWriter::writeGates) &&
         queueThemeBackgrounds() &&
-        (!lumiq || writeFile(QStringLiteral("themes_custom.json"), &ModuloFTP::writeThemesJson)) &&
+        (!lumiq || writeFile(QStringLiteral("themes_custom.json"), &PanelFileWriter::writeThemesJson)) &&
         (!lumiq || queueSkinSheets()) &&
-        (!lumiq || writeFile(QStringLiteral("super_user.dat"), &ModuloFTP::writeSuperUser)) &&
-        (!lumiq || writeFile(QStringLiteral("change_theme_address.dat"), &ModuloFTP::writeChangeThemeAddress)) &&
-        (!lumiq || writeFile(QStringLiteral("dir_standby.dat"), &ModuloFTP::writeDirStandby)) &&
-        (!lumiq || writeFile(QStringLiteral("accion_defecto.dat"), &ModuloFTP::writeAccionDefecto)) &&
-        writeFile(QStringLiteral("filtrado.dat"), &ModuloFTP::writeFiltrado) &&
-        writeFile(QStringLiteral("TimerPolling.txt"), &ModuloFTP::writeTimerPolling) &&
-        writeFile(QStringLiteral("actualizado"), &ModuloFTP::writeInstalDat) &&  // the update marker, last
+        (!lumiq || writeFile(QStringLiteral("super_user.dat"), &PanelFileWriter::writeSuperUser)) &&
+        (!lumiq || writeFile(QStringLiteral("change_theme_address.dat"), &PanelFileWriter::writeChangeThemeAddress)) &&
+        (!lumiq || writeFile(QStringLiteral("dir_standby.dat"), &PanelFileWriter::writeStandbyAddress)) &&
+        (!lumiq || writeFile(QStringLiteral("accion_defecto.dat"), &PanelFileWriter::writeDefaultActions)) &&
+        writeFile(QStringLiteral("filtrado.dat"), &PanelFileWriter::writeBusFilter) &&
+        writeFile(QStringLiteral("TimerPolling.txt"), &PanelFileWriter::writeTimerPolling) &&
+        writeFile(QStringLiteral("actualizado"), &PanelFileWriter::writeObjectList) &&  // the update marker, last
         syncToDisk();
     m_package.ok = ok;
     return m_package;

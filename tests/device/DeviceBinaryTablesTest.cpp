@@ -12,7 +12,7 @@
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/MacroTable.h"
 #include "core/tables/TimingTable.h"
-#include "device/ModuloFTP.h"
+#include "device/PanelFileWriter.h"
 
 #include <cstring>
 #include <limits>
@@ -46,9 +46,9 @@ class DeviceBinaryTables : public DeviceProject {};
 
 TEST_F(DeviceBinaryTables, NewProjectTables)
 {
-    ModuloFTP files(state);
+    PanelFileWriter files(state);
     ASSERT_TRUE(files.writeScenesHidden(path("scenes_hidden.data")));
-    ASSERT_TRUE(files.writeTemposHidden(path("tempos_hidden.data")));
+    ASSERT_TRUE(files.writeTimingsHidden(path("tempos_hidden.data")));
     ASSERT_TRUE(files.writeMultipleAssociations(path("multiple_associations")));
     EXPECT_EQ(readAll(path("scenes_hidden.data")), QByteArray(11296, char(0xFF)));
     QByteArray freeRecord = bytes({0xFF, 0xFF, 0xFF, 0x00});
@@ -77,7 +77,7 @@ TEST_F(DeviceBinaryTables, GatesAsHeld)
     expected.replace(150, 5, QByteArray("12.5\0", 5));
     expected[182] = 1, expected[183] = 3, expected[184] = 0x04, expected[185] = 0x0A;
 
-    ModuloFTP files(state);
+    PanelFileWriter files(state);
     ASSERT_TRUE(files.writeGates(path("Gates.dat")));
     EXPECT_EQ(readAll(path("Gates.dat")), expected);
 }
@@ -104,7 +104,7 @@ TEST_F(DeviceBinaryTables, GatesRefuseAConstantThatIsNoNumber)
         const GateOperand operand = logicGate(state.logicGateTable, c.gate).input(c.input);
         operand.setSize(GateDataType::Constant);
         operand.setValue(QString::fromUtf8(c.text));
-        ModuloFTP files(state);
+        PanelFileWriter files(state);
         QString error;
         EXPECT_EQ(files.writeGates(path("Gates.dat"), &error), c.written) << error.toStdString();
         if (c.written) {
@@ -134,7 +134,7 @@ TEST_F(DeviceBinaryTables, MacroTableAsHeld)
     expected.replace(1, 32, QByteArray("Noche").leftJustified(32, '\0'));
     expected.replace(33, 5, bytes({0x0A, 0x03, 6, 0x03, 0xE8}));  // big-endian address and value
 
-    ModuloFTP files(state);
+    PanelFileWriter files(state);
     ASSERT_TRUE(files.writeScenesHidden(path("scenes_hidden.data")));
     EXPECT_EQ(readAll(path("scenes_hidden.data")), expected);
 }
@@ -162,8 +162,8 @@ TEST_F(DeviceBinaryTables, TimingsPacked)
     for (int e = 0; e < 256; ++e)
         freeRecord += kFreeEvent;
 
-    ModuloFTP files(state);
-    ASSERT_TRUE(files.writeTemposHidden(path("tempos_hidden.data")));
+    PanelFileWriter files(state);
+    ASSERT_TRUE(files.writeTimingsHidden(path("tempos_hidden.data")));
     const QByteArray written = readAll(path("tempos_hidden.data"));
     ASSERT_EQ(written.size(), 196864);
     EXPECT_EQ(written.left(3076), first);
@@ -194,7 +194,7 @@ TEST_F(DeviceBinaryTables, MultipleAssociations)
 
     const QByteArray expected = int32s({1, 2, 0, 0, 0, 0, 0, 0, 6, 7, 8, 0, 0, 0, 0, 0, 12, 13, 14, 15,
                                         16, 17, 18, 19, 20, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    ModuloFTP files(state);
+    PanelFileWriter files(state);
     ASSERT_TRUE(files.writeMultipleAssociations(path("multiple_associations")));
     EXPECT_EQ(readAll(path("multiple_associations")), expected);
 
@@ -204,7 +204,7 @@ TEST_F(DeviceBinaryTables, MultipleAssociations)
     crowded->DN = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     state.objects.push_back(std::move(crowded));
     QString error;
-    ModuloFTP again(state);
+    PanelFileWriter again(state);
     EXPECT_FALSE(again.writeMultipleAssociations(path("multiple_associations2"), &error));
     EXPECT_TRUE(error.contains("Pasillo")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path("multiple_associations2")));

@@ -17,7 +17,7 @@
 #include "core/ObjetoSonido.h"
 #include "core/ObjetoStepper.h"
 #include "core/ObjetoTermostato.h"
-#include "device/ModuloFTP.h"
+#include "device/PanelFileWriter.h"
 #include "device/ObjectRecordWriter.h"
 #include "device/PlanPositions.h"
 
@@ -195,9 +195,9 @@ TEST_F(DeviceObjectList, PlanProjectInstalDatByteForByte)
     expected += rec(0, "Cam", 1, 1, 0, 0, 8, 70);
     expected += rec(0, "http://10.0.0.5/v\xed" "deo", 1, 1, 0, 1, 8, 70);
 
-    ModuloFTP files(state);
+    PanelFileWriter files(state);
     QString error;
-    ASSERT_TRUE(files.writeInstalDat(path("Instal.dat"), &error)) << error.toStdString();
+    ASSERT_TRUE(files.writeObjectList(path("Instal.dat"), &error)) << error.toStdString();
     const QByteArray written = readAll(path("Instal.dat"));
     EXPECT_BYTES(written, expected);
 }
@@ -223,8 +223,8 @@ TEST_F(DeviceObjectList, SlotOrderOfEveryOtherKind)
     auto& plain = addElement<ObjetoButton>(button, 0, 0, "x", 0);
     plain.DA = 9, plain.DN = {10};
 
-    ModuloFTP files(state);
-    ASSERT_TRUE(files.writeInstalDat(path("Instal.dat")));
+    PanelFileWriter files(state);
+    ASSERT_TRUE(files.writeObjectList(path("Instal.dat")));
     const std::vector<Record> recs = records(readAll(path("Instal.dat")));
     ASSERT_EQ(recs.size(), 4u + 6 + 6 + 8 + 4 + 4 + 2);
     const SlotValues all = slotValues(recs);
@@ -292,10 +292,10 @@ TEST_F(DeviceObjectList, DoorPhoneRoomsFiles)
                                       stepperRecs("S2", 0, 30) + panelRecs("P0", "rtsp://:@z", 0, 4) +
                                       stepperRecs("S0", 1, 20);
 
-    ModuloFTP files(state);
+    PanelFileWriter files(state);
     QString error;
-    ASSERT_TRUE(files.writeInstalRoomsDat(path("InstalRooms.dat"), &error)) << error.toStdString();
-    ASSERT_TRUE(files.writeInstalDat(path("Instal.dat"), &error)) << error.toStdString();
+    ASSERT_TRUE(files.writeObjectListByRoom(path("InstalRooms.dat"), &error)) << error.toStdString();
+    ASSERT_TRUE(files.writeObjectList(path("Instal.dat"), &error)) << error.toStdString();
     ASSERT_TRUE(files.writeForceRooms(path("ForceRooms.dat"), &error)) << error.toStdString();
     EXPECT_BYTES(readAll(path("InstalRooms.dat")), expectedRooms);
     EXPECT_BYTES(readAll(path("Instal.dat")), expectedInstal);
@@ -341,8 +341,8 @@ TEST_F(DeviceObjectList, LumiqInternalThermostatTakesThePanelThermostat)
                                 rec(1, "Clima", 1, 2, 601, 26, 3, 90) + rec(1, "Clima", 1, 2, 620, 18, 3, 79) +
                                 rec(1, "Clima", 1, 2, 621, 28, 3, 79);
 
-    ModuloFTP files(state);
-    ASSERT_TRUE(files.writeInstalDat(path("Instal.dat")));
+    PanelFileWriter files(state);
+    ASSERT_TRUE(files.writeObjectList(path("Instal.dat")));
     EXPECT_BYTES(readAll(path("Instal.dat")), expected);
 }
 
@@ -357,8 +357,8 @@ TEST_F(DeviceObjectList, LumiqFirstObjectIsCheckedBeforeUseAsThermostat)
     thermo.DA = {77};
     thermo.Kp = 42;
 
-    ModuloFTP files(state);
-    ASSERT_TRUE(files.writeInstalDat(path("Instal.dat")));
+    PanelFileWriter files(state);
+    ASSERT_TRUE(files.writeObjectList(path("Instal.dat")));
     const std::vector<Record> recs = records(readAll(path("Instal.dat")));
     ASSERT_EQ(recs.size(), 11u + 33 + 3 * 2);
     EXPECT_EQ(recs[11].value, "77");
@@ -413,8 +413,8 @@ TEST_F(DeviceObjectList, DoorPhonePositionsFollowTheCanvas)
     };
     for (const auto& c : cases) {
         state.yatuProject = c.doorPhone;
-        ModuloFTP files(state);
-        ASSERT_TRUE(files.writeInstalDat(path("Instal.dat")));
+        PanelFileWriter files(state);
+        ASSERT_TRUE(files.writeObjectList(path("Instal.dat")));
         int seen = 0;
         for (const Record& r : records(readAll(path("Instal.dat")))) {
             if (r.label != "luz")
@@ -443,8 +443,8 @@ TEST_F(DeviceObjectList, PlanPicturesAreReadByContentAndFailuresNamed)
     for (int plan = 0; plan < 3; ++plan)
         add<ObjetoGrafica>(state, plan, 400, 300, "g", 0);
 
-    ModuloFTP files(state);
-    ASSERT_TRUE(files.writeInstalDat(path("Instal.dat")));
+    PanelFileWriter files(state);
+    ASSERT_TRUE(files.writeObjectList(path("Instal.dat")));
     for (const Record& r : records(readAll(path("Instal.dat")))) {
         EXPECT_EQ(r.x, "200");
         EXPECT_EQ(r.y, "150");
@@ -452,15 +452,15 @@ TEST_F(DeviceObjectList, PlanPicturesAreReadByContentAndFailuresNamed)
 
     state.planImagePaths[1] = "roto.jpg";
     QString error;
-    ModuloFTP again(state);
-    EXPECT_FALSE(again.writeInstalDat(path("Instal2.dat"), &error));
+    PanelFileWriter again(state);
+    EXPECT_FALSE(again.writeObjectList(path("Instal2.dat"), &error));
     EXPECT_TRUE(error.contains("roto.jpg")) << error.toStdString();
     EXPECT_TRUE(error.contains("Instal2.dat")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path("Instal2.dat")));
 
     // An object on a plan without picture is not left out silently either.
     state.planImagePaths[1].clear();
-    EXPECT_FALSE(again.writeInstalDat(path("Instal3.dat"), &error));
+    EXPECT_FALSE(again.writeObjectList(path("Instal3.dat"), &error));
     EXPECT_TRUE(error.contains("plano 1")) << error.toStdString();
 }
 
@@ -468,15 +468,15 @@ TEST_F(DeviceObjectList, InvalidIndividualAddressIsRefused)
 {
     for (const int address : {-1, 65536}) {
         state.deviceIndividualAddress = address;
-        ModuloFTP files(state);
+        PanelFileWriter files(state);
         QString error;
-        EXPECT_FALSE(files.writeInstalDat(path("Instal.dat"), &error));
+        EXPECT_FALSE(files.writeObjectList(path("Instal.dat"), &error));
         EXPECT_TRUE(error.contains(QString::number(address))) << error.toStdString();
         EXPECT_FALSE(QFile::exists(path("Instal.dat")));
     }
     state.deviceIndividualAddress = 0xFFFF;
-    ModuloFTP files(state);
-    EXPECT_TRUE(files.writeInstalDat(path("Instal.dat")));
+    PanelFileWriter files(state);
+    EXPECT_TRUE(files.writeObjectList(path("Instal.dat")));
     EXPECT_EQ(readAll(path("Instal.dat")), QByteArray("KNX:65535\r\n"));
 }
 
@@ -485,10 +485,10 @@ TEST_F(DeviceObjectList, UpdateMarker)
 {
     state.deviceIndividualAddress = -5;  // would be refused in an object list
     add<ObjetoGrafica>(state, 0, 0, 0, "no picture", 0);
-    ModuloFTP files(state);
+    PanelFileWriter files(state);
     ASSERT_TRUE(QDir().mkpath(path("rooms")));
-    ASSERT_TRUE(files.writeInstalDat(path("actualizado")));
-    ASSERT_TRUE(files.writeInstalRoomsDat(path("rooms/actualizado")));
+    ASSERT_TRUE(files.writeObjectList(path("actualizado")));
+    ASSERT_TRUE(files.writeObjectListByRoom(path("rooms/actualizado")));
     EXPECT_EQ(readAll(path("actualizado")), QByteArray("Fichero para indicar actualizacion\r\n"));
     EXPECT_EQ(readAll(path("rooms/actualizado")), QByteArray("Fichero para indicar actualizacion\r\n"));
 }

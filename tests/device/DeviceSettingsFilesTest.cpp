@@ -5,7 +5,7 @@
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoOnOff.h"
 #include "core/tables/MacroTable.h"
-#include "device/ModuloFTP.h"
+#include "device/PanelFileWriter.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ using namespace device_test;
 
 namespace {
 
-using Writer = bool (ModuloFTP::*)(const QString&, QString*);
+using Writer = bool (PanelFileWriter::*)(const QString&, QString*);
 
 struct FileCase {
     const char* name;
@@ -46,8 +46,8 @@ class DeviceSettingsFiles : public DeviceProject {};
 TEST_F(DeviceSettingsFiles, EveryFileByteForByte)
 {
     const FileCase cases[] = {
-        {"ForceRooms.dat", &ModuloFTP::writeForceRooms, [](ProjectState&) {}, "Force Rooms\r\n"},
-        {"PlanosConfigurador.dat", &ModuloFTP::writePlanosConfigurador,
+        {"ForceRooms.dat", &PanelFileWriter::writeForceRooms, [](ProjectState&) {}, "Force Rooms\r\n"},
+        {"PlanosConfigurador.dat", &PanelFileWriter::writeCustomPanelPictures,
          [](ProjectState& s) {
              addPanel(s, "C:\\fotos\\salon.png", false);
              s.objects.push_back(std::make_unique<ObjetoOnOff>());
@@ -57,7 +57,7 @@ TEST_F(DeviceSettingsFiles, EveryFileByteForByte)
              addPanel(s, "otra/salon.png", false);
          },
          crlf({"salon_conf.png", "x_conf.jpg", "_conf", "A\xf1o_conf.bmp", "salon_conf.png"})},
-        {"Alarmas.dat", &ModuloFTP::writeAlarmas,
+        {"Alarmas.dat", &PanelFileWriter::writeTechnicalAlarms,
          [](ProjectState& s) {
              s.technicalAlarms = {{"Cocina", 2563},
                                   {"Horno: fuego\r\n", 1},
@@ -65,21 +65,21 @@ TEST_F(DeviceSettingsFiles, EveryFileByteForByte)
                                   {QString::fromUtf8("漢"), 3}};
          },
          crlf({"Cocina:2563", "Horno  fuego  :1", "Se\xf1" "al \x80:7", "?:3"})},
-        {"Alarmas.dat", &ModuloFTP::writeAlarmas, [](ProjectState&) {}, ""},
-        {"SimulacionPresencia.dat", &ModuloFTP::writeSimulacionPresencia,
+        {"Alarmas.dat", &PanelFileWriter::writeTechnicalAlarms, [](ProjectState&) {}, ""},
+        {"SimulacionPresencia.dat", &PanelFileWriter::writePresenceSimulation,
          [](ProjectState& s) { s.presenceSimulationAddresses = {2563, 0, 65535}; }, crlf({"2563", "0", "65535"})},
-        {"SimulacionPresencia.dat", &ModuloFTP::writeSimulacionPresencia, [](ProjectState&) {}, ""},
-        {"filtrado.dat", &ModuloFTP::writeFiltrado,
+        {"SimulacionPresencia.dat", &PanelFileWriter::writePresenceSimulation, [](ProjectState&) {}, ""},
+        {"filtrado.dat", &PanelFileWriter::writeBusFilter,
          [](ProjectState& s) { s.busFilterLines = {"1/2/3", "0/0/0", "", "  ", "1/2", "31/7/255"}; },
          crlf({"2563", "2560", "65535"})},
-        {"filtrado.dat", &ModuloFTP::writeFiltrado, [](ProjectState&) {}, ""},
-        {"IntrusionKNX.dat", &ModuloFTP::writeIntrusionKNX,
+        {"filtrado.dat", &PanelFileWriter::writeBusFilter, [](ProjectState&) {}, ""},
+        {"IntrusionKNX.dat", &PanelFileWriter::writeIntrusionSettings,
          [](ProjectState& s) { s.intrusionSettings = {1, 2, 3, 4, 30, 20, false}; },
          crlf({"1", "2", "3", "4", "30", "20", "0"})},
-        {"IntrusionKNX.dat", &ModuloFTP::writeIntrusionKNX,
+        {"IntrusionKNX.dat", &PanelFileWriter::writeIntrusionSettings,
          [](ProjectState& s) { s.intrusionSettings = {2563, 0, 0, 0, 1800, 0, true}; },
          crlf({"2563", "0", "0", "0", "1800", "0", "1"})},
-        {"date_time.dat", &ModuloFTP::writeDateTime,
+        {"date_time.dat", &PanelFileWriter::writeDateTime,
          [](ProjectState& s) {
              s.timeActuationAddress = 10;
              s.timeNotificationAddress = 11;
@@ -87,31 +87,31 @@ TEST_F(DeviceSettingsFiles, EveryFileByteForByte)
              s.dateNotificationAddress = 13;
          },
          crlf({"10", "11", "12", "13"})},
-        {"date_time.dat", &ModuloFTP::writeDateTime, [](ProjectState&) {}, crlf({"0", "0", "0", "0"})},
-        {"version_update", &ModuloFTP::writeVersionUpdate, [](ProjectState&) {}, "v1.3.3\r\n"},
-        {"TimerPolling.txt", &ModuloFTP::writeTimerPolling, [](ProjectState&) {}, crlf({"1", "60"})},
-        {"TimerPolling.txt", &ModuloFTP::writeTimerPolling,
+        {"date_time.dat", &PanelFileWriter::writeDateTime, [](ProjectState&) {}, crlf({"0", "0", "0", "0"})},
+        {"version_update", &PanelFileWriter::writeVersionUpdate, [](ProjectState&) {}, "v1.3.3\r\n"},
+        {"TimerPolling.txt", &PanelFileWriter::writeTimerPolling, [](ProjectState&) {}, crlf({"1", "60"})},
+        {"TimerPolling.txt", &PanelFileWriter::writeTimerPolling,
          [](ProjectState& s) {
              s.initialPolling = false;
              s.pollingMinutes = "15";
          },
          crlf({"0", "900"})},
-        {"super_user.dat", &ModuloFTP::writeSuperUser, [](ProjectState&) {}, ""},
-        {"super_user.dat", &ModuloFTP::writeSuperUser, [](ProjectState& s) { s.adminCode = "1234"; }, "1234"},
-        {"change_theme_address.dat", &ModuloFTP::writeChangeThemeAddress, [](ProjectState&) {}, "0\r\n"},
-        {"change_theme_address.dat", &ModuloFTP::writeChangeThemeAddress,
+        {"super_user.dat", &PanelFileWriter::writeSuperUser, [](ProjectState&) {}, ""},
+        {"super_user.dat", &PanelFileWriter::writeSuperUser, [](ProjectState& s) { s.adminCode = "1234"; }, "1234"},
+        {"change_theme_address.dat", &PanelFileWriter::writeChangeThemeAddress, [](ProjectState&) {}, "0\r\n"},
+        {"change_theme_address.dat", &PanelFileWriter::writeChangeThemeAddress,
          [](ProjectState& s) { s.changeThemeAddress = -1; }, "-1\r\n"},
-        {"dir_standby.dat", &ModuloFTP::writeDirStandby, [](ProjectState& s) { s.standbyAddress = 2563; },
+        {"dir_standby.dat", &PanelFileWriter::writeStandbyAddress, [](ProjectState& s) { s.standbyAddress = 2563; },
          "2563\r\n"},
-        {"accion_defecto.dat", &ModuloFTP::writeAccionDefecto, [](ProjectState&) {}, crlf({"---UP", "---DOWN"})},
+        {"accion_defecto.dat", &PanelFileWriter::writeDefaultActions, [](ProjectState&) {}, crlf({"---UP", "---DOWN"})},
     };
     // The transfer package writes without a flush per file: the same bytes.
-    for (const ModuloFTP::Commit commit : {ModuloFTP::Commit::Synced, ModuloFTP::Commit::CallerSyncs}) {
+    for (const PanelFileWriter::Commit commit : {PanelFileWriter::Commit::Synced, PanelFileWriter::Commit::CallerSyncs}) {
         for (const FileCase& c : cases) {
             ProjectState fresh;
             fresh.projectFilePath = state.projectFilePath;
             c.setUp(fresh);
-            ModuloFTP files(fresh, commit);
+            PanelFileWriter files(fresh, commit);
             QString error;
             const QString target = path(c.name);
             QFile::remove(target);
@@ -152,14 +152,14 @@ TEST_F(DeviceSettingsFiles, DefaultActionsWithMacros)
         expected += QByteArray::number(step) + ":34:" + QByteArray::number(step) + ":0\r\n";
     expected += crlf({"---MACRO", "Vacia"});
 
-    ModuloFTP files(state);
-    ASSERT_TRUE(files.writeAccionDefecto(path("accion_defecto.dat")));
+    PanelFileWriter files(state);
+    ASSERT_TRUE(files.writeDefaultActions(path("accion_defecto.dat")));
     EXPECT_BYTES(readAll(path("accion_defecto.dat")), expected);
 
     // A plan project writes the swipe actions only.
     state.lumiqProject = 0;
-    ModuloFTP planFiles(state);
-    ASSERT_TRUE(planFiles.writeAccionDefecto(path("accion_defecto.dat")));
+    PanelFileWriter planFiles(state);
+    ASSERT_TRUE(planFiles.writeDefaultActions(path("accion_defecto.dat")));
     EXPECT_BYTES(readAll(path("accion_defecto.dat")),
                  crlf({"---UP", "1/2/3:33:1:0", "1/2/4:35:12:26", "---DOWN", "1/2/5:34:128:0 \xf1"}));
 }
@@ -170,7 +170,7 @@ TEST_F(DeviceSettingsFiles, PollingMinutesThatAreNotANumberAreRefused)
 {
     for (const char* minutes : {"abc", "1.5", "", "99999999999", "0", "-2"}) {
         state.pollingMinutes = minutes;
-        ModuloFTP files(state);
+        PanelFileWriter files(state);
         QString error;
         EXPECT_FALSE(files.writeTimerPolling(path("TimerPolling.txt"), &error)) << minutes;
         EXPECT_TRUE(error.contains("TimerPolling.txt")) << error.toStdString();
@@ -185,9 +185,9 @@ TEST_F(DeviceSettingsFiles, BusFilterLinesThatAreNoAddressAreRefused)
 {
     for (const char* line : {"1/x/3", "1//2", "1/2/", "32/0/0", "1/2/3/4"}) {
         state.busFilterLines = {"1/2/3", line};
-        ModuloFTP files(state);
+        PanelFileWriter files(state);
         QString error;
-        EXPECT_FALSE(files.writeFiltrado(path("filtrado.dat"), &error)) << line;
+        EXPECT_FALSE(files.writeBusFilter(path("filtrado.dat"), &error)) << line;
         EXPECT_TRUE(error.contains("filtrado.dat")) << error.toStdString();
         EXPECT_TRUE(error.contains(QString("\"%1\"").arg(line))) << error.toStdString();
         EXPECT_FALSE(QFile::exists(path("filtrado.dat")));
@@ -198,10 +198,10 @@ TEST_F(DeviceSettingsFiles, BusFilterLinesThatAreNoAddressAreRefused)
 TEST_F(DeviceSettingsFiles, UnwritableFileIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(path("Gates.dat")));  // a folder stands where the file should go
-    for (const ModuloFTP::Commit commit : {ModuloFTP::Commit::Synced, ModuloFTP::Commit::CallerSyncs}) {
-        ModuloFTP files(state, commit);
+    for (const PanelFileWriter::Commit commit : {PanelFileWriter::Commit::Synced, PanelFileWriter::Commit::CallerSyncs}) {
+        PanelFileWriter files(state, commit);
         QString error;
-        EXPECT_FALSE(files.writeAlarmas(path("no/such/folder/Alarmas.dat"), &error));
+        EXPECT_FALSE(files.writeTechnicalAlarms(path("no/such/folder/Alarmas.dat"), &error));
         EXPECT_TRUE(error.contains("Alarmas.dat")) << error.toStdString();
 
         error.clear();

@@ -3,7 +3,7 @@
 #include "DeviceFixture.h"
 
 #include "core/Theme.h"
-#include "device/ModuloFTP.h"
+#include "device/PanelFileWriter.h"
 #include "device/ThemesJson.h"
 
 using namespace device_test;
@@ -63,7 +63,7 @@ TEST_F(DeviceThemesJson, OneThemeByteForByte)
 // The project's three themes: 89 lines, only the last theme closes without a comma.
 TEST_F(DeviceThemesJson, ThreeThemesOfTheProject)
 {
-    ModuloFTP files(state);
+    PanelFileWriter files(state);
     ASSERT_TRUE(files.writeThemesJson(path("themes_custom.json")));
     const QByteArray written = readAll(path("themes_custom.json"));
     const QList<QByteArray> lines = written.split('\n');

@@ -1,4 +1,4 @@
-#include "device/ModuloFTP.h"
+#include "device/PanelFileWriter.h"
 
 #include "core/Global.h"
 #include "core/ObjetoConfigurador.h"
@@ -17,29 +17,29 @@
 
 #include <limits>
 
-ModuloFTP::ModuloFTP(const ProjectState& state, Commit commit)
-    : m_state(state),
-      m_commit(commit),
-      m_positions(std::make_unique<PlanPositions>(state)),
-      m_records(std::make_unique<ObjectRecordWriter>(state, *m_positions))
+PanelFileWriter::PanelFileWriter(const ProjectState& state, Commit commit)
+    : state_(state),
+      commit_(commit),
+      positions_(std::make_unique<PlanPositions>(state)),
+      records_(std::make_unique<ObjectRecordWriter>(state, *positions_))
 {
 }
 
-ModuloFTP::~ModuloFTP() = default;
+PanelFileWriter::~PanelFileWriter() = default;
 
-void ModuloFTP::rememberPlanPictureSize(const QString& resolvedPath, QSize size)
+void PanelFileWriter::rememberPlanPictureSize(const QString& resolvedPath, QSize size)
 {
-    m_positions->remember(resolvedPath, size);
+    positions_->remember(resolvedPath, size);
 }
 
-bool ModuloFTP::save(const QString& path, const QByteArray& bytes, QString* errorMessage) const
+bool PanelFileWriter::save(const QString& path, const QByteArray& bytes, QString* errorMessage) const
 {
-    if (m_commit == Commit::CallerSyncs)
+    if (commit_ == Commit::CallerSyncs)
         return PanelTextFile::saveBytesUnsynced(path, bytes, errorMessage);
     return PanelTextFile::saveBytes(path, bytes, errorMessage);
 }
 
-bool ModuloFTP::fail(const QString& path, const QString& reason, QString* errorMessage) const
+bool PanelFileWriter::fail(const QString& path, const QString& reason, QString* errorMessage) const
 {
     if (errorMessage)
         *errorMessage = translate(QStringLiteral("No se puede crear el archivo")) + QStringLiteral(" \"") +
@@ -49,7 +49,7 @@ bool ModuloFTP::fail(const QString& path, const QString& reason, QString* errorM
 
 // ---------------------------------------------------------------- object lists
 
-bool ModuloFTP::writeMarkerIfAsked(const QString& path, bool* handled, QString* errorMessage)
+bool PanelFileWriter::writeMarkerIfAsked(const QString& path, bool* handled, QString* errorMessage)
 {
     *handled = QFileInfo(path).fileName() == QLatin1String("actualizado");
     if (!*handled)
@@ -59,9 +59,9 @@ bool ModuloFTP::writeMarkerIfAsked(const QString& path, bool* handled, QString* 
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeHeader(PanelTextFile& file, const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeHeader(PanelTextFile& file, const QString& path, QString* errorMessage)
 {
-    const int address = m_state.deviceIndividualAddress;
+    const int address = state_.deviceIndividualAddress;
     if (address < 0 || address > 0xFFFF)
         return fail(path,
                     translate(QStringLiteral("la dirección individual del panel no es válida")) +
@@ -71,19 +71,19 @@ bool ModuloFTP::writeHeader(PanelTextFile& file, const QString& path, QString* e
     return true;
 }
 
-bool ModuloFTP::writeInstalDat(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeObjectList(const QString& path, QString* errorMessage)
 {
-    return writeObjectList(path, &ModuloFTP::writeAllRecords, errorMessage);
+    return writeListFile(path, &PanelFileWriter::writeAllRecords, errorMessage);
 }
 
-bool ModuloFTP::writeInstalRoomsDat(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeObjectListByRoom(const QString& path, QString* errorMessage)
 {
-    return writeObjectList(path, &ModuloFTP::writeRecordsByRoom, errorMessage);
+    return writeListFile(path, &PanelFileWriter::writeRecordsByRoom, errorMessage);
 }
 
-bool ModuloFTP::writeObjectList(const QString& path, RecordWriter records, QString* errorMessage)
+bool PanelFileWriter::writeListFile(const QString& path, RecordWriter records, QString* errorMessage)
 {
-    m_records->startFile();
+    records_->startFile();
     bool marker = false;
     const bool markerWritten = writeMarkerIfAsked(path, &marker, errorMessage);
     if (marker)
@@ -98,29 +98,29 @@ bool ModuloFTP::writeObjectList(const QString& path, RecordWriter records, QStri
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeAllRecords(PanelTextFile& file, QString* reason)
+bool PanelFileWriter::writeAllRecords(PanelTextFile& file, QString* reason)
 {
-    for (int i = 0; i < int(m_state.objects.size()); ++i)
-        if (!m_records->writeObjectRecords(file, i, reason))
+    for (int i = 0; i < int(state_.objects.size()); ++i)
+        if (!records_->writeObjectRecords(file, i, reason))
             return false;
     return true;
 }
 
-bool ModuloFTP::writeRecordsByRoom(PanelTextFile& file, QString* reason)
+bool PanelFileWriter::writeRecordsByRoom(PanelTextFile& file, QString* reason)
 {
-    for (int plan = 0; plan < int(m_state.planImagePaths.size()); ++plan) {
+    for (int plan = 0; plan < int(state_.planImagePaths.size()); ++plan) {
         bool opened = false;
-        for (int i = 0; i < int(m_state.objects.size()); ++i) {
-            if (m_state.objects[std::size_t(i)]->planIndex != plan)
+        for (int i = 0; i < int(state_.objects.size()); ++i) {
+            if (state_.objects[std::size_t(i)]->planIndex != plan)
                 continue;
             if (!opened) {
-                const QString name = plan < int(m_state.planNames.size()) ? m_state.planNames[std::size_t(plan)]
+                const QString name = plan < int(state_.planNames.size()) ? state_.planNames[std::size_t(plan)]
                                                                           : QString();
                 file.line(PanelTextFile::decimal(plan + 1) + '.' + PanelTextFile::singleLine(name).toUtf8());
                 file.line("{");
                 opened = true;
             }
-            if (!m_records->writeObjectRecords(file, i, reason))
+            if (!records_->writeObjectRecords(file, i, reason))
                 return false;
         }
         if (opened)
@@ -131,26 +131,26 @@ bool ModuloFTP::writeRecordsByRoom(PanelTextFile& file, QString* reason)
 
 // ---------------------------------------------------------------- small settings files
 
-bool ModuloFTP::writeForceRooms(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeForceRooms(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
     file.line("Force Rooms");
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writePlanosConfigurador(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeCustomPanelPictures(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    for (const std::unique_ptr<Objeto>& object : m_state.objects)
+    for (const std::unique_ptr<Objeto>& object : state_.objects)
         if (auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get()))
             file.line(Windows1252::encode(PanelTextFile::singleLine(DevicePaths::panelPictureName(panel->ImageBG))));
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeAlarmas(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeTechnicalAlarms(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    for (const NamedAddress& alarm : m_state.technicalAlarms) {
+    for (const NamedAddress& alarm : state_.technicalAlarms) {
         // The panel splits each line at ":"; a ":" in the name would shift the address.
         QString name = PanelTextFile::singleLine(alarm.name);
         name.replace(QLatin1Char(':'), QLatin1Char(' '));
@@ -159,18 +159,18 @@ bool ModuloFTP::writeAlarmas(const QString& path, QString* errorMessage)
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeSimulacionPresencia(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writePresenceSimulation(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    for (const int address : m_state.presenceSimulationAddresses)
+    for (const int address : state_.presenceSimulationAddresses)
         file.number(address);
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeFiltrado(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeBusFilter(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    for (const QString& line : m_state.busFilterLines) {
+    for (const QString& line : state_.busFilterLines) {
         if (line.trimmed().isEmpty())
             continue;
         const int address = parseGroupAddress(line);
@@ -187,9 +187,9 @@ bool ModuloFTP::writeFiltrado(const QString& path, QString* errorMessage)
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeIntrusionKNX(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeIntrusionSettings(const QString& path, QString* errorMessage)
 {
-    const ProjectState::IntrusionSettings& s = m_state.intrusionSettings;
+    const ProjectState::IntrusionSettings& s = state_.intrusionSettings;
     PanelTextFile file;
     for (const int value : {s.Accionamiento, s.Notificacion, s.Disparo, s.Activacion, s.Tarmado, s.Tdesarmado})
         file.number(value);
@@ -199,68 +199,68 @@ bool ModuloFTP::writeIntrusionKNX(const QString& path, QString* errorMessage)
 
 // ---------------------------------------------------------------- date, version and polling
 
-bool ModuloFTP::writeDateTime(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeDateTime(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    for (const int address : {m_state.timeActuationAddress, m_state.timeNotificationAddress,
-                              m_state.dateActuationAddress, m_state.dateNotificationAddress})
+    for (const int address : {state_.timeActuationAddress, state_.timeNotificationAddress,
+                              state_.dateActuationAddress, state_.dateNotificationAddress})
         file.number(address);
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeVersionUpdate(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeVersionUpdate(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    file.line(Windows1252::encode(PanelTextFile::singleLine(m_state.projectFormatVersion)));
+    file.line(Windows1252::encode(PanelTextFile::singleLine(state_.projectFormatVersion)));
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeTimerPolling(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeTimerPolling(const QString& path, QString* errorMessage)
 {
-    const std::optional<int> minutes = strictToInt(m_state.pollingMinutes);
+    const std::optional<int> minutes = strictToInt(state_.pollingMinutes);
     const qint64 seconds = minutes ? qint64(*minutes) * 60 : 0;
     if (!minutes || seconds > std::numeric_limits<int>::max())
         return fail(path,
                     translate(QStringLiteral("los minutos entre sondeos no son un número entero")) +
-                        QStringLiteral(" (\"") + m_state.pollingMinutes + QStringLiteral("\")"),
+                        QStringLiteral(" (\"") + state_.pollingMinutes + QStringLiteral("\")"),
                     errorMessage);
     // A period of 0 seconds or below would have the panel poll the bus without pause.
     if (*minutes <= 0)
         return fail(path,
                     translate(QStringLiteral("los minutos entre sondeos deben ser mayores de 0")) +
-                        QStringLiteral(" (\"") + m_state.pollingMinutes + QStringLiteral("\")"),
+                        QStringLiteral(" (\"") + state_.pollingMinutes + QStringLiteral("\")"),
                     errorMessage);
     PanelTextFile file;
-    file.line(m_state.initialPolling ? "1" : "0");
+    file.line(state_.initialPolling ? "1" : "0");
     file.number(seconds);
     return save(path, file.bytes(), errorMessage);
 }
 
 // ---------------------------------------------------------------- binary tables
 
-bool ModuloFTP::writeMultipleAssociations(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeMultipleAssociations(const QString& path, QString* errorMessage)
 {
     QString reason;
-    const std::optional<QByteArray> bytes = BinaryTableFiles::multipleAssociations(m_state, &reason);
+    const std::optional<QByteArray> bytes = BinaryTableFiles::multipleAssociations(state_, &reason);
     if (!bytes)
         return fail(path, reason, errorMessage);
     return save(path, *bytes, errorMessage);
 }
 
-bool ModuloFTP::writeScenesHidden(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeScenesHidden(const QString& path, QString* errorMessage)
 {
-    return save(path, BinaryTableFiles::scenesHidden(m_state), errorMessage);
+    return save(path, BinaryTableFiles::scenesHidden(state_), errorMessage);
 }
 
-bool ModuloFTP::writeTemposHidden(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeTimingsHidden(const QString& path, QString* errorMessage)
 {
-    return save(path, BinaryTableFiles::temposHidden(m_state), errorMessage);
+    return save(path, BinaryTableFiles::temposHidden(state_), errorMessage);
 }
 
-bool ModuloFTP::writeGates(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeGates(const QString& path, QString* errorMessage)
 {
     QString reason;
-    const std::optional<QByteArray> bytes = BinaryTableFiles::gates(m_state, &reason);
+    const std::optional<QByteArray> bytes = BinaryTableFiles::gates(state_, &reason);
     if (!bytes)
         return fail(path, reason, errorMessage);
     return save(path, *bytes, errorMessage);
@@ -268,33 +268,33 @@ bool ModuloFTP::writeGates(const QString& path, QString* errorMessage)
 
 // ---------------------------------------------------------------- Lumiq files
 
-bool ModuloFTP::writeThemesJson(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeThemesJson(const QString& path, QString* errorMessage)
 {
-    return save(path, ThemesJson::build(m_state.themes), errorMessage);
+    return save(path, ThemesJson::build(state_.themes), errorMessage);
 }
 
-bool ModuloFTP::writeSuperUser(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeSuperUser(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    file.append(Windows1252::encode(PanelTextFile::singleLine(m_state.adminCode)));  // no line end
+    file.append(Windows1252::encode(PanelTextFile::singleLine(state_.adminCode)));  // no line end
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeChangeThemeAddress(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeChangeThemeAddress(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    file.number(m_state.changeThemeAddress);
+    file.number(state_.changeThemeAddress);
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeDirStandby(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeStandbyAddress(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    file.number(m_state.standbyAddress);
+    file.number(state_.standbyAddress);
     return save(path, file.bytes(), errorMessage);
 }
 
-bool ModuloFTP::writeAccionDefecto(const QString& path, QString* errorMessage)
+bool PanelFileWriter::writeDefaultActions(const QString& path, QString* errorMessage)
 {
-    return save(path, DefaultActionFile::build(m_state), errorMessage);
+    return save(path, DefaultActionFile::build(state_), errorMessage);
 }
