@@ -22,8 +22,8 @@
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
 #include "core/tables/LogicGateTable.h"
-#include "projectfile/ModuloCarga.h"
 #include "projectfile/ProjectArchive.h"
+#include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/ProjectXmlReader.h"
 #include "projectfile/ProjectXmlWriter.h"
@@ -156,7 +156,7 @@ struct FullProject {
             state.importedGroupAddresses.push_back({QStringLiteral("Dirección %1").arg(i), i});
         savedPath = dir.filePath(QStringLiteral("full.dknx"));
         QString error;
-        if (!ModuloCarga().salvarProyecto(state, savedPath, &error))
+        if (!ProjectFile().save(state, savedPath, &error))
             qFatal("cannot save the benchmark project: %s", qPrintable(error));
     }
 
@@ -181,7 +181,7 @@ void BM_SaveProject(benchmark::State& bench)
     const QString target = project.dir.filePath(QStringLiteral("saved.dknx"));
     for (auto _ : bench) {
         QString error;
-        if (!ModuloCarga().salvarProyecto(project.state, target, &error))
+        if (!ProjectFile().save(project.state, target, &error))
             bench.SkipWithError(qPrintable(error));
     }
     bench.counters["archive_MB"] = double(QFileInfo(target).size()) / 1e6;
@@ -195,7 +195,7 @@ void BM_OpenProject(benchmark::State& bench)
     ProjectState state;
     for (auto _ : bench) {
         QString error;
-        if (!ModuloCarga().cargarProyecto(state, project.savedPath, &error))
+        if (!ProjectFile().open(state, project.savedPath, &error))
             bench.SkipWithError(qPrintable(error));
     }
     bench.counters["objects"] = double(state.objects.size());

@@ -3,13 +3,13 @@
 #include "FuzzInput.h"
 
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString path = FuzzInput::write(data, size, QStringLiteral("export.xml"));
     ProjectState state;
-    const int result = ModuloCarga().importarDireccionesGrupo(state, path);
+    const int result = ProjectFile().importGroupAddresses(state, path);
     if (result != 0 && result != 1)
         __builtin_trap();
     for (const NamedAddress& entry : state.importedGroupAddresses) {

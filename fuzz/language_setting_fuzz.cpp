@@ -4,14 +4,14 @@
 
 #include "core/AppPaths.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/LanguageSettingFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput::write(data, size, QStringLiteral("Config.xml"));
     setAppDir(FuzzInput::folder());
     buildTranslations();
-    ModuloCarga().cargarIdioma();
+    LanguageSettingFile().load();
     if (languageIndex() != 0 && languageIndex() != 1)
         __builtin_trap();
     return 0;

@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QDir>
 
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = FuzzInput::write(data, size, QStringLiteral("input.dknx"));
     ProjectState state;
     QString error;
-    const bool opened = ModuloCarga().cargarProyecto(state, path, &error);
+    const bool opened = ProjectFile().open(state, path, &error);
     if (!opened && error.isEmpty())
         __builtin_trap();
     if (opened && !state.invariantsHold())

@@ -3,15 +3,15 @@
 #include "FuzzInput.h"
 
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString path = FuzzInput::write(data, size, QStringLiteral("theme.xml"));
     ProjectState state;
     const std::size_t themes = state.themes.size();
-    ModuloCarga().cargarTemasPorDefecto(state, path);
-    ModuloCarga().importarTema(state, path);
+    ProjectFile().loadDefaultThemes(state, path);
+    ProjectFile().importTheme(state, path);
     if (state.themes.size() != themes)
         __builtin_trap();
     return 0;

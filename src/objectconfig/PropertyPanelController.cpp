@@ -10,7 +10,7 @@
 #include "objectconfig/PanelFieldBindings.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 namespace {
 
@@ -440,8 +440,8 @@ QStringList PropertyPanelController::nameItems(const QString& combo) const
 bool PropertyPanelController::importGroupAddresses(const QString& path)
 {
     const std::size_t before = state_.importedGroupAddresses.size();
-    ModuloCarga module;
-    const bool imported = module.importarDireccionesGrupo(state_, path) == 1;
+    ProjectFile module;
+    const bool imported = module.importGroupAddresses(state_, path) == 1;
     // Only names that reached the project are a change to save; a file that
     // could not be read left it as it was.
     if (imported || state_.importedGroupAddresses.size() != before)

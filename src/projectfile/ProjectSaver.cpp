@@ -1,7 +1,7 @@
 #include "projectfile/ProjectSaver.h"
 
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 ProjectSaver::ProjectSaver(ProjectState& state, std::function<void()> commitPendingEdits)
     : state_(state), commitPendingEdits_(std::move(commitPendingEdits))
@@ -26,7 +26,7 @@ ProjectSaver::Result ProjectSaver::saveAs(const QString& path)
     if (commitPendingEdits_)
         commitPendingEdits_();
     Result result;
-    if (!ModuloCarga().salvarProyecto(state_, path, &result.errorMessage, &result.missingPictures)) {
+    if (!ProjectFile().save(state_, path, &result.errorMessage, &result.missingPictures)) {
         result.outcome = Outcome::Failed;  // the project stays marked modified
         return result;
     }

@@ -11,7 +11,7 @@
 // Reads a project XML document into a project state, step by step in the
 // file's reading order. Each step stands on its own: a missing element or a
 // value that does not convert ends that step only, and what it had not yet
-// stored keeps the value the state had (see ModuloCarga for how a fresh state
+// stored keeps the value the state had (see ProjectFile for how a fresh state
 // is seeded before an open).
 class ProjectXmlReader {
 public:

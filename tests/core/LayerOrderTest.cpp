@@ -110,7 +110,7 @@ TEST(LayerOrder, TheCheckNamesEveryClimbOfAFixtureTree)
     writeFile(root, "ui/app/StartUp.cpp", "#include \"ui/app/DarkStyle.h\"\n#include \"ui/editor/Main.h\"\n");
     writeFile(root, "app/main.cpp", "#include \"ui/app/StartUp.h\"\n");
     // Climbs.
-    writeFile(root, "i18n/Translation.cpp", "#include \"projectfile/ModuloCarga.h\"\n");
+    writeFile(root, "i18n/Translation.cpp", "#include \"projectfile/ProjectFile.h\"\n");
     writeFile(root, "core/Bad.cpp", "  #  include \"editor/PlanRenderer.h\"\n");
     writeFile(root, "scripts/Compiler.cpp", "#include \"projectfile/ProjectXml.h\"\n");
     writeFile(root, "objectconfig/Panel.cpp", "#include \"editor/PlanRenderer.h\"\n");
@@ -119,7 +119,7 @@ TEST(LayerOrder, TheCheckNamesEveryClimbOfAFixtureTree)
 
     const QStringList expected{
         "core/Bad.cpp: #include \"editor/PlanRenderer.h\" (editor is not below core)",
-        "i18n/Translation.cpp: #include \"projectfile/ModuloCarga.h\" (projectfile is not below i18n)",
+        "i18n/Translation.cpp: #include \"projectfile/ProjectFile.h\" (projectfile is not below i18n)",
         "newarea/Thing.cpp: #include \"core/Objeto.h\" (folder \"newarea\" has no place in the layer order)",
         "objectconfig/Panel.cpp: #include \"editor/PlanRenderer.h\" (editor is not below objectconfig)",
         "scripts/Compiler.cpp: #include \"projectfile/ProjectXml.h\" (projectfile is not below scripts)",

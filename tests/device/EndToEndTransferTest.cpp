@@ -10,7 +10,7 @@
 #include "device/FtpUploadJob.h"
 #include "device/PanelUploadPlan.h"
 #include "device/TransferPackage.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 
 #include "support/FtpServerFixture.h"
@@ -123,7 +123,7 @@ TEST_P(EndToEndTransfer, SavedProjectReachesThePanelAsItsTransferFolder)
     // Opened again, as the program does at start-up; the package comes from what was read.
     ProjectState state;
     QString message;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, projectFile, &message)) << message.toStdString();
+    ASSERT_TRUE(ProjectFile().open(state, projectFile, &message)) << message.toStdString();
     ASSERT_EQ(state.objects.size(), 2u);
     ASSERT_EQ(state.deviceIp, "127.0.0.1");
 

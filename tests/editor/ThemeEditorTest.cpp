@@ -9,7 +9,7 @@
 #include "editor/ThemeEditor.h"
 #include "editor/ThemePreviews.h"
 #include "editor/ThemeSectionLayout.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 using namespace planeditor_test;
 
@@ -102,9 +102,9 @@ TEST_F(ThemeEditorTest, EveryControlRoundTripsThroughAThemeFile)
     EXPECT_EQ(ThemeEditor::control(QStringLiteral("ShapeIconStroke"))->entry, 0);
 
     const QString file = dir.filePath(QStringLiteral("theme.xml"));
-    ASSERT_TRUE(ModuloCarga().exportarTema(state, file));
+    ASSERT_TRUE(ProjectFile().exportTheme(state, file));
     state.currentTheme = 2;
-    ASSERT_TRUE(ModuloCarga().importarTema(state, file));
+    ASSERT_TRUE(ProjectFile().importTheme(state, file));
     EXPECT_EQ(state.themes[2].colors, state.themes[0].colors);
     EXPECT_EQ(state.themes[2].alpha, state.themes[0].alpha);
     EXPECT_EQ(state.themes[2].radius[0], state.themes[0].radius[0]);
@@ -252,7 +252,7 @@ TEST_F(ThemeEditorTest, OutOfRangeOpacitiesAreBoundedWhereverTheyAreUsed)
     xml.write("<?xml version=\"1.0\"?><Theme><icons_bg>1:2:3:300</icons_bg><panel_bg>4:5:6:-7</panel_bg>"
               "<icons_radius>99</icons_radius></Theme>");
     xml.close();
-    ASSERT_TRUE(ModuloCarga().importarTema(state, file));
+    ASSERT_TRUE(ProjectFile().importTheme(state, file));
     EXPECT_EQ(state.themes[0].alpha[1], 255);
     EXPECT_EQ(state.themes[0].alpha[3], 0);
     EXPECT_EQ(state.themes[0].radius[0], 45);

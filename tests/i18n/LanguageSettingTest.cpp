@@ -1,7 +1,7 @@
 // The stored language choice: "Config.xml" in the application folder.
 #include "core/AppPaths.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/LanguageSettingFile.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST_F(LanguageSetting, StoredChoiceComesBack)
     for (int language : {1, 0}) {
         setLanguageIndex(language);
         QString message;
-        ASSERT_TRUE(ModuloCarga().salvarIdioma(&message)) << message.toStdString();
+        ASSERT_TRUE(LanguageSettingFile().save(&message)) << message.toStdString();
 
         // The file holds exactly a declaration and Configuration/Language.
         pugi::xml_document document;
@@ -65,7 +65,7 @@ TEST_F(LanguageSetting, StoredChoiceComesBack)
         EXPECT_EQ(root.child("Language").text().as_int(-1), language);
 
         setLanguageIndex(1 - language);
-        ModuloCarga().cargarIdioma();
+        LanguageSettingFile().load();
         EXPECT_EQ(languageIndex(), language);
     }
 }
@@ -76,7 +76,7 @@ TEST_F(LanguageSetting, SavingReplacesEverythingTheFileHeld)
         "<?xml version=\"1.0\"?><Configuration><Language>0</Language><Theme>3</Theme>"
         "</Configuration><!-- old -->");
     setLanguageIndex(1);
-    ASSERT_TRUE(ModuloCarga().salvarIdioma(nullptr));
+    ASSERT_TRUE(LanguageSettingFile().save(nullptr));
 
     QFile file(settingPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -105,7 +105,7 @@ TEST_F(LanguageSetting, ReadsTheStoredNumber)
         SCOPED_TRACE(c.content);
         writeSetting(c.content);
         setLanguageIndex(1 - c.expected);
-        ModuloCarga().cargarIdioma();
+        LanguageSettingFile().load();
         EXPECT_EQ(languageIndex(), c.expected);
     }
 }
@@ -132,7 +132,7 @@ TEST_F(LanguageSetting, DamagedSettingLeavesTheLanguageAsItWas)
             writeSetting(*content);
         for (int before : {0, 1}) {
             setLanguageIndex(before);
-            ModuloCarga().cargarIdioma();
+            LanguageSettingFile().load();
             EXPECT_EQ(languageIndex(), before);
         }
     }
@@ -144,7 +144,7 @@ TEST_F(LanguageSetting, FailedSaveIsReportedAndChangesNothing)
     setAppDir(folder.filePath(QStringLiteral("gone")));
     setLanguageIndex(1);
     QString message;
-    EXPECT_FALSE(ModuloCarga().salvarIdioma(&message));
+    EXPECT_FALSE(LanguageSettingFile().save(&message));
     EXPECT_TRUE(message.startsWith(QStringLiteral("Error in: ModuloCarga::salvarIdioma @ Line: 140\n\n")))
         << message.toStdString();
     EXPECT_GT(message.size(), QStringLiteral("Error in: ModuloCarga::salvarIdioma @ Line: 140\n\n").size());
@@ -194,7 +194,7 @@ TEST(StartupLanguage, TheStoredLanguageIsReadAfterTheTable)
 TEST(StartupLanguageChild, DISABLED_ReportsLanguage)
 {
     buildTranslations();
-    ModuloCarga().cargarIdioma();
+    LanguageSettingFile().load();
     printf("language=%d chosen=%d\n", languageIndex(), languageChosen() ? 1 : 0);
     fflush(stdout);
 }

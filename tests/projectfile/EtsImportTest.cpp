@@ -3,7 +3,7 @@
 #include "ProjectFileTestSupport.h"
 
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
     int import(const QByteArray& content)
     {
         const QString path = writeFile(dir.path(), QStringLiteral("export.xml"), content);
-        return ModuloCarga().importarDireccionesGrupo(state, path);
+        return ProjectFile().importGroupAddresses(state, path);
     }
 
     QTemporaryDir dir;
@@ -82,7 +82,7 @@ TEST_F(EtsImportTest, FilesWithoutAnExportOrNotXml)
     EXPECT_EQ(import("<?xml version=\"1.0\"?><Project><GroupAddress Name=\"a\" Address=\"1/1/1\"/></Project>"), 1);
     EXPECT_EQ(import("<GroupAddress-Export><GroupAddress Name=\"a\" Address=\"1/1/1\">"), 0);
     EXPECT_EQ(import(""), 0);
-    EXPECT_EQ(ModuloCarga().importarDireccionesGrupo(state, dir.filePath(QStringLiteral("none.xml"))), 0);
+    EXPECT_EQ(ProjectFile().importGroupAddresses(state, dir.filePath(QStringLiteral("none.xml"))), 0);
     EXPECT_TRUE(state.importedGroupAddresses.empty());
 }
 

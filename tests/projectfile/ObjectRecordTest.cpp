@@ -14,7 +14,7 @@
 #include "core/ObjetoPulsador.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ protected:
     {
         const QString path = writeProjectXml(projectFolder.path(), QStringLiteral("p.xml"), body);
         QString error;
-        ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+        ASSERT_TRUE(ProjectFile().open(state, path, &error)) << error.toStdString();
     }
 
     template <typename T>

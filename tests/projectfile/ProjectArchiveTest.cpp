@@ -7,8 +7,8 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ProjectState.h"
 #include "core/ScratchFolder.h"
-#include "projectfile/ModuloCarga.h"
 #include "projectfile/ProjectArchive.h"
+#include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 #include "support/ScopedLanguage.h"
 
@@ -58,8 +58,8 @@ protected:
         fillFullProject(state, dir.path());
         const QString path = dir.filePath(QStringLiteral("good.dknx"));
         QString error;
-        ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
-        ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+        ASSERT_TRUE(ProjectFile().save(state, path, &error)) << error.toStdString();
+        ASSERT_TRUE(ProjectFile().open(state, path, &error)) << error.toStdString();
         state.markModified();
         goodXml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
         before = snapshot();
@@ -87,7 +87,7 @@ protected:
     {
         const ScopedLanguage english(ScopedLanguage::English);
         QString error;
-        EXPECT_FALSE(ModuloCarga().cargarProyecto(state, path, &error)) << path.toStdString();
+        EXPECT_FALSE(ProjectFile().open(state, path, &error)) << path.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(messagePart), Qt::CaseInsensitive))
             << error.toStdString() << " / expected: " << messagePart;
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
@@ -144,7 +144,7 @@ TEST_F(OpenedProject, TheRefusalIsWrittenInTheChosenLanguage)
     for (const auto& c : cases) {
         const ScopedLanguage language(c.language);
         QString error;
-        EXPECT_FALSE(ModuloCarga().cargarProyecto(state, path, &error));
+        EXPECT_FALSE(ProjectFile().open(state, path, &error));
         EXPECT_EQ(error, c.expected);
     }
     EXPECT_TRUE(snapshot() == before);
@@ -222,7 +222,7 @@ TEST_F(OpenedProject, OnlyTheNamesOfTheFormatAreUnpacked)
     writeFile(dir.path(), QStringLiteral("evil.dknx"), readFile(path).replace("Plano0.jpX", "Plano0.jpg"));
     QString error;
     QStringList leftOut;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error, &leftOut)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(state, path, &error, &leftOut)) << error.toStdString();
     EXPECT_EQ(filesBelow(state.archiveFolder), (QStringList{"Plano0.jpg", "Plano1", "proyecto.dknx"}));
     // Each entry left out is named with its reason, for the user to be told.
     const QString notAllowed = QStringLiteral("nombre que un proyecto no admite");
@@ -259,7 +259,7 @@ TEST_F(OpenedProject, ASuccessfulOpenReplacesTheProjectAndItsUnpackedFolder)
     const QString path = dir.filePath(QStringLiteral("other.dknx"));
     writeZip(path, {{"proyecto.dknx", kSmallProject}, {"Plano0.jpg", pictureBytes("JPG")}});
     QString error;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(state, path, &error)) << error.toStdString();
     EXPECT_EQ(state.projectFilePath, path);
     EXPECT_FALSE(state.isModified());
     EXPECT_EQ(state.objects.size(), 1u);
@@ -282,14 +282,14 @@ TEST_F(OpenedProject, OversizedPicturesAreKeptButNeverDecoded)
                                       "</ImportedIcons></Project>"},
                     {"Plano0.jpg", huge}});
     QString error;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(state, path, &error)) << error.toStdString();
     ASSERT_EQ(state.importedIcons.size(), 1u);
     EXPECT_TRUE(state.importedIcons[0].picture.isNull());
     EXPECT_EQ(state.importedIcons[0].path, QStringLiteral("icono.jpg"));
     ASSERT_FALSE(state.planImagePaths[0].isEmpty());
 
     const QString again = dir.filePath(QStringLiteral("otra.dknx"));
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, again, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(state, again, &error)) << error.toStdString();
     EXPECT_EQ(archiveEntry(again, QStringLiteral("Plano0.jpg")), huge);
 }
 
@@ -297,7 +297,7 @@ TEST_F(OpenedProject, SavingOverTheOpenedFileKeepsItsPictures)
 {
     const QString path = state.projectFilePath;
     QString error;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(state, path, &error)) << error.toStdString();
     EXPECT_EQ(archiveEntryNames(path), (QStringList{"proyecto.dknx", "Plano0.jpg", "Plano2.PNG", "Plano3"}));
     EXPECT_EQ(archiveEntry(path, QStringLiteral("Plano2.PNG")), readFile(dir.filePath(QStringLiteral("pics/FLOOR.PNG"))));
 }

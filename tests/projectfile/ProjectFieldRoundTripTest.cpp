@@ -20,7 +20,7 @@
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
 #include "core/tables/LogicGateTable.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -512,9 +512,9 @@ TEST(ProjectFieldRoundTrip, EveryStoredValueComesBackFieldByField)
     fillEveryValue(a, values, dir.path());
     const QString path = dir.filePath(QStringLiteral("todo.dknx"));
     QString error;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(a, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(a, path, &error)) << error.toStdString();
     ProjectState b;  // a new state: nothing is carried over from `a` but the file
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(b, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(b, path, &error)) << error.toStdString();
 
     EXPECT_EQ(b.currentFormatProject, 1);
     EXPECT_EQ(b.lumiqProject, a.lumiqProject);
@@ -604,13 +604,13 @@ TEST(ProjectFieldRoundTrip, NamesPastTheLastPictureAreKeptWithoutEmptyMaps)
     a.planNames[3] = QStringLiteral("ático");
     const QString path = dir.filePath(QStringLiteral("rooms.dknx"));
     QString error;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(a, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(a, path, &error)) << error.toStdString();
     const QByteArray xml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
     EXPECT_EQ(xml.count("<Map />") + xml.count("<Map>"), 2);  // plan 0 empty, plan 1
     EXPECT_EQ(xml.count("<Room />") + xml.count("<Room>"), 4);
 
     ProjectState b;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(b, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(b, path, &error)) << error.toStdString();
     EXPECT_EQ(b.planNames, a.planNames);
     EXPECT_TRUE(b.planImagePaths[0].isEmpty());
     EXPECT_FALSE(b.planImagePaths[1].isEmpty());
@@ -632,13 +632,13 @@ TEST(ProjectFieldRoundTrip, ImportedIconsKeepWhereTheirPicturesLie)
                        {QStringLiteral("iconos/on.png"), QImage(), besideIcon}};
     const QString path = projectDir.filePath(QStringLiteral("iconos.dknx"));
     QString error;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(a, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(a, path, &error)) << error.toStdString();
     const QByteArray xml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
     EXPECT_TRUE(xml.contains("<ImportedIcon Name=\"luz_off.bmp\">" + folderIcon.toUtf8() + "</ImportedIcon>"));
     EXPECT_TRUE(xml.contains("<ImportedIcon Name=\"iconos/on.png\">iconos/on.png</ImportedIcon>"));
 
     ProjectState b;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(b, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(b, path, &error)) << error.toStdString();
     ASSERT_EQ(b.importedIcons.size(), 2u);
     EXPECT_EQ(b.importedIcons[0].path, QStringLiteral("luz_off.bmp"));
     EXPECT_FALSE(b.importedIcons[0].picture.isNull());
@@ -646,7 +646,7 @@ TEST(ProjectFieldRoundTrip, ImportedIconsKeepWhereTheirPicturesLie)
 
     // Saved again, the bare name still comes with the place of its picture.
     const QString again = projectDir.filePath(QStringLiteral("otra_vez.dknx"));
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(b, again, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(b, again, &error)) << error.toStdString();
     EXPECT_EQ(archiveEntry(again, QStringLiteral("proyecto.dknx")).count(folderIcon.toUtf8()), 1);
 }
 

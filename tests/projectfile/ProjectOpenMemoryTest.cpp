@@ -5,8 +5,8 @@
 #include "ProjectFileTestSupport.h"
 
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
 #include "projectfile/ProjectArchive.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -94,7 +94,7 @@ TEST(ProjectOpenMemoryChild, DISABLED_OpensUnderALimit)
     QString error;
     bool opened = false;
     try {
-        opened = ModuloCarga().cargarProyecto(state, path, &error);
+        opened = ProjectFile().open(state, path, &error);
     } catch (const std::bad_alloc&) {
         std::printf("bad_alloc\n");
     }

@@ -8,7 +8,7 @@
 #include "core/ObjetoLabel.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,10 +34,10 @@ protected:
         const QString first = dir.filePath(QStringLiteral("first.dknx"));
         const QString second = dir.filePath(QStringLiteral("second.dknx"));
         QString error;
-        ASSERT_TRUE(ModuloCarga().salvarProyecto(original, first, &error)) << error.toStdString();
-        ASSERT_TRUE(ModuloCarga().cargarProyecto(reopened, first, &error)) << error.toStdString();
+        ASSERT_TRUE(ProjectFile().save(original, first, &error)) << error.toStdString();
+        ASSERT_TRUE(ProjectFile().open(reopened, first, &error)) << error.toStdString();
         pathAfterOpening = reopened.projectFilePath;
-        ASSERT_TRUE(ModuloCarga().salvarProyecto(reopened, second, &error)) << error.toStdString();
+        ASSERT_TRUE(ProjectFile().save(reopened, second, &error)) << error.toStdString();
         firstXml = archiveEntry(first, QStringLiteral("proyecto.dknx"));
         secondXml = archiveEntry(second, QStringLiteral("proyecto.dknx"));
         firstPath = first;
@@ -144,7 +144,7 @@ TEST(ProjectSave, PlanProjectLeavesOutTheLumiqSectionsAndIgnoresThemOnOpening)
     state.lumiqProject = 0;
     const QString path = dir.filePath(QStringLiteral("plan.dknx"));
     QString error;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(state, path, &error)) << error.toStdString();
     const QByteArray xml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
     for (const char* section : {"<Themes>", "<DefaultActions>", "<ShowClock>", "<EnableChronos>"})
         EXPECT_FALSE(xml.contains(section)) << section;
@@ -157,7 +157,7 @@ TEST(ProjectSave, PlanProjectLeavesOutTheLumiqSectionsAndIgnoresThemOnOpening)
         "<DefaultActions><DefaultActionUp><Count>1</Count><Line0>x</Line0></DefaultActionUp></DefaultActions>");
     ProjectState opened;
     opened.swipeUpActions = {QStringLiteral("kept")};
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(opened, plain, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(opened, plain, &error)) << error.toStdString();
     EXPECT_EQ(opened.statusBarMode, 2);
     EXPECT_EQ(opened.enableChronos, 0);
     EXPECT_EQ(opened.themes[0], Theme());

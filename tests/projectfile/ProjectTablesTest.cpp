@@ -8,7 +8,7 @@
 #include "core/ProjectState.h"
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/TimingTable.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
     {
         const QString path = writeProjectXml(dir.path(), QStringLiteral("t.xml"), body);
         QString error;
-        ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+        ASSERT_TRUE(ProjectFile().open(state, path, &error)) << error.toStdString();
     }
 
     QTemporaryDir dir;

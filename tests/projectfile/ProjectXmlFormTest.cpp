@@ -10,7 +10,7 @@
 #include "core/ObjetoPersiana.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -115,7 +115,7 @@ TEST(ProjectXmlForm, WrittenXmlMatchesTheExpectedSectionsAndValueForms)
     buildSmallProject(state, dir.path());
     const QString path = dir.filePath(QStringLiteral("small.dknx"));
     QString error;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(state, path, &error)) << error.toStdString();
     const QByteArray xml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
 
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
@@ -134,10 +134,10 @@ TEST(ProjectXmlForm, BusFilterLinesEndWithCarriageReturnAndLineFeed)
     state.busFilterLines = {QStringLiteral("1/1/1"), QStringLiteral("1/1/2")};
     const QString path = dir.filePath(QStringLiteral("filter.dknx"));
     QString error;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(state, path, &error)) << error.toStdString();
     EXPECT_TRUE(archiveEntry(path, QStringLiteral("proyecto.dknx")).contains("<Filter>1/1/1&#13;\n1/1/2&#13;\n</Filter>"));
     ProjectState opened;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(opened, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(opened, path, &error)) << error.toStdString();
     EXPECT_EQ(opened.busFilterLines, (QStringList{"1/1/1", "1/1/2"}));
 }
 
@@ -175,7 +175,7 @@ TEST_P(ProjectValueReading, FollowsTheReadingRule)
     ProjectState state;
     presetState(state);
     QString error;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(state, path, &error)) << error.toStdString();
     GetParam().check(state);
 }
 
@@ -315,7 +315,7 @@ TEST(ProjectXmlForm, ValuesNoWindowMakesAreKeptAsTheFileSays)
         "<DA>65536</DA><DAPress>-1</DAPress><DARelease>-3</DARelease><DN>-1,70000</DN></Object></Objects>");
     ProjectState state;
     QString error;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(state, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(state, path, &error)) << error.toStdString();
     ASSERT_EQ(state.objects.size(), 1u);
     const auto& light = dynamic_cast<const ObjetoOnOff&>(*state.objects[0]);
     EXPECT_EQ(light.Left, 2147483647);

@@ -5,7 +5,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -36,7 +36,7 @@ TEST_P(ThemeColourValue, IsReadAsRedGreenBlueAlpha)
     state.currentTheme = 1;
     state.themes[1].colors[3] = kOldColour;
     state.themes[1].alpha[3] = kOldAlpha;
-    EXPECT_TRUE(ModuloCarga().importarTema(state, path));
+    EXPECT_TRUE(ProjectFile().importTheme(state, path));
     EXPECT_EQ(state.themes[1].colors[3], GetParam().colour < 0 ? kOldColour : GetParam().colour);
     EXPECT_EQ(state.themes[1].alpha[3], GetParam().alpha < 0 ? kOldAlpha : GetParam().alpha);
     EXPECT_EQ(state.themes[0], Theme());
@@ -65,7 +65,7 @@ TEST(ThemeFiles, ExportThenImportGivesBackTheColoursAndKeepsTheFiles)
     theme.radius[0] = -6;
     theme.skin_iconos = QStringLiteral("mine.png");
     const QString path = dir.filePath(QStringLiteral("MyTheme.xml"));
-    ASSERT_TRUE(ModuloCarga().exportarTema(state, path));
+    ASSERT_TRUE(ProjectFile().exportTheme(state, path));
     const QByteArray xml = readFile(path);
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Theme>\n  <icons_line>0:0:0:255</icons_line>\n"
                                "  <icons_bg>3:2:1:254</icons_bg>\n  <icons_color>6:4:2:253</icons_color>\n"
@@ -79,7 +79,7 @@ TEST(ThemeFiles, ExportThenImportGivesBackTheColoursAndKeepsTheFiles)
     other.currentTheme = 0;
     other.themes[0].skin_iconos = QStringLiteral("theirs.png");
     other.themes[0].background = QStringLiteral("bg.jpg");
-    ASSERT_TRUE(ModuloCarga().importarTema(other, path));
+    ASSERT_TRUE(ProjectFile().importTheme(other, path));
     for (int slot = 0; slot < Theme::kColorCount; ++slot) {
         EXPECT_EQ(other.themes[0].colors[size_t(slot)], theme.colors[size_t(slot)] & 0xFFFFFF) << slot;
         EXPECT_EQ(other.themes[0].alpha[size_t(slot)], theme.alpha[size_t(slot)]) << slot;
@@ -97,16 +97,16 @@ TEST(ThemeFiles, ImportTakesNeitherTheIconSheetNorTheBackgroundNorOtherRoots)
     const QString single = writeFile(dir.path(), QStringLiteral("single.xml"),
                                      "<Theme><skin_iconos>x.png</skin_iconos><background>y.jpg</background>"
                                      "<icons_radius>4</icons_radius></Theme>");
-    EXPECT_TRUE(ModuloCarga().importarTema(state, single));
+    EXPECT_TRUE(ProjectFile().importTheme(state, single));
     EXPECT_EQ(state.themes[0].radius[0], 4);
     EXPECT_EQ(state.themes[0].skin_iconos, QStringLiteral("Iconos_White.png"));
     EXPECT_TRUE(state.themes[0].background.isEmpty());
 
     const QString several = writeFile(dir.path(), QStringLiteral("several.xml"),
                                       "<Themes><Theme0><icons_radius>9</icons_radius></Theme0></Themes>");
-    EXPECT_FALSE(ModuloCarga().importarTema(state, several));
-    EXPECT_FALSE(ModuloCarga().importarTema(state, writeFile(dir.path(), QStringLiteral("bad.xml"), "<Theme>")));
-    EXPECT_FALSE(ModuloCarga().importarTema(state, dir.filePath(QStringLiteral("none.xml"))));
+    EXPECT_FALSE(ProjectFile().importTheme(state, several));
+    EXPECT_FALSE(ProjectFile().importTheme(state, writeFile(dir.path(), QStringLiteral("bad.xml"), "<Theme>")));
+    EXPECT_FALSE(ProjectFile().importTheme(state, dir.filePath(QStringLiteral("none.xml"))));
     EXPECT_EQ(state.themes[0].radius[0], 4);
 }
 
@@ -121,7 +121,7 @@ TEST(ThemeFiles, DefaultThemesStopAtTheFirstMissingTheme)
     ProjectState state;
     state.themes[0].radius[0] = 3;
     state.themes[0].background = QStringLiteral("old.jpg");
-    ModuloCarga().cargarTemasPorDefecto(state, path);
+    ProjectFile().loadDefaultThemes(state, path);
     EXPECT_EQ(state.themes[0].colors[3], 1 | (2 << 8) | (3 << 16));
     EXPECT_EQ(state.themes[0].alpha[3], 4);
     EXPECT_EQ(state.themes[0].radius[0], 3);
@@ -130,8 +130,8 @@ TEST(ThemeFiles, DefaultThemesStopAtTheFirstMissingTheme)
     EXPECT_EQ(state.themes[2], Theme());  // Theme1 is missing: reading ends there
 
     ProjectState untouched;
-    ModuloCarga().cargarTemasPorDefecto(untouched, dir.filePath(QStringLiteral("missing.xml")));
-    ModuloCarga().cargarTemasPorDefecto(untouched, writeFile(dir.path(), QStringLiteral("t.xml"), "<Theme/>"));
+    ProjectFile().loadDefaultThemes(untouched, dir.filePath(QStringLiteral("missing.xml")));
+    ProjectFile().loadDefaultThemes(untouched, writeFile(dir.path(), QStringLiteral("t.xml"), "<Theme/>"));
     for (const Theme& theme : untouched.themes)
         EXPECT_EQ(theme, Theme());
 }
@@ -146,7 +146,7 @@ TEST(ThemeFiles, TheShippedDefaultThemesLoad)
     if (!QFileInfo::exists(path))
         GTEST_SKIP() << "no default themes file in " << path.toStdString();
     ProjectState state;
-    ModuloCarga().cargarTemasPorDefecto(state, path);
+    ProjectFile().loadDefaultThemes(state, path);
     for (const Theme& theme : state.themes) {
         EXPECT_NE(theme, Theme());
         EXPECT_FALSE(theme.skin_iconos.isEmpty());

@@ -5,7 +5,7 @@
 #include "core/ProjectState.h"
 #include "device/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 #include "support/FtpServerFixture.h"
 #include "support/ScopedLanguage.h"
@@ -330,7 +330,7 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
 
     ProjectState reopened;
     QString message;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(reopened, projectFile, &message)) << message.toStdString();
+    ASSERT_TRUE(ProjectFile().open(reopened, projectFile, &message)) << message.toStdString();
     reopened.importedGroupAddresses = state.importedGroupAddresses;
     {
         FiveWindows w(reopened);

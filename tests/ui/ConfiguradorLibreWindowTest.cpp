@@ -14,7 +14,7 @@
 #include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "objectconfig/PanelDesigner.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
@@ -241,9 +241,9 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     // Saved and opened again: the same elements.
     const QString projectFile = folder.filePath(QStringLiteral("casa.dknx"));
     QString message;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, projectFile, &message)) << message.toStdString();
+    ASSERT_TRUE(ProjectFile().save(state, projectFile, &message)) << message.toStdString();
     ProjectState reopened;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(reopened, projectFile, &message)) << message.toStdString();
+    ASSERT_TRUE(ProjectFile().open(reopened, projectFile, &message)) << message.toStdString();
     ASSERT_EQ(reopened.objects.size(), 1u);
     const auto& again = dynamic_cast<const ObjetoConfigurador&>(*reopened.objects[0]);
     ASSERT_EQ(again.Elements.size(), 2u);

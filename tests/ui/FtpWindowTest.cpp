@@ -8,7 +8,7 @@
 #include "device/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 #include "ui/common/LanguageApplier.h"
 
 #include <gtest/gtest.h>
@@ -240,7 +240,7 @@ TEST_F(FtpWindowTest, CompleteUploadSavesTheProjectToItsFile)
     // The file holds the address the transfer used.
     ProjectState reopened;
     QString message;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(reopened, project.filePath("casa.dknx"), &message))
+    ASSERT_TRUE(ProjectFile().open(reopened, project.filePath("casa.dknx"), &message))
         << message.toStdString();
     EXPECT_EQ(reopened.deviceIp, "127.0.0.1");
 }

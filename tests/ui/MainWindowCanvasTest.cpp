@@ -412,7 +412,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
     ASSERT_TRUE(main->Nuevo1Click());
     ProjectState saved;
     QString error;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(saved, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(saved, path, &error)) << error.toStdString();
     ASSERT_EQ(saved.objects.size(), 1u);
     EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*saved.objects[0]).DANivel, (1 << 11) | (2 << 8) | 3);
 

@@ -10,7 +10,7 @@
 #include "core/Objeto.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 #include "ui/app/StartUp.h"
 #include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
@@ -222,7 +222,7 @@ protected:
         QTemporaryDir folder;
         ProjectState probe;
         QString error;
-        return ModuloCarga().salvarProyecto(probe, folder.filePath("probe.dknx"), &error);
+        return ProjectFile().save(probe, folder.filePath("probe.dknx"), &error);
     }
 
     // Runs the message loop while `action` runs from inside it; a guard ends a

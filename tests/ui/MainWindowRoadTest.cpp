@@ -191,7 +191,7 @@ TEST_F(MainWindowRoadTest, AfterAnUploadTheMainWindowSavesWhatThePanelShows)
 
     ProjectState saved;
     QString error;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(saved, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().open(saved, path, &error)) << error.toStdString();
     ASSERT_EQ(saved.objects.size(), 1u);
     EXPECT_EQ(saved.objects[0]->objectLabel, QStringLiteral("Salón grande"));
 }

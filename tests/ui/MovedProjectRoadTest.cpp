@@ -156,7 +156,7 @@ TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage
         written.pollingMinutes = QLatin1String(c.stored);  // the file keeps it as typed
         const QString path = work.filePath(QStringLiteral("polling%1.dknx").arg(QLatin1String(c.stored)));
         QString error;
-        ASSERT_TRUE(ModuloCarga().salvarProyecto(written, path, &error)) << error.toStdString();
+        ASSERT_TRUE(ProjectFile().save(written, path, &error)) << error.toStdString();
 
         asker->files = {path};
         ASSERT_TRUE(main->Abrir1Click());

@@ -67,7 +67,7 @@ TEST(OpenPeakMemory, AHugePlanPictureIsDecodedOncePerOpen)
     project.planImagePaths[0] = picture;
     const QString path = work.filePath(QStringLiteral("enorme.dknx"));
     QString error;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(project, path, &error)) << error.toStdString();
+    ASSERT_TRUE(ProjectFile().save(project, path, &error)) << error.toStdString();
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -12,7 +12,7 @@
 #include "core/ProjectState.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 #include "ui/device/FTPWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
@@ -98,11 +98,11 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
     EXPECT_TRUE(state.isModified());
     const QString projectFile = folder.filePath(QStringLiteral("casa.dknx"));
     QString message;
-    ASSERT_TRUE(ModuloCarga().salvarProyecto(state, projectFile, &message)) << message.toStdString();
+    ASSERT_TRUE(ProjectFile().save(state, projectFile, &message)) << message.toStdString();
 
     // Opened again: the settings are there, and showing them changes nothing.
     ProjectState reopened;
-    ASSERT_TRUE(ModuloCarga().cargarProyecto(reopened, projectFile, &message)) << message.toStdString();
+    ASSERT_TRUE(ProjectFile().open(reopened, projectFile, &message)) << message.toStdString();
     ASSERT_EQ(reopened.objects.size(), 1u);
     const auto* light = dynamic_cast<const ObjetoOnOff*>(reopened.objects[0].get());
     ASSERT_NE(light, nullptr);

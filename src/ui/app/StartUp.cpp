@@ -7,7 +7,7 @@
 #include "core/StockIcons.h"
 #include "core/StartupCommandLine.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/LanguageSettingFile.h"
 #include "ui/app/DarkStyle.h"
 #include "ui/common/DeferredPolish.h"
 #include "ui/common/LanguagePass.h"
@@ -69,7 +69,7 @@ void StartUp::start()
     // The language comes first, so that every text from here on, the message
     // about a project that cannot be opened included, is in the user's language.
     buildTranslations();
-    ModuloCarga().cargarIdioma();
+    LanguageSettingFile().load();
     QtTranslations::apply(languageIndex());
     startupProblem_ = takeStartupProject(*state_, arguments_);
     settings_ = AppSettings::load(appDir());

@@ -3,7 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/TransparentColour.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/LanguageSettingFile.h"
 #include "ui/common/BitmapFile.h"
 
 #include <QAbstractButton>
@@ -388,7 +388,7 @@ bool LanguageApplier::chooseLanguage(int language, LanguageContext context, QStr
     for (const LanguageWindow& window : languageWindows())
         if (window.id == QLatin1String("MainForm"))
             markLanguageMenu(windowFor(window));
-    return ModuloCarga().salvarIdioma(errorMessage);
+    return LanguageSettingFile().save(errorMessage);
 }
 
 QWidget* LanguageApplier::windowFor(const LanguageWindow& window) const

@@ -19,7 +19,8 @@
 #include "editor/PlanRenderer.h"
 #include "editor/RoomsController.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/LanguageSettingFile.h"
+#include "projectfile/ProjectFile.h"
 #include "ui/common/Windows.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/common/GuardedHandler.h"
@@ -98,7 +99,7 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
     // The translation table and the stored language come first, so that the
     // controls are made in the user's language.
     buildTranslations();
-    ModuloCarga().cargarIdioma();
+    LanguageSettingFile().load();
 
     // 1. The window and its controls.
     setObjectName(QStringLiteral("MainWindow"));
@@ -136,7 +137,7 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
     Palette->collapseIconCategories();
 
     // 8. Default themes.
-    ModuloCarga().cargarTemasPorDefecto(state_, resourcePath(QStringLiteral("default_theme_values.xml")));
+    ProjectFile().loadDefaultThemes(state_, resourcePath(QStringLiteral("default_theme_values.xml")));
 
     // 9. A hundred plans.
     state_.planImagePaths.resize(ProjectState::kPlanCount);

@@ -15,7 +15,7 @@
 #include "editor/PlanNavigator.h"
 #include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 #include "ui/common/Windows.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/common/GuardedHandler.h"
@@ -354,7 +354,7 @@ void TMainForm::Importaricono1Click()
                                                     QStringLiteral("XML (*.xml)"));
         if (file.isEmpty())
             return;
-        if (!ModuloCarga().importarTema(state_, file))
+        if (!ProjectFile().importTheme(state_, file))
             return;
         state_.markModified();  // the project's theme changed
         showAndRedrawPlan();
@@ -375,7 +375,7 @@ void TMainForm::Importariconos1Click()
         const QString file = asker_->chooseSaveFile(this, projectDialogFolder(),
                                                     QStringLiteral("XML (*.xml)"), QStringLiteral("xml"),
                                                     QStringLiteral("MyTheme.xml"));
-        if (!file.isEmpty() && !ModuloCarga().exportarTema(state_, file))
+        if (!file.isEmpty() && !ProjectFile().exportTheme(state_, file))
             showErrorMessage(this, translate("Error inesperado") + QLatin1Char('\n') + QDir::toNativeSeparators(file));
         return;
     }

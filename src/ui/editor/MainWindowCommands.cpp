@@ -12,7 +12,8 @@
 #include "editor/PlanRenderer.h"
 #include "editor/LumiqPagePainter.h"
 #include "i18n/Translation.h"
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/LanguageSettingFile.h"
+#include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 #include "ui/common/LanguagePass.h"
 #include "ui/common/UpdateCheck.h"
@@ -222,7 +223,7 @@ bool TMainForm::Nuevo1Click()
     state_.swipeUpActions.clear();
     state_.swipeDownActions.clear();
     state_.changeThemeAddress = 0;
-    ModuloCarga().cargarTemasPorDefecto(state_, resourcePath(QStringLiteral("default_theme_values.xml")));
+    ProjectFile().loadDefaultThemes(state_, resourcePath(QStringLiteral("default_theme_values.xml")));
     state_.busFilterLines.clear();
     // A project made now is written in the current format.
     state_.currentFormatProject = 1;
@@ -263,7 +264,7 @@ bool TMainForm::Abrir1Click()
     QStringList notices;
     bool opened = false;
     try {
-        opened = ModuloCarga().cargarProyecto(state_, file, &error, &leftOut, &notices);
+        opened = ProjectFile().open(state_, file, &error, &leftOut, &notices);
     } catch (const std::exception& failure) {
         error = QString::fromLocal8Bit(failure.what());
     }
@@ -292,7 +293,7 @@ QString TMainForm::openStartupProject()
         QString error;
         QStringList leftOut;
         QStringList notices;
-        if (ModuloCarga().cargarProyecto(state_, path, &error, &leftOut, &notices)) {
+        if (ProjectFile().open(state_, path, &error, &leftOut, &notices)) {
             state_.projectFilePath = path;
             panel_->clearPropertyPanel();
             afterProjectLoaded(false);
@@ -406,7 +407,7 @@ void TMainForm::chooseLanguage(int language)
     markLanguageMenu();
     retranslateOwnTexts();
     QString error;
-    if (!ModuloCarga().salvarIdioma(&error))
+    if (!LanguageSettingFile().save(&error))
         showErrorMessage(this, error);
 }
 

@@ -1,4 +1,4 @@
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/ProjectFile.h"
 
 #include "core/ProjectState.h"
 #include "core/ScratchFolder.h"
@@ -219,7 +219,7 @@ void removeOldArchiveFolder(const QString& previous, const QString& current)
 
 }  // namespace
 
-bool ModuloCarga::salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
+bool ProjectFile::save(ProjectState& state, const QString& path, QString* errorMessage,
                                  QStringList* missingPictures)
 {
     QString reason;
@@ -234,7 +234,7 @@ bool ModuloCarga::salvarProyecto(ProjectState& state, const QString& path, QStri
     return true;
 }
 
-bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
+bool ProjectFile::open(ProjectState& state, const QString& path, QString* errorMessage,
                                  QStringList* leftOutEntries, QStringList* notices)
 {
     const auto fail = [&](const QString& reason) {
@@ -310,7 +310,7 @@ bool ModuloCarga::cargarProyecto(ProjectState& state, const QString& path, QStri
     return true;
 }
 
-void ModuloCarga::cargarTemasPorDefecto(ProjectState& state, const QString& path)
+void ProjectFile::loadDefaultThemes(ProjectState& state, const QString& path)
 {
     pugi::xml_document document;
     if (!loadXml(path, kMaxThemeFileBytes, document))
@@ -318,7 +318,7 @@ void ModuloCarga::cargarTemasPorDefecto(ProjectState& state, const QString& path
     ThemeXml::readThemes(document.child("Themes"), state.themes);
 }
 
-bool ModuloCarga::exportarTema(const ProjectState& state, const QString& path)
+bool ProjectFile::exportTheme(const ProjectState& state, const QString& path)
 {
     if (state.currentTheme < 0 || size_t(state.currentTheme) >= state.themes.size())
         return false;
@@ -328,7 +328,7 @@ bool ModuloCarga::exportarTema(const ProjectState& state, const QString& path)
     return writeFileAtomically(path, ProjectXml::serialize(document), nullptr);
 }
 
-bool ModuloCarga::importarTema(ProjectState& state, const QString& path)
+bool ProjectFile::importTheme(ProjectState& state, const QString& path)
 {
     if (state.currentTheme < 0 || size_t(state.currentTheme) >= state.themes.size())
         return false;
@@ -345,7 +345,7 @@ bool ModuloCarga::importarTema(ProjectState& state, const QString& path)
     return true;
 }
 
-int ModuloCarga::importarDireccionesGrupo(ProjectState& state, const QString& path)
+int ProjectFile::importGroupAddresses(ProjectState& state, const QString& path)
 {
     return EtsImport::importFile(path, state.importedGroupAddresses);
 }

@@ -5,11 +5,11 @@
 
 struct ProjectState;
 
-// The project-file module: project file, theme files, language setting and the
+// The project file and its neighbours: save and open, the theme files and the
 // ETS import. Holds no data; create one around each call.
 // Failures come back as false plus a message for the user; a failed open leaves
 // the state untouched, a failed save leaves the file on disk as it was.
-class ModuloCarga {
+class ProjectFile {
 public:
     // Writes the whole project to `path` (zip of "proyecto.dknx" and the plan pictures).
     // The XML is staged in the private scratch folder; the archive is written beside
@@ -19,7 +19,7 @@ public:
     // the plan keeps its path, the archive goes without the picture, and
     // `missingPictures` names it, for the user to be told.
     // the modified flag is the caller's (see ProjectSaver).
-    bool salvarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
+    bool save(ProjectState& state, const QString& path, QString* errorMessage,
                         QStringList* missingPictures = nullptr);
 
     // Reads a zipped or plain-XML project from `path` into `state`.
@@ -37,25 +37,19 @@ public:
     // Entries of a zipped project that were left out (see ProjectArchive::extract)
     // are listed in `leftOutEntries`, and the file's values that the open changed
     // (see ProjectXmlReader::notices) in `notices`, for the user to be told.
-    bool cargarProyecto(ProjectState& state, const QString& path, QString* errorMessage,
+    bool open(ProjectState& state, const QString& path, QString* errorMessage,
                         QStringList* leftOutEntries = nullptr, QStringList* notices = nullptr);
 
     // Reads Theme0..Theme2 of the default themes file into state.themes; errors are ignored.
-    void cargarTemasPorDefecto(ProjectState& state, const QString& path);
+    void loadDefaultThemes(ProjectState& state, const QString& path);
 
     // Writes one theme (the current one) to `path`; false when it could not be written.
-    bool exportarTema(const ProjectState& state, const QString& path);
+    bool exportTheme(const ProjectState& state, const QString& path);
 
     // Reads one exported theme into the current theme, key by key; false when unreadable.
-    bool importarTema(ProjectState& state, const QString& path);
+    bool importTheme(ProjectState& state, const QString& path);
 
     // Appends the group-address names of an ETS export; 1 success, 0 failure.
     // The caller marks the project modified.
-    int importarDireccionesGrupo(ProjectState& state, const QString& path);
-
-    // Writes the current language to appDir()/Config.xml.
-    bool salvarIdioma(QString* errorMessage);
-
-    // Reads the language from appDir()/Config.xml; silent on any error.
-    void cargarIdioma();
+    int importGroupAddresses(ProjectState& state, const QString& path);
 };

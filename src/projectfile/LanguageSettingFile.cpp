@@ -1,6 +1,4 @@
-// The language setting: "Config.xml" in the application folder, a Configuration
-// root holding one Language element (0 Spanish, 1 English).
-#include "projectfile/ModuloCarga.h"
+#include "projectfile/LanguageSettingFile.h"
 
 #include "core/AppPaths.h"
 #include "core/Global.h"
@@ -29,7 +27,7 @@ QString saveFailure(const QString& reason)
 
 }  // namespace
 
-bool ModuloCarga::salvarIdioma(QString* errorMessage)
+bool LanguageSettingFile::save(QString* errorMessage)
 {
     pugi::xml_document document;
     ProjectXml::addDeclaration(document);
@@ -46,7 +44,7 @@ bool ModuloCarga::salvarIdioma(QString* errorMessage)
     return true;
 }
 
-void ModuloCarga::cargarIdioma()
+void LanguageSettingFile::load()
 {
     // Any fault (no file, not XML, no element, not a number) leaves the language as it is.
     QFile file(languageSettingPath());
