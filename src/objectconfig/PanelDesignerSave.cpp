@@ -7,18 +7,19 @@
 #include "objectconfig/DesignerElementFields.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/GroupAddressEntry.h"
+#include "objectconfig/PanelDesignerNames.h"
 
 #include <QLocale>
 #include <algorithm>
 
 namespace {
 
-ElementSaveResult refused(const QString& message, const char* control)
+ElementSaveResult refused(const QString& message, QLatin1StringView control)
 {
     ElementSaveResult result;
     result.status = ElementSaveResult::Refused;
     result.refusal = message;
-    result.control = QString::fromLatin1(control);
+    result.control = control;
     return result;
 }
 
@@ -64,13 +65,13 @@ ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
     if (shown.row1Visible) {
         const AddressReading r = GroupAddressEntry::read(input.row1Text, caption(shown.row1Caption, shown.row1Suffix));
         if (!r.ok())
-            return refused(r.refusal, "LabeledEdit1");
+            return refused(r.refusal, PanelDesignerNames::row1Address);
         row1 = r.address;
     }
     if (shown.row2Visible) {
         const AddressReading r = GroupAddressEntry::read(input.row2Text, caption(shown.row2Caption, shown.row2Suffix));
         if (!r.ok())
-            return refused(r.refusal, "LabeledEdit2");
+            return refused(r.refusal, PanelDesignerNames::row2Address);
         row2 = r.address;
     }
     std::optional<float> factor;
@@ -79,11 +80,11 @@ ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
         factor = DesignerValueRules::readFloat(input.factorText);
         if (!factor)
             return refused(translate("El factor no es un número") + QStringLiteral(": ") + input.factorText,
-                           "EditDatoPor");
+                           PanelDesignerNames::factor);
         offset = DesignerValueRules::readFloat(input.offsetText);
         if (!offset)
             return refused(translate("El desplazamiento no es un número") + QStringLiteral(": ") + input.offsetText,
-                           "EditDatoMas");
+                           PanelDesignerNames::offset);
     }
     std::optional<int> value;
     if (shown.valueVisible) {
@@ -95,7 +96,7 @@ ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
                                .arg(r.minimum)
                                .arg(r.maximum) +
                                QStringLiteral(": ") + input.valueText,
-                           "EditValorDato");
+                           PanelDesignerNames::value);
         }
     }
 

@@ -10,6 +10,7 @@
 #include "core/ProjectState.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/PanelDesigner.h"
+#include "objectconfig/PanelDesignerNames.h"
 #include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
@@ -430,22 +431,22 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
 
     struct Refusal {
         QString row2, factor, offset;
-        const char* control;
+        QLatin1StringView control;
     };
     const Refusal refusals[] = {
-        {"1/2/", "1", "0", "LabeledEdit2"},
-        {"1/2", "1", "0", "LabeledEdit2"},
-        {"32/0/0", "1", "0", "LabeledEdit2"},
-        {"1/2/3", "x", "0", "EditDatoPor"},
-        {"1/2/3", "", "0", "EditDatoPor"},
-        {"1/2/3", "1", "1,2,3", "EditDatoMas"},
+        {"1/2/", "1", "0", PanelDesignerNames::row2Address},
+        {"1/2", "1", "0", PanelDesignerNames::row2Address},
+        {"32/0/0", "1", "0", PanelDesignerNames::row2Address},
+        {"1/2/3", "x", "0", PanelDesignerNames::factor},
+        {"1/2/3", "", "0", PanelDesignerNames::factor},
+        {"1/2/3", "1", "1,2,3", PanelDesignerNames::offset},
     };
     for (const Refusal& r : refusals) {
         state.clearModified();
         const ElementSaveResult result =
             designer.save({QStringLiteral("otro"), QString(), r.row2, r.factor, r.offset, 0, QString()});
-        EXPECT_EQ(result.status, ElementSaveResult::Refused) << r.control;
-        EXPECT_EQ(result.control, QString::fromLatin1(r.control));
+        EXPECT_EQ(result.status, ElementSaveResult::Refused) << r.control.data();
+        EXPECT_EQ(result.control, r.control);
         EXPECT_FALSE(result.refusal.isEmpty());
         EXPECT_EQ(label.objectLabel, QStringLiteral("Temperatura")) << "nothing stored";
         EXPECT_FALSE(state.isModified());
@@ -474,7 +475,7 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
     for (const QString& bad : {QStringLiteral("1,5"), QStringLiteral("-"), QStringLiteral(""), QStringLiteral("70000")}) {
         const ElementSaveResult r = designer.save({QStringLiteral("Escena"), QStringLiteral("0/0/5"), {}, {}, {}, 3, bad});
         EXPECT_EQ(r.status, ElementSaveResult::Refused) << bad.toStdString();
-        EXPECT_EQ(r.control, QStringLiteral("EditValorDato"));
+        EXPECT_EQ(r.control, PanelDesignerNames::value);
     }
     EXPECT_EQ(button.ValorDato, -32768);
     designer.setPushButton(false);

@@ -14,6 +14,7 @@
 #include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "objectconfig/PanelDesigner.h"
+#include "objectconfig/PanelDesignerNames.h"
 #include "projectfile/ProjectFile.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/FTPWindow.h"
@@ -45,6 +46,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace names = PanelDesignerNames;
 
 QByteArray pictureBytes(QSize size, const char* format, QColor colour = QColor(30, 120, 60))
 {
@@ -88,10 +91,10 @@ protected:
     ObjetoConfigurador& panel() { return dynamic_cast<ObjetoConfigurador&>(*state.objects[0]); }
 
     template <class W = QWidget>
-    W* find(const char* name) const
+    W* find(QLatin1StringView name) const
     {
-        W* widget = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
+        W* widget = window->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.data();
         return widget;
     }
 
@@ -107,7 +110,7 @@ protected:
     void loadBackground(const QString& path)
     {
         window->setFileChooser([path] { return path; });
-        find<QToolButton>("SpeedButtonCargarPlano")->click();
+        find<QToolButton>(names::loadPicture)->click();
     }
 
     void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint point)
@@ -117,15 +120,15 @@ protected:
         QApplication::sendEvent(target, &event);
     }
     // A point of the canvas as a point of the 480 x 270 area.
-    QPoint inArea(QPoint canvasPoint) { return canvasPoint + find<QLabel>("ImageLibre")->pos(); }
+    QPoint inArea(QPoint canvasPoint) { return canvasPoint + find<QLabel>(names::canvas)->pos(); }
 
     // Takes palette item `name` and drops it centred on `canvasPoint`.
     void dropItem(const char* name, QPoint canvasPoint)
     {
-        find<QToolButton>(name)->click();
-        QWidget* area = find<QWidget>("AreaLibre");
+        find<QToolButton>(QLatin1StringView(name))->click();
+        QWidget* area = find<QWidget>(names::area);
         mouse(area, QEvent::MouseMove, Qt::NoButton, inArea(canvasPoint));
-        auto* carried = find<QLabel>("dragImage");
+        auto* carried = find<QLabel>(names::carriedPicture);
         ASSERT_TRUE(carried->isVisible()) << name;
         mouse(carried, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2));
         mouse(carried, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(2, 2));
@@ -133,31 +136,31 @@ protected:
     }
     void canvasClick(QPoint point, Qt::MouseButton button = Qt::LeftButton)
     {
-        auto* canvas = find<QLabel>("ImageLibre");
+        auto* canvas = find<QLabel>(names::canvas);
         mouse(canvas, QEvent::MouseButtonPress, button, point);
         mouse(canvas, QEvent::MouseButtonRelease, button, point);
     }
     void canvasDrag(QPoint from, QPoint to)
     {
-        auto* canvas = find<QLabel>("ImageLibre");
+        auto* canvas = find<QLabel>(names::canvas);
         mouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, from);
         mouse(canvas, QEvent::MouseMove, Qt::NoButton, to);
         mouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, to);
     }
-    void typeInto(const char* name, const QString& keys)
+    void typeInto(QLatin1StringView name, const QString& keys)
     {
         auto* edit = find<QLineEdit>(name);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, keys);
     }
-    void chooseName(const char* combo, int index)
+    void chooseName(QLatin1StringView combo, int index)
     {
         auto* box = find<QComboBox>(combo);
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    QMessageBox* messageBox() const { return window->findChild<QMessageBox*>(QStringLiteral("DesignerMessage")); }
+    QMessageBox* messageBox() const { return window->findChild<QMessageBox*>(names::message); }
     void closeMessages()
     {
         for (QMessageBox* box : window->findChildren<QMessageBox*>())
@@ -173,12 +176,12 @@ protected:
 TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
 {
     window->show();
-    EXPECT_FALSE(find<QLabel>("ImageLibre")->isVisible()) << "no background yet";
+    EXPECT_FALSE(find<QLabel>(names::canvas)->isVisible()) << "no background yet";
     EXPECT_FALSE(state.isModified()) << "opening changes nothing";
 
     // A file background, squeezed into the area.
     loadBackground(writeBackground("fondo.jpg", QSize(800, 480), "JPG"));
-    auto* canvas = find<QLabel>("ImageLibre");
+    auto* canvas = find<QLabel>(names::canvas);
     ASSERT_TRUE(canvas->isVisible());
     EXPECT_EQ(canvas->geometry(), QRect(0, 0, 480, 270));
 
@@ -193,17 +196,17 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
 
     // The button: a push button that sends 200 as DPT 5 to an imported address.
     canvasClick(QPoint(100, 100));
-    ASSERT_TRUE(find<QLineEdit>("LabeledEditNombre")->isVisible());
-    find<QCheckBox>("CheckBoxPulsador")->click();
-    typeInto("LabeledEditNombre", QStringLiteral("Escena cine"));
-    EXPECT_FALSE(find<QLineEdit>("LabeledEdit2")->isVisible());
-    chooseName("Label_1", 0);
-    EXPECT_EQ(find<QLineEdit>("LabeledEdit1")->text(), QStringLiteral("1/1/1"));
-    chooseName("ComboBoxTipoDato", 1);
-    typeInto("EditValorDato", QStringLiteral("300"));
-    EXPECT_EQ(find<QLineEdit>("EditValorDato")->text(), QStringLiteral("255"));
-    typeInto("EditValorDato", QStringLiteral("200"));
-    find<QPushButton>("ButtonGuardarCambios")->click();
+    ASSERT_TRUE(find<QLineEdit>(names::name)->isVisible());
+    find<QCheckBox>(names::pushButton)->click();
+    typeInto(names::name, QStringLiteral("Escena cine"));
+    EXPECT_FALSE(find<QLineEdit>(names::row2Address)->isVisible());
+    chooseName(names::row1Caption, 0);
+    EXPECT_EQ(find<QLineEdit>(names::row1Address)->text(), QStringLiteral("1/1/1"));
+    chooseName(names::dataType, 1);
+    typeInto(names::value, QStringLiteral("300"));
+    EXPECT_EQ(find<QLineEdit>(names::value)->text(), QStringLiteral("255"));
+    typeInto(names::value, QStringLiteral("200"));
+    find<QPushButton>(names::save)->click();
     auto& button = dynamic_cast<ObjetoButton&>(*panel().Elements[0]);
     EXPECT_EQ(button.objectLabel, QStringLiteral("Escena cine"));
     EXPECT_TRUE(button.EsPulsador);
@@ -213,16 +216,16 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
 
     // The slider: typed and named addresses; a bad address is refused, named and marked.
     canvasClick(QPoint(320, 200));
-    typeInto("LabeledEditNombre", QStringLiteral("Regulador"));
-    typeInto("LabeledEdit1", QStringLiteral("2/0/"));
-    find<QPushButton>("ButtonGuardarCambios")->click();
+    typeInto(names::name, QStringLiteral("Regulador"));
+    typeInto(names::row1Address, QStringLiteral("2/0/"));
+    find<QPushButton>(names::save)->click();
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_TRUE(messageBox()->text().contains(translate("Dirección de accionamiento")));
     EXPECT_TRUE(slider.objectLabel.isEmpty()) << "nothing stored";
     closeMessages();
-    typeInto("LabeledEdit1", QStringLiteral("2/0/1"));
-    chooseName("Label_2", 1);
-    find<QPushButton>("ButtonGuardarCambios")->click();
+    typeInto(names::row1Address, QStringLiteral("2/0/1"));
+    chooseName(names::row2Caption, 1);
+    find<QPushButton>(names::save)->click();
     EXPECT_EQ(messageBox(), nullptr);
     EXPECT_EQ(slider.objectLabel, QStringLiteral("Regulador"));
     EXPECT_EQ(slider.DA, parseGroupAddress(QStringLiteral("2/0/1")));
@@ -233,9 +236,9 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     dropItem("Stepper_big", QPoint(420, 60));
     ASSERT_EQ(panel().Elements.size(), 3u);
     canvasClick(QPoint(420, 60), Qt::RightButton);
-    find<QAction>("Borrar")->trigger();
+    find<QAction>(names::deleteElement)->trigger();
     ASSERT_EQ(panel().Elements.size(), 2u);
-    EXPECT_FALSE(find<QLineEdit>("LabeledEditNombre")->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(names::name)->isVisible());
     window->close();
 
     // Saved and opened again: the same elements.
@@ -263,7 +266,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     reopened.clearModified();
     TFormConfiguradorLibre second(reopened);
     second.show();
-    EXPECT_TRUE(second.findChild<QLabel*>(QStringLiteral("ImageLibre"))->isVisible());
+    EXPECT_TRUE(second.findChild<QLabel*>(names::canvas)->isVisible());
     second.close();
     EXPECT_FALSE(reopened.isModified());
 
@@ -306,12 +309,12 @@ TEST_F(DesignerWindowTest, LooksRightInBothLanguages)
         dropItem("button", QPoint(60, 60));
         dropItem("label", QPoint(200, 100));
         canvasClick(QPoint(60, 60));
-        find<QCheckBox>("CheckBoxPulsador")->click();
-        find<QToolButton>("SpeedButtonCargarPlanoUrl")->click();
+        find<QCheckBox>(names::pushButton)->click();
+        find<QToolButton>(names::loadFromUrl)->click();
         window->adjustSize();
         QApplication::processEvents();
         SCOPED_TRACE(language == ScopedLanguage::Spanish ? "es" : "en");
-        EXPECT_EQ(find<QComboBox>("ComboBoxTipoDato")->itemText(5),
+        EXPECT_EQ(find<QComboBox>(names::dataType)->itemText(5),
                   QStringLiteral("DPT 9.*  ") + translate("2-byte coma flotante"));
         const QRect whole = window->rect();
         for (QWidget* child : window->findChildren<QWidget*>()) {
@@ -337,7 +340,7 @@ TEST_F(DesignerWindowTest, ThePaletteShowsEachElementsPictureAtItsOwnSize)
     bool sawAPicture = false;
     for (const PaletteItem& item : PanelDesigner::palette()) {
         SCOPED_TRACE(item.name);
-        auto* button = find<QToolButton>(item.name);
+        auto* button = find<QToolButton>(QLatin1StringView(item.name));
         ASSERT_NE(button, nullptr);
         const QImage picture(QDir(appDir()).filePath(QStringLiteral("Iconos bmp/") + QLatin1String(item.name) +
                                                      QStringLiteral(".bmp")));
@@ -361,13 +364,13 @@ protected:
     void fetch(const QString& url, const QString& user = {}, const QString& password = {}, bool expectRequest = true)
     {
         window->show();
-        find<QToolButton>("SpeedButtonCargarPlanoUrl")->click();
-        ASSERT_TRUE(find<QWidget>("PanelUrl")->isVisible());
-        find<QLineEdit>("LabeledEditUrl")->setText(url);
-        find<QLineEdit>("LabeledEditUser")->setText(user);
-        find<QLineEdit>("LabeledEditPass")->setText(password);
+        find<QToolButton>(names::loadFromUrl)->click();
+        ASSERT_TRUE(find<QWidget>(names::urlPanel)->isVisible());
+        find<QLineEdit>(names::url)->setText(url);
+        find<QLineEdit>(names::user)->setText(user);
+        find<QLineEdit>(names::password)->setText(password);
         QSignalSpy done(window.get(), &TFormConfiguradorLibre::urlBackgroundFinished);
-        find<QPushButton>("SpeedButton2")->click();
+        find<QPushButton>(names::acceptUrl)->click();
         if (expectRequest)
             ASSERT_TRUE(done.count() == 1 || done.wait(10000)) << url.toStdString();
         else
@@ -389,14 +392,14 @@ TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
     EXPECT_EQ(messageBox(), nullptr);
     EXPECT_TRUE(panel().isURL) << "kept also without credentials";
     EXPECT_EQ(panel().ImageBG, server.url(QStringLiteral("/fondo.jpg")));
-    EXPECT_EQ(find<QLabel>("ImageLibre")->geometry(), QRect(0, 0, 480, 270));
+    EXPECT_EQ(find<QLabel>(names::canvas)->geometry(), QRect(0, 0, 480, 270));
     EXPECT_TRUE(state.isModified());
 
     // "Borrar plano" clears all of it.
-    find<QToolButton>("SpeedButtonBorrarPlano")->click();
+    find<QToolButton>(names::clearBackground)->click();
     EXPECT_FALSE(panel().isURL);
     EXPECT_TRUE(panel().ImageBG.isEmpty());
-    EXPECT_FALSE(find<QLabel>("ImageLibre")->isVisible());
+    EXPECT_FALSE(find<QLabel>(names::canvas)->isVisible());
 }
 
 TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
@@ -423,7 +426,7 @@ TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
     window->show();
     ASSERT_TRUE(again.wait(10000));
     EXPECT_TRUE(again.first().first().toBool());
-    EXPECT_EQ(find<QLineEdit>("LabeledEditUrl")->text(), server.url(QStringLiteral("/fondo.jpg")));
+    EXPECT_EQ(find<QLineEdit>(names::url)->text(), server.url(QStringLiteral("/fondo.jpg")));
 }
 
 TEST_F(DesignerUrlTest, NoCredentialsReachTheHostARedirectLeadsTo)
@@ -483,7 +486,7 @@ TEST_F(DesignerUrlTest, FailuresShowTheFallbackAndAReasonAndLeaveThePanelAlone)
         EXPECT_EQ(panel().ImageBG, background);
         EXPECT_FALSE(panel().isURL);
         EXPECT_FALSE(state.isModified());
-        EXPECT_TRUE(find<QLabel>("ImageLibre")->isVisible()) << "the fallback is shown";
+        EXPECT_TRUE(find<QLabel>(names::canvas)->isVisible()) << "the fallback is shown";
         closeMessages();
     }
 }
@@ -534,10 +537,10 @@ TEST_F(DesignerWindowTest, ChangeIconGoesThroughTheChooserForButtonsOnly)
     state.clearModified();
 
     canvasClick(QPoint(60, 60), Qt::RightButton);
-    find<QAction>("Cambiaricono1")->trigger();
+    find<QAction>(names::changeIcon)->trigger();
     EXPECT_EQ(asked, 0) << "a label keeps its picture";
     canvasClick(QPoint(200, 100), Qt::RightButton);
-    find<QAction>("Cambiaricono1")->trigger();
+    find<QAction>(names::changeIcon)->trigger();
     EXPECT_EQ(asked, 1);
     const Objeto& button = *panel().Elements[1];
     EXPECT_EQ(button.iconName, QStringLiteral("bombilla"));
@@ -557,7 +560,7 @@ TEST_F(DesignerUrlTest, AKeptUrlThatFailsOnOpeningStillOpensTheWindow)
     ASSERT_TRUE(done.wait(10000));
     EXPECT_FALSE(done.first().first().toBool());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(find<QLabel>("ImageLibre")->isVisible()) << "the fallback picture";
+    EXPECT_TRUE(find<QLabel>(names::canvas)->isVisible()) << "the fallback picture";
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_TRUE(panel().isURL) << "the panel keeps its URL";
     EXPECT_FALSE(state.isModified());

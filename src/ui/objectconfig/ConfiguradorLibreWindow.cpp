@@ -7,6 +7,7 @@
 #include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerValueRules.h"
+#include "objectconfig/PanelDesignerNames.h"
 #include "objectconfig/UrlBackground.h"
 #include "objectconfig/UrlBackgroundDownload.h"
 #include "ui/common/BitmapFile.h"
@@ -36,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace names = PanelDesignerNames;
+
 namespace {
 
 constexpr int kPropertyColumnWidth = 250;
@@ -50,20 +53,20 @@ const char* const kDataTypeTexts[] = {"1-bit",
                                       "2-byte valor con signo",
                                       "2-byte coma flotante"};
 
-QLabel* headerLabel(const char* name, const char* text, QWidget* parent)
+QLabel* headerLabel(QLatin1StringView name, const char* text, QWidget* parent)
 {
     auto* label = new QLabel(translate(QString::fromUtf8(text)), parent);
-    label->setObjectName(QLatin1String(name));
+    label->setObjectName(name);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
     return label;
 }
 
-QLineEdit* lineEdit(const char* name, QWidget* parent)
+QLineEdit* lineEdit(QLatin1StringView name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
+    edit->setObjectName(name);
     return edit;
 }
 
@@ -72,7 +75,7 @@ QLineEdit* lineEdit(const char* name, QWidget* parent)
 TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state), designer_(state)
 {
-    setObjectName(QStringLiteral("ConfiguradorLibreWindow"));
+    setObjectName(names::window);
     setWindowTitle(translate("Panel personalizado"));
     setMouseTracking(true);
 
@@ -84,11 +87,11 @@ TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* par
     columns->addWidget(buildPalette(), 0, Qt::AlignTop);
 
     PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    PopupMenu->setObjectName(names::contextMenu);
     QAction* borrar = PopupMenu->addAction(translate("Borrar"));
-    borrar->setObjectName(QStringLiteral("Borrar"));
+    borrar->setObjectName(names::deleteElement);
     QAction* icono = PopupMenu->addAction(translate("Cambiar Icono"));
-    icono->setObjectName(QStringLiteral("Cambiaricono1"));
+    icono->setObjectName(names::changeIcon);
     connect(borrar, &QAction::triggered, this, guarded(this, [this] { BorrarClick(); }));
     connect(icono, &QAction::triggered, this, guarded(this, [this] { Cambiaricono1Click(); }));
 
@@ -121,20 +124,20 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(headerLabel("Label1", "propiedades", column));
+    layout->addWidget(headerLabel(names::propertiesTitle, "propiedades", column));
 
     auto* form = new QFormLayout();
     form->setLabelAlignment(Qt::AlignRight);
-    LabeledEditNombre = lineEdit("LabeledEditNombre", column);
+    LabeledEditNombre = lineEdit(names::name, column);
     LabelNombre = new QLabel(translate("Nombre"), column);
-    LabelNombre->setObjectName(QStringLiteral("LabeledEditNombreLabel"));
+    LabelNombre->setObjectName(names::nameLabel);
     LabelNombre->setBuddy(LabeledEditNombre);
     form->addRow(LabelNombre, LabeledEditNombre);
     layout->addLayout(form);
 
     // The rows: the combo above shows the row's caption or the address's name.
-    row1_ = new GroupAddressField(QStringLiteral("Label_1"), QStringLiteral("LabeledEdit1"), column);
-    row2_ = new GroupAddressField(QStringLiteral("Label_2"), QStringLiteral("LabeledEdit2"), column);
+    row1_ = new GroupAddressField(names::row1Caption, names::row1Address, column);
+    row2_ = new GroupAddressField(names::row2Caption, names::row2Address, column);
     for (GroupAddressField* row : {row1_, row2_}) {
         // A caption with its size ("Accionamiento On/Off (1 bit)") needs the
         // column's whole width: it stands above its address.
@@ -149,32 +152,32 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     auto* factor = new QHBoxLayout(factorRow_);
     factor->setContentsMargins(0, 0, 0, 0);
     LabelDatoRegla = new QLabel(translate("dato"), factorRow_);
-    LabelDatoRegla->setObjectName(QStringLiteral("LabelDatoRegla"));
+    LabelDatoRegla->setObjectName(names::dataLabel);
     auto* por = new QLabel(QStringLiteral("*"), factorRow_);
-    por->setObjectName(QStringLiteral("LabelPor"));
-    EditDatoPor = lineEdit("EditDatoPor", factorRow_);
+    por->setObjectName(names::timesLabel);
+    EditDatoPor = lineEdit(names::factor, factorRow_);
     auto* mas = new QLabel(QStringLiteral("+"), factorRow_);
-    mas->setObjectName(QStringLiteral("LabelMas"));
-    EditDatoMas = lineEdit("EditDatoMas", factorRow_);
+    mas->setObjectName(names::plusLabel);
+    EditDatoMas = lineEdit(names::offset, factorRow_);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelDatoRegla, por, EditDatoPor, mas, EditDatoMas})
         factor->addWidget(w);
     layout->addWidget(factorRow_);
 
     CheckBoxPulsador = new QCheckBox(translate("escena"), column);
-    CheckBoxPulsador->setObjectName(QStringLiteral("CheckBoxPulsador"));
+    CheckBoxPulsador->setObjectName(names::pushButton);
     layout->addWidget(CheckBoxPulsador);
     LabelTipoDato = new QLabel(translate("Tipo de dato a enviar"), column);
-    LabelTipoDato->setObjectName(QStringLiteral("LabelTipoDato"));
+    LabelTipoDato->setObjectName(names::dataTypeLabel);
     LabelTipoDato->setWordWrap(true);
     layout->addWidget(LabelTipoDato);
     ComboBoxTipoDato = new QComboBox(column);
-    ComboBoxTipoDato->setObjectName(QStringLiteral("ComboBoxTipoDato"));
+    ComboBoxTipoDato->setObjectName(names::dataType);
     layout->addWidget(ComboBoxTipoDato);
-    EditValorDato = lineEdit("EditValorDato", column);
+    EditValorDato = lineEdit(names::value, column);
     layout->addWidget(EditValorDato);
 
     ButtonGuardarCambios = new QPushButton(column);
-    ButtonGuardarCambios->setObjectName(QStringLiteral("ButtonGuardarCambios"));
+    ButtonGuardarCambios->setObjectName(names::save);
     // Read when first drawn: the language pass puts the picture of the current
     // language on the button, and this one only stands in should that fail.
     const QString guardar = QDir(appDir()).filePath(QStringLiteral("Resources/button_guardar_es.bmp"));
@@ -210,34 +213,35 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(headerLabel("Label2", "configurador", column));
+    layout->addWidget(headerLabel(names::designerTitle, "configurador", column));
 
     auto* tools = new QHBoxLayout();
-    const auto tool = [&](const char* name, const char* hint, QStyle::StandardPixmap icon, void (TFormConfiguradorLibre::*handler)()) {
+    const auto tool = [&](QLatin1StringView name, const char* hint, QStyle::StandardPixmap icon,
+                          void (TFormConfiguradorLibre::*handler)()) {
         auto* button = new QToolButton(column);
-        button->setObjectName(QLatin1String(name));
+        button->setObjectName(name);
         button->setToolTip(translate(QString::fromUtf8(hint)));
         button->setIcon(style()->standardIcon(icon));
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, guarded(this, [this, handler] { (this->*handler)(); }));
         tools->addWidget(button);
     };
-    tool("SpeedButtonCargarPlano", "Cargar Plano", QStyle::SP_DialogOpenButton, &TFormConfiguradorLibre::SpeedButtonCargarPlanoClick);
-    tool("SpeedButtonCargarPlanoUrl", "Cargar desde URL", QStyle::SP_DriveNetIcon,
+    tool(names::loadPicture, "Cargar Plano", QStyle::SP_DialogOpenButton, &TFormConfiguradorLibre::SpeedButtonCargarPlanoClick);
+    tool(names::loadFromUrl, "Cargar desde URL", QStyle::SP_DriveNetIcon,
          &TFormConfiguradorLibre::SpeedButtonCargarPlanoUrlClick);
-    tool("SpeedButtonBorrarPlano", "Borrar Plano", QStyle::SP_DialogDiscardButton,
+    tool(names::clearBackground, "Borrar Plano", QStyle::SP_DialogDiscardButton,
          &TFormConfiguradorLibre::SpeedButtonBorrarPlanoClick);
     tools->addStretch(1);
     layout->addLayout(tools);
 
     PanelUrl = new QFrame(column);
-    PanelUrl->setObjectName(QStringLiteral("PanelUrl"));
+    PanelUrl->setObjectName(names::urlPanel);
     PanelUrl->setFrameShape(QFrame::StyledPanel);
     auto* urlForm = new QFormLayout(PanelUrl);
     urlForm->setLabelAlignment(Qt::AlignRight);
-    LabeledEditUrl = lineEdit("LabeledEditUrl", PanelUrl);
-    LabeledEditUser = lineEdit("LabeledEditUser", PanelUrl);
-    LabeledEditPass = lineEdit("LabeledEditPass", PanelUrl);
+    LabeledEditUrl = lineEdit(names::url, PanelUrl);
+    LabeledEditUser = lineEdit(names::user, PanelUrl);
+    LabeledEditPass = lineEdit(names::password, PanelUrl);
     LabeledEditPass->setEchoMode(QLineEdit::Password);
     for (QLineEdit* edit : {LabeledEditUrl, LabeledEditUser, LabeledEditPass}) {
         auto* label = new QLabel(PanelUrl);
@@ -247,7 +251,7 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
         urlLabels_.push_back(label);
     }
     SpeedButton2 = new QPushButton(PanelUrl);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setObjectName(names::acceptUrl);
     urlForm->addRow(QString(), SpeedButton2);
     connect(SpeedButton2, &QPushButton::clicked, this, guarded(this, [this] { SpeedButton2Click(); }));
     layout->addWidget(PanelUrl);
@@ -255,18 +259,18 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
 
     // The 480 x 270 area; the canvas is centred in it at the size of its picture.
     area_ = new QWidget(column);
-    area_->setObjectName(QStringLiteral("AreaLibre"));
+    area_->setObjectName(names::area);
     area_->setFixedSize(PanelDesigner::kAreaWidth, PanelDesigner::kAreaHeight);
     area_->setMouseTracking(true);
     area_->setAutoFillBackground(true);
     area_->installEventFilter(this);
     ImageLibre = new QLabel(area_);
-    ImageLibre->setObjectName(QStringLiteral("ImageLibre"));
+    ImageLibre->setObjectName(names::canvas);
     ImageLibre->setMouseTracking(true);
     ImageLibre->installEventFilter(this);
     ImageLibre->hide();
     dragImage = new QLabel(area_);
-    dragImage->setObjectName(QStringLiteral("dragImage"));
+    dragImage->setObjectName(names::carriedPicture);
     dragImage->setScaledContents(true);
     dragImage->setMouseTracking(true);
     dragImage->installEventFilter(this);
@@ -282,9 +286,9 @@ QWidget* TFormConfiguradorLibre::buildPalette()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(headerLabel("LabelIconos", "iconos", column));
+    layout->addWidget(headerLabel(names::paletteTitle, "iconos", column));
     auto* palette = new QFrame(column);
-    palette->setObjectName(QStringLiteral("PanelIconosTermostato"));
+    palette->setObjectName(names::palette);
     auto* items = new QVBoxLayout(palette);
     for (const PaletteItem& item : PanelDesigner::palette()) {
         auto* button = new QToolButton(palette);
@@ -697,7 +701,7 @@ void TFormConfiguradorLibre::showMessage(const QString& text)
 {
     // Not blocking: the box is found and closed by tests under its name.
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("DesignerMessage"));
+    box->setObjectName(names::message);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
