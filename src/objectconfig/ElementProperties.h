@@ -43,12 +43,3 @@ struct ElementPropertyInput {
     int dataType = 0;
     QString valueText;
 };
-
-// The outcome of saving the properties: stored, or refused naming one field.
-struct ElementSaveResult {
-    enum Status { Nothing, Unchanged, Changed, Refused };
-    Status status = Nothing;
-    QString refusal;   // the message, in the current language
-    QString control;   // objectName of the refused control
-    bool accepted() const { return status != Refused; }
-};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProjectState.h"
+#include "core/RuleOutcome.h"
 #include "objectconfig/ElementProperties.h"
 
 #include <QImage>
@@ -133,9 +134,10 @@ public:
     ElementPropertyView properties(QChar decimalSeparator) const;
     // The push-button box: the selected button becomes a push button or a switch.
     void setPushButton(bool on);
-    // Stores the column's values in the selected element, or refuses naming the
-    // field; nothing is stored on a refusal.
-    ElementSaveResult save(const ElementPropertyInput& input);
+    // Stores the column's values in the selected element: done (changed or
+    // not), or refused blaming the wrong field, with nothing stored. Without a
+    // selected element nothing happens.
+    RuleOutcome save(const ElementPropertyInput& input);
 
 private:
     void refreshFileBackground();

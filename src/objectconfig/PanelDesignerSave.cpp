@@ -14,15 +14,6 @@
 
 namespace {
 
-ElementSaveResult refused(const QString& message, QLatin1StringView control)
-{
-    ElementSaveResult result;
-    result.status = ElementSaveResult::Refused;
-    result.refusal = message;
-    result.control = control;
-    return result;
-}
-
 // True when the stored fields of two elements of the same kind are equal.
 bool sameElement(Objeto& a, Objeto& b)
 {
@@ -52,11 +43,11 @@ QString caption(const QString& key, const QString& suffix)
 
 }  // namespace
 
-ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
+RuleOutcome PanelDesigner::save(const ElementPropertyInput& input)
 {
     Objeto* e = selectedElementObject();
     if (!e)
-        return {};
+        return RuleOutcome::unchanged();
     const ElementPropertyView shown = properties(QLocale().decimalPoint().front());
 
     // Everything is read first: a refusal stores nothing.
@@ -65,13 +56,13 @@ ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
     if (shown.row1Visible) {
         const AddressReading r = GroupAddressEntry::read(input.row1Text, caption(shown.row1Caption, shown.row1Suffix));
         if (!r.ok())
-            return refused(r.refusal, PanelDesignerNames::row1Address);
+            return RuleOutcome::refusal(r.refusal, PanelDesignerNames::row1Address);
         row1 = r.address;
     }
     if (shown.row2Visible) {
         const AddressReading r = GroupAddressEntry::read(input.row2Text, caption(shown.row2Caption, shown.row2Suffix));
         if (!r.ok())
-            return refused(r.refusal, PanelDesignerNames::row2Address);
+            return RuleOutcome::refusal(r.refusal, PanelDesignerNames::row2Address);
         row2 = r.address;
     }
     std::optional<float> factor;
@@ -79,12 +70,14 @@ ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
     if (shown.factorRowVisible) {
         factor = DesignerValueRules::readFloat(input.factorText);
         if (!factor)
-            return refused(translate("El factor no es un número") + QStringLiteral(": ") + input.factorText,
-                           PanelDesignerNames::factor);
+            return RuleOutcome::refusal(
+                translate("El factor no es un número") + QStringLiteral(": ") + input.factorText,
+                PanelDesignerNames::factor);
         offset = DesignerValueRules::readFloat(input.offsetText);
         if (!offset)
-            return refused(translate("El desplazamiento no es un número") + QStringLiteral(": ") + input.offsetText,
-                           PanelDesignerNames::offset);
+            return RuleOutcome::refusal(
+                translate("El desplazamiento no es un número") + QStringLiteral(": ") + input.offsetText,
+                PanelDesignerNames::offset);
     }
     std::optional<int> value;
     if (shown.valueVisible) {
@@ -92,11 +85,10 @@ ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
         value = DesignerValueRules::storedValue(input.valueText, code);
         if (!value) {
             const DesignerValueRules::Range r = DesignerValueRules::range(code);
-            return refused(translate("El valor debe ser un número entero entre %1 y %2")
-                               .arg(r.minimum)
-                               .arg(r.maximum) +
-                               QStringLiteral(": ") + input.valueText,
-                           PanelDesignerNames::value);
+            return RuleOutcome::refusal(
+                translate("El valor debe ser un número entero entre %1 y %2").arg(r.minimum).arg(r.maximum) +
+                    QStringLiteral(": ") + input.valueText,
+                PanelDesignerNames::value);
         }
     }
 
@@ -117,9 +109,8 @@ ElementSaveResult PanelDesigner::save(const ElementPropertyInput& input)
         button->ValorDato = *value;
     }
 
-    ElementSaveResult result;
-    result.status = sameElement(*before, *e) ? ElementSaveResult::Unchanged : ElementSaveResult::Changed;
-    if (result.status == ElementSaveResult::Changed)
-        markModified();
-    return result;
+    if (sameElement(*before, *e))
+        return RuleOutcome::unchanged();
+    markModified();
+    return RuleOutcome::done();
 }

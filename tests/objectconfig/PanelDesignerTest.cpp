@@ -422,7 +422,7 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
     state.selectedPanelElement = 0;
     ElementPropertyInput in{QStringLiteral("Temperatura"), QString(), QStringLiteral("1/2/3"),
                             QStringLiteral("0,5"), QStringLiteral("-3.25"), 0, QString()};
-    EXPECT_EQ(designer.save(in).status, ElementSaveResult::Changed);
+    EXPECT_EQ(designer.save(in), RuleOutcome::done());
     EXPECT_EQ(label.objectLabel, QStringLiteral("Temperatura"));
     EXPECT_EQ(label.DN.front(), (1 << 11) | (2 << 8) | 3);
     EXPECT_EQ(label.Mult, 0.5f);
@@ -443,39 +443,38 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
     };
     for (const Refusal& r : refusals) {
         state.clearModified();
-        const ElementSaveResult result =
+        const RuleOutcome result =
             designer.save({QStringLiteral("otro"), QString(), r.row2, r.factor, r.offset, 0, QString()});
-        EXPECT_EQ(result.status, ElementSaveResult::Refused) << r.control.data();
-        EXPECT_EQ(result.control, r.control);
-        EXPECT_FALSE(result.refusal.isEmpty());
+        EXPECT_TRUE(result.refused) << r.control.data();
+        EXPECT_EQ(result.controls, QStringList{r.control});
+        EXPECT_FALSE(result.message.isEmpty());
         EXPECT_EQ(label.objectLabel, QStringLiteral("Temperatura")) << "nothing stored";
         EXPECT_FALSE(state.isModified());
     }
     // The address field is named in its refusal.
     EXPECT_TRUE(designer.save({QString(), QString(), QStringLiteral("1/2/"), QStringLiteral("1"), QStringLiteral("0"), 0, QString()})
-                    .refusal.contains(QStringLiteral("Dirección de notificación")));
+                    .message.contains(QStringLiteral("Dirección de notificación")));
 
     // switch button: both rows
     state.selectedPanelElement = 1;
-    EXPECT_EQ(designer.save({QStringLiteral("Luz"), QStringLiteral("0/0/1"), QStringLiteral("0/0/2"), {}, {}, 0, {}}).status,
-              ElementSaveResult::Changed);
+    EXPECT_EQ(designer.save({QStringLiteral("Luz"), QStringLiteral("0/0/1"), QStringLiteral("0/0/2"), {}, {}, 0, {}}),
+              RuleOutcome::done());
     EXPECT_EQ(button.DA, 1);
     EXPECT_EQ(button.DN.front(), 2);
 
     // push button: the hidden notification row keeps its address; the value is checked
     designer.setPushButton(true);
     EXPECT_EQ(designer.save({QStringLiteral("Escena"), QStringLiteral("0/0/5"), QStringLiteral("0"), {}, {}, 4,
-                             QStringLiteral("-32768")})
-                  .status,
-              ElementSaveResult::Changed);
+                             QStringLiteral("-32768")}),
+              RuleOutcome::done());
     EXPECT_EQ(button.DA, 5);
     EXPECT_EQ(button.DN.front(), 2);
     EXPECT_EQ(button.TipoDato, 4);
     EXPECT_EQ(button.ValorDato, -32768);
     for (const QString& bad : {QStringLiteral("1,5"), QStringLiteral("-"), QStringLiteral(""), QStringLiteral("70000")}) {
-        const ElementSaveResult r = designer.save({QStringLiteral("Escena"), QStringLiteral("0/0/5"), {}, {}, {}, 3, bad});
-        EXPECT_EQ(r.status, ElementSaveResult::Refused) << bad.toStdString();
-        EXPECT_EQ(r.control, PanelDesignerNames::value);
+        const RuleOutcome r = designer.save({QStringLiteral("Escena"), QStringLiteral("0/0/5"), {}, {}, {}, 3, bad});
+        EXPECT_TRUE(r.refused) << bad.toStdString();
+        EXPECT_EQ(r.controls, QStringList{PanelDesignerNames::value});
     }
     EXPECT_EQ(button.ValorDato, -32768);
     designer.setPushButton(false);
@@ -483,15 +482,17 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
 
     // slider
     state.selectedPanelElement = 2;
-    EXPECT_EQ(designer.save({QString(), QStringLiteral(""), QStringLiteral("0/0/0"), {}, {}, 0, {}}).status,
-              ElementSaveResult::Unchanged);
-    EXPECT_EQ(designer.save({QString(), QStringLiteral("31/7/255"), QStringLiteral("0/0/0"), {}, {}, 0, {}}).status,
-              ElementSaveResult::Changed);
+    EXPECT_EQ(designer.save({QString(), QStringLiteral(""), QStringLiteral("0/0/0"), {}, {}, 0, {}}),
+              RuleOutcome::unchanged());
+    EXPECT_EQ(designer.save({QString(), QStringLiteral("31/7/255"), QStringLiteral("0/0/0"), {}, {}, 0, {}}),
+              RuleOutcome::done());
     EXPECT_EQ(slider.DA, 0xFFFF);
 
     // nothing selected: nothing happens
     state.selectedPanelElement = -1;
-    EXPECT_EQ(designer.save(in).status, ElementSaveResult::Nothing);
+    state.clearModified();
+    EXPECT_EQ(designer.save(in), RuleOutcome::unchanged());
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(DesignerTest, ShowSaveShowChangesNothing)
@@ -514,7 +515,7 @@ TEST_F(DesignerTest, ShowSaveShowChangesNothing)
         const ElementPropertyInput in{v.name,       formatGroupAddress(v.row1Address), formatGroupAddress(v.row2Address),
                                       v.factorText, v.offsetText, v.dataType, v.valueText};
         state.clearModified();
-        EXPECT_EQ(designer.save(in).status, ElementSaveResult::Unchanged) << i;
+        EXPECT_EQ(designer.save(in), RuleOutcome::unchanged()) << i;
         EXPECT_FALSE(state.isModified());
         const ElementPropertyView again = designer.properties(u',');
         EXPECT_EQ(again.factorText, v.factorText);

@@ -475,11 +475,11 @@ void TFormConfiguradorLibre::ButtonGuardarCambiosClick()
     const ElementPropertyInput input{LabeledEditNombre->text(), row1_->edit()->text(), row2_->edit()->text(),
                                      EditDatoPor->text(),       EditDatoMas->text(),   ComboBoxTipoDato->currentIndex(),
                                      EditValorDato->text()};
-    const ElementSaveResult result = designer_.save(input);
-    if (!result.accepted()) {
-        if (auto* control = findChild<QWidget*>(result.control))
+    const RuleOutcome outcome = designer_.save(input);
+    if (outcome.refused) {
+        if (auto* control = findChild<QWidget*>(outcome.control()))
             markRefused(control, true);
-        showMessage(result.refusal);
+        showMessage(outcome.message);
         return;
     }
     renderCustomPanel();
