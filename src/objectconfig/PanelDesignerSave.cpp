@@ -56,13 +56,13 @@ RuleOutcome PanelDesigner::save(const ElementPropertyInput& input)
     if (shown.row1Visible) {
         const AddressReading r = GroupAddressEntry::read(input.row1Text, caption(shown.row1Caption, shown.row1Suffix));
         if (!r.ok())
-            return RuleOutcome::refusal(r.refusal, PanelDesignerNames::row1Address);
+            return RuleOutcome::refusal(r.refusal, QLatin1String(PanelDesignerNames::kRow1Address));
         row1 = r.address;
     }
     if (shown.row2Visible) {
         const AddressReading r = GroupAddressEntry::read(input.row2Text, caption(shown.row2Caption, shown.row2Suffix));
         if (!r.ok())
-            return RuleOutcome::refusal(r.refusal, PanelDesignerNames::row2Address);
+            return RuleOutcome::refusal(r.refusal, QLatin1String(PanelDesignerNames::kRow2Address));
         row2 = r.address;
     }
     std::optional<float> factor;
@@ -72,12 +72,12 @@ RuleOutcome PanelDesigner::save(const ElementPropertyInput& input)
         if (!factor)
             return RuleOutcome::refusal(
                 translate("El factor no es un número") + QStringLiteral(": ") + input.factorText,
-                PanelDesignerNames::factor);
+                QLatin1String(PanelDesignerNames::kFactor));
         offset = DesignerValueRules::readFloat(input.offsetText);
         if (!offset)
             return RuleOutcome::refusal(
                 translate("El desplazamiento no es un número") + QStringLiteral(": ") + input.offsetText,
-                PanelDesignerNames::offset);
+                QLatin1String(PanelDesignerNames::kOffset));
     }
     std::optional<int> value;
     if (shown.valueVisible) {
@@ -88,7 +88,7 @@ RuleOutcome PanelDesigner::save(const ElementPropertyInput& input)
             return RuleOutcome::refusal(
                 translate("El valor debe ser un número entero entre %1 y %2").arg(r.minimum).arg(r.maximum) +
                     QStringLiteral(": ") + input.valueText,
-                PanelDesignerNames::value);
+                QLatin1String(PanelDesignerNames::kValue));
         }
     }
 

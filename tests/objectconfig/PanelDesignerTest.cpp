@@ -431,22 +431,22 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
 
     struct Refusal {
         QString row2, factor, offset;
-        QLatin1StringView control;
+        const char* control;
     };
     const Refusal refusals[] = {
-        {"1/2/", "1", "0", PanelDesignerNames::row2Address},
-        {"1/2", "1", "0", PanelDesignerNames::row2Address},
-        {"32/0/0", "1", "0", PanelDesignerNames::row2Address},
-        {"1/2/3", "x", "0", PanelDesignerNames::factor},
-        {"1/2/3", "", "0", PanelDesignerNames::factor},
-        {"1/2/3", "1", "1,2,3", PanelDesignerNames::offset},
+        {"1/2/", "1", "0", PanelDesignerNames::kRow2Address},
+        {"1/2", "1", "0", PanelDesignerNames::kRow2Address},
+        {"32/0/0", "1", "0", PanelDesignerNames::kRow2Address},
+        {"1/2/3", "x", "0", PanelDesignerNames::kFactor},
+        {"1/2/3", "", "0", PanelDesignerNames::kFactor},
+        {"1/2/3", "1", "1,2,3", PanelDesignerNames::kOffset},
     };
     for (const Refusal& r : refusals) {
         state.clearModified();
         const RuleOutcome result =
             designer.save({QStringLiteral("otro"), QString(), r.row2, r.factor, r.offset, 0, QString()});
-        EXPECT_TRUE(result.refused) << r.control.data();
-        EXPECT_EQ(result.controls, QStringList{r.control});
+        EXPECT_TRUE(result.refused) << r.control;
+        EXPECT_EQ(result.controls, QStringList{QLatin1String(r.control)});
         EXPECT_FALSE(result.message.isEmpty());
         EXPECT_EQ(label.objectLabel, QStringLiteral("Temperatura")) << "nothing stored";
         EXPECT_FALSE(state.isModified());
@@ -474,7 +474,7 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
     for (const QString& bad : {QStringLiteral("1,5"), QStringLiteral("-"), QStringLiteral(""), QStringLiteral("70000")}) {
         const RuleOutcome r = designer.save({QStringLiteral("Escena"), QStringLiteral("0/0/5"), {}, {}, {}, 3, bad});
         EXPECT_TRUE(r.refused) << bad.toStdString();
-        EXPECT_EQ(r.controls, QStringList{PanelDesignerNames::value});
+        EXPECT_EQ(r.controls, QStringList{QLatin1String(PanelDesignerNames::kValue)});
     }
     EXPECT_EQ(button.ValorDato, -32768);
     designer.setPushButton(false);

@@ -91,10 +91,10 @@ protected:
     ObjetoConfigurador& panel() { return dynamic_cast<ObjetoConfigurador&>(*state.objects[0]); }
 
     template <class W = QWidget>
-    W* find(QLatin1StringView name) const
+    W* find(const char* name) const
     {
-        W* widget = window->findChild<W*>(name);
-        EXPECT_NE(widget, nullptr) << name.data();
+        W* widget = window->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
 
@@ -110,7 +110,7 @@ protected:
     void loadBackground(const QString& path)
     {
         window->setFileChooser([path] { return path; });
-        find<QToolButton>(names::loadPicture)->click();
+        find<QToolButton>(names::kLoadPicture)->click();
     }
 
     void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint point)
@@ -120,15 +120,15 @@ protected:
         QApplication::sendEvent(target, &event);
     }
     // A point of the canvas as a point of the 480 x 270 area.
-    QPoint inArea(QPoint canvasPoint) { return canvasPoint + find<QLabel>(names::canvas)->pos(); }
+    QPoint inArea(QPoint canvasPoint) { return canvasPoint + find<QLabel>(names::kCanvas)->pos(); }
 
     // Takes palette item `name` and drops it centred on `canvasPoint`.
     void dropItem(const char* name, QPoint canvasPoint)
     {
-        find<QToolButton>(QLatin1StringView(name))->click();
-        QWidget* area = find<QWidget>(names::area);
+        find<QToolButton>(name)->click();
+        QWidget* area = find<QWidget>(names::kArea);
         mouse(area, QEvent::MouseMove, Qt::NoButton, inArea(canvasPoint));
-        auto* carried = find<QLabel>(names::carriedPicture);
+        auto* carried = find<QLabel>(names::kCarriedPicture);
         ASSERT_TRUE(carried->isVisible()) << name;
         mouse(carried, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2));
         mouse(carried, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(2, 2));
@@ -136,31 +136,31 @@ protected:
     }
     void canvasClick(QPoint point, Qt::MouseButton button = Qt::LeftButton)
     {
-        auto* canvas = find<QLabel>(names::canvas);
+        auto* canvas = find<QLabel>(names::kCanvas);
         mouse(canvas, QEvent::MouseButtonPress, button, point);
         mouse(canvas, QEvent::MouseButtonRelease, button, point);
     }
     void canvasDrag(QPoint from, QPoint to)
     {
-        auto* canvas = find<QLabel>(names::canvas);
+        auto* canvas = find<QLabel>(names::kCanvas);
         mouse(canvas, QEvent::MouseButtonPress, Qt::LeftButton, from);
         mouse(canvas, QEvent::MouseMove, Qt::NoButton, to);
         mouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, to);
     }
-    void typeInto(QLatin1StringView name, const QString& keys)
+    void typeInto(const char* name, const QString& keys)
     {
         auto* edit = find<QLineEdit>(name);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, keys);
     }
-    void chooseName(QLatin1StringView combo, int index)
+    void chooseName(const char* combo, int index)
     {
         auto* box = find<QComboBox>(combo);
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    QMessageBox* messageBox() const { return window->findChild<QMessageBox*>(names::message); }
+    QMessageBox* messageBox() const { return window->findChild<QMessageBox*>(QLatin1String(names::kMessage)); }
     void closeMessages()
     {
         for (QMessageBox* box : window->findChildren<QMessageBox*>())
@@ -176,12 +176,12 @@ protected:
 TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
 {
     window->show();
-    EXPECT_FALSE(find<QLabel>(names::canvas)->isVisible()) << "no background yet";
+    EXPECT_FALSE(find<QLabel>(names::kCanvas)->isVisible()) << "no background yet";
     EXPECT_FALSE(state.isModified()) << "opening changes nothing";
 
     // A file background, squeezed into the area.
     loadBackground(writeBackground("fondo.jpg", QSize(800, 480), "JPG"));
-    auto* canvas = find<QLabel>(names::canvas);
+    auto* canvas = find<QLabel>(names::kCanvas);
     ASSERT_TRUE(canvas->isVisible());
     EXPECT_EQ(canvas->geometry(), QRect(0, 0, 480, 270));
 
@@ -196,17 +196,17 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
 
     // The button: a push button that sends 200 as DPT 5 to an imported address.
     canvasClick(QPoint(100, 100));
-    ASSERT_TRUE(find<QLineEdit>(names::name)->isVisible());
-    find<QCheckBox>(names::pushButton)->click();
-    typeInto(names::name, QStringLiteral("Escena cine"));
-    EXPECT_FALSE(find<QLineEdit>(names::row2Address)->isVisible());
-    chooseName(names::row1Caption, 0);
-    EXPECT_EQ(find<QLineEdit>(names::row1Address)->text(), QStringLiteral("1/1/1"));
-    chooseName(names::dataType, 1);
-    typeInto(names::value, QStringLiteral("300"));
-    EXPECT_EQ(find<QLineEdit>(names::value)->text(), QStringLiteral("255"));
-    typeInto(names::value, QStringLiteral("200"));
-    find<QPushButton>(names::save)->click();
+    ASSERT_TRUE(find<QLineEdit>(names::kName)->isVisible());
+    find<QCheckBox>(names::kPushButton)->click();
+    typeInto(names::kName, QStringLiteral("Escena cine"));
+    EXPECT_FALSE(find<QLineEdit>(names::kRow2Address)->isVisible());
+    chooseName(names::kRow1Caption, 0);
+    EXPECT_EQ(find<QLineEdit>(names::kRow1Address)->text(), QStringLiteral("1/1/1"));
+    chooseName(names::kDataType, 1);
+    typeInto(names::kValue, QStringLiteral("300"));
+    EXPECT_EQ(find<QLineEdit>(names::kValue)->text(), QStringLiteral("255"));
+    typeInto(names::kValue, QStringLiteral("200"));
+    find<QPushButton>(names::kSave)->click();
     auto& button = dynamic_cast<ObjetoButton&>(*panel().Elements[0]);
     EXPECT_EQ(button.objectLabel, QStringLiteral("Escena cine"));
     EXPECT_TRUE(button.EsPulsador);
@@ -216,16 +216,16 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
 
     // The slider: typed and named addresses; a bad address is refused, named and marked.
     canvasClick(QPoint(320, 200));
-    typeInto(names::name, QStringLiteral("Regulador"));
-    typeInto(names::row1Address, QStringLiteral("2/0/"));
-    find<QPushButton>(names::save)->click();
+    typeInto(names::kName, QStringLiteral("Regulador"));
+    typeInto(names::kRow1Address, QStringLiteral("2/0/"));
+    find<QPushButton>(names::kSave)->click();
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_TRUE(messageBox()->text().contains(translate("Dirección de accionamiento")));
     EXPECT_TRUE(slider.objectLabel.isEmpty()) << "nothing stored";
     closeMessages();
-    typeInto(names::row1Address, QStringLiteral("2/0/1"));
-    chooseName(names::row2Caption, 1);
-    find<QPushButton>(names::save)->click();
+    typeInto(names::kRow1Address, QStringLiteral("2/0/1"));
+    chooseName(names::kRow2Caption, 1);
+    find<QPushButton>(names::kSave)->click();
     EXPECT_EQ(messageBox(), nullptr);
     EXPECT_EQ(slider.objectLabel, QStringLiteral("Regulador"));
     EXPECT_EQ(slider.DA, parseGroupAddress(QStringLiteral("2/0/1")));
@@ -236,9 +236,9 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     dropItem("Stepper_big", QPoint(420, 60));
     ASSERT_EQ(panel().Elements.size(), 3u);
     canvasClick(QPoint(420, 60), Qt::RightButton);
-    find<QAction>(names::deleteElement)->trigger();
+    find<QAction>(names::kDeleteElement)->trigger();
     ASSERT_EQ(panel().Elements.size(), 2u);
-    EXPECT_FALSE(find<QLineEdit>(names::name)->isVisible());
+    EXPECT_FALSE(find<QLineEdit>(names::kName)->isVisible());
     window->close();
 
     // Saved and opened again: the same elements.
@@ -266,7 +266,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     reopened.clearModified();
     TFormConfiguradorLibre second(reopened);
     second.show();
-    EXPECT_TRUE(second.findChild<QLabel*>(names::canvas)->isVisible());
+    EXPECT_TRUE(second.findChild<QLabel*>(QLatin1String(names::kCanvas))->isVisible());
     second.close();
     EXPECT_FALSE(reopened.isModified());
 
@@ -309,12 +309,12 @@ TEST_F(DesignerWindowTest, LooksRightInBothLanguages)
         dropItem("button", QPoint(60, 60));
         dropItem("label", QPoint(200, 100));
         canvasClick(QPoint(60, 60));
-        find<QCheckBox>(names::pushButton)->click();
-        find<QToolButton>(names::loadFromUrl)->click();
+        find<QCheckBox>(names::kPushButton)->click();
+        find<QToolButton>(names::kLoadFromUrl)->click();
         window->adjustSize();
         QApplication::processEvents();
         SCOPED_TRACE(language == ScopedLanguage::Spanish ? "es" : "en");
-        EXPECT_EQ(find<QComboBox>(names::dataType)->itemText(5),
+        EXPECT_EQ(find<QComboBox>(names::kDataType)->itemText(5),
                   QStringLiteral("DPT 9.*  ") + translate("2-byte coma flotante"));
         const QRect whole = window->rect();
         for (QWidget* child : window->findChildren<QWidget*>()) {
@@ -340,7 +340,7 @@ TEST_F(DesignerWindowTest, ThePaletteShowsEachElementsPictureAtItsOwnSize)
     bool sawAPicture = false;
     for (const PaletteItem& item : PanelDesigner::palette()) {
         SCOPED_TRACE(item.name);
-        auto* button = find<QToolButton>(QLatin1StringView(item.name));
+        auto* button = find<QToolButton>(item.name);
         ASSERT_NE(button, nullptr);
         const QImage picture(QDir(appDir()).filePath(QStringLiteral("Iconos bmp/") + QLatin1String(item.name) +
                                                      QStringLiteral(".bmp")));
@@ -364,13 +364,13 @@ protected:
     void fetch(const QString& url, const QString& user = {}, const QString& password = {}, bool expectRequest = true)
     {
         window->show();
-        find<QToolButton>(names::loadFromUrl)->click();
-        ASSERT_TRUE(find<QWidget>(names::urlPanel)->isVisible());
-        find<QLineEdit>(names::url)->setText(url);
-        find<QLineEdit>(names::user)->setText(user);
-        find<QLineEdit>(names::password)->setText(password);
+        find<QToolButton>(names::kLoadFromUrl)->click();
+        ASSERT_TRUE(find<QWidget>(names::kUrlPanel)->isVisible());
+        find<QLineEdit>(names::kUrl)->setText(url);
+        find<QLineEdit>(names::kUser)->setText(user);
+        find<QLineEdit>(names::kPassword)->setText(password);
         QSignalSpy done(window.get(), &TFormConfiguradorLibre::urlBackgroundFinished);
-        find<QPushButton>(names::acceptUrl)->click();
+        find<QPushButton>(names::kAcceptUrl)->click();
         if (expectRequest)
             ASSERT_TRUE(done.count() == 1 || done.wait(10000)) << url.toStdString();
         else
@@ -392,14 +392,14 @@ TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
     EXPECT_EQ(messageBox(), nullptr);
     EXPECT_TRUE(panel().isURL) << "kept also without credentials";
     EXPECT_EQ(panel().ImageBG, server.url(QStringLiteral("/fondo.jpg")));
-    EXPECT_EQ(find<QLabel>(names::canvas)->geometry(), QRect(0, 0, 480, 270));
+    EXPECT_EQ(find<QLabel>(names::kCanvas)->geometry(), QRect(0, 0, 480, 270));
     EXPECT_TRUE(state.isModified());
 
     // "Borrar plano" clears all of it.
-    find<QToolButton>(names::clearBackground)->click();
+    find<QToolButton>(names::kClearBackground)->click();
     EXPECT_FALSE(panel().isURL);
     EXPECT_TRUE(panel().ImageBG.isEmpty());
-    EXPECT_FALSE(find<QLabel>(names::canvas)->isVisible());
+    EXPECT_FALSE(find<QLabel>(names::kCanvas)->isVisible());
 }
 
 TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
@@ -426,7 +426,7 @@ TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
     window->show();
     ASSERT_TRUE(again.wait(10000));
     EXPECT_TRUE(again.first().first().toBool());
-    EXPECT_EQ(find<QLineEdit>(names::url)->text(), server.url(QStringLiteral("/fondo.jpg")));
+    EXPECT_EQ(find<QLineEdit>(names::kUrl)->text(), server.url(QStringLiteral("/fondo.jpg")));
 }
 
 TEST_F(DesignerUrlTest, NoCredentialsReachTheHostARedirectLeadsTo)
@@ -486,7 +486,7 @@ TEST_F(DesignerUrlTest, FailuresShowTheFallbackAndAReasonAndLeaveThePanelAlone)
         EXPECT_EQ(panel().ImageBG, background);
         EXPECT_FALSE(panel().isURL);
         EXPECT_FALSE(state.isModified());
-        EXPECT_TRUE(find<QLabel>(names::canvas)->isVisible()) << "the fallback is shown";
+        EXPECT_TRUE(find<QLabel>(names::kCanvas)->isVisible()) << "the fallback is shown";
         closeMessages();
     }
 }
@@ -537,10 +537,10 @@ TEST_F(DesignerWindowTest, ChangeIconGoesThroughTheChooserForButtonsOnly)
     state.clearModified();
 
     canvasClick(QPoint(60, 60), Qt::RightButton);
-    find<QAction>(names::changeIcon)->trigger();
+    find<QAction>(names::kChangeIcon)->trigger();
     EXPECT_EQ(asked, 0) << "a label keeps its picture";
     canvasClick(QPoint(200, 100), Qt::RightButton);
-    find<QAction>(names::changeIcon)->trigger();
+    find<QAction>(names::kChangeIcon)->trigger();
     EXPECT_EQ(asked, 1);
     const Objeto& button = *panel().Elements[1];
     EXPECT_EQ(button.iconName, QStringLiteral("bombilla"));
@@ -560,7 +560,7 @@ TEST_F(DesignerUrlTest, AKeptUrlThatFailsOnOpeningStillOpensTheWindow)
     ASSERT_TRUE(done.wait(10000));
     EXPECT_FALSE(done.first().first().toBool());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(find<QLabel>(names::canvas)->isVisible()) << "the fallback picture";
+    EXPECT_TRUE(find<QLabel>(names::kCanvas)->isVisible()) << "the fallback picture";
     ASSERT_NE(messageBox(), nullptr);
     EXPECT_TRUE(panel().isURL) << "the panel keeps its URL";
     EXPECT_FALSE(state.isModified());

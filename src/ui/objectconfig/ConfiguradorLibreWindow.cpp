@@ -53,20 +53,20 @@ const char* const kDataTypeTexts[] = {"1-bit",
                                       "2-byte valor con signo",
                                       "2-byte coma flotante"};
 
-QLabel* headerLabel(QLatin1StringView name, const char* text, QWidget* parent)
+QLabel* headerLabel(const char* name, const char* text, QWidget* parent)
 {
     auto* label = new QLabel(translate(QString::fromUtf8(text)), parent);
-    label->setObjectName(name);
+    label->setObjectName(QLatin1String(name));
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
     return label;
 }
 
-QLineEdit* lineEdit(QLatin1StringView name, QWidget* parent)
+QLineEdit* lineEdit(const char* name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    edit->setObjectName(QLatin1String(name));
     return edit;
 }
 
@@ -75,7 +75,7 @@ QLineEdit* lineEdit(QLatin1StringView name, QWidget* parent)
 TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state), designer_(state)
 {
-    setObjectName(names::window);
+    setObjectName(QLatin1String(names::kWindow));
     setWindowTitle(translate("Panel personalizado"));
     setMouseTracking(true);
 
@@ -87,11 +87,11 @@ TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* par
     columns->addWidget(buildPalette(), 0, Qt::AlignTop);
 
     PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(names::contextMenu);
+    PopupMenu->setObjectName(QLatin1String(names::kContextMenu));
     QAction* borrar = PopupMenu->addAction(translate("Borrar"));
-    borrar->setObjectName(names::deleteElement);
+    borrar->setObjectName(QLatin1String(names::kDeleteElement));
     QAction* icono = PopupMenu->addAction(translate("Cambiar Icono"));
-    icono->setObjectName(names::changeIcon);
+    icono->setObjectName(QLatin1String(names::kChangeIcon));
     connect(borrar, &QAction::triggered, this, guarded(this, [this] { BorrarClick(); }));
     connect(icono, &QAction::triggered, this, guarded(this, [this] { Cambiaricono1Click(); }));
 
@@ -124,20 +124,20 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(headerLabel(names::propertiesTitle, "propiedades", column));
+    layout->addWidget(headerLabel(names::kPropertiesTitle, "propiedades", column));
 
     auto* form = new QFormLayout();
     form->setLabelAlignment(Qt::AlignRight);
-    LabeledEditNombre = lineEdit(names::name, column);
+    LabeledEditNombre = lineEdit(names::kName, column);
     LabelNombre = new QLabel(translate("Nombre"), column);
-    LabelNombre->setObjectName(names::nameLabel);
+    LabelNombre->setObjectName(QLatin1String(names::kNameLabel));
     LabelNombre->setBuddy(LabeledEditNombre);
     form->addRow(LabelNombre, LabeledEditNombre);
     layout->addLayout(form);
 
     // The rows: the combo above shows the row's caption or the address's name.
-    row1_ = new GroupAddressField(names::row1Caption, names::row1Address, column);
-    row2_ = new GroupAddressField(names::row2Caption, names::row2Address, column);
+    row1_ = new GroupAddressField(QLatin1String(names::kRow1Caption), QLatin1String(names::kRow1Address), column);
+    row2_ = new GroupAddressField(QLatin1String(names::kRow2Caption), QLatin1String(names::kRow2Address), column);
     for (GroupAddressField* row : {row1_, row2_}) {
         // A caption with its size ("Accionamiento On/Off (1 bit)") needs the
         // column's whole width: it stands above its address.
@@ -152,32 +152,32 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     auto* factor = new QHBoxLayout(factorRow_);
     factor->setContentsMargins(0, 0, 0, 0);
     LabelDatoRegla = new QLabel(translate("dato"), factorRow_);
-    LabelDatoRegla->setObjectName(names::dataLabel);
+    LabelDatoRegla->setObjectName(QLatin1String(names::kDataLabel));
     auto* por = new QLabel(QStringLiteral("*"), factorRow_);
-    por->setObjectName(names::timesLabel);
-    EditDatoPor = lineEdit(names::factor, factorRow_);
+    por->setObjectName(QLatin1String(names::kTimesLabel));
+    EditDatoPor = lineEdit(names::kFactor, factorRow_);
     auto* mas = new QLabel(QStringLiteral("+"), factorRow_);
-    mas->setObjectName(names::plusLabel);
-    EditDatoMas = lineEdit(names::offset, factorRow_);
+    mas->setObjectName(QLatin1String(names::kPlusLabel));
+    EditDatoMas = lineEdit(names::kOffset, factorRow_);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelDatoRegla, por, EditDatoPor, mas, EditDatoMas})
         factor->addWidget(w);
     layout->addWidget(factorRow_);
 
     CheckBoxPulsador = new QCheckBox(translate("escena"), column);
-    CheckBoxPulsador->setObjectName(names::pushButton);
+    CheckBoxPulsador->setObjectName(QLatin1String(names::kPushButton));
     layout->addWidget(CheckBoxPulsador);
     LabelTipoDato = new QLabel(translate("Tipo de dato a enviar"), column);
-    LabelTipoDato->setObjectName(names::dataTypeLabel);
+    LabelTipoDato->setObjectName(QLatin1String(names::kDataTypeLabel));
     LabelTipoDato->setWordWrap(true);
     layout->addWidget(LabelTipoDato);
     ComboBoxTipoDato = new QComboBox(column);
-    ComboBoxTipoDato->setObjectName(names::dataType);
+    ComboBoxTipoDato->setObjectName(QLatin1String(names::kDataType));
     layout->addWidget(ComboBoxTipoDato);
-    EditValorDato = lineEdit(names::value, column);
+    EditValorDato = lineEdit(names::kValue, column);
     layout->addWidget(EditValorDato);
 
     ButtonGuardarCambios = new QPushButton(column);
-    ButtonGuardarCambios->setObjectName(names::save);
+    ButtonGuardarCambios->setObjectName(QLatin1String(names::kSave));
     // Read when first drawn: the language pass puts the picture of the current
     // language on the button, and this one only stands in should that fail.
     const QString guardar = QDir(appDir()).filePath(QStringLiteral("Resources/button_guardar_es.bmp"));
@@ -213,35 +213,35 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(headerLabel(names::designerTitle, "configurador", column));
+    layout->addWidget(headerLabel(names::kDesignerTitle, "configurador", column));
 
     auto* tools = new QHBoxLayout();
-    const auto tool = [&](QLatin1StringView name, const char* hint, QStyle::StandardPixmap icon,
+    const auto tool = [&](const char* name, const char* hint, QStyle::StandardPixmap icon,
                           void (TFormConfiguradorLibre::*handler)()) {
         auto* button = new QToolButton(column);
-        button->setObjectName(name);
+        button->setObjectName(QLatin1String(name));
         button->setToolTip(translate(QString::fromUtf8(hint)));
         button->setIcon(style()->standardIcon(icon));
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, guarded(this, [this, handler] { (this->*handler)(); }));
         tools->addWidget(button);
     };
-    tool(names::loadPicture, "Cargar Plano", QStyle::SP_DialogOpenButton, &TFormConfiguradorLibre::SpeedButtonCargarPlanoClick);
-    tool(names::loadFromUrl, "Cargar desde URL", QStyle::SP_DriveNetIcon,
+    tool(names::kLoadPicture, "Cargar Plano", QStyle::SP_DialogOpenButton, &TFormConfiguradorLibre::SpeedButtonCargarPlanoClick);
+    tool(names::kLoadFromUrl, "Cargar desde URL", QStyle::SP_DriveNetIcon,
          &TFormConfiguradorLibre::SpeedButtonCargarPlanoUrlClick);
-    tool(names::clearBackground, "Borrar Plano", QStyle::SP_DialogDiscardButton,
+    tool(names::kClearBackground, "Borrar Plano", QStyle::SP_DialogDiscardButton,
          &TFormConfiguradorLibre::SpeedButtonBorrarPlanoClick);
     tools->addStretch(1);
     layout->addLayout(tools);
 
     PanelUrl = new QFrame(column);
-    PanelUrl->setObjectName(names::urlPanel);
+    PanelUrl->setObjectName(QLatin1String(names::kUrlPanel));
     PanelUrl->setFrameShape(QFrame::StyledPanel);
     auto* urlForm = new QFormLayout(PanelUrl);
     urlForm->setLabelAlignment(Qt::AlignRight);
-    LabeledEditUrl = lineEdit(names::url, PanelUrl);
-    LabeledEditUser = lineEdit(names::user, PanelUrl);
-    LabeledEditPass = lineEdit(names::password, PanelUrl);
+    LabeledEditUrl = lineEdit(names::kUrl, PanelUrl);
+    LabeledEditUser = lineEdit(names::kUser, PanelUrl);
+    LabeledEditPass = lineEdit(names::kPassword, PanelUrl);
     LabeledEditPass->setEchoMode(QLineEdit::Password);
     for (QLineEdit* edit : {LabeledEditUrl, LabeledEditUser, LabeledEditPass}) {
         auto* label = new QLabel(PanelUrl);
@@ -251,7 +251,7 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
         urlLabels_.push_back(label);
     }
     SpeedButton2 = new QPushButton(PanelUrl);
-    SpeedButton2->setObjectName(names::acceptUrl);
+    SpeedButton2->setObjectName(QLatin1String(names::kAcceptUrl));
     urlForm->addRow(QString(), SpeedButton2);
     connect(SpeedButton2, &QPushButton::clicked, this, guarded(this, [this] { SpeedButton2Click(); }));
     layout->addWidget(PanelUrl);
@@ -259,18 +259,18 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
 
     // The 480 x 270 area; the canvas is centred in it at the size of its picture.
     area_ = new QWidget(column);
-    area_->setObjectName(names::area);
+    area_->setObjectName(QLatin1String(names::kArea));
     area_->setFixedSize(PanelDesigner::kAreaWidth, PanelDesigner::kAreaHeight);
     area_->setMouseTracking(true);
     area_->setAutoFillBackground(true);
     area_->installEventFilter(this);
     ImageLibre = new QLabel(area_);
-    ImageLibre->setObjectName(names::canvas);
+    ImageLibre->setObjectName(QLatin1String(names::kCanvas));
     ImageLibre->setMouseTracking(true);
     ImageLibre->installEventFilter(this);
     ImageLibre->hide();
     dragImage = new QLabel(area_);
-    dragImage->setObjectName(names::carriedPicture);
+    dragImage->setObjectName(QLatin1String(names::kCarriedPicture));
     dragImage->setScaledContents(true);
     dragImage->setMouseTracking(true);
     dragImage->installEventFilter(this);
@@ -286,9 +286,9 @@ QWidget* TFormConfiguradorLibre::buildPalette()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(headerLabel(names::paletteTitle, "iconos", column));
+    layout->addWidget(headerLabel(names::kPaletteTitle, "iconos", column));
     auto* palette = new QFrame(column);
-    palette->setObjectName(names::palette);
+    palette->setObjectName(QLatin1String(names::kPalette));
     auto* items = new QVBoxLayout(palette);
     for (const PaletteItem& item : PanelDesigner::palette()) {
         auto* button = new QToolButton(palette);
@@ -701,7 +701,7 @@ void TFormConfiguradorLibre::showMessage(const QString& text)
 {
     // Not blocking: the box is found and closed by tests under its name.
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box->setObjectName(names::message);
+    box->setObjectName(QLatin1String(names::kMessage));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
