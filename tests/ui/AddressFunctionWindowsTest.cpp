@@ -10,7 +10,8 @@
 #include "support/FtpServerFixture.h"
 #include "support/ScopedLanguage.h"
 #include "ui/common/LanguageApplier.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/functions/AlarmasWindow.h"
 #include "ui/functions/FechaHoraWindow.h"
 #include "ui/functions/FilterWindow.h"
@@ -363,13 +364,14 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     AppSettings settings;
     settings.ftpUser = server.user();
     settings.ftpPassword = server.password();
-    TFormFTP transfer(reopened, settings);
+    TransferWindow transfer(reopened, settings);
     transfer.setPanelPort(server.port());
     ASSERT_TRUE(transfer.showForTransfer());
-    QSignalSpy finished(&transfer, &TFormFTP::transferFinished);
-    click(&transfer, "ButtonAceptar");
+    QSignalSpy finished(&transfer, &TransferWindow::transferFinished);
+    click(&transfer, TransferWindowNames::kTransferButton);
     ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
-    ASSERT_TRUE(finished.first().first().toBool()) << child<QLabel>(&transfer, "LabelInfo")->text().toStdString();
+    ASSERT_TRUE(finished.first().first().toBool())
+        << child<QLabel>(&transfer, TransferWindowNames::kStatusLabel)->text().toStdString();
 
     const auto onPanel = [&](const char* name) { return readAll(server.localPath(QStringLiteral("/Domvirel/") + name)); };
     EXPECT_EQ(onPanel("date_time.dat"), crlf({"2049", "2050", "2051", "2562"}));

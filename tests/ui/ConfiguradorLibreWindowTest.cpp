@@ -17,7 +17,8 @@
 #include "objectconfig/PanelDesignerNames.h"
 #include "projectfile/ProjectFile.h"
 #include "ui/common/LanguageApplier.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
 
 #include "support/FtpServerFixture.h"
@@ -278,11 +279,11 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     AppSettings settings;
     settings.ftpUser = server.user();
     settings.ftpPassword = server.password();
-    TFormFTP transfer(reopened, settings);
+    TransferWindow transfer(reopened, settings);
     transfer.setPanelPort(server.port());
     ASSERT_TRUE(transfer.showForTransfer());
-    QSignalSpy finished(&transfer, &TFormFTP::transferFinished);
-    transfer.findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+    QSignalSpy finished(&transfer, &TransferWindow::transferFinished);
+    transfer.findChild<QPushButton*>(TransferWindowNames::kTransferButton)->click();
     ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
     ASSERT_TRUE(finished.first().first().toBool());
 

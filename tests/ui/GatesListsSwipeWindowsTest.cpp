@@ -6,7 +6,8 @@
 #include "core/ObjetoDimmer.h"
 #include "core/tables/LogicGateTable.h"
 #include "device/BinaryTableFiles.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/functions/AccionDefecto.h"
 #include "ui/functions/ListWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
@@ -270,7 +271,10 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     EXPECT_EQ(state().swipeUpActions, (QStringList{"1/2/3:35:-2:212", "4/4/4:33:1:0", "5/5/5:33:1:0"}));
     EXPECT_EQ(state().swipeDownActions, (QStringList{"1/2/3:200:5:220", "6/6/6:33:1:0"}));
 
-    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    ASSERT_TRUE(dumpToLoopback())
+        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+               ->text()
+               .toStdString();
     const QByteArray file = readFile(server.localPath(QStringLiteral("/Domvirel/accion_defecto.dat")));
     EXPECT_TRUE(file.contains("---UP\r\n1/2/3:35:-2:212\r\n4/4/4:33:1:0\r\n5/5/5:33:1:0\r\n"))
         << file.toStdString();

@@ -18,8 +18,8 @@ protected:
 
     void TearDown() override
     {
-        if (startUp && windows().formFTP)
-            windows().formFTP->close();
+        if (startUp && windows().transferWindow)
+            windows().transferWindow->close();
         MainWindowFixture::TearDown();
     }
 

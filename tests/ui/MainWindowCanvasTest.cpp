@@ -7,7 +7,7 @@
 #include "core/ObjetoTermostato.h"
 #include "editor/PlanRenderer.h"
 #include "ui/common/MainLook.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/functions/ListWindow.h"
@@ -547,12 +547,12 @@ TEST_F(MainWindowCanvasTest, DumpOfANeverSavedProjectAsksForTheSaveFirst)
     control<QToolButton>("SpeedButtonFTP")->click();
     EXPECT_NE(messageBox(kProjectNotSavedMessageName), nullptr);
     EXPECT_EQ(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
-    EXPECT_FALSE(windows().formFTP->isVisible());
+    EXPECT_FALSE(windows().transferWindow->isVisible());
 
     state().projectFilePath = work.filePath("saved.dknx");
     control<QToolButton>("SpeedButtonFTP")->click();
     EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
-    EXPECT_FALSE(windows().formFTP->isVisible());
+    EXPECT_FALSE(windows().transferWindow->isVisible());
 }
 
 TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)

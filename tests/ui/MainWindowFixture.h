@@ -14,7 +14,8 @@
 #include "ui/app/StartUp.h"
 #include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 
@@ -85,14 +86,15 @@ protected:
     // when every file went up.
     bool dumpToPanel(quint16 port, int timeoutMs = 60000)
     {
-        TFormFTP* transfer = windows().formFTP;
+        TransferWindow* transfer = windows().transferWindow;
         control<QToolButton>("SpeedButtonFTP")->click();
         if (!transfer->isVisible())
             return false;
         transfer->setPanelPort(port);
-        transfer->findChild<QLineEdit*>(QStringLiteral("LabeledEditIP"))->setText(QStringLiteral("127.0.0.1"));
-        QSignalSpy finished(transfer, &TFormFTP::transferFinished);
-        transfer->findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+        transfer->findChild<QLineEdit*>(TransferWindowNames::kAddressEdit)
+            ->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(transfer, &TransferWindow::transferFinished);
+        transfer->findChild<QPushButton*>(TransferWindowNames::kTransferButton)->click();
         if (finished.isEmpty() && !finished.wait(timeoutMs))
             return false;
         return finished.size() == 1 && finished.first().first().toBool();

@@ -4,8 +4,8 @@
 
 #include "core/ObjetoTermostato.h"
 #include "core/StartupAdvice.h"
-#include "ui/device/FTPWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
+#include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateWindow.h"
 #include "ui/editor/DirFisicaUlka.h"
 #include "ui/editor/Geolocation.h"
@@ -469,14 +469,14 @@ TEST_F(MainWindowProjectTest, DumpIsRefusedUntilTheProjectHasAFile)
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de volcar el projecto"));
     EXPECT_FALSE(refusal->isModal());
-    EXPECT_FALSE(windows().formFTP->isVisible());
+    EXPECT_FALSE(windows().transferWindow->isVisible());
     refusal->close();
 
     // Saved but changed since: the transfer window opens.
     state().projectFilePath = work.filePath("saved.dknx");
     menuItem("ExportarInstaldat1")->trigger();
-    EXPECT_TRUE(windows().formFTP->isVisible());
-    EXPECT_TRUE(windows().formFTP->isModal());
+    EXPECT_TRUE(windows().transferWindow->isVisible());
+    EXPECT_TRUE(windows().transferWindow->isModal());
 }
 
 struct OpenerCase {

@@ -7,7 +7,8 @@
 #include "PanelFiles.h"
 
 #include "core/ObjetoOnOff.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/editor/PropertyPanelInterface.h"
 
 #include <QComboBox>
@@ -145,7 +146,10 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
 
     // The dump: the panel's object list holds the object's records, with the
     // addresses as numbers and the panel's own code for DPT 6.
-    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    ASSERT_TRUE(dumpToLoopback())
+        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+               ->text()
+               .toStdString();
     const std::vector<PanelRecord> records =
         panelRecords(server.localPath(QStringLiteral("/Domvirel/Instal.dat")));
     const std::map<int, QString> values = valuesBySlot(records, QStringLiteral("Luz cocina"));
@@ -255,7 +259,7 @@ TEST_F(MainWindowRoadTest, EditsThePanelRefusesStopTheDump)
     typeInto("EditActuacionActuador", QStringLiteral("4/5/"));  // not an address yet
 
     control<QToolButton>("SpeedButtonFTP")->click();
-    EXPECT_FALSE(windows().formFTP->isVisible()) << "nothing is sent past a refused edit";
+    EXPECT_FALSE(windows().transferWindow->isVisible()) << "nothing is sent past a refused edit";
     EXPECT_NE(messageBox("PropertyPanelRefusal"), nullptr) << "the panel says which field is wrong";
 }
 

@@ -5,6 +5,7 @@
 #include "LoopbackPanelFixture.h"
 
 #include "device/TransferPackage.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/editor/PaletteWindow.h"
 
 #include <QDir>
@@ -121,8 +122,11 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     EXPECT_NE(readFile(moved), readFile(home.filePath("casa.dknx"))) << "written over the copy";
 
     // Dumped: everything goes up but the two backgrounds, which are named.
-    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
-    QMessageBox* skipped = boxOver(windows().formFTP, "TransferWarningsMessage");
+    ASSERT_TRUE(dumpToLoopback())
+        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+               ->text()
+               .toStdString();
+    QMessageBox* skipped = boxOver(windows().transferWindow, TransferWindowNames::kWarningsMessage);
     ASSERT_NE(skipped, nullptr);
     EXPECT_TRUE(skipped->text().contains("Se ha omitido el fondo del tema 1: ")) << skipped->text().toStdString();
     EXPECT_TRUE(skipped->text().contains("fondo1.png")) << skipped->text().toStdString();

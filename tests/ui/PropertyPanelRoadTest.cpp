@@ -13,7 +13,8 @@
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include "support/FtpServerFixture.h"
@@ -130,11 +131,11 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
     AppSettings settings;
     settings.ftpUser = server.user();
     settings.ftpPassword = server.password();
-    TFormFTP transfer(reopened, settings);
+    TransferWindow transfer(reopened, settings);
     transfer.setPanelPort(server.port());
     ASSERT_TRUE(transfer.showForTransfer());
-    QSignalSpy finished(&transfer, &TFormFTP::transferFinished);
-    transfer.findChild<QPushButton*>(QStringLiteral("ButtonAceptar"))->click();
+    QSignalSpy finished(&transfer, &TransferWindow::transferFinished);
+    transfer.findChild<QPushButton*>(TransferWindowNames::kTransferButton)->click();
     ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
     ASSERT_TRUE(finished.first().first().toBool());
 

@@ -7,7 +7,8 @@
 
 #include "editor/RoomsController.h"
 #include "i18n/Translation.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 
 #include <functional>
@@ -176,7 +177,10 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
     EXPECT_EQ(nodes(), QStringList({QStringLiteral("Luz - Botón")}));
 
     // The dump lists the copy under Baño's header.
-    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    ASSERT_TRUE(dumpToLoopback())
+        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+               ->text()
+               .toStdString();
     QFile uploaded(server.localPath(QStringLiteral("/Domvirel/InstalRooms.dat")));
     ASSERT_TRUE(uploaded.open(QIODevice::ReadOnly));
     QStringDecoder decoder(QStringDecoder::Utf8);

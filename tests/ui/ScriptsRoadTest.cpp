@@ -4,7 +4,8 @@
 // compiled files while the dump's compiler lines reach the window's log.
 #include "LoopbackPanelFixture.h"
 
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/scripts/ScriptsWindow.h"
 
 #include <QCheckBox>
@@ -120,7 +121,10 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     // The dump: one file per script, the start-up one numbered 90, with its
     // address in the first two bytes; the compiler's lines reach the log.
     const QString logBefore = inScripts<QPlainTextEdit>("memo_log")->toPlainText();
-    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    ASSERT_TRUE(dumpToLoopback())
+        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+               ->text()
+               .toStdString();
     const QByteArray first = fileBytes(server.localPath(QStringLiteral("/Domvirel/script_00.data")));
     const QByteArray startup = fileBytes(server.localPath(QStringLiteral("/Domvirel/script_90.data")));
     const QByteArray third = fileBytes(server.localPath(QStringLiteral("/Domvirel/script_02.data")));

@@ -9,7 +9,8 @@
 #include "core/ObjetoTermostato.h"
 #include "functions/ThermostatEditorNames.h"
 #include "i18n/LanguagePlan.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
+#include "ui/device/TransferWindowNames.h"
 #include "ui/functions/TermostatoKNXWindow.h"
 
 #include <QComboBox>
@@ -284,7 +285,10 @@ TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)
     editorWindow->close();
     EXPECT_FALSE(state().isModified());
 
-    ASSERT_TRUE(dumpToLoopback()) << windows().formFTP->findChild<QLabel*>("LabelInfo")->text().toStdString();
+    ASSERT_TRUE(dumpToLoopback())
+        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+               ->text()
+               .toStdString();
     const std::vector<PanelRecord> records = panelRecords(server.localPath(QStringLiteral("/Domvirel/Instal.dat")));
     const std::map<int, QString> key = thermostatValues(records, QStringLiteral("Salón"));
     ASSERT_FALSE(key.empty()) << records.size() << " records, none of the key";

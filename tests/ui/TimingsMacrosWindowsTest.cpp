@@ -12,7 +12,7 @@
 #include "functions/TimingsController.h"
 #include "i18n/LanguagePlan.h"
 #include "ui/common/LanguageApplier.h"
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TimingCalendarGrid.h"
 #include "ui/scripts/MacrosWindow.h"
@@ -66,7 +66,7 @@ protected:
     void TearDown() override
     {
         for (QWidget* window : {static_cast<QWidget*>(macros), static_cast<QWidget*>(tempos),
-                                static_cast<QWidget*>(windows().formFTP)})
+                                static_cast<QWidget*>(windows().transferWindow)})
             if (window)
                 window->close();
         LoopbackPanelFixture::TearDown();
@@ -288,7 +288,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
 
     // The purge after a complete upload renumbers; the window follows the table.
     purgeDeletedMacros(state().macroTable, state().timingTable);
-    emit windows().formFTP->transferFinished(true);
+    emit windows().transferWindow->transferFinished(true);
     EXPECT_EQ(timingRecord(std::as_const(state().timingTable), 0).macro(), 3);
     EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"M4"});
 

@@ -13,9 +13,9 @@
 #include "ui/common/LanguagePass.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/QtTranslations.h"
-#include "ui/device/FTPWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferOperations.h"
+#include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinder.h"
 #include "ui/device/UpdateWindow.h"
 #include "ui/editor/AboutWindow.h"
@@ -133,9 +133,9 @@ void StartUp::createWindows()
             QCoreApplication::exit(0);
     });
 
-    windows_.formFTP = new TFormFTP(state, main);
+    windows_.transferWindow = new TransferWindow(state, main);
     // The dump's compilations write into the program's compile log.
-    windows_.formFTP->setOperations(TransferOperations::standard(compileLog_.sink()));
+    windows_.transferWindow->setOperations(TransferOperations::standard(compileLog_.sink()));
     windows_.formSalvapantallas = new TFormSalvapantallas(state, main);
     windows_.formSeleccionIcono = new TFormSeleccionIcono(state, main);
     windows_.formConfiguradorLibre = new TFormConfiguradorLibre(state, main);

@@ -1,7 +1,7 @@
 #include "ui/common/Windows.h"
 
-#include "ui/device/FTPWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
+#include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinder.h"
 #include "ui/device/UpdateWindow.h"
 #include "ui/editor/AboutWindow.h"
@@ -34,7 +34,7 @@
 std::vector<QWidget*> Windows::inOrder() const
 {
     return {mainForm,
-            formFTP,
+            transferWindow,
             formSalvapantallas,
             formSeleccionIcono,
             formConfiguradorLibre,

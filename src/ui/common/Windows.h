@@ -4,7 +4,7 @@
 
 class QWidget;
 class TMainForm;
-class TFormFTP;
+class TransferWindow;
 class TFormSalvapantallas;
 class TFormSeleccionIcono;
 class TFormConfiguradorLibre;
@@ -42,7 +42,7 @@ struct Windows {
     static constexpr int kCount = 30;
 
     TMainForm* mainForm = nullptr;
-    TFormFTP* formFTP = nullptr;
+    TransferWindow* transferWindow = nullptr;
     TFormSalvapantallas* formSalvapantallas = nullptr;
     TFormSeleccionIcono* formSeleccionIcono = nullptr;
     TFormConfiguradorLibre* formConfiguradorLibre = nullptr;

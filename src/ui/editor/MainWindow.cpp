@@ -22,11 +22,11 @@
 #include "projectfile/LanguageSettingFile.h"
 #include "projectfile/ProjectFile.h"
 #include "ui/common/Windows.h"
+#include "ui/device/TransferWindow.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/MainLook.h"
 #include "ui/common/MainLookFilter.h"
-#include "ui/device/FTPWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
@@ -233,7 +233,7 @@ void TMainForm::connectWindows()
                     show();
                 }));
     }
-    if (TFormFTP* transfer = windows_.formFTP) {
+    if (TransferWindow* transfer = windows_.transferWindow) {
         // After a complete upload the project is saved as Save does it.
         TransferOperations operations = transfer->operations();
         operations.saveProject = [this](ProjectState&, QString* errorMessage) {
@@ -246,8 +246,8 @@ void TMainForm::connectWindows()
         // table: it shows the table again after each of them.
         if (TFormMacros* macros = windows_.formMacros)
             connect(macros, &TFormMacros::tablesChanged, timings, &TFormTempos::reloadFromTables);
-        if (TFormFTP* transfer = windows_.formFTP)
-            connect(transfer, &TFormFTP::transferFinished, timings, &TFormTempos::reloadFromTables);
+        if (TransferWindow* transfer = windows_.transferWindow)
+            connect(transfer, &TransferWindow::transferFinished, timings, &TFormTempos::reloadFromTables);
     }
     if (TFormPalette* palette = windows_.formPalette) {
         // The theme editor paints on this window's Lumiq page.

@@ -20,8 +20,8 @@
 #include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/QtTranslations.h"
-#include "ui/device/FTPWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
+#include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinder.h"
 #include "ui/device/UpdateWindow.h"
 #include "ui/editor/AboutWindow.h"
@@ -498,7 +498,7 @@ void TMainForm::ExportarInstaldat1Click()
     // which field is wrong.
     if (!panel_->commitPendingEdits())
         return;
-    if (TFormFTP* transfer = windows_.formFTP)
+    if (TransferWindow* transfer = windows_.transferWindow)
         transfer->showForTransfer();
 }
 

@@ -1,3 +1,5 @@
+// The transfer window: turns the project into the panel's files and uploads them over FTP.
+
 #pragma once
 
 #include "core/AppSettings.h"
@@ -18,27 +20,26 @@ struct FtpUploadProgress;
 struct FtpUploadResult;
 struct ProjectState;
 
-// The transfer window: turns the project into the panel's files and uploads
-// them over FTP, with a status line and a progress bar. One instance lives from
-// start-up to the end of the run.
+// The transfer window shows a status line and a progress bar while it works.
+// One instance lives from start-up to the end of the run.
 //
 // A transfer: "volcar" builds the package on this thread (the window stays
-// responsive), then Timer1 starts the upload job on a worker thread of its own;
-// its reports come back here through queued calls. The job connects and logs
-// in, deletes the stale files of earlier transfers, creates "/Domvirel/Paneles"
+// responsive), then the start timer starts the upload job on a worker thread of
+// its own; its reports come back here through queued calls. The job connects and
+// logs in, deletes the stale files of earlier transfers, creates "/Domvirel/Paneles"
 // when a custom-panel picture is queued, and sends every file in order. Only
 // when every file went up is "éxito" shown, deleted macros purged and the
 // project saved. "detener" ends the upload at once; closing the window stops
 // it and waits for its thread.
 //
 // The panel's account comes from the settings and is never shown.
-class TFormFTP : public QDialog {
+class TransferWindow : public QDialog {
     Q_OBJECT
 public:
     // Reads the panel's account from appDir()/settings.ini.
-    explicit TFormFTP(ProjectState& state, QWidget* parent = nullptr);
-    TFormFTP(ProjectState& state, const AppSettings& settings, QWidget* parent = nullptr);
-    ~TFormFTP() override;  // stops a running upload and waits for its thread
+    explicit TransferWindow(ProjectState& state, QWidget* parent = nullptr);
+    TransferWindow(ProjectState& state, const AppSettings& settings, QWidget* parent = nullptr);
+    ~TransferWindow() override;  // stops a running upload and waits for its thread
 
     // The main window's dump command. A project that was never saved is refused
     // with the message "Debe guardar cambios antes de volcar el projecto" (a box
@@ -75,22 +76,21 @@ protected:
     // Escape works as the cancel button.
     void reject() override;
 
-private slots:
-    void ButtonAceptarClick();
-    void ButtonCancelarClick();
-    void Timer1Timer();
-
 private:
     enum class Phase {
         Idle,
         Preparing,  // the package is being built
-        Waiting,    // Timer1 runs; nothing is connected yet
+        Waiting,    // the start timer runs; nothing is connected yet
         Uploading,  // the job's thread runs
     };
 
     void buildControls();
-    void FormShow();
-    void FormClose();
+    // The cancel button: closes an idle window, stops a waiting or running transfer.
+    void stopOrClose();
+    // The start timer: hands the package to an upload job on its own thread.
+    void startUpload();
+    void resetForShowing();
+    void stopOnClose();
     void stopTransfer();
     void endJobNow();
     void showStatus(const QString& text);
@@ -113,14 +113,14 @@ private:
     std::unique_ptr<FtpUploadJob> job_;
     quint64 jobNumber_ = 0;
 
-    QLabel* ConfiguracionProyecto_ = nullptr;
-    QLabel* SelectDataToTransfer_ = nullptr;
-    QLabel* LabelDeviceIP_ = nullptr;
-    QLineEdit* LabeledEditIP_ = nullptr;
-    QLabel* LabelConfiguracion_ = nullptr;
-    QLabel* LabelInfo_ = nullptr;
-    QProgressBar* ProgressBar_ = nullptr;
-    QPushButton* ButtonAceptar_ = nullptr;
-    QPushButton* ButtonCancelar_ = nullptr;
-    QTimer* Timer1_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* dataCaption_ = nullptr;
+    QLabel* addressCaption_ = nullptr;
+    QLineEdit* addressEdit_ = nullptr;
+    QLabel* statusCaption_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* transferButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QTimer* startTimer_ = nullptr;
 };

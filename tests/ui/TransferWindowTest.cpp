@@ -1,4 +1,4 @@
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
 
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoOnOff.h"
@@ -10,6 +10,7 @@
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
 #include "ui/common/LanguageApplier.h"
+#include "ui/device/TransferWindowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@
 #include <stdexcept>
 
 namespace {
+
+using namespace TransferWindowNames;
 
 QByteArray readAll(const QString& path)
 {
@@ -56,7 +59,7 @@ protected:
     {
         window.reset();
         // Boxes the window showed without blocking.
-        for (const char* name : {"NeverSavedMessage", "ErrorMessageBox"})
+        for (const char* name : {kNeverSavedMessage, "ErrorMessageBox"})
             delete topLevelNamed(QString::fromLatin1(name));
     }
 
@@ -71,7 +74,7 @@ protected:
         AppSettings settings;
         settings.ftpUser = server.user();
         settings.ftpPassword = server.password();
-        window = std::make_unique<TFormFTP>(state, settings);
+        window = std::make_unique<TransferWindow>(state, settings);
         window->setPanelPort(server.port());
         window->setOperations(preparedPackage());
     }
@@ -115,14 +118,14 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QString status() { return control<QLabel>("LabelInfo")->text(); }
+    QString status() { return control<QLabel>(kStatusLabel)->text(); }
 
     // Shows the window as the dump command does, presses "volcar" and waits for the end.
     bool transfer()
     {
         EXPECT_TRUE(window->showForTransfer());
-        QSignalSpy finished(window.get(), &TFormFTP::transferFinished);
-        control<QPushButton>("ButtonAceptar")->click();
+        QSignalSpy finished(window.get(), &TransferWindow::transferFinished);
+        control<QPushButton>(kTransferButton)->click();
         EXPECT_TRUE(finished.count() == 1 || finished.wait(30000));
         EXPECT_FALSE(window->isTransferring());
         return !finished.isEmpty() && finished.first().first().toBool();
@@ -132,14 +135,14 @@ protected:
     void startAndWaitForUpload()
     {
         ASSERT_TRUE(window->showForTransfer());
-        control<QPushButton>("ButtonAceptar")->click();
+        control<QPushButton>(kTransferButton)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.countCommands("STOR") > 0; }, 30000));
     }
 
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
     QTemporaryDir project;
     ProjectState state;
-    std::unique_ptr<TFormFTP> window;
+    std::unique_ptr<TransferWindow> window;
     QStringList files;
     QStringList packageWarnings;
     int builds = 0;
@@ -203,9 +206,9 @@ TEST_F(FtpWindowTest, BuiltPackageGoesUpWholeAndTheProjectIsSaved)
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(macroRecordFreeAtSave);
     EXPECT_FALSE(state.isModified());
-    EXPECT_FALSE(control<QProgressBar>("ProgressBar")->isVisible());
-    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
-    EXPECT_EQ(control<QPushButton>("ButtonCancelar")->text(), translate("salir"));
+    EXPECT_FALSE(control<QProgressBar>(kProgressBar)->isVisible());
+    EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
+    EXPECT_EQ(control<QPushButton>(kCancelButton)->text(), translate("salir"));
 }
 
 TEST_F(FtpWindowTest, CompleteUploadSavesTheProjectToItsFile)
@@ -260,8 +263,8 @@ TEST_F(FtpWindowTest, RefusedLoginShowsTheReplyAndTouchesNothing)
     EXPECT_EQ(server.countCommands("STOR"), 0);
     EXPECT_EQ(readAll(server.localPath("/Domvirel/Gates.dat")), "old");
     EXPECT_EQ(saves, 0);
-    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
-    EXPECT_EQ(control<QPushButton>("ButtonCancelar")->text(), translate("salir"));
+    EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
+    EXPECT_EQ(control<QPushButton>(kCancelButton)->text(), translate("salir"));
 
     // Nothing runs on after the failure: the server hears no more from us.
     const int heard = server.commands().size();
@@ -284,7 +287,7 @@ TEST_F(FtpWindowTest, FailedFileIsNamedAndNothingIsSaved)
     EXPECT_EQ(readAll(server.localPath("/Domvirel/Instal.dat")), "1\r\n");
     EXPECT_EQ(readAll(server.localPath("/Domvirel/date_time.dat")), "2\r\n");
     EXPECT_EQ(saves, 0);
-    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
 }
 
 TEST_F(FtpWindowTest, StopEndsTheUploadAtOnceAndTheNextTransferRuns)
@@ -295,17 +298,17 @@ TEST_F(FtpWindowTest, StopEndsTheUploadAtOnceAndTheNextTransferRuns)
     files = {packageFile("Plano0.jpg", QByteArray(4 * 1024 * 1024, 'p')), packageFile("Instal.dat", "1\r\n")};
 
     startAndWaitForUpload();
-    auto* cancel = control<QPushButton>("ButtonCancelar");
+    auto* cancel = control<QPushButton>(kCancelButton);
     EXPECT_EQ(cancel->text(), translate("detener"));
-    QSignalSpy finished(window.get(), &TFormFTP::transferFinished);
+    QSignalSpy finished(window.get(), &TransferWindow::transferFinished);
     cancel->click();
     EXPECT_EQ(cancel->text(), translate("salir"));
-    EXPECT_FALSE(control<QLabel>("LabelInfo")->isVisible());
+    EXPECT_FALSE(control<QLabel>(kStatusLabel)->isVisible());
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_FALSE(window->isTransferring());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
     EXPECT_EQ(server.countCommands("STOR"), 1);
     EXPECT_FALSE(QFileInfo::exists(server.localPath("/Domvirel/Instal.dat")));
     EXPECT_EQ(saves, 0);
@@ -321,20 +324,20 @@ TEST_F(FtpWindowTest, StopDuringTheWaitSendsNothingAndASecondPressCloses)
 {
     files = {packageFile("Instal.dat", "1\r\n")};
     ASSERT_TRUE(window->showForTransfer());
-    control<QPushButton>("ButtonAceptar")->click();
-    auto* cancel = control<QPushButton>("ButtonCancelar");
+    control<QPushButton>(kTransferButton)->click();
+    auto* cancel = control<QPushButton>(kCancelButton);
     EXPECT_EQ(cancel->text(), translate("detener"));
-    EXPECT_FALSE(control<QPushButton>("ButtonAceptar")->isEnabled());
-    EXPECT_TRUE(control<QProgressBar>("ProgressBar")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(kTransferButton)->isEnabled());
+    EXPECT_TRUE(control<QProgressBar>(kProgressBar)->isVisible());
 
     // Timer1 has not fired yet: the stop keeps the window open and idle.
     cancel->click();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isTransferring());
     EXPECT_EQ(cancel->text(), translate("salir"));
-    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
-    EXPECT_FALSE(control<QProgressBar>("ProgressBar")->isVisible());
-    EXPECT_FALSE(control<QLabel>("LabelInfo")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
+    EXPECT_FALSE(control<QProgressBar>(kProgressBar)->isVisible());
+    EXPECT_FALSE(control<QLabel>(kStatusLabel)->isVisible());
     QTest::qWait(700);
     EXPECT_TRUE(server.commands().isEmpty());
     EXPECT_EQ(saves, 0);
@@ -363,10 +366,10 @@ TEST_F(FtpWindowTest, ClosingWhileUploadingStopsTheJobAndTakesTheAddress)
 
     // Showing again offers the address; closing takes back what the user typed.
     ASSERT_TRUE(window->showForTransfer());
-    auto* address = control<QLineEdit>("LabeledEditIP");
+    auto* address = control<QLineEdit>(kAddressEdit);
     EXPECT_TRUE(address->isVisible());
     EXPECT_EQ(address->text(), "127.0.0.1");
-    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
     address->setText(" 192.168.1.20 ");
     QTest::keyClick(window.get(), Qt::Key_Escape);  // the cancel button's key
     EXPECT_FALSE(window->isVisible());
@@ -380,7 +383,7 @@ TEST_F(FtpWindowTest, NeverSavedProjectIsRefused)
 
     EXPECT_FALSE(window->showForTransfer());
     EXPECT_FALSE(window->isVisible());
-    auto* box = qobject_cast<QMessageBox*>(topLevelNamed("NeverSavedMessage"));
+    auto* box = qobject_cast<QMessageBox*>(topLevelNamed(kNeverSavedMessage));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), translate("Debe guardar cambios antes de volcar el projecto"));
 
@@ -394,10 +397,10 @@ TEST_F(FtpWindowTest, AddressThatIsNoHostReachesNoServer)
 {
     files = {packageFile("Instal.dat", "1\r\n")};
     ASSERT_TRUE(window->showForTransfer());
-    control<QLineEdit>("LabeledEditIP")->setText("127.0.0.1/x\r\nDELE /Domvirel/notas.txt");
+    control<QLineEdit>(kAddressEdit)->setText("127.0.0.1/x\r\nDELE /Domvirel/notas.txt");
 
-    QSignalSpy finished(window.get(), &TFormFTP::transferFinished);
-    control<QPushButton>("ButtonAceptar")->click();
+    QSignalSpy finished(window.get(), &TransferWindow::transferFinished);
+    control<QPushButton>(kTransferButton)->click();
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_TRUE(status().startsWith(translate("Dirección IP no válida"))) << status().toStdString();
@@ -418,7 +421,7 @@ TEST_F(FtpWindowTest, PackageThatCannotBeBuiltIsReportedAndNothingConnects)
     EXPECT_FALSE(transfer());
     EXPECT_EQ(status(), "No se encuentra el archivo \"planta.png\"");
     EXPECT_TRUE(server.commands().isEmpty());
-    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
 }
 
 TEST_F(FtpWindowTest, ClosedOrFailedWhileBuildingSendsNothingAndStaysUsable)
@@ -444,9 +447,9 @@ TEST_F(FtpWindowTest, ClosedOrFailedWhileBuildingSendsNothingAndStaysUsable)
     };
     window->setOperations(operations);
     ASSERT_TRUE(window->showForTransfer());
-    control<QPushButton>("ButtonAceptar")->click();
+    control<QPushButton>(kTransferButton)->click();
     EXPECT_FALSE(window->isTransferring());
-    EXPECT_TRUE(control<QPushButton>("ButtonAceptar")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
     ASSERT_NE(window->findChild<QMessageBox*>("ErrorMessageBox"), nullptr);
 
     EXPECT_TRUE(server.commands().isEmpty());
@@ -458,7 +461,7 @@ TEST_F(FtpWindowTest, WhatThePackageLeftOutIsShownAndTheTransferGoesOn)
     files = {packageFile("Instal.dat", "1\r\n")};
     packageWarnings = {QStringLiteral("Script \"Garaje\": error")};
     EXPECT_TRUE(transfer()) << status().toStdString();
-    auto* box = window->findChild<QMessageBox*>("TransferWarningsMessage");
+    auto* box = window->findChild<QMessageBox*>(kWarningsMessage);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains("Garaje"));
     EXPECT_EQ(saves, 1);

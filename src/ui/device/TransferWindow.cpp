@@ -1,4 +1,4 @@
-#include "ui/device/FTPWindow.h"
+#include "ui/device/TransferWindow.h"
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
@@ -7,6 +7,7 @@
 #include "device/PanelUploadPlan.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/device/TransferWindowNames.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,10 +25,7 @@
 
 namespace {
 
-// Object name of the box that refuses a project that was never saved.
-constexpr const char* kNeverSavedMessageName = "NeverSavedMessage";
-// Object name of the box with what the package left out.
-constexpr const char* kWarningsMessageName = "TransferWarningsMessage";
+using namespace TransferWindowNames;
 
 constexpr int kStartDelayMs = 500;
 
@@ -58,183 +56,178 @@ QLineEdit* labeledEdit(QWidget* parent, QFormLayout* form, const char* name)
 void refuseNeverSaved(QWidget* parent)
 {
     showMessage(parent, QMessageBox::Information,
-                translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto")), kNeverSavedMessageName);
+                translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto")),
+                kNeverSavedMessage);
 }
 
 }  // namespace
 
-TFormFTP::TFormFTP(ProjectState& state, QWidget* parent)
-    : TFormFTP(state, AppSettings::load(appDir()), parent)
+TransferWindow::TransferWindow(ProjectState& state, QWidget* parent)
+    : TransferWindow(state, AppSettings::load(appDir()), parent)
 {
 }
 
-TFormFTP::TFormFTP(ProjectState& state, const AppSettings& settings, QWidget* parent)
+TransferWindow::TransferWindow(ProjectState& state, const AppSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state),
       settings_(settings),
       operations_(TransferOperations::standard())
 {
-    setObjectName(QStringLiteral("FTPWindow"));
+    setObjectName(QLatin1String(kWindow));
     setWindowTitle(translate(QStringLiteral("Volcar proyecto")));
     buildControls();
 }
 
-TFormFTP::~TFormFTP()
+TransferWindow::~TransferWindow()
 {
     // The job's thread must not outlive the window it reports to.
     endJobNow();
 }
 
-void TFormFTP::buildControls()
+void TransferWindow::buildControls()
 {
-    ConfiguracionProyecto_ = label(this, "ConfiguracionProyecto", QStringLiteral("Configuración proyecto"));
-    QFont titleFont = ConfiguracionProyecto_->font();
+    titleLabel_ = label(this, kTitle, QStringLiteral("Configuración proyecto"));
+    QFont titleFont = titleLabel_->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    ConfiguracionProyecto_->setFont(titleFont);
+    titleLabel_->setFont(titleFont);
 
-    SelectDataToTransfer_ =
-        label(this, "SelectDataToTransfer", translate(QStringLiteral("Datos a transferir")));
-    SelectDataToTransfer_->hide();
+    dataCaption_ = label(this, kDataCaption, translate(QStringLiteral("Datos a transferir")));
+    dataCaption_->hide();
 
-    LabelDeviceIP_ = label(this, "LabelDeviceIP", translate(QStringLiteral("Dirección IP")));
-    LabeledEditIP_ = named(new QLineEdit(this), "LabeledEditIP");
-    LabeledEditIP_->setAlignment(Qt::AlignCenter);
-    LabeledEditIP_->setMaximumWidth(220);
-    LabelDeviceIP_->setBuddy(LabeledEditIP_);
-    LabeledEditIP_->hide();
+    addressCaption_ = label(this, kAddressCaption, translate(QStringLiteral("Dirección IP")));
+    addressEdit_ = named(new QLineEdit(this), kAddressEdit);
+    addressEdit_->setAlignment(Qt::AlignCenter);
+    addressEdit_->setMaximumWidth(220);
+    addressCaption_->setBuddy(addressEdit_);
+    addressEdit_->hide();
 
-    LabelConfiguracion_ = label(this, "LabelConfiguracion", translate(QStringLiteral("información")));
-    LabelConfiguracion_->hide();
-    LabelInfo_ = label(this, "LabelInfo");
-    LabelInfo_->setWordWrap(true);
-    LabelInfo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusCaption_ = label(this, kStatusCaption, translate(QStringLiteral("información")));
+    statusCaption_->hide();
+    statusLabel_ = label(this, kStatusLabel);
+    statusLabel_->setWordWrap(true);
+    statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    ProgressBar_ = named(new QProgressBar(this), "ProgressBar");
-    ProgressBar_->setMinimum(0);
-    ProgressBar_->setValue(0);
-    ProgressBar_->hide();
+    progressBar_ = named(new QProgressBar(this), kProgressBar);
+    progressBar_->setMinimum(0);
+    progressBar_->setValue(0);
+    progressBar_->hide();
 
-    ButtonAceptar_ = named(new QPushButton(translate(QStringLiteral("volcar")), this), "ButtonAceptar");
-    ButtonAceptar_->setDefault(true);
-    ButtonCancelar_ = named(new QPushButton(translate(QStringLiteral("salir")), this), "ButtonCancelar");
-    ButtonCancelar_->setAutoDefault(false);
-    connect(ButtonAceptar_, &QPushButton::clicked, this, guarded(this, [this] { ButtonAceptarClick(); }));
-    connect(ButtonCancelar_, &QPushButton::clicked, this, guarded(this, [this] { ButtonCancelarClick(); }));
+    transferButton_ = named(new QPushButton(translate(QStringLiteral("volcar")), this), kTransferButton);
+    transferButton_->setDefault(true);
+    cancelButton_ = named(new QPushButton(translate(QStringLiteral("salir")), this), kCancelButton);
+    cancelButton_->setAutoDefault(false);
+    connect(transferButton_, &QPushButton::clicked, this, guarded(this, [this] { startTransfer(); }));
+    connect(cancelButton_, &QPushButton::clicked, this, guarded(this, [this] { stopOrClose(); }));
 
-    Timer1_ = named(new QTimer(this), "Timer1");
-    Timer1_->setInterval(kStartDelayMs);
-    Timer1_->setSingleShot(true);
-    connect(Timer1_, &QTimer::timeout, this, guarded(this, [this] { Timer1Timer(); }));
+    startTimer_ = named(new QTimer(this), kStartTimer);
+    startTimer_->setInterval(kStartDelayMs);
+    startTimer_->setSingleShot(true);
+    connect(startTimer_, &QTimer::timeout, this, guarded(this, [this] { startUpload(); }));
 
     // The remote and cloud transfer settings: the language pass names them, but
     // they take no input and play no part in a transfer, so they stay hidden.
-    auto* remote = named(new QWidget(this), "PanelVolcadoRemoto");
+    auto* remote = named(new QWidget(this), kRemotePanel);
     auto* remoteLayout = new QVBoxLayout(remote);
-    named(new QCheckBox(remote), "CheckBoxTipoVolcado");
-    named(new QCheckBox(remote), "CheckBox");
-    named(new QCheckBox(remote), "CheckBoxVolcadoRapido");
+    named(new QCheckBox(remote), kRemoteKindCheck);
+    named(new QCheckBox(remote), kRemoteCheck);
+    named(new QCheckBox(remote), kQuickTransferCheck);
     for (auto* box : remote->findChildren<QCheckBox*>())
         remoteLayout->addWidget(box);
     auto* remoteForm = new QFormLayout();
-    labeledEdit(remote, remoteForm, "LabeledEditIPKabrix");
-    labeledEdit(remote, remoteForm, "LabeledEditMask");
-    labeledEdit(remote, remoteForm, "LabeledEditGateway");
-    labeledEdit(remote, remoteForm, "LabeledEditUser");
+    labeledEdit(remote, remoteForm, kDeviceAddressEdit);
+    labeledEdit(remote, remoteForm, kMaskEdit);
+    labeledEdit(remote, remoteForm, kGatewayEdit);
+    labeledEdit(remote, remoteForm, kUserEdit);
     // Never filled: the panel's password is a setting and is never shown.
-    labeledEdit(remote, remoteForm, "LabeledEditPass")->setEchoMode(QLineEdit::Password);
+    labeledEdit(remote, remoteForm, kPasswordEdit)->setEchoMode(QLineEdit::Password);
     remoteLayout->addLayout(remoteForm);
-    remoteLayout->addWidget(label(remote, "LabelInfoVolcadoRapido"));
-    remoteLayout->addWidget(label(remote, "Label_info_cloud_upload"));
+    remoteLayout->addWidget(label(remote, kQuickTransferNote));
+    remoteLayout->addWidget(label(remote, kCloudUploadNote));
     remote->hide();
 
     auto* address = new QHBoxLayout();
     address->addStretch();
-    address->addWidget(LabelDeviceIP_);
-    address->addWidget(LabeledEditIP_);
+    address->addWidget(addressCaption_);
+    address->addWidget(addressEdit_);
     address->addStretch();
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    buttons->addWidget(ButtonAceptar_);
-    buttons->addWidget(ButtonCancelar_);
+    buttons->addWidget(transferButton_);
+    buttons->addWidget(cancelButton_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ConfiguracionProyecto_);
-    layout->addWidget(SelectDataToTransfer_);
+    layout->addWidget(titleLabel_);
+    layout->addWidget(dataCaption_);
     layout->addSpacing(12);
     layout->addLayout(address);
     layout->addSpacing(12);
-    layout->addWidget(LabelConfiguracion_);
-    layout->addWidget(LabelInfo_);
-    layout->addWidget(ProgressBar_);
+    layout->addWidget(statusCaption_);
+    layout->addWidget(statusLabel_);
+    layout->addWidget(progressBar_);
     layout->addWidget(remote);
     layout->addStretch();
     layout->addLayout(buttons);
     setMinimumSize(587, 345);
 }
 
-bool TFormFTP::showForTransfer()
+bool TransferWindow::showForTransfer()
 {
     if (state_.projectFilePath.isEmpty()) {
         refuseNeverSaved(parentWidget());
         return false;
     }
-    SelectDataToTransfer_->setText(translate(QStringLiteral("Datos a transferir")));
-    LabelDeviceIP_->setText(translate(QStringLiteral("Dirección IP")));
+    dataCaption_->setText(translate(QStringLiteral("Datos a transferir")));
+    addressCaption_->setText(translate(QStringLiteral("Dirección IP")));
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
     return true;
 }
 
-void TFormFTP::startTransfer()
-{
-    ButtonAceptarClick();
-}
-
-bool TFormFTP::isTransferring() const
+bool TransferWindow::isTransferring() const
 {
     return phase_ != Phase::Idle || job_ != nullptr;
 }
 
-void TFormFTP::setOperations(TransferOperations operations)
+void TransferWindow::setOperations(TransferOperations operations)
 {
     operations_ = std::move(operations);
 }
 
-void TFormFTP::showEvent(QShowEvent* event)
+void TransferWindow::showEvent(QShowEvent* event)
 {
-    FormShow();
+    resetForShowing();
     QDialog::showEvent(event);
 }
 
-void TFormFTP::FormShow()
+void TransferWindow::resetForShowing()
 {
     // A package still being built after the window closed keeps its button off.
-    ButtonAceptar_->setEnabled(phase_ == Phase::Idle);
-    ProgressBar_->hide();
-    LabeledEditIP_->show();
-    LabeledEditIP_->setEnabled(true);
-    LabeledEditIP_->setText(state_.deviceIp);
+    transferButton_->setEnabled(phase_ == Phase::Idle);
+    progressBar_->hide();
+    addressEdit_->show();
+    addressEdit_->setEnabled(true);
+    addressEdit_->setText(state_.deviceIp);
     // The status line and its heading stay as the last transfer left them.
 }
 
-void TFormFTP::closeEvent(QCloseEvent* event)
+void TransferWindow::closeEvent(QCloseEvent* event)
 {
     // Not QDialog's: it would route the close through reject(), which here
     // only stops a running upload.
-    FormClose();
+    stopOnClose();
     event->accept();
 }
 
-void TFormFTP::reject()
+void TransferWindow::reject()
 {
-    runGuarded(this, [this] { ButtonCancelarClick(); });
+    runGuarded(this, [this] { stopOrClose(); });
 }
 
-void TFormFTP::FormClose()
+void TransferWindow::stopOnClose()
 {
     switch (phase_) {
         case Phase::Preparing:
@@ -252,11 +245,11 @@ void TFormFTP::FormClose()
             break;
     }
     uploadList_.clear();
-    ButtonAceptar_->setEnabled(phase_ == Phase::Idle);
-    state_.deviceIp = LabeledEditIP_->text().trimmed();
+    transferButton_->setEnabled(phase_ == Phase::Idle);
+    state_.deviceIp = addressEdit_->text().trimmed();
 }
 
-void TFormFTP::ButtonAceptarClick()
+void TransferWindow::startTransfer()
 {
     if (phase_ != Phase::Idle)
         return;
@@ -267,10 +260,10 @@ void TFormFTP::ButtonAceptarClick()
     phase_ = Phase::Preparing;
     stopRequested_ = false;
     uploadList_.clear();
-    ButtonAceptar_->setEnabled(false);
-    LabeledEditIP_->setEnabled(false);
-    state_.deviceIp = LabeledEditIP_->text().trimmed();
-    LabelConfiguracion_->show();
+    transferButton_->setEnabled(false);
+    addressEdit_->setEnabled(false);
+    state_.deviceIp = addressEdit_->text().trimmed();
+    statusCaption_->show();
     showStatus(translate(QStringLiteral("Preparando transferencia")));
     keepResponsive();
 
@@ -294,26 +287,25 @@ void TFormFTP::ButtonAceptarClick()
     if (!package.ok) {
         phase_ = Phase::Idle;
         showStatus(package.errorMessage);
-        ButtonAceptar_->setEnabled(true);
-        LabeledEditIP_->setEnabled(true);
+        transferButton_->setEnabled(true);
+        addressEdit_->setEnabled(true);
         emit transferFinished(false);
         return;
     }
     uploadList_ = package.localPaths;
     if (!package.warnings.isEmpty())
-        showMessage(this, QMessageBox::Warning, package.warnings.join(QLatin1Char('\n')),
-                    kWarningsMessageName);
+        showMessage(this, QMessageBox::Warning, package.warnings.join(QLatin1Char('\n')), kWarningsMessage);
 
     showStatus(translate(QStringLiteral("conectando")));
-    ProgressBar_->setValue(0);
-    ProgressBar_->setMaximum(std::max<int>(1, int(uploadList_.size())));
-    ProgressBar_->show();
-    ButtonCancelar_->setText(translate(QStringLiteral("detener")));
+    progressBar_->setValue(0);
+    progressBar_->setMaximum(std::max<int>(1, int(uploadList_.size())));
+    progressBar_->show();
+    cancelButton_->setText(translate(QStringLiteral("detener")));
     phase_ = Phase::Waiting;
-    Timer1_->start();
+    startTimer_->start();
 }
 
-void TFormFTP::Timer1Timer()
+void TransferWindow::startUpload()
 {
     if (phase_ != Phase::Waiting)
         return;
@@ -357,7 +349,7 @@ void TFormFTP::Timer1Timer()
     job_->start();
 }
 
-void TFormFTP::ButtonCancelarClick()
+void TransferWindow::stopOrClose()
 {
     switch (phase_) {
         case Phase::Idle:
@@ -365,7 +357,7 @@ void TFormFTP::ButtonCancelarClick()
             close();
             return;
         case Phase::Waiting:
-            Timer1_->stop();
+            startTimer_->stop();
             stopRequested_ = true;
             phase_ = Phase::Idle;
             stopTransfer();
@@ -380,24 +372,24 @@ void TFormFTP::ButtonCancelarClick()
             job_->cancel();
             // The window shows the stop at once; the job's end enables "volcar" again.
             stopTransfer();
-            ButtonAceptar_->setEnabled(false);
+            transferButton_->setEnabled(false);
             return;
     }
 }
 
-void TFormFTP::stopTransfer()
+void TransferWindow::stopTransfer()
 {
-    ButtonAceptar_->setEnabled(true);
-    LabeledEditIP_->setEnabled(true);
-    ButtonCancelar_->setText(translate(QStringLiteral("salir")));
-    ProgressBar_->hide();
-    ProgressBar_->setValue(0);
-    LabelInfo_->hide();
+    transferButton_->setEnabled(true);
+    addressEdit_->setEnabled(true);
+    cancelButton_->setText(translate(QStringLiteral("salir")));
+    progressBar_->hide();
+    progressBar_->setValue(0);
+    statusLabel_->hide();
 }
 
-void TFormFTP::endJobNow()
+void TransferWindow::endJobNow()
 {
-    Timer1_->stop();
+    startTimer_->stop();
     if (job_) {
         job_->cancel();
         job_.reset();  // waits for the thread
@@ -407,34 +399,34 @@ void TFormFTP::endJobNow()
         phase_ = Phase::Idle;
 }
 
-void TFormFTP::showStatus(const QString& text)
+void TransferWindow::showStatus(const QString& text)
 {
-    LabelInfo_->setText(text);
-    LabelInfo_->show();
-    LabelInfo_->repaint();
+    statusLabel_->setText(text);
+    statusLabel_->show();
+    statusLabel_->repaint();
 }
 
-void TFormFTP::keepResponsive()
+void TransferWindow::keepResponsive()
 {
     QCoreApplication::processEvents();
 }
 
-void TFormFTP::jobStatus(quint64 job, const QString& text)
+void TransferWindow::jobStatus(quint64 job, const QString& text)
 {
     if (job != jobNumber_ || stopRequested_)
         return;
     showStatus(text);
 }
 
-void TFormFTP::jobProgress(quint64 job, int filesFinished, int fileCount)
+void TransferWindow::jobProgress(quint64 job, int filesFinished, int fileCount)
 {
     if (job != jobNumber_)
         return;
-    ProgressBar_->setMaximum(std::max(1, fileCount));
-    ProgressBar_->setValue(filesFinished);
+    progressBar_->setMaximum(std::max(1, fileCount));
+    progressBar_->setValue(filesFinished);
 }
 
-void TFormFTP::jobFinished(quint64 job, const FtpUploadResult& result)
+void TransferWindow::jobFinished(quint64 job, const FtpUploadResult& result)
 {
     if (job != jobNumber_)
         return;
@@ -455,7 +447,7 @@ void TFormFTP::jobFinished(quint64 job, const FtpUploadResult& result)
     emit transferFinished(result.ok());
 }
 
-void TFormFTP::transferSucceeded()
+void TransferWindow::transferSucceeded()
 {
     purgeDeletedMacros(state_.macroTable, state_.timingTable);
     QString error;
