@@ -4,9 +4,9 @@
 
 #include "core/ObjetoTermostato.h"
 #include "core/StartupAdvice.h"
+#include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
-#include "ui/device/UpdateWindow.h"
 #include "ui/editor/DirFisicaUlka.h"
 #include "ui/editor/Geolocation.h"
 #include "ui/functions/AlarmasWindow.h"
@@ -502,7 +502,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
         {"Scripts1", [](const Windows& w) -> QWidget* { return w.formScripts; }, false, true},
         {"Filtrado1", [](const Windows& w) -> QWidget* { return w.formFiltrado; }, false, true},
         {"Polling1", [](const Windows& w) -> QWidget* { return w.formPolling; }, false, true},
-        {"Actualizar1", [](const Windows& w) -> QWidget* { return w.formUpdate; }, false, true},
+        {"Actualizar1", [](const Windows& w) -> QWidget* { return w.firmwareUpdateWindow; }, false, true},
         {"Escritorio1", [](const Windows& w) -> QWidget* { return w.remoteDesktopForm; }, false, true},
     };
     for (const OpenerCase& c : cases) {

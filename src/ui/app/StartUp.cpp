@@ -13,11 +13,11 @@
 #include "ui/common/LanguagePass.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/QtTranslations.h"
+#include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferOperations.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinder.h"
-#include "ui/device/UpdateWindow.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
@@ -148,7 +148,7 @@ void StartUp::createWindows()
     windows_.formAbout = new TFormAbout(main);
     windows_.formFechaHora = new TFormFechaHora(state, main);
     windows_.formMacros = new TFormMacros(state, main);
-    windows_.formUpdate = new TFormUpdate(state, main);
+    windows_.firmwareUpdateWindow = new FirmwareUpdateWindow(state, main);
     windows_.formTermostatoKNX = new TFormTermostatoKNX(state, editor_, main);
     windows_.formDefaultAction = new TFormDefaultAction(state, main);
     windows_.formPalette = new TFormPalette(state, main);

@@ -1,9 +1,9 @@
 #include "ui/common/Windows.h"
 
+#include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinder.h"
-#include "ui/device/UpdateWindow.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
@@ -47,7 +47,7 @@ std::vector<QWidget*> Windows::inOrder() const
             formAbout,
             formFechaHora,
             formMacros,
-            formUpdate,
+            firmwareUpdateWindow,
             formTermostatoKNX,
             formDefaultAction,
             formPalette,

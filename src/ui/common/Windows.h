@@ -17,7 +17,7 @@ class TFormDirFisicaUlka;
 class TFormAbout;
 class TFormFechaHora;
 class TFormMacros;
-class TFormUpdate;
+class FirmwareUpdateWindow;
 class TFormTermostatoKNX;
 class TFormDefaultAction;
 class TFormPalette;
@@ -55,7 +55,7 @@ struct Windows {
     TFormAbout* formAbout = nullptr;
     TFormFechaHora* formFechaHora = nullptr;
     TFormMacros* formMacros = nullptr;
-    TFormUpdate* formUpdate = nullptr;
+    FirmwareUpdateWindow* firmwareUpdateWindow = nullptr;
     TFormTermostatoKNX* formTermostatoKNX = nullptr;
     TFormDefaultAction* formDefaultAction = nullptr;
     TFormPalette* formPalette = nullptr;

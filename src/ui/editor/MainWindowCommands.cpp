@@ -20,10 +20,10 @@
 #include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/QtTranslations.h"
+#include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinder.h"
-#include "ui/device/UpdateWindow.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/DirFisicaUlka.h"
 #include "ui/editor/Geolocation.h"
@@ -574,7 +574,7 @@ void TMainForm::Polling1Click()
 
 void TMainForm::Actualizar1Click()
 {
-    openModal(windows_.formUpdate);
+    openModal(windows_.firmwareUpdateWindow);
 }
 
 void TMainForm::Escritorio1Click()

@@ -1,4 +1,4 @@
-#include "ui/device/UpdateWindow.h"
+#include "ui/device/FirmwareUpdateWindow.h"
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
@@ -8,6 +8,7 @@
 #include "support/QtWarningCatcher.h"
 #include "support/TestSigner.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/device/FirmwareUpdateWindowNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace FirmwareUpdateWindowNames;
 
 QList<QMessageBox*> errorBoxes()
 {
@@ -73,11 +76,11 @@ protected:
         settings.ftpUser = server.user();
         settings.ftpPassword = server.password();
         settings.publisherKey = publisher.publicKeyBase64();
-        window = new TFormUpdate(state, settings);
+        window = new FirmwareUpdateWindow(state, settings);
         window->setPanelPort(server.port());
-        window->findChild<QTimer*>("Timer1")->setInterval(10);
+        window->findChild<QTimer*>(kDetectionTimer)->setInterval(10);
         window->show();
-        window->findChild<QLineEdit*>("EditIP")->setText("127.0.0.1");
+        window->findChild<QLineEdit*>(kAddressEdit)->setText("127.0.0.1");
     }
 
     void keep(const QString& name, const QByteArray& content)
@@ -106,33 +109,33 @@ protected:
     TestSigner publisher;
     QByteArray image;
     ProjectState state;
-    TFormUpdate* window = nullptr;
+    FirmwareUpdateWindow* window = nullptr;
 };
 
 TEST_F(UpdateWindowTest, ConnectDetectAndUpdateALumiqPanel)
 {
     start();
-    EXPECT_TRUE(child("Panel1")->isVisible());
-    EXPECT_FALSE(child("Panel2")->isVisible());
-    EXPECT_FALSE(child("SpeedButton8")->isVisible());
-    child<QPushButton>("SpeedButton1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton8")->isVisible(), 10000);
-    EXPECT_EQ(child<QLabel>("LabelTipoDispositivo")->text(), QStringLiteral("- Dispositivo detectado: Lumiq"));
-    EXPECT_FALSE(child("SpeedButton1")->isVisible());
+    EXPECT_TRUE(child(kDetectionPage)->isVisible());
+    EXPECT_FALSE(child(kUpdatePage)->isVisible());
+    EXPECT_FALSE(child(kUpdateButton)->isVisible());
+    child<QPushButton>(kConnectButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child(kUpdateButton)->isVisible(), 10000);
+    EXPECT_EQ(child<QLabel>(kDeviceKindLabel)->text(), QStringLiteral("- Dispositivo detectado: Lumiq"));
+    EXPECT_FALSE(child(kConnectButton)->isVisible());
     saveGrabForLook(window, QStringLiteral("firmware-detected-es.png"));
 
-    child<QPushButton>("SpeedButton8")->click();
-    EXPECT_TRUE(child("Panel2")->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButtonOk")->isVisible(), 10000);
-    EXPECT_EQ(child<QLabel>("LabelExito")->text(), QStringLiteral("- Éxito"));
-    EXPECT_TRUE(child("LabelExito")->isVisible());
-    EXPECT_FALSE(child("SpeedButtonRetry")->isVisible());
+    child<QPushButton>(kUpdateButton)->click();
+    EXPECT_TRUE(child(kUpdatePage)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(child(kOkButton)->isVisible(), 10000);
+    EXPECT_EQ(child<QLabel>(kSuccessLabel)->text(), QStringLiteral("- Éxito"));
+    EXPECT_TRUE(child(kSuccessLabel)->isVisible());
+    EXPECT_FALSE(child(kRetryButton)->isVisible());
     EXPECT_EQ(remote("/root.tar.gz"), image);
     EXPECT_EQ(remote("/Domvirel/version_update"), QByteArray("v1.3.3\r\n"));
     EXPECT_EQ(remote("/Domvirel/actualizado"), QByteArray());
     EXPECT_EQ(remote("/Domvirel/actualizarDomvirel.sh"), QByteArray("#!/bin/sh\n"));
     EXPECT_TRUE(errorBoxes().isEmpty());
-    child<QPushButton>("SpeedButtonOk")->click();
+    child<QPushButton>(kOkButton)->click();
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -141,12 +144,12 @@ TEST_F(UpdateWindowTest, ConnectDetectAndUpdateALumiqPanel)
 TEST_F(UpdateWindowTest, ADoorPhoneIsRecognisedWithoutSettingsAndGetsNoImage)
 {
     start({}, "Linux version 3.4.39 (root@yatu-build-07) (gcc version 4.6.3) #1 SMP PREEMPT\n");
-    child<QPushButton>("SpeedButton1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton8")->isVisible(), 10000);
-    EXPECT_EQ(child<QLabel>("LabelTipoDispositivo")->text(), QStringLiteral("- Dispositivo detectado: Yatu KNX"));
+    child<QPushButton>(kConnectButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child(kUpdateButton)->isVisible(), 10000);
+    EXPECT_EQ(child<QLabel>(kDeviceKindLabel)->text(), QStringLiteral("- Dispositivo detectado: Yatu KNX"));
 
-    child<QPushButton>("SpeedButton8")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButtonOk")->isVisible(), 10000);
+    child<QPushButton>(kUpdateButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child(kOkButton)->isVisible(), 10000);
     EXPECT_EQ(remote("/root.tar.gz"), QByteArray("<missing>"));
     EXPECT_EQ(remote("/Domvirel/actualizarDomvirel.sh"), QByteArray("<missing>"));
     EXPECT_EQ(remote("/Domvirel/version_update"), QByteArray("v1.3.3\r\n"));
@@ -160,13 +163,13 @@ TEST_F(UpdateWindowTest, AFailedUploadShowsTheErrorAndTheCloseAndRetryButtons)
     ScopedLanguage english(ScopedLanguage::English);
     start();
     keep("root_lq.tar.gz.sig", publisher.sign("another image"));
-    child<QPushButton>("SpeedButton1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton8")->isVisible(), 10000);
+    child<QPushButton>(kConnectButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child(kUpdateButton)->isVisible(), 10000);
     saveGrabForLook(window, QStringLiteral("firmware-detected-en.png"));
-    child<QPushButton>("SpeedButton8")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButtonRetry")->isVisible(), 10000);
-    EXPECT_TRUE(child("SpeedButtonExit")->isVisible());
-    EXPECT_FALSE(child("LabelExito")->isVisible());
+    child<QPushButton>(kUpdateButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child(kRetryButton)->isVisible(), 10000);
+    EXPECT_TRUE(child(kExitButton)->isVisible());
+    EXPECT_FALSE(child(kSuccessLabel)->isVisible());
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_TRUE(errorBoxes().first()->text().contains("root_lq.tar.gz"));
     EXPECT_EQ(server.countCommands("STOR"), 0);
@@ -178,13 +181,13 @@ TEST_F(UpdateWindowTest, ARefusedLoginGivesOneMessageWithoutThePassword)
     FtpServerOptions options;
     options.refuseLogin = true;
     start(options);
-    child<QPushButton>("SpeedButton1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton1")->isEnabled(), 10000);
+    child<QPushButton>(kConnectButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(child(kConnectButton)->isEnabled(), 10000);
     QTest::qWait(100);  // no second message follows
     ASSERT_EQ(errorBoxes().size(), 1);
     EXPECT_FALSE(errorBoxes().first()->text().contains(server.password()));
-    EXPECT_FALSE(child("LabelDetectando")->isVisible());
-    EXPECT_FALSE(child("SpeedButton8")->isVisible());
+    EXPECT_FALSE(child(kDetectingLabel)->isVisible());
+    EXPECT_FALSE(child(kUpdateButton)->isVisible());
 }
 
 // A panel that does not answer, or refuses the account: the program's own
@@ -210,8 +213,8 @@ TEST_F(UpdateWindowTest, AFailedConnectionSaysSoInTheCurrentLanguage)
         start(options);
         if (!c.listening)
             server.stop();
-        child<QPushButton>("SpeedButton1")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(child("SpeedButton1")->isEnabled(), 10000);
+        child<QPushButton>(kConnectButton)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(child(kConnectButton)->isEnabled(), 10000);
         ASSERT_EQ(errorBoxes().size(), 1);
         const QString text = errorBoxes().first()->text();
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.opening))) << text.toStdString();

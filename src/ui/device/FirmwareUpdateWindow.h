@@ -1,3 +1,5 @@
+// The firmware update window: finds out a panel's kind and uploads the firmware for it.
+
 #pragma once
 
 #include "core/AppSettings.h"
@@ -16,22 +18,22 @@ class QTimer;
 class QWidget;
 struct ProjectState;
 
-// The firmware updater: connects to a panel over FTP, finds out its kind and
+// The firmware updater connects to a panel over FTP, finds out its kind and
 // uploads the firmware image of that kind with the update script,
 // "version_update" and "actualizado" from the application's "Update" folder.
 // One instance lives from start-up to the end of the run.
 //
-// Two pages: detection (Panel1) and update (Panel2). Connecting, detecting and
+// Two pages: detection and update. Connecting, detecting and
 // uploading run on a worker thread; the window stays responsive. A failure is
 // shown once, in a message box, without the password. Closing the window, and
 // the end of an update (done or failed), closes the FTP connection.
-class TFormUpdate : public QDialog {
+class FirmwareUpdateWindow : public QDialog {
     Q_OBJECT
 public:
     // Reads the panel account, door-phone signature and publisher key from appDir()/settings.ini.
-    explicit TFormUpdate(ProjectState& state, QWidget* parent = nullptr);
-    TFormUpdate(ProjectState& state, const AppSettings& settings, QWidget* parent = nullptr);
-    ~TFormUpdate() override;  // stops the worker, closes the connection
+    explicit FirmwareUpdateWindow(ProjectState& state, QWidget* parent = nullptr);
+    FirmwareUpdateWindow(ProjectState& state, const AppSettings& settings, QWidget* parent = nullptr);
+    ~FirmwareUpdateWindow() override;  // stops the worker, closes the connection
 
     // The panel's FTP port: 21, other values for a test server on the loopback.
     void setPanelPort(quint16 port) { panelPort_ = port; }
@@ -42,11 +44,11 @@ public:
     bool isWorking() const;
 
 public slots:
-    void SpeedButton1Click();  // connect
-    void SpeedButton8Click();  // start the update
-    void SpeedButtonRetryClick();
-    void SpeedButton2Click();  // close (also SpeedButtonExit and SpeedButtonOk)
-    void Timer1Timer();        // detection, a moment after the connection
+    void connectToPanel();  // the connect button
+    void startUpdate();     // the update button
+    void retryUpdate();     // the retry button, after a failed update
+    void closeWindow();     // the close buttons of both pages and the OK button
+    void detectDevice();    // the detection, a moment after the connection
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,7 +59,7 @@ private:
     void buildControls();
     QWidget* buildDetectionPage();
     QWidget* buildUpdatePage();
-    void FormShow();
+    void resetForShowing();
     void detectionFailed(const QString& reason);
     void uploadFinished(bool ok, const QString& message);
     void closeConnection();
@@ -73,24 +75,24 @@ private:
     int deviceKind_ = -1;
     bool updateStarted_ = false;
 
-    QWidget* Panel1_ = nullptr;
-    QLabel* LabelDevice_ = nullptr;
-    QLabel* LabelNombre_ = nullptr;
-    QLineEdit* EditIP_ = nullptr;
-    QLabel* LabelDetectando_ = nullptr;
-    QLabel* LabelTipoDispositivo_ = nullptr;
-    QPushButton* SpeedButton1_ = nullptr;
-    QPushButton* SpeedButton8_ = nullptr;
-    QPushButton* SpeedButton2_ = nullptr;
+    QWidget* detectionPage_ = nullptr;
+    QLabel* detectionTitle_ = nullptr;
+    QLabel* addressCaption_ = nullptr;
+    QLineEdit* addressEdit_ = nullptr;
+    QLabel* detectingLabel_ = nullptr;
+    QLabel* deviceKindLabel_ = nullptr;
+    QPushButton* connectButton_ = nullptr;
+    QPushButton* updateButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 
-    QWidget* Panel2_ = nullptr;
-    QLabel* LabelActualizacion_ = nullptr;
-    QLabel* LabelConectado_ = nullptr;
-    QLabel* LabelActualizando_ = nullptr;
-    QLabel* LabelExito_ = nullptr;
-    QProgressBar* ProgressBar1_ = nullptr;
-    QPushButton* SpeedButtonExit_ = nullptr;
-    QPushButton* SpeedButtonOk_ = nullptr;
-    QPushButton* SpeedButtonRetry_ = nullptr;
-    QTimer* Timer1_ = nullptr;
+    QWidget* updatePage_ = nullptr;
+    QLabel* updateTitle_ = nullptr;
+    QLabel* connectedLabel_ = nullptr;
+    QLabel* updatingLabel_ = nullptr;
+    QLabel* successLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* retryButton_ = nullptr;
+    QTimer* detectionTimer_ = nullptr;
 };
