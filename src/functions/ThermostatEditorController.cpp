@@ -7,7 +7,7 @@
 #include "core/ProjectState.h"
 #include "functions/PidPresets.h"
 #include "functions/ThermostatButtonRows.h"
-#include "functions/ThermostatEditorNames.h"
+#include "functions/ThermostatFields.h"
 #include "functions/ThermostatIcons.h"
 #include "functions/ThermostatRowPainter.h"
 #include "i18n/Translation.h"
@@ -17,28 +17,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace names = ThermostatEditorNames;
-
 namespace {
 
-constexpr ThermostatAddressField kAddressFields[] = {
-    {1, names::kButtonSendingList, names::kButtonSendingEdit, "Dirección de accionamiento"},
-    {2, names::kButtonStatusList, names::kButtonStatusEdit, "Dirección de notificación"},
-    {3, names::kHeatSendingList, names::kHeatSendingEdit, "Dirección de accionamiento"},
-    {4, names::kHeatStatusList, names::kHeatStatusEdit, "Dirección de notificación"},
-    {5, names::kCoolSendingList, names::kCoolSendingEdit, "Dirección de accionamiento"},
-    {6, names::kCoolStatusList, names::kCoolStatusEdit, "Dirección de notificación"},
-    {7, names::kAutoSendingList, names::kAutoSendingEdit, "Dirección de accionamiento"},
-    {8, names::kAutoStatusList, names::kAutoStatusEdit, "Dirección de notificación"},
-    {9, names::kLockAddressList, names::kLockAddressEdit, "Dirección de accionamiento"},
-    {11, names::kHeatPwmList, names::kHeatPwmEdit, "Calor PWM (1 bit)"},
-    {12, names::kCoolPwmList, names::kCoolPwmEdit, "Frío PWM (1 bit)"},
-    {13, names::kHeatContinuousList, names::kHeatContinuousEdit, "Calor continuo (1 byte)"},
-    {14, names::kCoolContinuousList, names::kCoolContinuousEdit, "Frío continuo (1 byte)"},
-    {15, names::kReferenceList, names::kReferenceEdit, "Objeto referencia"},
-    {16, names::kCalibrationList, names::kCalibrationEdit, "Calibración"},
-    {17, names::kProbeAddressList, names::kProbeAddressEdit, "Dirección Grupo"},
-};
+using F = ThermostatField;
 
 // Entries of Buttons_Interno that carry the controller-change addresses.
 constexpr int kCoolEntry = 6;
@@ -52,60 +33,34 @@ constexpr int kLimitPanelLowerTop = 344;
 constexpr int kAutoController = 2;
 constexpr int kWeightMax = 100;
 
-// How a refused field is named: the caption of its row, and for the mode
-// change addresses the mode they belong to.
-struct FieldName {
-    const char* edit;
-    int page;             // the page the field stands on
-    const char* section;  // nullptr: the caption alone
-    const char* caption;
-};
-
-constexpr FieldName kFieldNames[] = {
-    {names::kLockAddressEdit, 0, nullptr, "Función de bloqueo/desbloqueo"},
-    {names::kButtonSendingEdit, 1, "Configuración de los botones", "Dirección de accionamiento"},
-    {names::kButtonStatusEdit, 1, "Configuración de los botones", "Dirección de notificación"},
-    {names::kHeatSendingEdit, 1, "Calor", "Dirección de accionamiento"},
-    {names::kHeatStatusEdit, 1, "Calor", "Dirección de notificación"},
-    {names::kCoolSendingEdit, 1, "Frío", "Dirección de accionamiento"},
-    {names::kCoolStatusEdit, 1, "Frío", "Dirección de notificación"},
-    {names::kAutoSendingEdit, 1, "Auto", "Dirección de accionamiento"},
-    {names::kAutoStatusEdit, 1, "Auto", "Dirección de notificación"},
-    {names::kDeviationEdit, 2, nullptr, "Desviación permitida"},
-    {names::kReferenceEdit, 2, nullptr, "Cambio de referencia"},
-    {names::kMinimumEdit, 2, nullptr, "Temperatura mínima"},
-    {names::kMaximumEdit, 2, nullptr, "Temperatura máxima"},
-    {names::kHeatPwmEdit, 3, nullptr, "Calor PWM (1 bit)"},
-    {names::kCoolPwmEdit, 3, nullptr, "Frío PWM (1 bit)"},
-    {names::kHeatContinuousEdit, 3, nullptr, "Calor continuo (1 byte)"},
-    {names::kCoolContinuousEdit, 3, nullptr, "Frío continuo (1 byte)"},
-    {names::kKpEdit, 3, nullptr, "Constante proporcional (Kp)"},
-    {names::kKiEdit, 3, nullptr, "Constante integral (Ki)"},
-    {names::kPeriodEdit, 3, nullptr, "Periodo (T)"},
-    {names::kCalibrationEdit, 4, nullptr, "Calibración"},
-    {names::kProbeAddressEdit, 4, nullptr, "Dirección sonda externa"},
-};
-
 QString tr8(const char* spanish)
 {
     return translate(QString::fromUtf8(spanish));
 }
 
-QString latin(const char* name)
+void caption(ThermostatCaptionView& view, const char* spanish)
 {
-    return QString::fromLatin1(name);
+    view.text = tr8(spanish);
 }
 
-bool isPidParameter(const QString& edit)
+void caption(ThermostatPageEntryView& view, const char* spanish)
 {
-    return edit == QLatin1String(names::kKpEdit) || edit == QLatin1String(names::kKiEdit) ||
-           edit == QLatin1String(names::kPeriodEdit);
+    view.text = tr8(spanish);
 }
 
-bool isLimit(const QString& edit)
+void fillList(ThermostatListView& list, std::initializer_list<const char*> spanishItems)
 {
-    return edit == QLatin1String(names::kDeviationEdit) || edit == QLatin1String(names::kMinimumEdit) ||
-           edit == QLatin1String(names::kMaximumEdit);
+    QStringList items;
+    for (const char* item : spanishItems)
+        items << tr8(item);
+    list.items = items;
+}
+
+// Shows or hides every control given.
+template <class... Views>
+void setShown(bool visible, Views&... views)
+{
+    ((views.visible = visible), ...);
 }
 
 // A whole number as typed ("12", "-3"); none for anything else.
@@ -146,21 +101,6 @@ QString decimalText(double value)
 ThermostatEditorController::ThermostatEditorController(ProjectState& state, EditorState& editor)
     : state_(state), editor_(editor)
 {
-    model_[names::kWeightBar].index = 0;
-    model_[names::kWeightValue].text = QStringLiteral("0.0");
-}
-
-std::span<const ThermostatAddressField> ThermostatEditorController::addressFields()
-{
-    return kAddressFields;
-}
-
-const ThermostatAddressField* ThermostatEditorController::addressField(const QString& control)
-{
-    for (const ThermostatAddressField& field : kAddressFields)
-        if (control == QLatin1String(field.combo) || control == QLatin1String(field.edit))
-            return &field;
-    return nullptr;
 }
 
 // --- state helpers ---
@@ -209,60 +149,35 @@ bool ThermostatEditorController::assign(double& field, double value)
     return true;
 }
 
-void ThermostatEditorController::caption(const char* control, const char* spanish)
+void ThermostatEditorController::load(ThermostatField field, const QString& text)
 {
-    model_[latin(control)].text = tr8(spanish);
+    view_.edit(field).text = text;
+    loaded_[field] = text;
 }
 
-void ThermostatEditorController::fillList(const char* control, std::initializer_list<const char*> spanishItems)
-{
-    QStringList items;
-    for (const char* item : spanishItems)
-        items << tr8(item);
-    model_[latin(control)].items = items;
-}
-
-void ThermostatEditorController::load(const QString& edit, const QString& text)
-{
-    model_[edit].text = text;
-    loaded_[edit] = text;
-}
-
-void ThermostatEditorController::reload(const QString& edit, const QString& text)
+void ThermostatEditorController::reload(ThermostatField field, const QString& text)
 {
     // A page build shows the stored value again, except over a text the user
     // typed and that was refused: that text stays until it is corrected or
     // discarded, and closing still names it.
-    if (changedSinceLoaded(edit) && refusal(edit))
+    if (changedSinceLoaded(field) && refusal(field))
         return;
-    load(edit, text);
+    load(field, text);
 }
 
-void ThermostatEditorController::reloadAddress(const char* edit, int address)
+void ThermostatEditorController::reloadAddress(ThermostatField field, int address)
 {
-    reload(latin(edit), GroupAddressEntry::text(address));
+    reload(field, GroupAddressEntry::text(address));
 }
 
-void ThermostatEditorController::put(const QString& edit, const QString& text)
+void ThermostatEditorController::put(ThermostatField field, const QString& text)
 {
-    model_[edit].text = text;
+    view_.edit(field).text = text;
 }
 
-void ThermostatEditorController::loadAddress(const char* edit, int address)
+void ThermostatEditorController::loadAddress(ThermostatField field, int address)
 {
-    load(latin(edit), GroupAddressEntry::text(address));
-}
-
-void ThermostatEditorController::showField(const char* combo, const char* edit, bool visible)
-{
-    model_.show(latin(combo), visible);
-    model_.show(latin(edit), visible);
-}
-
-void ThermostatEditorController::setRowsShown(std::initializer_list<const char*> controls, bool visible)
-{
-    for (const char* control : controls)
-        model_.show(latin(control), visible);
+    load(field, GroupAddressEntry::text(address));
 }
 
 // --- opening ---
@@ -275,14 +190,13 @@ bool ThermostatEditorController::open()
         objectIndex_ = -1;
         return false;
     }
-    caption(names::kGeneralEntry, "General");
-    caption(names::kModesEntry, "Configuración de modos");
-    caption(names::kLimitsEntry, "Límites");
-    caption(names::kPidEntry, "Regulador PID");
-    caption(names::kSensorEntry, "Sensor de temperatura");
-    caption(names::kCalibrationCaption, "Calibración");
-    for (const ThermostatAddressField& field : kAddressFields)
-        caption(field.combo, field.placeholder);
+    ThermostatEditorView::PageList& pages = view_.pages;
+    caption(pages.entries[PageGeneral], "General");
+    caption(pages.entries[PageModes], "Configuración de modos");
+    caption(pages.entries[PageLimits], "Límites");
+    caption(pages.entries[PagePid], "Regulador PID");
+    caption(pages.entries[PageSensor], "Sensor de temperatura");
+    caption(view_.sensor.calibrationCaption, "Calibración");
 
     rowBackground_ = PictureLoader::load(appDir() + QStringLiteral("/Resources/row.bmp"));
     pickedIcon_ = -1;
@@ -290,8 +204,9 @@ bool ThermostatEditorController::open()
     currentPage_ = PageGeneral;
     // Nothing typed in an earlier opening is an entry of this one: the page
     // builds below show what this thermostat holds in every field.
-    for (const FieldName& field : kFieldNames)
-        loaded_[latin(field.edit)] = model_.text(latin(field.edit));
+    for (const ThermostatFieldEntry& field : ThermostatFields::all())
+        if (field.checked)
+            loaded_[field.field] = view_.edit(field.field).text;
     marked_.clear();
     updateMarks();
     fullCase_ = editor_.statusBarThermostat || state_.lumiqProject == 0;
@@ -301,7 +216,7 @@ bool ThermostatEditorController::open()
     else
         showThermostatPage();
 
-    model_[names::kTypeList].enabled = !fullCase_;
+    view_.general.type.enabled = !fullCase_;
     // The limited case shows and copies only its own controls; the others are
     // loaded as well so that they never hold another thermostat's values.
     loadLimitedCaseControls();
@@ -312,47 +227,48 @@ bool ThermostatEditorController::open()
 void ThermostatEditorController::loadLimitedCaseControls()
 {
     const ObjetoTermostato& t = *edited();
-    loadAddress(names::kReferenceEdit, t.DRef);
-    loadAddress(names::kLockAddressEdit, t.DLock);
+    loadAddress(F::Reference, t.DRef);
+    loadAddress(F::LockAddress, t.DLock);
     fillLimitList();
-    model_[names::kPlaceboList].index = t.Placebo;
-    load(QLatin1String(names::kDeviationEdit), decimalText(t.TempDesv));
-    load(QLatin1String(names::kMinimumEdit), decimalText(t.TempMin));
-    load(QLatin1String(names::kMaximumEdit), decimalText(t.TempMax));
-    model_[names::kRowControlLists[0]].index = t.ControlRow1;
-    model_[names::kRowControlLists[1]].index = t.ControlRow2;
+    view_.limits.placebo.index = t.Placebo;
+    load(F::Deviation, decimalText(t.TempDesv));
+    load(F::Minimum, decimalText(t.TempMin));
+    load(F::Maximum, decimalText(t.TempMax));
+    view_.modes.rows[0].control.index = t.ControlRow1;
+    view_.modes.rows[1].control.index = t.ControlRow2;
 }
 
 void ThermostatEditorController::loadFullCaseControls()
 {
     const ObjetoTermostato& t = *edited();
-    loadAddress(names::kHeatPwmEdit, t.CalorON);
-    loadAddress(names::kCoolPwmEdit, t.FrioON);
-    loadAddress(names::kHeatContinuousEdit, t.PWMC);
-    loadAddress(names::kCoolContinuousEdit, t.PWMF);
-    load(QLatin1String(names::kKpEdit), QString::number(t.Kp));
-    load(QLatin1String(names::kKiEdit), QString::number(t.Ki));
-    load(QLatin1String(names::kPeriodEdit), QString::number(t.T));
-    loadAddress(names::kCalibrationEdit, t.Desv);
+    loadAddress(F::HeatPwm, t.CalorON);
+    loadAddress(F::CoolPwm, t.FrioON);
+    loadAddress(F::HeatContinuous, t.PWMC);
+    loadAddress(F::CoolContinuous, t.PWMF);
+    load(F::Kp, QString::number(t.Kp));
+    load(F::Ki, QString::number(t.Ki));
+    load(F::Period, QString::number(t.T));
+    loadAddress(F::Calibration, t.Desv);
     loadSensorControls();
 }
 
 void ThermostatEditorController::loadSensorControls()
 {
     const ObjetoTermostato& t = *edited();
-    fillList(names::kProbeEnabledList, {"No", "Sí"});
-    model_[names::kProbeEnabledList].index = t.SensorEnabled;
-    loadAddress(names::kProbeAddressEdit, t.SensorDir);
+    ThermostatEditorView::Sensor& s = view_.sensor;
+    fillList(s.probeEnabled, {"No", "Sí"});
+    s.probeEnabled.index = t.SensorEnabled;
+    loadAddress(F::ProbeAddress, t.SensorDir);
     moveWeight(t.SensorWeight);
-    model_.show(QLatin1String(names::kProbePanel), t.SensorEnabled != 0);
-    caption(names::kInternalSensorTitle, "Sensor de temperatura interno");
-    caption(names::kExternalSensorTitle, "Sensor de temperatura externo");
-    caption(names::kProbeEnabledCaption, "Habilitar sonda externa");
-    caption(names::kProbeAddressCaption, "Dirección sonda externa");
-    caption(names::kWeightCaption, "Peso de la medida externa");
-    caption(names::kShownProbeCaption, "Mostrar temperatura");
-    fillList(names::kShownProbeList, {"Sonda interna", "Sonda externa", "Medida ponderada"});
-    model_[names::kShownProbeList].index = t.ShowSonda;
+    s.probePanel.visible = t.SensorEnabled != 0;
+    caption(s.internalTitle, "Sensor de temperatura interno");
+    caption(s.externalTitle, "Sensor de temperatura externo");
+    caption(s.probeEnabledCaption, "Habilitar sonda externa");
+    caption(s.probeAddressCaption, "Dirección sonda externa");
+    caption(s.weightCaption, "Peso de la medida externa");
+    caption(s.shownProbeCaption, "Mostrar temperatura");
+    fillList(s.shownProbe, {"Sonda interna", "Sonda externa", "Medida ponderada"});
+    s.shownProbe.index = t.ShowSonda;
 }
 
 // --- pages ---
@@ -370,39 +286,37 @@ void ThermostatEditorController::choosePage(int page)
 
 void ThermostatEditorController::resetPageLabels()
 {
-    for (const char* entry : names::kPageEntries)
-        model_[latin(entry)].highlighted = false;
+    for (ThermostatPageEntryView& entry : view_.pages.entries)
+        entry.highlighted = false;
 }
 
 void ThermostatEditorController::showThermostatPage()
 {
+    auto& entries = view_.pages.entries;
     resetPageLabels();
-    model_.show(QLatin1String(names::kInternalNote), false);
-    setRowsShown({names::kModesEntry, names::kLimitsEntry, names::kPidEntry}, true);
-    model_[latin(names::kPageEntries[currentPage_])].highlighted = true;
+    view_.pages.internalNote.visible = false;
+    setShown(true, entries[PageModes], entries[PageLimits], entries[PagePid]);
+    entries[std::size_t(currentPage_)].highlighted = true;
     buildPage(currentPage_);
     // Only the panel's own thermostat has a controller and a sensor.
-    const bool own = internal();
-    setRowsShown({names::kPidEntry, names::kSensorEntry, names::kCalibrationCaption, names::kCalibrationEdit,
-                  names::kCalibrationList},
-                 own);
+    setShown(internal(), entries[PagePid], entries[PageSensor], view_.sensor.calibrationCaption,
+             view_.sensor.calibration);
 }
 
 void ThermostatEditorController::showInternalThermostatNote()
 {
+    auto& entries = view_.pages.entries;
+    ThermostatEditorView::General& g = view_.general;
     resetPageLabels();
-    model_[names::kGeneralEntry].highlighted = true;
+    entries[PageGeneral].highlighted = true;
     buildGeneralPage();
-    setRowsShown({names::kModesEntry, names::kLimitsEntry, names::kPidEntry, names::kSensorEntry,
-                  names::kInfoPanelCaption, names::kInfoPanelList, names::kChronosCaption,
-                  names::kChronosList, names::kLockCaption, names::kLockList},
-                 false);
-    showField(names::kLockAddressList, names::kLockAddressEdit, false);
-    setRowsShown({names::kCalibrationCaption, names::kCalibrationEdit, names::kCalibrationList}, false);
+    setShown(false, entries[PageModes], entries[PageLimits], entries[PagePid], entries[PageSensor],
+             g.infoPanelCaption, g.infoPanel, g.chronosCaption, g.chronos, g.lockCaption, g.lock,
+             g.lockAddress, view_.sensor.calibrationCaption, view_.sensor.calibration);
     caption(
-        names::kInternalNote,
+        view_.pages.internalNote,
         "Acceda a la configuración del termostato interno desde la parte inferior de la ventana de edición");
-    model_.show(QLatin1String(names::kInternalNote));
+    view_.pages.internalNote.visible = true;
 }
 
 void ThermostatEditorController::buildPage(int page)
@@ -420,122 +334,122 @@ void ThermostatEditorController::buildPage(int page)
 void ThermostatEditorController::buildGeneralPage()
 {
     const ObjetoTermostato& t = *edited();
-    caption(names::kTypeCaption, "Tipo de termostato");
-    caption(names::kInfoPanelCaption, "Información en el panel inferior");
-    caption(names::kChronosCaption, "Habilitar cronotermostatos");
-    caption(names::kLockCaption, "Función de bloqueo/desbloqueo");
-    fillList(names::kTypeList, {"Interno", "Externo"});
-    fillList(names::kInfoPanelList, {"Sólo el reloj", "Sólo el termostato", "Reloj y termostato"});
-    fillList(names::kChronosList, {"Sí", "No"});
-    fillList(names::kLockList, {"Habilitada", "Deshabilitada"});
-    model_.frontPanel = QLatin1String(names::kGeneralPage);
+    ThermostatEditorView::General& g = view_.general;
+    caption(g.typeCaption, "Tipo de termostato");
+    caption(g.infoPanelCaption, "Información en el panel inferior");
+    caption(g.chronosCaption, "Habilitar cronotermostatos");
+    caption(g.lockCaption, "Función de bloqueo/desbloqueo");
+    fillList(g.type, {"Interno", "Externo"});
+    fillList(g.infoPanel, {"Sólo el reloj", "Sólo el termostato", "Reloj y termostato"});
+    fillList(g.chronos, {"Sí", "No"});
+    fillList(g.lock, {"Habilitada", "Deshabilitada"});
+    view_.front = ThermostatEditorView::Panel::General;
 
     const bool own = t.Interno;
-    setRowsShown({names::kInfoPanelCaption, names::kInfoPanelList, names::kChronosCaption,
-                  names::kChronosList, names::kLockCaption, names::kLockList, names::kCalibrationCaption,
-                  names::kCalibrationEdit, names::kCalibrationList},
-                 own);
-    model_[names::kTypeList].index = own ? 0 : 1;
+    setShown(own, g.infoPanelCaption, g.infoPanel, g.chronosCaption, g.chronos, g.lockCaption, g.lock,
+             view_.sensor.calibrationCaption, view_.sensor.calibration);
+    g.type.index = own ? 0 : 1;
     if (!own) {
-        showField(names::kLockAddressList, names::kLockAddressEdit, false);
+        g.lockAddress.visible = false;
         return;
     }
-    model_[names::kInfoPanelList].index = state_.statusBarMode;
-    model_[names::kChronosList].index = state_.enableChronos;
-    model_[names::kLockList].index = t.LockEnabled;
+    g.infoPanel.index = state_.statusBarMode;
+    g.chronos.index = state_.enableChronos;
+    g.lock.index = t.LockEnabled;
     const bool lockInUse = t.LockEnabled == 0;
-    showField(names::kLockAddressList, names::kLockAddressEdit, lockInUse);
+    g.lockAddress.visible = lockInUse;
     if (lockInUse)
-        reloadAddress(names::kLockAddressEdit, t.DLock);
+        reloadAddress(F::LockAddress, t.DLock);
 }
 
 void ThermostatEditorController::buildModesPage()
 {
     const ObjetoTermostato& t = *edited();
-    model_[names::kRowTitles[0]].text = tr8("Fila") + QStringLiteral(" 1");
-    model_[names::kRowTitles[1]].text = tr8("Fila") + QStringLiteral(" 2");
-    caption(names::kRowControlCaptions[0], "Tipo de control");
-    caption(names::kRowControlCaptions[1], "Tipo de control");
-    caption(names::kRowButtonsCaptions[0], "Configuración de los botones");
-    caption(names::kRowButtonsCaptions[1], "Configuración de los botones");
-    caption(names::kButtonPanelTitle, "configuración");
-    caption(names::kDeleteButton, "Eliminar");
-    caption(names::kButtonValueCaption, "Valor a enviar (1 byte)");
-    caption(names::kIconPickerTitle, "Selección de icono");
-    caption(names::kAddButton, "Añadir nuevo botón");
-    caption(names::kControllerCaption, "Tipo de controlador habilitado");
-    caption(names::kControllerChangeCaption, "Cambio de controlador");
-    caption(names::kChangeAddressTitle, "Objetos de comunicación para el cambio de controlador");
-    caption(names::kHeatCaption, "Calor");
-    caption(names::kCoolCaption, "Frío");
-    caption(names::kAutoCaption, "Auto");
-    fillList(names::kRowControlLists[0], {"Binario", "Byte"});
-    fillList(names::kRowControlLists[1], {"Binario", "Byte"});
-    fillList(names::kControllerList, {"Modo calor", "Modo frío", "Modo auto"});
-    fillList(names::kControllerChangeList, {"Manual y bus", "Sólo bus"});
+    ThermostatEditorView::Modes& m = view_.modes;
+    ThermostatEditorView::ControllerModes& c = view_.controllerModes;
+    for (std::size_t row = 0; row < m.rows.size(); ++row) {
+        m.rows[row].title.text = tr8("Fila") + QStringLiteral(" %1").arg(row + 1);
+        caption(m.rows[row].controlCaption, "Tipo de control");
+        caption(m.rows[row].buttonsCaption, "Configuración de los botones");
+    }
+    caption(m.buttonPanelTitle, "configuración");
+    caption(m.deleteButton, "Eliminar");
+    caption(m.valueCaption, "Valor a enviar (1 byte)");
+    caption(m.iconPickerTitle, "Selección de icono");
+    caption(m.addButton, "Añadir nuevo botón");
+    caption(c.controllerCaption, "Tipo de controlador habilitado");
+    caption(c.changeCaption, "Cambio de controlador");
+    caption(c.addressTitle, "Objetos de comunicación para el cambio de controlador");
+    caption(c.heatCaption, "Calor");
+    caption(c.coolCaption, "Frío");
+    caption(c.autoCaption, "Auto");
+    for (ThermostatEditorView::ButtonRow& row : m.rows)
+        fillList(row.control, {"Binario", "Byte"});
+    fillList(c.controller, {"Modo calor", "Modo frío", "Modo auto"});
+    fillList(c.change, {"Manual y bus", "Sólo bus"});
 
     if (!t.Interno) {
-        model_.frontPanel = QLatin1String(names::kModesPage);
+        view_.front = ThermostatEditorView::Panel::Modes;
         hideButtonPanels();
-        model_[names::kRowControlLists[0]].index = t.ControlRow1;
-        model_[names::kRowControlLists[1]].index = t.ControlRow2;
+        m.rows[0].control.index = t.ControlRow1;
+        m.rows[1].control.index = t.ControlRow2;
         return;
     }
-    model_.frontPanel = QLatin1String(names::kControllerModesPage);
-    model_[names::kControllerList].index = t.TypeController;
+    view_.front = ThermostatEditorView::Panel::ControllerModes;
+    c.controller.index = t.TypeController;
     const bool automatic = t.TypeController == kAutoController;
     if (automatic)
-        model_[names::kControllerChangeList].index = t.PerController;
-    setRowsShown({names::kControllerChangeCaption, names::kControllerChangeList, names::kChangeAddressPanel},
-                 automatic);
+        c.change.index = t.PerController;
+    setShown(automatic, c.changeCaption, c.change, c.addressPanel);
     const auto entry = [&t](int index) -> const Componente_Termostato* {
         return std::size_t(index) < t.Buttons_Interno.size() ? &t.Buttons_Interno[std::size_t(index)] : nullptr;
     };
-    const auto loadPair = [this, &entry](int index, const char* sending, const char* status) {
+    const auto loadPair = [this, &entry](int index, ThermostatField sending, ThermostatField status) {
         const Componente_Termostato* button = entry(index);
         reloadAddress(sending, button ? button->DA : 0);
         reloadAddress(status, button ? button->DN : 0);
     };
-    loadPair(kHeatEntry, names::kHeatSendingEdit, names::kHeatStatusEdit);
-    loadPair(kCoolEntry, names::kCoolSendingEdit, names::kCoolStatusEdit);
-    loadPair(kAutoEntry, names::kAutoSendingEdit, names::kAutoStatusEdit);
+    loadPair(kHeatEntry, F::HeatSending, F::HeatStatus);
+    loadPair(kCoolEntry, F::CoolSending, F::CoolStatus);
+    loadPair(kAutoEntry, F::AutoSending, F::AutoStatus);
 }
 
 void ThermostatEditorController::fillLimitList()
 {
     const ObjetoTermostato& t = *edited();
+    ThermostatListView& kind = view_.limits.kind;
     if (t.Interno) {
-        fillList(names::kLimitKindList, {"Ningún límite", "Consigna relativa", "Límites absolutos", "Ambos"});
-        model_[names::kLimitKindList].index =
-            t.LimitEnabled >= 0 && t.LimitEnabled <= 3 ? t.LimitEnabled : -1;
+        fillList(kind, {"Ningún límite", "Consigna relativa", "Límites absolutos", "Ambos"});
+        kind.index = t.LimitEnabled >= 0 && t.LimitEnabled <= 3 ? t.LimitEnabled : -1;
     } else {
         // An external thermostat knows no relative setpoint: any limit shows as the absolute one.
-        fillList(names::kLimitKindList, {"Ningún límite", "Límites absolutos"});
-        model_[names::kLimitKindList].index = t.LimitEnabled == kLimitNone ? 0 : 1;
+        fillList(kind, {"Ningún límite", "Límites absolutos"});
+        kind.index = t.LimitEnabled == kLimitNone ? 0 : 1;
     }
 }
 
 void ThermostatEditorController::buildLimitsPage()
 {
     const ObjetoTermostato& t = *edited();
-    model_.frontPanel = QLatin1String(names::kLimitsPage);
-    caption(names::kLimitKindCaption, "Límites de consigna");
-    caption(names::kPlaceboCaption, "Mostrar consigna limitada");
-    caption(names::kRelativeTitle, "Consigna relativa");
-    caption(names::kAbsoluteTitle, "Límites absolutos");
-    caption(names::kDeviationCaption, "Desviación permitida");
-    caption(names::kMinimumCaption, "Temperatura mínima");
-    caption(names::kMaximumCaption, "Temperatura máxima");
-    caption(names::kReferenceCaption, "Cambio de referencia");
-    caption(names::kPidEntry, "Regulador PID");
+    ThermostatEditorView::Limits& l = view_.limits;
+    view_.front = ThermostatEditorView::Panel::Limits;
+    caption(l.kindCaption, "Límites de consigna");
+    caption(l.placeboCaption, "Mostrar consigna limitada");
+    caption(l.relativeTitle, "Consigna relativa");
+    caption(l.absoluteTitle, "Límites absolutos");
+    caption(l.deviationCaption, "Desviación permitida");
+    caption(l.minimumCaption, "Temperatura mínima");
+    caption(l.maximumCaption, "Temperatura máxima");
+    caption(l.referenceCaption, "Cambio de referencia");
+    caption(view_.pages.entries[PagePid], "Regulador PID");
     fillLimitList();
-    fillList(names::kPlaceboList, {"Sí", "No"});
-    model_.show(QLatin1String(names::kLimitKindList));
-    model_[names::kPlaceboList].index = t.Placebo;
-    reload(QLatin1String(names::kDeviationEdit), decimalText(t.TempDesv));
-    reload(QLatin1String(names::kMinimumEdit), decimalText(t.TempMin));
-    reload(QLatin1String(names::kMaximumEdit), decimalText(t.TempMax));
-    placeLimitPanels(model_.index(QLatin1String(names::kLimitKindList)));
+    fillList(l.placebo, {"Sí", "No"});
+    l.kind.visible = true;
+    l.placebo.index = t.Placebo;
+    reload(F::Deviation, decimalText(t.TempDesv));
+    reload(F::Minimum, decimalText(t.TempMin));
+    reload(F::Maximum, decimalText(t.TempMax));
+    placeLimitPanels(l.kind.index);
 }
 
 void ThermostatEditorController::placeLimitPanels(int index)
@@ -548,75 +462,89 @@ void ThermostatEditorController::placeLimitPanels(int index)
     } else {
         absolute = index == 1;
     }
-    ThermostatControl& relativePanel = model_[names::kRelativePanel];
-    relativePanel.visible = relative;
-    relativePanel.top = relative ? kLimitPanelTop : -1;
-    ThermostatControl& absolutePanel = model_[names::kAbsolutePanel];
-    absolutePanel.visible = absolute;
-    absolutePanel.top = !absolute ? -1 : relative ? kLimitPanelLowerTop : kLimitPanelTop;
-    setRowsShown({names::kPlaceboCaption, names::kPlaceboList}, relative || absolute);
+    ThermostatEditorView::Limits& l = view_.limits;
+    l.relativePanel.visible = relative;
+    l.relativePanel.top = relative ? kLimitPanelTop : -1;
+    l.absolutePanel.visible = absolute;
+    l.absolutePanel.top = !absolute ? -1 : relative ? kLimitPanelLowerTop : kLimitPanelTop;
+    setShown(relative || absolute, l.placeboCaption, l.placebo);
 }
 
 void ThermostatEditorController::buildPidPage()
 {
     const ObjetoTermostato& t = *edited();
-    model_.frontPanel = QLatin1String(names::kPidPage);
-    caption(names::kOutputsTitle, "Objetos de comunicación");
-    caption(names::kParametersTitle, "Parámetros del regulador PID");
-    caption(names::kKpCaption, "Constante proporcional (Kp)");
-    caption(names::kKiCaption, "Constante integral (Ki)");
-    caption(names::kPeriodCaption, "Periodo (T)");
-    caption(names::kCalibrationCaption, "Calibración");
-    model_[names::kPresetCaption].text = QStringLiteral("Presets");
+    ThermostatEditorView::Pid& p = view_.pid;
+    view_.front = ThermostatEditorView::Panel::Pid;
+    caption(p.outputsTitle, "Objetos de comunicación");
+    caption(p.parametersTitle, "Parámetros del regulador PID");
+    caption(p.kpCaption, "Constante proporcional (Kp)");
+    caption(p.kiCaption, "Constante integral (Ki)");
+    caption(p.periodCaption, "Periodo (T)");
+    caption(view_.sensor.calibrationCaption, "Calibración");
+    p.presetCaption.text = QStringLiteral("Presets");
     QStringList presets;
     for (const PidPreset& preset : PidPresets::all())
         presets << tr8(preset.caption);
-    model_[names::kPresetList].items = presets;
-    model_[names::kPresetList].index = t.Preset >= 0 && t.Preset < int(presets.size()) ? t.Preset : -1;
+    p.preset.items = presets;
+    p.preset.index = t.Preset >= 0 && t.Preset < int(presets.size()) ? t.Preset : -1;
 }
 
 void ThermostatEditorController::buildSensorPage()
 {
-    model_.frontPanel = QLatin1String(names::kSensorPage);
+    view_.front = ThermostatEditorView::Panel::Sensor;
 }
 
 // --- choices ---
 
-void ThermostatEditorController::choose(const QString& list, int index)
+void ThermostatEditorController::choose(ThermostatChoice choice, int index)
 {
     ObjetoTermostato* t = edited();
-    ThermostatControl& control = model_[list];
-    if (!t || index < 0 || index >= int(control.items.size()) || !control.enabled)
+    ThermostatListView& list = view_.list(choice);
+    if (!t || index < 0 || index >= int(list.items.size()) || !list.enabled)
         return;
-    control.index = index;
-    if (list == QLatin1String(names::kTypeList)) {
-        chooseType(index);
-    } else if (list == QLatin1String(names::kInfoPanelList)) {
-        if (assign(state_.statusBarMode, index) && onStatusBarModeChanged)
-            onStatusBarModeChanged();
-    } else if (list == QLatin1String(names::kChronosList)) {
-        assign(state_.enableChronos, index);
-    } else if (list == QLatin1String(names::kLockList)) {
-        assign(t->LockEnabled, index);
-        buildGeneralPage();
-    } else if (list == QLatin1String(names::kControllerList)) {
-        assign(t->TypeController, index);
-        buildModesPage();
-    } else if (list == QLatin1String(names::kControllerChangeList)) {
-        assign(t->PerController, index);
-        buildModesPage();
-    } else if (list == QLatin1String(names::kRowControlLists[0]) ||
-               list == QLatin1String(names::kRowControlLists[1])) {
-        chooseRowControl(list == QLatin1String(names::kRowControlLists[0]) ? 1 : 2, index);
-    } else if (list == QLatin1String(names::kLimitKindList)) {
-        chooseLimitKind(index);
-    } else if (list == QLatin1String(names::kPlaceboList)) {
-        assign(t->Placebo, index);
-    } else if (list == QLatin1String(names::kPresetList)) {
-        choosePreset(index);
-    } else if (list == QLatin1String(names::kProbeEnabledList) ||
-               list == QLatin1String(names::kShownProbeList)) {
-        updateProbePanel();
+    list.index = index;
+    switch (choice) {
+        case ThermostatChoice::Type:
+            chooseType(index);
+            break;
+        case ThermostatChoice::InfoPanel:
+            if (assign(state_.statusBarMode, index) && onStatusBarModeChanged)
+                onStatusBarModeChanged();
+            break;
+        case ThermostatChoice::Chronos:
+            assign(state_.enableChronos, index);
+            break;
+        case ThermostatChoice::Lock:
+            assign(t->LockEnabled, index);
+            buildGeneralPage();
+            break;
+        case ThermostatChoice::Controller:
+            assign(t->TypeController, index);
+            buildModesPage();
+            break;
+        case ThermostatChoice::ControllerChange:
+            assign(t->PerController, index);
+            buildModesPage();
+            break;
+        case ThermostatChoice::Row1Control:
+            chooseRowControl(1, index);
+            break;
+        case ThermostatChoice::Row2Control:
+            chooseRowControl(2, index);
+            break;
+        case ThermostatChoice::LimitKind:
+            chooseLimitKind(index);
+            break;
+        case ThermostatChoice::Placebo:
+            assign(t->Placebo, index);
+            break;
+        case ThermostatChoice::Preset:
+            choosePreset(index);
+            break;
+        case ThermostatChoice::ProbeEnabled:
+        case ThermostatChoice::ShownProbe:
+            updateProbePanel();
+            break;
     }
 }
 
@@ -666,15 +594,15 @@ void ThermostatEditorController::choosePreset(int index)
     const int kp = own ? t.Kp : preset.Kp;
     const int ki = own ? t.Ki : preset.Ki;
     const int period = own ? t.T : preset.T;
-    load(QLatin1String(names::kKpEdit), QString::number(kp));
-    load(QLatin1String(names::kKiEdit), QString::number(ki));
-    load(QLatin1String(names::kPeriodEdit), QString::number(period));
+    load(F::Kp, QString::number(kp));
+    load(F::Ki, QString::number(ki));
+    load(F::Period, QString::number(period));
     assign(t.Kp, kp);
     assign(t.Ki, ki);
     assign(t.T, period);
     // The choice stays chosen: writing its values is not typing them by hand.
     assign(t.Preset, index);
-    model_[names::kPresetList].index = index;
+    view_.pid.preset.index = index;
     updateMarks();
 }
 
@@ -688,66 +616,66 @@ void ThermostatEditorController::chooseRowControl(int row, int index)
 
 void ThermostatEditorController::updateProbePanel()
 {
-    if (model_.index(QLatin1String(names::kProbeEnabledList)) != 0) {
-        model_.show(QLatin1String(names::kProbePanel));
+    ThermostatEditorView::Sensor& s = view_.sensor;
+    if (s.probeEnabled.index != 0) {
+        s.probePanel.visible = true;
         return;
     }
-    model_.show(QLatin1String(names::kProbePanel), false);
+    s.probePanel.visible = false;
     // Without a probe its settings go back to none; the closing copy stores them.
-    put(QLatin1String(names::kProbeAddressEdit), GroupAddressEntry::emptyText());
+    put(F::ProbeAddress, GroupAddressEntry::emptyText());
     moveWeight(0);
-    model_[names::kShownProbeList].index = 0;
+    s.shownProbe.index = 0;
     updateMarks();
 }
 
 void ThermostatEditorController::moveWeight(int position)
 {
     const int p = std::clamp(position, 0, kWeightMax);
-    model_[names::kWeightBar].index = p;
-    model_[names::kWeightValue].text = QString::asprintf("%0.1f", p / 100.0);
+    view_.sensor.weight = p;
+    view_.sensor.weightValue.text = QString::asprintf("%0.1f", p / 100.0);
 }
 
-void ThermostatEditorController::chooseName(const QString& combo, int item)
+void ThermostatEditorController::chooseName(ThermostatField field, int item)
 {
-    const ThermostatAddressField* field = addressField(combo);
-    if (!edited() || !field || item < 0 || std::size_t(item) >= state_.importedGroupAddresses.size())
+    if (!edited() || !ThermostatFields::address(field) || item < 0 ||
+        std::size_t(item) >= state_.importedGroupAddresses.size())
         return;
-    editText(latin(field->edit), GroupAddressEntry::text(state_.importedGroupAddresses[std::size_t(item)].address));
+    editText(field, GroupAddressEntry::text(state_.importedGroupAddresses[std::size_t(item)].address));
     // A name chosen from the list counts as a change even when the address stays.
     markModified();
 }
 
 // --- typing ---
 
-QString ThermostatEditorController::editText(const QString& control, const QString& text)
+QString ThermostatEditorController::editText(ThermostatField field, const QString& text)
 {
     if (!edited())
         return text;
     QString kept;
-    if (addressField(control))
-        kept = editAddress(control, text);
-    else if (isPidParameter(control))
-        kept = editPidParameter(control, text);
-    else if (isLimit(control))
-        kept = editLimit(control, text);
-    else if (control == QLatin1String(names::kButtonValueEdit))
-        kept = editValue(text);
+    if (ThermostatFields::address(field))
+        kept = editAddress(field, text);
+    else if (ThermostatFields::isPidParameter(field))
+        kept = editPidParameter(field, text);
+    else if (ThermostatFields::isLimit(field))
+        kept = editLimit(field, text);
     else
-        return text;
+        kept = editValue(text);
     updateMarks();
     return kept;
 }
 
-QString ThermostatEditorController::editAddress(const QString& edit, const QString& text)
+QString ThermostatEditorController::editAddress(ThermostatField field, const QString& text)
 {
     const QString kept = GroupAddressEntry::check(text).text;
-    put(edit, kept);
-    if (const AddressReading reading = GroupAddressEntry::read(kept, fieldName(edit)); reading.ok())
-        storeAddress(edit, *reading.address);
+    put(field, kept);
+    if (const AddressReading reading = GroupAddressEntry::read(kept, ThermostatFields::caption(field));
+        reading.ok())
+        storeAddress(field, *reading.address);
     return kept;
 }
 
-int* ThermostatEditorController::addressSetting(const QString& edit) const
+int* ThermostatEditorController::addressSetting(ThermostatField field) const
 {
     ObjetoTermostato* t = edited();
     const auto entry = [t](int index, bool sending) -> int* {
@@ -756,69 +684,69 @@ int* ThermostatEditorController::addressSetting(const QString& edit) const
         Componente_Termostato& button = t->Buttons_Interno[std::size_t(index)];
         return sending ? &button.DA : &button.DN;
     };
-    if (edit == QLatin1String(names::kLockAddressEdit))
-        return &t->DLock;
-    if (edit == QLatin1String(names::kHeatSendingEdit))
-        return entry(kHeatEntry, true);
-    if (edit == QLatin1String(names::kHeatStatusEdit))
-        return entry(kHeatEntry, false);
-    if (edit == QLatin1String(names::kCoolSendingEdit))
-        return entry(kCoolEntry, true);
-    if (edit == QLatin1String(names::kCoolStatusEdit))
-        return entry(kCoolEntry, false);
-    if (edit == QLatin1String(names::kAutoSendingEdit))
-        return entry(kAutoEntry, true);
-    if (edit == QLatin1String(names::kAutoStatusEdit))
-        return entry(kAutoEntry, false);
-    if (edit == QLatin1String(names::kHeatPwmEdit))
-        return &t->CalorON;
-    if (edit == QLatin1String(names::kCoolPwmEdit))
-        return &t->FrioON;
-    if (edit == QLatin1String(names::kHeatContinuousEdit))
-        return &t->PWMC;
-    if (edit == QLatin1String(names::kCoolContinuousEdit))
-        return &t->PWMF;
-    if (edit == QLatin1String(names::kReferenceEdit))
-        return &t->DRef;
-    if (edit == QLatin1String(names::kCalibrationEdit))
-        return &t->Desv;
-    return nullptr;  // the row edits store through the selected button; the probe only when closing
+    switch (field) {
+        case F::LockAddress:
+            return &t->DLock;
+        case F::HeatSending:
+            return entry(kHeatEntry, true);
+        case F::HeatStatus:
+            return entry(kHeatEntry, false);
+        case F::CoolSending:
+            return entry(kCoolEntry, true);
+        case F::CoolStatus:
+            return entry(kCoolEntry, false);
+        case F::AutoSending:
+            return entry(kAutoEntry, true);
+        case F::AutoStatus:
+            return entry(kAutoEntry, false);
+        case F::HeatPwm:
+            return &t->CalorON;
+        case F::CoolPwm:
+            return &t->FrioON;
+        case F::HeatContinuous:
+            return &t->PWMC;
+        case F::CoolContinuous:
+            return &t->PWMF;
+        case F::Reference:
+            return &t->DRef;
+        case F::Calibration:
+            return &t->Desv;
+        default:
+            return nullptr;  // the row edits store through the selected button; the probe only when closing
+    }
 }
 
-void ThermostatEditorController::storeAddress(const QString& edit, int address)
+void ThermostatEditorController::storeAddress(ThermostatField field, int address)
 {
-    if (edit == QLatin1String(names::kButtonSendingEdit) || edit == QLatin1String(names::kButtonStatusEdit)) {
+    if (field == F::ButtonSending || field == F::ButtonStatus) {
         ObjetoTermostato& t = *edited();
         if (selectedSlot_ >= 0 &&
-            ThermostatButtonRows::setAddress(t, selectedSlot_,
-                                             edit == QLatin1String(names::kButtonSendingEdit), address))
+            ThermostatButtonRows::setAddress(t, selectedSlot_, field == F::ButtonSending, address))
             markModified();
         return;
     }
-    if (int* setting = addressSetting(edit))
+    if (int* setting = addressSetting(field))
         assign(*setting, address);
 }
 
-QString ThermostatEditorController::editPidParameter(const QString& edit, const QString& text)
+QString ThermostatEditorController::editPidParameter(ThermostatField field, const QString& text)
 {
-    put(edit, text);
+    put(field, text);
     const std::optional<int> value = readWhole(text);
     if (!value)
         return text;  // not stored; closing names it
     ObjetoTermostato& t = *edited();
-    int& field = edit == QLatin1String(names::kKpEdit)   ? t.Kp
-                 : edit == QLatin1String(names::kKiEdit) ? t.Ki
-                                                         : t.T;
-    assign(field, *value);
+    int& setting = field == F::Kp ? t.Kp : field == F::Ki ? t.Ki : t.T;
+    assign(setting, *value);
     // A value typed by hand is the user's own: "Personalizado".
     assign(t.Preset, 0);
-    model_[names::kPresetList].index = 0;
+    view_.pid.preset.index = 0;
     return text;
 }
 
-QString ThermostatEditorController::editLimit(const QString& edit, const QString& text)
+QString ThermostatEditorController::editLimit(ThermostatField field, const QString& text)
 {
-    put(edit, text);
+    put(field, text);
     storeLimits();
     return text;
 }
@@ -827,22 +755,20 @@ void ThermostatEditorController::storeLimits()
 {
     // A bound becomes valid also when the other one changes: all three are looked at.
     ObjetoTermostato& t = *edited();
-    const std::pair<const char*, double*> limits[] = {{names::kDeviationEdit, &t.TempDesv},
-                                                      {names::kMinimumEdit, &t.TempMin},
-                                                      {names::kMaximumEdit, &t.TempMax}};
-    for (const auto& [edit, field] : limits) {
-        const QString name = latin(edit);
-        if (refusal(name) || !changedSinceLoaded(name))
+    const std::pair<ThermostatField, double*> limits[] = {
+        {F::Deviation, &t.TempDesv}, {F::Minimum, &t.TempMin}, {F::Maximum, &t.TempMax}};
+    for (const auto& [field, setting] : limits) {
+        if (refusal(field) || !changedSinceLoaded(field))
             continue;
-        if (const std::optional<double> value = readDecimal(model_.text(name)))
-            assign(*field, *value);
+        if (const std::optional<double> value = readDecimal(view_.edit(field).text))
+            assign(*setting, *value);
     }
 }
 
 QString ThermostatEditorController::editValue(const QString& text)
 {
     const QString kept = ThermostatButtonRows::valueText(text);
-    put(QLatin1String(names::kButtonValueEdit), kept);
+    put(F::ButtonValue, kept);
     ObjetoTermostato& t = *edited();
     if (kept.isEmpty() || selectedSlot_ < 0 || std::size_t(selectedSlot_) >= t.Buttons.size())
         return kept;
@@ -854,13 +780,13 @@ QString ThermostatEditorController::editValue(const QString& text)
 
 void ThermostatEditorController::hideButtonPanels()
 {
-    model_.show(QLatin1String(names::kButtonPanel), false);
-    model_.show(QLatin1String(names::kIconPicker), false);
+    view_.modes.buttonPanel.visible = false;
+    view_.modes.iconPicker.visible = false;
 }
 
 void ThermostatEditorController::showIconPicker()
 {
-    model_.show(QLatin1String(names::kIconPicker));
+    view_.modes.iconPicker.visible = true;
 }
 
 void ThermostatEditorController::pickIcon(int icon)
@@ -884,15 +810,16 @@ void ThermostatEditorController::selectButtonSlot(int slot)
         return;
     }
     selectedSlot_ = slot;
-    model_.show(QLatin1String(names::kButtonPanel));
+    ThermostatEditorView::Modes& m = view_.modes;
+    m.buttonPanel.visible = true;
     // Showing a button's addresses stores nothing: only typing does.
     const Componente_Termostato& button = t.Buttons[std::size_t(slot)];
-    loadAddress(names::kButtonSendingEdit, button.DA);
-    loadAddress(names::kButtonStatusEdit, button.DN);
+    loadAddress(F::ButtonSending, button.DA);
+    loadAddress(F::ButtonStatus, button.DN);
     const bool byteRow = ThermostatButtonRows::isByteRow(t, slot);
-    setRowsShown({names::kButtonValueEdit, names::kButtonValueCaption}, byteRow);
+    setShown(byteRow, m.value, m.valueCaption);
     if (byteRow)
-        load(QLatin1String(names::kButtonValueEdit), QString::number(button.Value));
+        load(F::ButtonValue, QString::number(button.Value));
     updateMarks();
 }
 
@@ -942,70 +869,56 @@ QImage ThermostatEditorController::rowImage(int row) const
 
 // --- checking and closing ---
 
-bool ThermostatEditorController::changedSinceLoaded(const QString& edit) const
+bool ThermostatEditorController::changedSinceLoaded(ThermostatField field) const
 {
-    const auto it = loaded_.find(edit);
-    return it == loaded_.end() || it->second != model_.text(edit);
+    const auto it = loaded_.find(field);
+    return it == loaded_.end() || it->second != view_.edit(field).text;
 }
 
-std::optional<double> ThermostatEditorController::limitValue(const QString& edit) const
+std::optional<double> ThermostatEditorController::limitValue(ThermostatField field) const
 {
-    return readDecimal(model_.text(edit));
+    return readDecimal(view_.edit(field).text);
 }
 
-std::optional<QString> ThermostatEditorController::refusal(const QString& edit) const
+std::optional<QString> ThermostatEditorController::refusal(ThermostatField field) const
 {
-    const QString text = model_.text(edit);
-    if (addressField(edit)) {
-        if (GroupAddressEntry::read(text, fieldName(edit)).ok())
+    const QString text = view_.edit(field).text;
+    if (ThermostatFields::address(field)) {
+        if (GroupAddressEntry::read(text, ThermostatFields::caption(field)).ok())
             return std::nullopt;
         return tr8("no es una dirección de grupo completa (principal/intermedia/sub)");
     }
-    if (isPidParameter(edit)) {
+    if (ThermostatFields::isPidParameter(field)) {
         if (readWhole(text))
             return std::nullopt;
         return tr8("no es un número entero");
     }
-    if (!isLimit(edit))
+    if (!ThermostatFields::isLimit(field))
         return std::nullopt;
     const std::optional<double> value = readDecimal(text);
     if (!value)
         return tr8("no es un número");
     const ObjetoTermostato& t = *edited();
-    if (edit == QLatin1String(names::kDeviationEdit))
+    if (field == F::Deviation)
         return *value < 0 ? std::optional<QString>(tr8("no puede ser negativa")) : std::nullopt;
     // The other bound as its field shows it, or as stored while that text is no number.
-    if (edit == QLatin1String(names::kMinimumEdit)) {
-        const double maximum = limitValue(QLatin1String(names::kMaximumEdit)).value_or(t.TempMax);
+    if (field == F::Minimum) {
+        const double maximum = limitValue(F::Maximum).value_or(t.TempMax);
         return *value > maximum ? std::optional<QString>(tr8("es mayor que la temperatura máxima")) : std::nullopt;
     }
-    const double minimum = limitValue(QLatin1String(names::kMinimumEdit)).value_or(t.TempMin);
+    const double minimum = limitValue(F::Minimum).value_or(t.TempMin);
     return *value < minimum ? std::optional<QString>(tr8("es menor que la temperatura mínima")) : std::nullopt;
 }
 
-QStringList ThermostatEditorController::refusedFields() const
+std::vector<ThermostatField> ThermostatEditorController::refusedFields() const
 {
     // A text as loaded holds what the thermostat holds, whatever it is: only
     // what the user changed can be refused.
-    QStringList refused;
-    for (const FieldName& field : kFieldNames) {
-        const QString edit = latin(field.edit);
-        if (changedSinceLoaded(edit) && refusal(edit))
-            refused << edit;
-    }
+    std::vector<ThermostatField> refused;
+    for (const ThermostatFieldEntry& field : ThermostatFields::all())
+        if (field.checked && changedSinceLoaded(field.field) && refusal(field.field))
+            refused.push_back(field.field);
     return refused;
-}
-
-QString ThermostatEditorController::fieldName(const QString& edit) const
-{
-    for (const FieldName& field : kFieldNames) {
-        if (edit != QLatin1String(field.edit))
-            continue;
-        if (!field.section)
-            return tr8(field.caption);
-        return tr8(field.section) + QStringLiteral(": ") + tr8(field.caption);
-    }
-    return edit;
 }
 
 void ThermostatEditorController::updateMarks()
@@ -1016,45 +929,46 @@ void ThermostatEditorController::updateMarks()
         else
             it = marked_.erase(it);
     }
-    for (const FieldName& field : kFieldNames) {
-        const QString edit = latin(field.edit);
-        model_[edit].error = marked_.count(edit) != 0;
-    }
+    for (const ThermostatFieldEntry& field : ThermostatFields::all())
+        if (field.checked)
+            view_.edit(field.field).refused = marked_.count(field.field) != 0;
 }
 
-QString ThermostatEditorController::storedText(const QString& edit) const
+QString ThermostatEditorController::storedText(ThermostatField field) const
 {
     const ObjetoTermostato& t = *edited();
-    if (edit == QLatin1String(names::kButtonSendingEdit) || edit == QLatin1String(names::kButtonStatusEdit)) {
+    if (field == F::ButtonSending || field == F::ButtonStatus) {
         if (selectedSlot_ < 0 || std::size_t(selectedSlot_) >= t.Buttons.size())
             return GroupAddressEntry::emptyText();
         const Componente_Termostato& button = t.Buttons[std::size_t(selectedSlot_)];
-        return GroupAddressEntry::text(edit == QLatin1String(names::kButtonSendingEdit) ? button.DA
-                                                                                        : button.DN);
+        return GroupAddressEntry::text(field == F::ButtonSending ? button.DA : button.DN);
     }
-    if (edit == QLatin1String(names::kProbeAddressEdit))
+    if (field == F::ProbeAddress)
         return GroupAddressEntry::text(t.SensorDir);
-    if (int* setting = addressSetting(edit))
+    if (int* setting = addressSetting(field))
         return GroupAddressEntry::text(*setting);
-    if (edit == QLatin1String(names::kKpEdit))
-        return QString::number(t.Kp);
-    if (edit == QLatin1String(names::kKiEdit))
-        return QString::number(t.Ki);
-    if (edit == QLatin1String(names::kPeriodEdit))
-        return QString::number(t.T);
-    if (edit == QLatin1String(names::kDeviationEdit))
-        return decimalText(t.TempDesv);
-    if (edit == QLatin1String(names::kMinimumEdit))
-        return decimalText(t.TempMin);
-    if (edit == QLatin1String(names::kMaximumEdit))
-        return decimalText(t.TempMax);
-    return model_.text(edit);
+    switch (field) {
+        case F::Kp:
+            return QString::number(t.Kp);
+        case F::Ki:
+            return QString::number(t.Ki);
+        case F::Period:
+            return QString::number(t.T);
+        case F::Deviation:
+            return decimalText(t.TempDesv);
+        case F::Minimum:
+            return decimalText(t.TempMin);
+        case F::Maximum:
+            return decimalText(t.TempMax);
+        default:
+            return view_.edit(field).text;
+    }
 }
 
-void ThermostatEditorController::goToField(const QString& edit)
+void ThermostatEditorController::goToControl(const QString& control)
 {
-    for (const FieldName& field : kFieldNames)
-        if (edit == QLatin1String(field.edit) && model_.visible(latin(names::kPageEntries[field.page])))
+    for (const ThermostatFieldEntry& field : ThermostatFields::all())
+        if (control == QLatin1String(field.edit) && view_.pages.entries[std::size_t(field.page)].visible)
             choosePage(field.page);
 }
 
@@ -1062,8 +976,8 @@ void ThermostatEditorController::discardRefusedFields()
 {
     if (!edited())
         return;
-    for (const QString& edit : refusedFields())
-        load(edit, storedText(edit));
+    for (ThermostatField field : refusedFields())
+        load(field, storedText(field));
     updateMarks();
 }
 
@@ -1071,17 +985,21 @@ RuleOutcome ThermostatEditorController::close()
 {
     if (!edited())
         return RuleOutcome::unchanged();
-    const QStringList refused = refusedFields();
-    if (!refused.isEmpty()) {
+    const std::vector<ThermostatField> refused = refusedFields();
+    if (!refused.empty()) {
         marked_.insert(refused.begin(), refused.end());
         updateMarks();
         QStringList lines;
-        for (const QString& edit : refused)
-            lines << QStringLiteral("• ") + fieldName(edit) + QStringLiteral(": ") + *refusal(edit);
+        QStringList controls;
+        for (ThermostatField field : refused) {
+            lines << QStringLiteral("• ") + ThermostatFields::caption(field) + QStringLiteral(": ") +
+                         *refusal(field);
+            controls << QLatin1String(ThermostatFields::objectName(field));
+        }
         return RuleOutcome::refusal(tr8("Estos campos no tienen un valor válido y no se han guardado:") +
                                         QStringLiteral("\n") + lines.join(u'\n') + QStringLiteral("\n\n") +
                                         tr8("Corríjalos o descarte lo escrito en ellos."),
-                                    refused);
+                                    controls);
     }
     const int before = modifications_;
     if (fullCase_)
@@ -1091,68 +1009,68 @@ RuleOutcome ThermostatEditorController::close()
     return modifications_ != before ? RuleOutcome::done() : RuleOutcome::unchanged();
 }
 
-void ThermostatEditorController::copyAddress(const char* edit, int& field)
+void ThermostatEditorController::copyAddress(ThermostatField field, int& setting)
 {
-    const QString name = latin(edit);
-    if (!changedSinceLoaded(name))
+    if (!changedSinceLoaded(field))
         return;
-    if (const AddressReading reading = GroupAddressEntry::read(model_.text(name), fieldName(name)); reading.ok())
-        assign(field, *reading.address);
+    const AddressReading reading =
+        GroupAddressEntry::read(view_.edit(field).text, ThermostatFields::caption(field));
+    if (reading.ok())
+        assign(setting, *reading.address);
 }
 
-void ThermostatEditorController::copyWhole(const char* edit, int& field)
+void ThermostatEditorController::copyWhole(ThermostatField field, int& setting)
 {
-    const QString name = latin(edit);
-    if (!changedSinceLoaded(name))
+    if (!changedSinceLoaded(field))
         return;
-    if (const std::optional<int> value = readWhole(model_.text(name)))
-        assign(field, *value);
+    if (const std::optional<int> value = readWhole(view_.edit(field).text))
+        assign(setting, *value);
 }
 
-void ThermostatEditorController::copyDecimal(const char* edit, double& field)
+void ThermostatEditorController::copyDecimal(ThermostatField field, double& setting)
 {
-    const QString name = latin(edit);
-    if (!changedSinceLoaded(name))
+    if (!changedSinceLoaded(field))
         return;
-    if (const std::optional<double> value = readDecimal(model_.text(name)))
-        assign(field, *value);
+    if (const std::optional<double> value = readDecimal(view_.edit(field).text))
+        assign(setting, *value);
 }
 
 void ThermostatEditorController::copyLimitedCase()
 {
     ObjetoTermostato& t = *edited();
-    copyAddress(names::kReferenceEdit, t.DRef);
-    const int limitIndex = model_.index(QLatin1String(names::kLimitKindList));
-    if (limitIndex >= 0)
-        assign(t.LimitEnabled, limitKindOf(limitIndex));
-    if (model_.index(QLatin1String(names::kPlaceboList)) >= 0)
-        assign(t.Placebo, model_.index(QLatin1String(names::kPlaceboList)));
-    copyDecimal(names::kDeviationEdit, t.TempDesv);
-    copyDecimal(names::kMinimumEdit, t.TempMin);
-    copyDecimal(names::kMaximumEdit, t.TempMax);
-    if (model_.index(names::kRowControlLists[0]) >= 0)
-        assign(t.ControlRow1, model_.index(names::kRowControlLists[0]));
-    if (model_.index(names::kRowControlLists[1]) >= 0)
-        assign(t.ControlRow2, model_.index(names::kRowControlLists[1]));
+    const ThermostatEditorView& v = view_;
+    copyAddress(F::Reference, t.DRef);
+    if (v.limits.kind.index >= 0)
+        assign(t.LimitEnabled, limitKindOf(v.limits.kind.index));
+    if (v.limits.placebo.index >= 0)
+        assign(t.Placebo, v.limits.placebo.index);
+    copyDecimal(F::Deviation, t.TempDesv);
+    copyDecimal(F::Minimum, t.TempMin);
+    copyDecimal(F::Maximum, t.TempMax);
+    if (v.modes.rows[0].control.index >= 0)
+        assign(t.ControlRow1, v.modes.rows[0].control.index);
+    if (v.modes.rows[1].control.index >= 0)
+        assign(t.ControlRow2, v.modes.rows[1].control.index);
 }
 
 void ThermostatEditorController::copyFullCase()
 {
     ObjetoTermostato& t = *edited();
+    const ThermostatEditorView::Sensor& s = view_.sensor;
     // The probe settings live in the controls until now.
-    if (model_.index(QLatin1String(names::kProbeEnabledList)) >= 0)
-        assign(t.SensorEnabled, model_.index(QLatin1String(names::kProbeEnabledList)));
-    copyAddress(names::kProbeAddressEdit, t.SensorDir);
-    assign(t.SensorWeight, model_.index(QLatin1String(names::kWeightBar)));
-    if (model_.index(QLatin1String(names::kShownProbeList)) >= 0)
-        assign(t.ShowSonda, model_.index(QLatin1String(names::kShownProbeList)));
-    copyAddress(names::kHeatPwmEdit, t.CalorON);
-    copyAddress(names::kCoolPwmEdit, t.FrioON);
-    copyAddress(names::kHeatContinuousEdit, t.PWMC);
-    copyAddress(names::kCoolContinuousEdit, t.PWMF);
-    copyWhole(names::kKpEdit, t.Kp);
-    copyWhole(names::kKiEdit, t.Ki);
-    copyWhole(names::kPeriodEdit, t.T);
-    copyAddress(names::kCalibrationEdit, t.Desv);
+    if (s.probeEnabled.index >= 0)
+        assign(t.SensorEnabled, s.probeEnabled.index);
+    copyAddress(F::ProbeAddress, t.SensorDir);
+    assign(t.SensorWeight, s.weight);
+    if (s.shownProbe.index >= 0)
+        assign(t.ShowSonda, s.shownProbe.index);
+    copyAddress(F::HeatPwm, t.CalorON);
+    copyAddress(F::CoolPwm, t.FrioON);
+    copyAddress(F::HeatContinuous, t.PWMC);
+    copyAddress(F::CoolContinuous, t.PWMF);
+    copyWhole(F::Kp, t.Kp);
+    copyWhole(F::Ki, t.Ki);
+    copyWhole(F::Period, t.T);
+    copyAddress(F::Calibration, t.Desv);
     copyLimitedCase();
 }

@@ -1,34 +1,25 @@
 #pragma once
 
 #include "core/RuleOutcome.h"
-#include "functions/ThermostatEditorModel.h"
+#include "functions/ThermostatEditorInput.h"
+#include "functions/ThermostatEditorView.h"
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
-#include <span>
+#include <vector>
 
 struct EditorState;
 struct ProjectState;
 class ObjetoTermostato;
 
-// One group-address field of the thermostat editor: its list of imported
-// names, its edit, and what the list shows while the address has no name.
-struct ThermostatAddressField {
-    int tag;
-    const char* combo;
-    const char* edit;
-    const char* placeholder;  // Spanish; shown translated
-};
-
 // The rules of the thermostat editor over plain state: which pages a
 // thermostat offers, what each page shows, and what every choice and every
 // typed text does to the thermostat at `selectedObject`. The window only
-// mirrors model() and forwards the user's actions.
+// mirrors view() and forwards the user's actions.
 //
 // Most settings are stored as soon as their control holds a valid value; the
 // probe settings only when the window closes. A text that is no valid value
@@ -43,12 +34,7 @@ public:
 
     ThermostatEditorController(ProjectState& state, EditorState& editor);
 
-    const ThermostatEditorModel& model() const { return model_; }
-
-    // The 16 address fields by tag (there is no tag 10).
-    static std::span<const ThermostatAddressField> addressFields();
-    // The field whose combo or edit is named `control`; nullptr for other controls.
-    static const ThermostatAddressField* addressField(const QString& control);
+    const ThermostatEditorView& view() const { return view_; }
 
     // --- opening and closing ---
 
@@ -66,19 +52,20 @@ public:
     RuleOutcome close();
     // Puts the stored value back into every field close() would refuse.
     void discardRefusedFields();
-    // Brings the page of the field `edit` to the front, when the thermostat offers it.
-    void goToField(const QString& edit);
+    // Brings the page of the edit named `control` (one a refusal blamed) to
+    // the front, when the thermostat offers it.
+    void goToControl(const QString& control);
 
     // --- what the user does ---
 
     // A click on a page entry (0 General .. 4 sensor).
     void choosePage(int page);
-    // A text typed into `control`; returns the text the control keeps.
-    QString editText(const QString& control, const QString& text);
-    // An item chosen in the list `list` (any list of the window but the address lists).
-    void choose(const QString& list, int index);
-    // Imported entry `item` chosen in the list of an address field.
-    void chooseName(const QString& combo, int item);
+    // A text typed into the edit of `field`; returns the text the edit keeps.
+    QString editText(ThermostatField field, const QString& text);
+    // Item `index` chosen in the list `choice`.
+    void choose(ThermostatChoice choice, int index);
+    // Imported entry `item` chosen in the list beside the address edit of `field`.
+    void chooseName(ThermostatField field, int item);
     // "Añadir nuevo botón": shows the icon picker.
     void showIconPicker();
     // Picker entry `icon` (ThermostatIcons order) waits to be placed in a row.
@@ -117,17 +104,13 @@ private:
     bool assign(int& field, int value);
     bool assign(double& field, double value);
 
-    // Control helpers.
-    void caption(const char* control, const char* spanish);
-    void fillList(const char* control, std::initializer_list<const char*> spanishItems);
-    void load(const QString& edit, const QString& text);
+    // Edit helpers.
+    void load(ThermostatField field, const QString& text);
     // load(), unless the edit holds a refused text the user typed.
-    void reload(const QString& edit, const QString& text);
-    void put(const QString& edit, const QString& text);
-    void loadAddress(const char* edit, int address);
-    void reloadAddress(const char* edit, int address);
-    void showField(const char* combo, const char* edit, bool visible);
-    void setRowsShown(std::initializer_list<const char*> controls, bool visible);
+    void reload(ThermostatField field, const QString& text);
+    void put(ThermostatField field, const QString& text);
+    void loadAddress(ThermostatField field, int address);
+    void reloadAddress(ThermostatField field, int address);
 
     // Opening.
     void loadFullCaseControls();
@@ -156,11 +139,11 @@ private:
     int limitKindOf(int listIndex) const;
 
     // Typing.
-    QString editAddress(const QString& edit, const QString& text);
-    void storeAddress(const QString& edit, int address);
-    int* addressSetting(const QString& edit) const;
-    QString editPidParameter(const QString& edit, const QString& text);
-    QString editLimit(const QString& edit, const QString& text);
+    QString editAddress(ThermostatField field, const QString& text);
+    void storeAddress(ThermostatField field, int address);
+    int* addressSetting(ThermostatField field) const;
+    QString editPidParameter(ThermostatField field, const QString& text);
+    QString editLimit(ThermostatField field, const QString& text);
     void storeLimits();
     QString editValue(const QString& text);
 
@@ -169,29 +152,28 @@ private:
     void hideButtonPanels();
 
     // Checking what the fields hold.
-    std::optional<QString> refusal(const QString& edit) const;
-    std::optional<double> limitValue(const QString& edit) const;
-    QStringList refusedFields() const;
-    QString storedText(const QString& edit) const;
-    QString fieldName(const QString& edit) const;
+    std::optional<QString> refusal(ThermostatField field) const;
+    std::optional<double> limitValue(ThermostatField field) const;
+    std::vector<ThermostatField> refusedFields() const;
+    QString storedText(ThermostatField field) const;
     void updateMarks();
     void copyFullCase();
     void copyLimitedCase();
-    void copyAddress(const char* edit, int& field);
-    void copyWhole(const char* edit, int& field);
-    void copyDecimal(const char* edit, double& field);
-    bool changedSinceLoaded(const QString& edit) const;
+    void copyAddress(ThermostatField field, int& setting);
+    void copyWhole(ThermostatField field, int& setting);
+    void copyDecimal(ThermostatField field, double& setting);
+    bool changedSinceLoaded(ThermostatField field) const;
 
     ProjectState& state_;
     EditorState& editor_;
-    ThermostatEditorModel model_;
-    int objectIndex_ = -1;       // the thermostat opened (an index: objects may be replaced)
+    ThermostatEditorView view_;
+    int objectIndex_ = -1;  // the thermostat opened (an index: objects may be replaced)
     bool fullCase_ = true;
     int currentPage_ = PageGeneral;
     int selectedSlot_ = -1;
     int pickedIcon_ = -1;
     QImage rowBackground_;
-    std::map<QString, QString> loaded_;  // edit -> the text last loaded from the thermostat
-    std::set<QString> marked_;           // edits a refused closing named
-    int modifications_ = 0;              // how often the project was marked modified
+    std::map<ThermostatField, QString> loaded_;  // field -> the text last loaded from the thermostat
+    std::set<ThermostatField> marked_;           // fields a refused closing named
+    int modifications_ = 0;                      // how often the project was marked modified
 };

@@ -8,6 +8,7 @@
 #include "functions/ThermostatButtonRows.h"
 #include "functions/ThermostatEditorController.h"
 #include "functions/ThermostatEditorNames.h"
+#include "functions/ThermostatFields.h"
 #include "functions/ThermostatIcons.h"
 #include "i18n/Translation.h"
 
@@ -24,6 +25,9 @@
 namespace {
 
 namespace names = ThermostatEditorNames;
+using F = ThermostatField;
+using C = ThermostatChoice;
+using Panel = ThermostatEditorView::Panel;
 
 // A project holding one thermostat at index 0, selected.
 class ThermostatEditorTest : public ::testing::Test {
@@ -54,11 +58,11 @@ protected:
         return t;
     }
 
-    const ThermostatControl& at(const char* name) const { return controller.model().at(QLatin1String(name)); }
-    bool shown(const char* name) const { return at(name).visible; }
-    QString text(const char* name) const { return at(name).text; }
-    QString type(const char* control, const QString& text) { return controller.editText(QLatin1String(control), text); }
-    void choose(const char* list, int index) { controller.choose(QLatin1String(list), index); }
+    const ThermostatEditorView& view() const { return controller.view(); }
+    const ThermostatEditView& edit(F field) const { return view().edit(field); }
+    const ThermostatListView& list(C choice) const { return view().list(choice); }
+    QString type(F field, const QString& text) { return controller.editText(field, text); }
+    void choose(C choice, int index) { controller.choose(choice, index); }
 
     ProjectState state;
     EditorState editor;
@@ -95,17 +99,20 @@ TEST_F(ThermostatEditorTest, EachCaseOffersItsPagesAndTypeList)
         EXPECT_EQ(controller.fullCase(), c.full);
         EXPECT_EQ(controller.currentPage(), 0);
         for (int e = 0; e < 5; ++e)
-            EXPECT_EQ(shown(names::kPageEntries[e]), c.entries[e]) << names::kPageEntries[e];
-        EXPECT_TRUE(at(names::kGeneralEntry).highlighted);
-        EXPECT_EQ(controller.model().frontPanel, names::kGeneralPage);
-        EXPECT_EQ(at(names::kTypeList).index, c.typeIndex);
-        EXPECT_EQ(at(names::kTypeList).enabled, c.typeEnabled);
-        EXPECT_EQ(at(names::kTypeList).items, (QStringList{"Interno", "Externo"}));
-        for (const char* row :
-             {names::kInfoPanelList, names::kChronosList, names::kLockList, names::kLockCaption})
-            EXPECT_EQ(shown(row), c.generalRows) << row;
-        EXPECT_EQ(shown(names::kInternalNote), c.note);
-        EXPECT_EQ(shown(names::kCalibrationEdit), c.interno && !c.note);
+            EXPECT_EQ(view().pages.entries[std::size_t(e)].visible, c.entries[e]) << names::kPageEntries[e];
+        EXPECT_TRUE(view().pages.entries[0].highlighted);
+        EXPECT_EQ(view().front, Panel::General);
+        EXPECT_EQ(list(C::Type).index, c.typeIndex);
+        EXPECT_EQ(list(C::Type).enabled, c.typeEnabled);
+        EXPECT_EQ(list(C::Type).items, (QStringList{"Interno", "Externo"}));
+        const ThermostatEditorView::General& g = view().general;
+        for (const auto& [row, shown] :
+             {std::pair{names::kInfoPanelList, g.infoPanel.visible},
+              std::pair{names::kChronosList, g.chronos.visible}, std::pair{names::kLockList, g.lock.visible},
+              std::pair{names::kLockCaption, g.lockCaption.visible}})
+            EXPECT_EQ(shown, c.generalRows) << row;
+        EXPECT_EQ(view().pages.internalNote.visible, c.note);
+        EXPECT_EQ(edit(F::Calibration).visible, c.interno && !c.note);
         // Opening and closing without a change leave the project as it was.
         EXPECT_EQ(controller.close(), RuleOutcome::unchanged());
         EXPECT_FALSE(state.isModified());
@@ -134,19 +141,19 @@ TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
     int typeChanges = 0;
     controller.onTypeChanged = [&] { ++typeChanges; };
     ASSERT_TRUE(controller.open());
-    choose(names::kTypeList, 1);
+    choose(C::Type, 1);
     EXPECT_FALSE(t.Interno);
     EXPECT_EQ(typeChanges, 1);
     EXPECT_EQ(editor.editedObjectIndex, -1);
     EXPECT_TRUE(state.isModified());
     for (int e = 0; e < 5; ++e)
-        EXPECT_EQ(shown(names::kPageEntries[e]), e < 3) << names::kPageEntries[e];
-    EXPECT_FALSE(shown(names::kInternalNote));
+        EXPECT_EQ(view().pages.entries[std::size_t(e)].visible, e < 3) << names::kPageEntries[e];
+    EXPECT_FALSE(view().pages.internalNote.visible);
     // Back to internal: the absolute limits stay absolute through the closing copy.
-    choose(names::kTypeList, 0);
+    choose(C::Type, 0);
     EXPECT_TRUE(t.Interno);
     EXPECT_EQ(typeChanges, 2);
-    EXPECT_TRUE(shown(names::kInternalNote));
+    EXPECT_TRUE(view().pages.internalNote.visible);
     EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.LimitEnabled, 2);
 }
@@ -154,7 +161,7 @@ TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
 TEST_F(ThermostatEditorTest, TheFullCaseKeepsTheTypeListShut)
 {
     ObjetoTermostato& t = openExternal();
-    choose(names::kTypeList, 0);
+    choose(C::Type, 0);
     EXPECT_FALSE(t.Interno);
     EXPECT_FALSE(state.isModified());
 }
@@ -166,22 +173,21 @@ TEST_F(ThermostatEditorTest, GeneralChoicesStoreAtOnce)
     ObjetoTermostato& t = openStatusBarThermostat();
     int redraws = 0;
     controller.onStatusBarModeChanged = [&] { ++redraws; };
-    EXPECT_EQ(at(names::kInfoPanelList).index, 2);
-    choose(names::kInfoPanelList, 1);
+    EXPECT_EQ(list(C::InfoPanel).index, 2);
+    choose(C::InfoPanel, 1);
     EXPECT_EQ(state.statusBarMode, 1);
     EXPECT_EQ(redraws, 1);
-    choose(names::kChronosList, 1);
+    choose(C::Chronos, 1);
     EXPECT_EQ(state.enableChronos, 1);
-    EXPECT_FALSE(shown(names::kLockAddressEdit));
-    choose(names::kLockList, 0);
+    EXPECT_FALSE(edit(F::LockAddress).visible);
+    choose(C::Lock, 0);
     EXPECT_EQ(t.LockEnabled, 0);
-    EXPECT_TRUE(shown(names::kLockAddressEdit));
-    EXPECT_TRUE(shown(names::kLockAddressList));
-    EXPECT_EQ(text(names::kLockAddressEdit), "0/0/0");
-    EXPECT_EQ(type(names::kLockAddressEdit, "3/1/7"), "3/1/7");
+    EXPECT_TRUE(edit(F::LockAddress).visible);  // the address field: its list and its edit
+    EXPECT_EQ(edit(F::LockAddress).text, "0/0/0");
+    EXPECT_EQ(type(F::LockAddress, "3/1/7"), "3/1/7");
     EXPECT_EQ(t.DLock, (3 << 11) | (1 << 8) | 7);
-    choose(names::kLockList, 1);
-    EXPECT_FALSE(shown(names::kLockAddressEdit));
+    choose(C::Lock, 1);
+    EXPECT_FALSE(edit(F::LockAddress).visible);
     EXPECT_EQ(t.DLock, (3 << 11) | (1 << 8) | 7);
     EXPECT_TRUE(state.isModified());
 }
@@ -191,18 +197,16 @@ TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
     ObjetoTermostato& t = openStatusBarThermostat();
     state.importedGroupAddresses = {{"Calefacción", (1 << 11) | 5}, {"Frío", (1 << 11) | 6}};
     struct Row {
-        const char* edit;
+        F edit;
         int ObjetoTermostato::*field;
     };
-    const Row rows[] = {{names::kHeatPwmEdit, &ObjetoTermostato::CalorON},
-                        {names::kCoolPwmEdit, &ObjetoTermostato::FrioON},
-                        {names::kHeatContinuousEdit, &ObjetoTermostato::PWMC},
-                        {names::kCoolContinuousEdit, &ObjetoTermostato::PWMF},
-                        {names::kReferenceEdit, &ObjetoTermostato::DRef},
-                        {names::kCalibrationEdit, &ObjetoTermostato::Desv}};
+    const Row rows[] = {
+        {F::HeatPwm, &ObjetoTermostato::CalorON},     {F::CoolPwm, &ObjetoTermostato::FrioON},
+        {F::HeatContinuous, &ObjetoTermostato::PWMC}, {F::CoolContinuous, &ObjetoTermostato::PWMF},
+        {F::Reference, &ObjetoTermostato::DRef},      {F::Calibration, &ObjetoTermostato::Desv}};
     int n = 1;
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.edit);
+        SCOPED_TRACE(ThermostatFields::objectName(row.edit));
         // A blank becomes "/", a letter vanishes; only a complete address is stored.
         EXPECT_EQ(type(row.edit, "2 "), "2/");
         EXPECT_EQ(t.*row.field, 0);
@@ -213,21 +217,21 @@ TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
         ++n;
     }
     // Internal mode-change addresses: entries 7 heat, 6 cool, 8 auto.
-    choose(names::kControllerList, 2);
-    type(names::kHeatSendingEdit, "4/0/1");
-    type(names::kCoolStatusEdit, "4/0/2");
-    type(names::kAutoSendingEdit, "4/0/3");
+    choose(C::Controller, 2);
+    type(F::HeatSending, "4/0/1");
+    type(F::CoolStatus, "4/0/2");
+    type(F::AutoSending, "4/0/3");
     EXPECT_EQ(t.Buttons_Interno[7].DA, (4 << 11) | 1);
     EXPECT_EQ(t.Buttons_Interno[6].DN, (4 << 11) | 2);
     EXPECT_EQ(t.Buttons_Interno[8].DA, (4 << 11) | 3);
     // A name chosen in a list writes its address and marks the project.
     state.clearModified();
-    controller.chooseName(QLatin1String(names::kHeatPwmList), 1);
-    EXPECT_EQ(text(names::kHeatPwmEdit), "1/0/6");
+    controller.chooseName(F::HeatPwm, 1);
+    EXPECT_EQ(edit(F::HeatPwm).text, "1/0/6");
     EXPECT_EQ(t.CalorON, (1 << 11) | 6);
     EXPECT_TRUE(state.isModified());
     // The probe address waits for the closing copy.
-    type(names::kProbeAddressEdit, "5/5/5");
+    type(F::ProbeAddress, "5/5/5");
     EXPECT_EQ(t.SensorDir, 0);
     EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.SensorDir, (5 << 11) | (5 << 8) | 5);
@@ -259,18 +263,18 @@ TEST_F(ThermostatEditorTest, LimitListAndPanelsForEveryChoice)
         ObjetoTermostato& t = makeThermostat(c.interno, true, c.interno);
         ASSERT_TRUE(controller.open());
         controller.choosePage(ThermostatEditorController::PageLimits);
-        EXPECT_EQ(controller.model().frontPanel, names::kLimitsPage);
-        EXPECT_TRUE(at(names::kLimitsEntry).highlighted);
-        EXPECT_EQ(at(names::kLimitKindList).items.size(), c.interno ? 4 : 2);
-        choose(names::kLimitKindList, c.index);
+        EXPECT_EQ(view().front, Panel::Limits);
+        EXPECT_TRUE(view().pages.entries[2].highlighted);
+        EXPECT_EQ(list(C::LimitKind).items.size(), c.interno ? 4 : 2);
+        choose(C::LimitKind, c.index);
         EXPECT_EQ(t.LimitEnabled, c.stored);
-        EXPECT_EQ(at(names::kLimitKindList).index, c.index);
-        EXPECT_EQ(shown(names::kRelativePanel), c.relative);
-        EXPECT_EQ(at(names::kRelativePanel).top, c.relativeTop);
-        EXPECT_EQ(shown(names::kAbsolutePanel), c.absolute);
-        EXPECT_EQ(at(names::kAbsolutePanel).top, c.absoluteTop);
-        EXPECT_EQ(shown(names::kPlaceboList), c.placebo);
-        EXPECT_EQ(shown(names::kPlaceboCaption), c.placebo);
+        EXPECT_EQ(list(C::LimitKind).index, c.index);
+        EXPECT_EQ(view().limits.relativePanel.visible, c.relative);
+        EXPECT_EQ(view().limits.relativePanel.top, c.relativeTop);
+        EXPECT_EQ(view().limits.absolutePanel.visible, c.absolute);
+        EXPECT_EQ(view().limits.absolutePanel.top, c.absoluteTop);
+        EXPECT_EQ(list(C::Placebo).visible, c.placebo);
+        EXPECT_EQ(view().limits.placeboCaption.visible, c.placebo);
         EXPECT_FALSE(controller.close().refused);
         EXPECT_EQ(t.LimitEnabled, c.stored);
     }
@@ -282,10 +286,10 @@ TEST_F(ThermostatEditorTest, BothLimitsOnAnExternalThermostatShowAsAbsoluteAndCl
     t.LimitEnabled = 3;
     ASSERT_TRUE(controller.open());
     controller.choosePage(ThermostatEditorController::PageLimits);
-    EXPECT_EQ(at(names::kLimitKindList).index, 1);
-    EXPECT_TRUE(shown(names::kAbsolutePanel));
-    EXPECT_EQ(at(names::kAbsolutePanel).top, 136);
-    EXPECT_FALSE(shown(names::kRelativePanel));
+    EXPECT_EQ(list(C::LimitKind).index, 1);
+    EXPECT_TRUE(view().limits.absolutePanel.visible);
+    EXPECT_EQ(view().limits.absolutePanel.top, 136);
+    EXPECT_FALSE(view().limits.relativePanel.visible);
     EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.LimitEnabled, 2);
 }
@@ -297,12 +301,12 @@ TEST_F(ThermostatEditorTest, TemperaturesAreDecimalsWithCommaOrPoint)
     ObjetoTermostato& t = openStatusBarThermostat();
     t.TempMin = 16.5;
     controller.choosePage(ThermostatEditorController::PageLimits);
-    EXPECT_EQ(text(names::kDeviationEdit), "3");
-    EXPECT_EQ(text(names::kMinimumEdit), "16,5");
-    EXPECT_EQ(text(names::kMaximumEdit), "25");
-    type(names::kDeviationEdit, "2,5");
-    type(names::kMinimumEdit, "18.5");
-    type(names::kMaximumEdit, "24");
+    EXPECT_EQ(edit(F::Deviation).text, "3");
+    EXPECT_EQ(edit(F::Minimum).text, "16,5");
+    EXPECT_EQ(edit(F::Maximum).text, "25");
+    type(F::Deviation, "2,5");
+    type(F::Minimum, "18.5");
+    type(F::Maximum, "24");
     EXPECT_DOUBLE_EQ(t.TempDesv, 2.5);
     EXPECT_DOUBLE_EQ(t.TempMin, 18.5);
     EXPECT_DOUBLE_EQ(t.TempMax, 24.0);
@@ -317,9 +321,9 @@ TEST_F(ThermostatEditorTest, ABoundWaitsForTheOtherOne)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PageLimits);
-    type(names::kMinimumEdit, "30");  // above the maximum 25: not stored yet
+    type(F::Minimum, "30");  // above the maximum 25: not stored yet
     EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
-    type(names::kMaximumEdit, "35");  // now the minimum fits as well
+    type(F::Maximum, "35");  // now the minimum fits as well
     EXPECT_DOUBLE_EQ(t.TempMax, 35.0);
     EXPECT_DOUBLE_EQ(t.TempMin, 30.0);
 }
@@ -331,36 +335,35 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
 {
     struct Case {
         const char* name;
-        int page;          // the page the field stands on
-        const char* edit;
-        const char* text;  // refused
+        int page;  // the page the field stands on
+        F edit;
+        const char* control;  // the control closing blames
+        const char* text;     // refused
         std::function<void(ThermostatEditorController&)> rebuild;
         const char* stored;  // what discarding shows
     } cases[] = {
-        {"minimum above the maximum, then \"Ambos\"", ThermostatEditorController::PageLimits,
-         names::kMinimumEdit, "30",
-         [](ThermostatEditorController& c) { c.choose(QLatin1String(names::kLimitKindList), 3); }, "15"},
+        {"minimum above the maximum, then \"Ambos\"", ThermostatEditorController::PageLimits, F::Minimum,
+         names::kMinimumEdit, "30", [](ThermostatEditorController& c) { c.choose(C::LimitKind, 3); }, "15"},
         {"maximum not a number, then another page and back", ThermostatEditorController::PageLimits,
-         names::kMaximumEdit, "2x",
+         F::Maximum, names::kMaximumEdit, "2x",
          [](ThermostatEditorController& c) {
              c.choosePage(ThermostatEditorController::PagePid);
              c.choosePage(ThermostatEditorController::PageLimits);
          },
          "25"},
         {"negative deviation, then \"Consigna relativa\"", ThermostatEditorController::PageLimits,
-         names::kDeviationEdit, "-1",
+         F::Deviation, names::kDeviationEdit, "-1",
          [](ThermostatEditorController& c) {
-             c.choose(QLatin1String(names::kLimitKindList), 3);
-             c.choose(QLatin1String(names::kLimitKindList), 1);
+             c.choose(C::LimitKind, 3);
+             c.choose(C::LimitKind, 1);
          },
          "3"},
         {"unfinished lock address, then the lock list", ThermostatEditorController::PageGeneral,
-         names::kLockAddressEdit, "1/2/",
-         [](ThermostatEditorController& c) { c.choose(QLatin1String(names::kLockList), 0); }, "0/0/0"},
+         F::LockAddress, names::kLockAddressEdit, "1/2/",
+         [](ThermostatEditorController& c) { c.choose(C::Lock, 0); }, "0/0/0"},
         {"unfinished heat address, then the controller change list", ThermostatEditorController::PageModes,
-         names::kHeatSendingEdit, "3/",
-         [](ThermostatEditorController& c) { c.choose(QLatin1String(names::kControllerChangeList), 1); },
-         "0/0/0"},
+         F::HeatSending, names::kHeatSendingEdit, "3/",
+         [](ThermostatEditorController& c) { c.choose(C::ControllerChange, 1); }, "0/0/0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,22 +373,22 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
         t.LimitEnabled = 2;  // absolute limits
         ASSERT_TRUE(controller.open());
         controller.choosePage(c.page);
-        ASSERT_TRUE(shown(c.edit));
+        ASSERT_TRUE(edit(c.edit).visible);
         type(c.edit, QString::fromUtf8(c.text));
         c.rebuild(controller);
-        EXPECT_EQ(text(c.edit), QString::fromUtf8(c.text)) << "the page build keeps what the user typed";
+        EXPECT_EQ(edit(c.edit).text, QString::fromUtf8(c.text)) << "the page build keeps what the user typed";
         const RuleOutcome refused = controller.close();
         EXPECT_TRUE(refused.refused) << "closing names it";
-        EXPECT_EQ(refused.controls, QStringList{QLatin1String(c.edit)});
+        EXPECT_EQ(refused.controls, QStringList{QLatin1String(c.control)});
         c.rebuild(controller);
-        EXPECT_EQ(text(c.edit), QString::fromUtf8(c.text));
-        EXPECT_TRUE(at(c.edit).error) << "still marked";
+        EXPECT_EQ(edit(c.edit).text, QString::fromUtf8(c.text));
+        EXPECT_TRUE(edit(c.edit).refused) << "still marked";
         EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
         EXPECT_DOUBLE_EQ(t.TempMax, 25.0);
         EXPECT_DOUBLE_EQ(t.TempDesv, 3.0);
         EXPECT_EQ(t.DLock, 0);
         controller.discardRefusedFields();
-        EXPECT_EQ(text(c.edit), QString::fromUtf8(c.stored));
+        EXPECT_EQ(edit(c.edit).text, QString::fromUtf8(c.stored));
         EXPECT_FALSE(controller.close().refused);
 
         // Typed and left behind without closing: the next opening shows the stored value.
@@ -394,7 +397,7 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
         type(c.edit, QString::fromUtf8(c.text));
         ASSERT_TRUE(controller.open());
         controller.choosePage(c.page);
-        EXPECT_EQ(text(c.edit), QString::fromUtf8(c.stored));
+        EXPECT_EQ(edit(c.edit).text, QString::fromUtf8(c.stored));
         EXPECT_FALSE(controller.close().refused);
     }
 }
@@ -405,43 +408,43 @@ TEST_F(ThermostatEditorTest, PresetsWriteTheirValuesAndStayChosen)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PagePid);
-    EXPECT_EQ(controller.model().frontPanel, names::kPidPage);
-    EXPECT_EQ(at(names::kPresetList).items.size(), 7);
-    EXPECT_EQ(at(names::kPresetList).index, 0);
+    EXPECT_EQ(view().front, Panel::Pid);
+    EXPECT_EQ(list(C::Preset).items.size(), 7);
+    EXPECT_EQ(list(C::Preset).index, 0);
     const auto presets = PidPresets::all();
     for (int i = 1; i < int(presets.size()); ++i) {
         SCOPED_TRACE(presets[std::size_t(i)].caption);
-        choose(names::kPresetList, i);
+        choose(C::Preset, i);
         EXPECT_EQ(t.Kp, presets[std::size_t(i)].Kp);
         EXPECT_EQ(t.Ki, presets[std::size_t(i)].Ki);
         EXPECT_EQ(t.T, presets[std::size_t(i)].T);
         EXPECT_EQ(t.Preset, i);
-        EXPECT_EQ(text(names::kKpEdit), QString::number(presets[std::size_t(i)].Kp));
-        EXPECT_EQ(text(names::kPeriodEdit), QString::number(presets[std::size_t(i)].T));
-        EXPECT_EQ(at(names::kPresetList).index, i);
+        EXPECT_EQ(edit(F::Kp).text, QString::number(presets[std::size_t(i)].Kp));
+        EXPECT_EQ(edit(F::Period).text, QString::number(presets[std::size_t(i)].T));
+        EXPECT_EQ(list(C::Preset).index, i);
     }
-    choose(names::kPresetList, 1);
+    choose(C::Preset, 1);
     EXPECT_EQ(t.Kp, 10);
     EXPECT_EQ(t.Ki, 1);
     EXPECT_EQ(t.T, 120);
     // "Personalizado" writes the thermostat's own values back.
-    type(names::kKpEdit, "1");
-    choose(names::kPresetList, 0);
-    EXPECT_EQ(text(names::kKpEdit), "1");
-    EXPECT_EQ(text(names::kPeriodEdit), "120");
+    type(F::Kp, "1");
+    choose(C::Preset, 0);
+    EXPECT_EQ(edit(F::Kp).text, "1");
+    EXPECT_EQ(edit(F::Period).text, "120");
     // A value typed by hand makes the choice "Personalizado".
-    choose(names::kPresetList, 2);
-    type(names::kKiEdit, "7");
+    choose(C::Preset, 2);
+    type(F::Ki, "7");
     EXPECT_EQ(t.Ki, 7);
     EXPECT_EQ(t.Preset, 0);
-    EXPECT_EQ(at(names::kPresetList).index, 0);
+    EXPECT_EQ(list(C::Preset).index, 0);
     // A text that is no whole number stores nothing and leaves the choice.
-    choose(names::kPresetList, 4);
-    type(names::kPeriodEdit, "3.5");
+    choose(C::Preset, 4);
+    type(F::Period, "3.5");
     EXPECT_EQ(t.T, 30);
     EXPECT_EQ(t.Preset, 4);
     controller.discardRefusedFields();
-    EXPECT_EQ(text(names::kPeriodEdit), "30");
+    EXPECT_EQ(edit(F::Period).text, "30");
     EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.Kp, 10);
     EXPECT_EQ(t.Ki, 3);
@@ -455,18 +458,18 @@ TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PageSensor);
-    EXPECT_EQ(controller.model().frontPanel, names::kSensorPage);
-    EXPECT_FALSE(shown(names::kProbePanel));
-    choose(names::kProbeEnabledList, 1);
-    EXPECT_TRUE(shown(names::kProbePanel));
-    type(names::kProbeAddressEdit, "6/1/2");
+    EXPECT_EQ(view().front, Panel::Sensor);
+    EXPECT_FALSE(view().sensor.probePanel.visible);
+    choose(C::ProbeEnabled, 1);
+    EXPECT_TRUE(view().sensor.probePanel.visible);
+    type(F::ProbeAddress, "6/1/2");
     controller.moveWeight(50);
-    EXPECT_EQ(text(names::kWeightValue), "0.5");
+    EXPECT_EQ(view().sensor.weightValue.text, "0.5");
     controller.moveWeight(100);
-    EXPECT_EQ(text(names::kWeightValue), "1.0");
+    EXPECT_EQ(view().sensor.weightValue.text, "1.0");
     controller.moveWeight(50);
-    choose(names::kShownProbeList, 2);
-    EXPECT_TRUE(shown(names::kProbePanel));
+    choose(C::ShownProbe, 2);
+    EXPECT_TRUE(view().sensor.probePanel.visible);
     // Nothing of the probe is stored before closing.
     EXPECT_EQ(t.SensorEnabled, 0);
     EXPECT_EQ(t.SensorWeight, 0);
@@ -478,16 +481,16 @@ TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
 
     // Switched off: the probe's controls go back to none, and closing stores that.
     ASSERT_TRUE(controller.open());
-    EXPECT_EQ(text(names::kProbeAddressEdit), "6/1/2");
-    EXPECT_EQ(at(names::kWeightBar).index, 50);
-    EXPECT_TRUE(shown(names::kProbePanel));
+    EXPECT_EQ(edit(F::ProbeAddress).text, "6/1/2");
+    EXPECT_EQ(view().sensor.weight, 50);
+    EXPECT_TRUE(view().sensor.probePanel.visible);
     state.clearModified();
-    choose(names::kProbeEnabledList, 0);
-    EXPECT_FALSE(shown(names::kProbePanel));
-    EXPECT_EQ(text(names::kProbeAddressEdit), "0/0/0");
-    EXPECT_EQ(at(names::kWeightBar).index, 0);
-    EXPECT_EQ(text(names::kWeightValue), "0.0");
-    EXPECT_EQ(at(names::kShownProbeList).index, 0);
+    choose(C::ProbeEnabled, 0);
+    EXPECT_FALSE(view().sensor.probePanel.visible);
+    EXPECT_EQ(edit(F::ProbeAddress).text, "0/0/0");
+    EXPECT_EQ(view().sensor.weight, 0);
+    EXPECT_EQ(view().sensor.weightValue.text, "0.0");
+    EXPECT_EQ(list(C::ShownProbe).index, 0);
     EXPECT_FALSE(controller.close().refused);
     EXPECT_TRUE(state.isModified());
     EXPECT_EQ(t.SensorEnabled, 0);
@@ -517,9 +520,9 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
 {
     ObjetoTermostato& t = openExternal();
     controller.choosePage(ThermostatEditorController::PageModes);
-    EXPECT_EQ(controller.model().frontPanel, names::kModesPage);
+    EXPECT_EQ(view().front, Panel::Modes);
     controller.showIconPicker();
-    EXPECT_TRUE(shown(names::kIconPicker));
+    EXPECT_TRUE(view().modes.iconPicker.visible);
     // A click on a gap places nothing and releases the icon.
     controller.pickIcon(15);  // confort_off
     controller.pressRow(1, 54);
@@ -535,11 +538,11 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
     EXPECT_EQ(t.Buttons[6].Icon, 92);
     EXPECT_FALSE(t.Buttons[6].button.isNull());
     EXPECT_EQ(controller.selectedSlot(), 6);
-    EXPECT_TRUE(shown(names::kButtonPanel));
-    EXPECT_FALSE(shown(names::kButtonValueEdit));  // a "Binario" row sends no value
+    EXPECT_TRUE(view().modes.buttonPanel.visible);
+    EXPECT_FALSE(edit(F::ButtonValue).visible);  // a "Binario" row sends no value
     EXPECT_TRUE(state.isModified());
-    type(names::kButtonSendingEdit, "1/1/1");
-    type(names::kButtonStatusEdit, "1/1/2");
+    type(F::ButtonSending, "1/1/1");
+    type(F::ButtonStatus, "1/1/2");
     EXPECT_EQ(t.Buttons[6].DA, (1 << 11) | (1 << 8) | 1);
     EXPECT_EQ(t.Buttons[6].DN, (1 << 11) | (1 << 8) | 2);
 
@@ -557,26 +560,26 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
     EXPECT_EQ(t.Buttons[6].DN, 0);
     EXPECT_EQ(t.Buttons[6].Icon, 92);
     EXPECT_TRUE(state.isModified());
-    EXPECT_FALSE(shown(names::kButtonPanel));
+    EXPECT_FALSE(view().modes.buttonPanel.visible);
     controller.pressRow(2, 60);
     EXPECT_EQ(controller.selectedSlot(), -1);
-    EXPECT_FALSE(shown(names::kButtonPanel));
+    EXPECT_FALSE(view().modes.buttonPanel.visible);
 }
 
 TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
 {
     ObjetoTermostato& t = openExternal();
     controller.choosePage(ThermostatEditorController::PageModes);
-    choose(names::kRowControlLists[0], 1);
+    choose(C::Row1Control, 1);
     EXPECT_EQ(t.ControlRow1, 1);
     controller.pickIcon(0);
     controller.pressRow(1, 110);  // slot 2
-    type(names::kButtonSendingEdit, "2/2/2");
-    type(names::kButtonStatusEdit, "2/2/3");
-    EXPECT_TRUE(shown(names::kButtonValueEdit));
-    EXPECT_EQ(type(names::kButtonValueEdit, "300"), "255");
+    type(F::ButtonSending, "2/2/2");
+    type(F::ButtonStatus, "2/2/3");
+    EXPECT_TRUE(edit(F::ButtonValue).visible);
+    EXPECT_EQ(type(F::ButtonValue, "300"), "255");
     EXPECT_EQ(t.Buttons[2].Value, 255);
-    EXPECT_EQ(type(names::kButtonValueEdit, "12a"), "12");
+    EXPECT_EQ(type(F::ButtonValue, "12a"), "12");
     EXPECT_EQ(t.Buttons[2].Value, 12);
 
     // A new button in slot 4 takes slot 2's addresses and value 0.
@@ -586,9 +589,9 @@ TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
     EXPECT_EQ(t.Buttons[4].DA, t.Buttons[2].DA);
     EXPECT_EQ(t.Buttons[4].DN, t.Buttons[2].DN);
     EXPECT_EQ(t.Buttons[4].Value, 0);
-    EXPECT_EQ(text(names::kButtonSendingEdit), "2/2/2");
+    EXPECT_EQ(edit(F::ButtonSending).text, "2/2/2");
     // Typing while slot 4 is selected changes the whole row.
-    type(names::kButtonSendingEdit, "3/3/3");
+    type(F::ButtonSending, "3/3/3");
     EXPECT_EQ(t.Buttons[2].DA, (3 << 11) | (3 << 8) | 3);
     EXPECT_EQ(t.Buttons[4].DA, (3 << 11) | (3 << 8) | 3);
     EXPECT_EQ(t.Buttons[2].Value, 12);
@@ -600,15 +603,15 @@ TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
     state.clearModified();
     controller.pressRow(1, 10);
     EXPECT_EQ(controller.selectedSlot(), 0);
-    EXPECT_EQ(text(names::kButtonSendingEdit), "0/0/7");
+    EXPECT_EQ(edit(F::ButtonSending).text, "0/0/7");
     EXPECT_EQ(t.Buttons[2].DA, (3 << 11) | (3 << 8) | 3);
     EXPECT_EQ(t.Buttons[0].DA, 7);
     EXPECT_FALSE(state.isModified());
 
     // Choosing a row's type forgets the selection.
-    choose(names::kRowControlLists[0], 0);
+    choose(C::Row1Control, 0);
     EXPECT_EQ(controller.selectedSlot(), -1);
-    EXPECT_FALSE(shown(names::kButtonPanel));
+    EXPECT_FALSE(view().modes.buttonPanel.visible);
 }
 
 TEST_F(ThermostatEditorTest, InternalModesPageShowsTheChangeAddressesOnlyForAuto)
@@ -616,16 +619,16 @@ TEST_F(ThermostatEditorTest, InternalModesPageShowsTheChangeAddressesOnlyForAuto
     ObjetoTermostato& t = openStatusBarThermostat();
     t.Buttons_Interno[7].DA = 99;
     controller.choosePage(ThermostatEditorController::PageModes);
-    EXPECT_EQ(controller.model().frontPanel, names::kControllerModesPage);
-    EXPECT_TRUE(shown(names::kChangeAddressPanel));
-    choose(names::kControllerList, 0);
+    EXPECT_EQ(view().front, Panel::ControllerModes);
+    EXPECT_TRUE(view().controllerModes.addressPanel.visible);
+    choose(C::Controller, 0);
     EXPECT_EQ(t.TypeController, 0);
-    EXPECT_FALSE(shown(names::kChangeAddressPanel));
-    EXPECT_FALSE(shown(names::kControllerChangeList));
-    choose(names::kControllerList, 2);
-    EXPECT_TRUE(shown(names::kChangeAddressPanel));
-    EXPECT_EQ(text(names::kHeatSendingEdit), "0/0/99");
-    choose(names::kControllerChangeList, 1);
+    EXPECT_FALSE(view().controllerModes.addressPanel.visible);
+    EXPECT_FALSE(list(C::ControllerChange).visible);
+    choose(C::Controller, 2);
+    EXPECT_TRUE(view().controllerModes.addressPanel.visible);
+    EXPECT_EQ(edit(F::HeatSending).text, "0/0/99");
+    choose(C::ControllerChange, 1);
     EXPECT_EQ(t.PerController, 1);
 }
 
@@ -633,42 +636,43 @@ TEST_F(ThermostatEditorTest, InternalModesPageShowsTheChangeAddressesOnlyForAuto
 
 struct BadField {
     const char* page;  // nullptr: the field is on no page that needs choosing
-    const char* edit;
+    ThermostatField edit;
+    const char* control;  // the control closing blames
     const char* text;
 };
 
 TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
 {
     const BadField cases[] = {
-        {"pid", names::kHeatPwmEdit, "1/2/"},
-        {"pid", names::kCoolContinuousEdit, "1//3"},
-        {"limits", names::kReferenceEdit, "1/2"},
-        {"pid", names::kKpEdit, "1a"},
-        {"pid", names::kKiEdit, "2.5"},
-        {"pid", names::kPeriodEdit, ""},
-        {"sensor", names::kCalibrationEdit, "4/"},
-        {"sensor", names::kProbeAddressEdit, "9/9"},
-        {"limits", names::kDeviationEdit, "-1"},
-        {"limits", names::kDeviationEdit, "abc"},
-        {"limits", names::kMinimumEdit, "26"},
-        {"limits", names::kMaximumEdit, "14,5"},
-        {"limits", names::kMinimumEdit, ""},
+        {"pid", ThermostatField::HeatPwm, names::kHeatPwmEdit, "1/2/"},
+        {"pid", ThermostatField::CoolContinuous, names::kCoolContinuousEdit, "1//3"},
+        {"limits", ThermostatField::Reference, names::kReferenceEdit, "1/2"},
+        {"pid", ThermostatField::Kp, names::kKpEdit, "1a"},
+        {"pid", ThermostatField::Ki, names::kKiEdit, "2.5"},
+        {"pid", ThermostatField::Period, names::kPeriodEdit, ""},
+        {"sensor", ThermostatField::Calibration, names::kCalibrationEdit, "4/"},
+        {"sensor", ThermostatField::ProbeAddress, names::kProbeAddressEdit, "9/9"},
+        {"limits", ThermostatField::Deviation, names::kDeviationEdit, "-1"},
+        {"limits", ThermostatField::Deviation, names::kDeviationEdit, "abc"},
+        {"limits", ThermostatField::Minimum, names::kMinimumEdit, "26"},
+        {"limits", ThermostatField::Maximum, names::kMaximumEdit, "14,5"},
+        {"limits", ThermostatField::Minimum, names::kMinimumEdit, ""},
     };
     for (const BadField& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.edit << " \"" << c.text << "\"");
+        SCOPED_TRACE(testing::Message() << c.control << " \"" << c.text << "\"");
         state.objects.clear();
         ObjetoTermostato& t = makeThermostat(true, true, true);
         t.SensorEnabled = 1;
         ASSERT_TRUE(controller.open());
         state.clearModified();
         // One good change on each side of the bad field: both are kept.
-        type(names::kCoolPwmEdit, "1/1/1");
+        type(F::CoolPwm, "1/1/1");
         type(c.edit, QString::fromUtf8(c.text));
         controller.moveWeight(40);
         const RuleOutcome refused = controller.close();
         EXPECT_TRUE(refused.refused);
-        EXPECT_EQ(refused.controls, QStringList{QLatin1String(c.edit)});
-        EXPECT_TRUE(at(c.edit).error);
+        EXPECT_EQ(refused.controls, QStringList{QLatin1String(c.control)});
+        EXPECT_TRUE(edit(c.edit).refused);
         EXPECT_FALSE(refused.message.isEmpty());
         // Nothing of it reached the thermostat, and no default took its place.
         EXPECT_EQ(t.CalorON, 0);
@@ -686,7 +690,7 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
         EXPECT_EQ(t.FrioON, (1 << 11) | (1 << 8) | 1);
         // Discarding puts the stored value back; then closing copies the rest.
         controller.discardRefusedFields();
-        EXPECT_FALSE(at(c.edit).error);
+        EXPECT_FALSE(edit(c.edit).refused);
         EXPECT_FALSE(controller.close().refused);
         EXPECT_EQ(t.SensorWeight, 40);
         EXPECT_EQ(t.Kp, 20);
@@ -698,17 +702,17 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
 TEST_F(ThermostatEditorTest, ACorrectedFieldLosesItsMarkAndCloses)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
-    type(names::kKpEdit, "1a");
-    type(names::kMaximumEdit, "10");
+    type(F::Kp, "1a");
+    type(F::Maximum, "10");
     const RuleOutcome refused = controller.close();
     EXPECT_EQ(refused.controls, (QStringList{names::kMaximumEdit, names::kKpEdit}));
     EXPECT_TRUE(refused.message.contains(translate("Constante proporcional (Kp)")));
     EXPECT_TRUE(refused.message.contains(translate("Temperatura máxima")));
-    type(names::kKpEdit, "15");
-    EXPECT_FALSE(at(names::kKpEdit).error);
-    EXPECT_TRUE(at(names::kMaximumEdit).error);
-    type(names::kMaximumEdit, "28");
-    EXPECT_FALSE(at(names::kMaximumEdit).error);
+    type(F::Kp, "15");
+    EXPECT_FALSE(edit(F::Kp).refused);
+    EXPECT_TRUE(edit(F::Maximum).refused);
+    type(F::Maximum, "28");
+    EXPECT_FALSE(edit(F::Maximum).refused);
     EXPECT_FALSE(controller.close().refused);
     EXPECT_EQ(t.Kp, 15);
     EXPECT_DOUBLE_EQ(t.TempMax, 28.0);
@@ -732,12 +736,12 @@ TEST_F(ThermostatEditorTest, CaptionsFollowTheLanguage)
 {
     ScopedLanguage english(ScopedLanguage::English);
     openStatusBarThermostat();
-    EXPECT_EQ(text(names::kGeneralEntry), translate("General"));
+    EXPECT_EQ(view().pages.entries[0].text, translate("General"));
     controller.choosePage(ThermostatEditorController::PageLimits);
-    EXPECT_EQ(text(names::kLimitKindCaption), translate("Límites de consigna"));
-    EXPECT_NE(text(names::kLimitKindCaption), "Límites de consigna");
+    EXPECT_EQ(view().limits.kindCaption.text, translate("Límites de consigna"));
+    EXPECT_NE(view().limits.kindCaption.text, "Límites de consigna");
     controller.choosePage(ThermostatEditorController::PageModes);
-    EXPECT_EQ(text("LabelFila1"), translate("Fila") + " 1");
+    EXPECT_EQ(view().modes.rows[0].title.text, translate("Fila") + " 1");
 }
 
 }  // namespace
@@ -745,16 +749,14 @@ TEST_F(ThermostatEditorTest, CaptionsFollowTheLanguage)
 namespace {
 
 // Every text the editor shows has English: the captions and items of every
-// page of both kinds of thermostat, and the words of the closing message.
+// page of both kinds of thermostat, what the address lists show while their
+// address has no name, and the words of the closing message.
 TEST_F(ThermostatEditorTest, EveryTextHasEnglish)
 {
     QStringList texts;
-    const auto collect = [&] {
-        for (const auto& [name, control] : controller.model().controls()) {
-            texts << control.text;
-            texts << control.items;
-        }
-    };
+    const auto collect = [&] { texts << view().texts(); };
+    for (const ThermostatAddressField& field : ThermostatFields::addresses())
+        texts << translate(QString::fromUtf8(field.placeholder));
     openStatusBarThermostat();
     for (int page = 0; page < ThermostatEditorController::PageCount; ++page) {
         controller.choosePage(page);
@@ -764,7 +766,7 @@ TEST_F(ThermostatEditorTest, EveryTextHasEnglish)
     makeThermostat(true, true, false);
     controller.open();
     collect();
-    choose(names::kTypeList, 1);
+    choose(C::Type, 1);
     for (int page = 0; page < 3; ++page) {
         controller.choosePage(page);
         collect();

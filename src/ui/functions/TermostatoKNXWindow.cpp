@@ -7,6 +7,7 @@
 #include "core/TransparentColour.h"
 #include "functions/ThermostatButtonRows.h"
 #include "functions/ThermostatEditorNames.h"
+#include "functions/ThermostatFields.h"
 #include "functions/ThermostatIcons.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
@@ -36,10 +37,6 @@ namespace {
 
 constexpr int kHighlightColour = 0x33AAFF;  // orange, 0x00BBGGRR
 constexpr int kPageListWidth = 241;
-
-using names::kPageEntries;
-const char* const kPagePanels[] = {names::kGeneralPage, names::kModesPage, names::kControllerModesPage,
-                                   names::kLimitsPage,  names::kPidPage,   names::kSensorPage};
 
 QLabel* titleLabel(QLabel* label)
 {
@@ -75,10 +72,9 @@ void addWide(QGridLayout* grid, QWidget* widget)
     grid->addWidget(widget, grid->rowCount(), 0, 1, 2);
 }
 
-QFrame* groupFrame(const char* name)
+QFrame* groupFrame()
 {
     auto* frame = new QFrame;
-    frame->setObjectName(QLatin1String(name));
     frame->setFrameShape(QFrame::StyledPanel);
     return frame;
 }
@@ -102,44 +98,79 @@ TFormTermostatoKNX::~TFormTermostatoKNX() = default;
 template <class W>
 W* TFormTermostatoKNX::add(W* widget, const char* name)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    controls_[widget->objectName()] = widget;
+    widget->setObjectName(QLatin1String(name));
     return widget;
 }
 
-QLabel* TFormTermostatoKNX::addLabel(const char* name)
+QLabel* TFormTermostatoKNX::addCaption(const char* name, const ThermostatCaptionView& view)
 {
     auto* label = add(new QLabel, name);
     label->setWordWrap(true);
+    captions_.emplace_back(label, &view);
     return label;
+}
+
+QPushButton* TFormTermostatoKNX::addButton(const char* name, const ThermostatCaptionView& view)
+{
+    auto* button = add(new QPushButton, name);
+    buttons_.emplace_back(button, &view);
+    return button;
+}
+
+QComboBox* TFormTermostatoKNX::addList(const char* name, ThermostatChoice choice)
+{
+    auto* combo = add(new QComboBox, name);
+    lists_.emplace_back(combo, &controller_.view().list(choice));
+    connect(combo, qOverload<int>(&QComboBox::activated), this,
+            [this, choice](int index) { run([&] { controller_.choose(choice, index); }); });
+    return combo;
+}
+
+QLineEdit* TFormTermostatoKNX::addEdit(const char* name, ThermostatField field)
+{
+    auto* edit = add(new QLineEdit, name);
+    edits_.emplace_back(edit, &controller_.view().edit(field));
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { run([&] { controller_.editText(field, text); }); });
+    return edit;
+}
+
+template <class W>
+W* TFormTermostatoKNX::addPanel(W* panel, const char* name, const ThermostatPanelView& view)
+{
+    add(panel, name);
+    panels_.emplace_back(panel, &view);
+    return panel;
 }
 
 GroupAddressField* TFormTermostatoKNX::addField(const ThermostatAddressField& spec)
 {
-    auto* field = new GroupAddressField(QString::fromLatin1(spec.combo), QString::fromLatin1(spec.edit));
+    auto* field = new GroupAddressField(QLatin1String(spec.combo), QLatin1String(spec.edit));
     field->combo()->setProperty("tag", spec.tag);
     field->setDefaultCaption(QString::fromUtf8(spec.placeholder));
     // The imported names are offered afresh at every showing, and choosing one
     // marks the project modified in this window.
     field->refillNamesFrom(state_);
     field->setChoiceMarksModified(true);
-    controls_[field->combo()->objectName()] = field->combo();
-    controls_[field->edit()->objectName()] = field->edit();
-    fields_[field->edit()->objectName()] = field;
+    fields_[spec.field] = field;
+    const ThermostatField typed = spec.field;
+    connect(field, &GroupAddressField::addressTextEdited, this,
+            [this, typed](const QString& text) { run([&] { controller_.editText(typed, text); }); });
+    connect(field, &GroupAddressField::nameChosen, this,
+            [this, typed](int entry) { run([&] { controller_.chooseName(typed, entry); }); });
     return field;
 }
 
-GroupAddressField* TFormTermostatoKNX::field(const char* edit) const
+GroupAddressField* TFormTermostatoKNX::field(ThermostatField field) const
 {
-    const auto it = fields_.find(QString::fromLatin1(edit));
-    return it == fields_.end() ? nullptr : it->second;
+    return fields_.at(field);
 }
 
 // --- building ---
 
 void TFormTermostatoKNX::build()
 {
-    for (const ThermostatAddressField& spec : ThermostatEditorController::addressFields())
+    for (const ThermostatAddressField& spec : ThermostatFields::addresses())
         addField(spec);
 
     auto* root = new QVBoxLayout(this);
@@ -148,11 +179,18 @@ void TFormTermostatoKNX::build()
     auto* body = new QHBoxLayout;
     body->setSpacing(8);
     body->addWidget(buildPageList());
-    pages_ = new QStackedWidget;
-    pages_->setObjectName(QLatin1String(names::kPageStack));
-    for (QWidget* page : {buildGeneralPage(), buildModesPage(), buildInternalModesPage(), buildLimitsPage(),
-                          buildPidPage(), buildSensorPage()})
+    pages_ = add(new QStackedWidget, names::kPageStack);
+    using Panel = ThermostatEditorView::Panel;
+    const std::pair<Panel, QWidget*> pages[] = {{Panel::General, buildGeneralPage()},
+                                                {Panel::Modes, buildModesPage()},
+                                                {Panel::ControllerModes, buildInternalModesPage()},
+                                                {Panel::Limits, buildLimitsPage()},
+                                                {Panel::Pid, buildPidPage()},
+                                                {Panel::Sensor, buildSensorPage()}};
+    for (const auto& [panel, page] : pages) {
+        pagePanels_[panel] = page;
         pages_->addWidget(page);
+    }
     body->addWidget(pages_, 1);
     root->addLayout(body, 1);
 
@@ -166,21 +204,22 @@ void TFormTermostatoKNX::build()
 
 QWidget* TFormTermostatoKNX::buildPageList()
 {
-    auto* list = new QFrame;
-    list->setObjectName(QLatin1String(names::kPageListFrame));
+    auto* list = add(new QFrame, names::kPageListFrame);
     list->setFrameShape(QFrame::StyledPanel);
     list->setFixedWidth(kPageListWidth);
     auto* layout = new QVBoxLayout(list);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
-    for (const char* name : kPageEntries) {
-        QLabel* entry = addLabel(name);
+    for (std::size_t page = 0; page < pageEntries_.size(); ++page) {
+        QLabel* entry = add(new QLabel, names::kPageEntries[page]);
+        entry->setWordWrap(true);
         QFont font = entry->font();
         font.setPointSizeF(font.pointSizeF() * 1.15);
         entry->setFont(font);
         entry->setCursor(Qt::PointingHandCursor);
         entry->installEventFilter(this);
         layout->addWidget(entry);
+        pageEntries_[page] = entry;
     }
     layout->addStretch(1);
     return list;
@@ -188,67 +227,82 @@ QWidget* TFormTermostatoKNX::buildPageList()
 
 QWidget* TFormTermostatoKNX::buildGeneralPage()
 {
+    const ThermostatEditorView& view = controller_.view();
+    const ThermostatEditorView::General& g = view.general;
     QWidget* page = add(new QWidget, names::kGeneralPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addRow(grid, addLabel(names::kTypeCaption), add(new QComboBox, names::kTypeList));
-    addRow(grid, addLabel(names::kInfoPanelCaption), add(new QComboBox, names::kInfoPanelList));
-    addRow(grid, addLabel(names::kChronosCaption), add(new QComboBox, names::kChronosList));
-    addRow(grid, addLabel(names::kLockCaption), add(new QComboBox, names::kLockList));
-    grid->addWidget(field(names::kLockAddressEdit), grid->rowCount(), 1);
+    addRow(grid, addCaption(names::kTypeCaption, g.typeCaption),
+           addList(names::kTypeList, ThermostatChoice::Type));
+    addRow(grid, addCaption(names::kInfoPanelCaption, g.infoPanelCaption),
+           addList(names::kInfoPanelList, ThermostatChoice::InfoPanel));
+    addRow(grid, addCaption(names::kChronosCaption, g.chronosCaption),
+           addList(names::kChronosList, ThermostatChoice::Chronos));
+    addRow(grid, addCaption(names::kLockCaption, g.lockCaption),
+           addList(names::kLockList, ThermostatChoice::Lock));
+    grid->addWidget(field(ThermostatField::LockAddress), grid->rowCount(), 1);
     layout->addWidget(form);
-    layout->addWidget(addLabel(names::kInternalNote));
+    layout->addWidget(addCaption(names::kInternalNote, view.pages.internalNote));
     layout->addStretch(1);
     return page;
 }
 
 QWidget* TFormTermostatoKNX::buildRow(int row)
 {
+    const std::size_t r = std::size_t(row - 1);
+    const ThermostatEditorView::ButtonRow& view = controller_.view().modes.rows[r];
     auto* box = new QWidget;
     QGridLayout* grid = formGrid(box);
-    const int r = row - 1;
-    addWide(grid, titleLabel(addLabel(names::kRowTitles[r])));
-    addRow(grid, addLabel(names::kRowControlCaptions[r]), add(new QComboBox, names::kRowControlLists[r]));
+    addWide(grid, titleLabel(addCaption(names::kRowTitles[r], view.title)));
+    addRow(grid, addCaption(names::kRowControlCaptions[r], view.controlCaption),
+           addList(names::kRowControlLists[r],
+                   row == 1 ? ThermostatChoice::Row1Control : ThermostatChoice::Row2Control));
     auto* image = add(new QLabel, names::kRowPictures[r]);
     image->setFixedSize(ThermostatButtonRows::kRowWidth, ThermostatButtonRows::kRowHeight);
     image->installEventFilter(this);
-    QLabel* caption = addLabel(names::kRowButtonsCaptions[r]);
+    rowPictures_[r] = image;
+    QLabel* caption = addCaption(names::kRowButtonsCaptions[r], view.buttonsCaption);
     addRow(grid, caption, image);
     // The fixed-size row picture must not keep its column from growing.
     grid->setAlignment(image, Qt::AlignLeft | Qt::AlignVCenter);
     return box;
 }
 
-QFrame* TFormTermostatoKNX::titledGroup(const char* frameName, const char* titleName, QGridLayout*& grid)
+QFrame* TFormTermostatoKNX::titledGroup(const char* frameName, const ThermostatPanelView& view,
+                                        const char* titleName, const ThermostatCaptionView& title,
+                                        QGridLayout*& grid)
 {
-    QFrame* frame = groupFrame(frameName);
-    controls_[frame->objectName()] = frame;
+    QFrame* frame = addPanel(groupFrame(), frameName, view);
     grid = formGrid(frame);
     grid->setContentsMargins(12, 12, 12, 12);
-    addWide(grid, titleLabel(addLabel(titleName)));
+    addWide(grid, titleLabel(addCaption(titleName, title)));
     return frame;
 }
 
 QWidget* TFormTermostatoKNX::buildButtonPanel()
 {
+    const ThermostatEditorView::Modes& m = controller_.view().modes;
     QGridLayout* grid = nullptr;
-    QFrame* panel = titledGroup(names::kButtonPanel, names::kButtonPanelTitle, grid);
-    addWide(grid, field(names::kButtonSendingEdit));
-    addWide(grid, field(names::kButtonStatusEdit));
-    addRow(grid, addLabel(names::kButtonValueCaption), add(new QLineEdit, names::kButtonValueEdit));
-    grid->addWidget(add(new QPushButton, names::kDeleteButton), grid->rowCount(), 1, Qt::AlignRight);
+    QFrame* panel =
+        titledGroup(names::kButtonPanel, m.buttonPanel, names::kButtonPanelTitle, m.buttonPanelTitle, grid);
+    addWide(grid, field(ThermostatField::ButtonSending));
+    addWide(grid, field(ThermostatField::ButtonStatus));
+    addRow(grid, addCaption(names::kButtonValueCaption, m.valueCaption),
+           addEdit(names::kButtonValueEdit, ThermostatField::ButtonValue));
+    deleteButton_ = addButton(names::kDeleteButton, m.deleteButton);
+    grid->addWidget(deleteButton_, grid->rowCount(), 1, Qt::AlignRight);
     return panel;
 }
 
 QWidget* TFormTermostatoKNX::buildIconPicker()
 {
-    QFrame* panel = groupFrame(names::kIconPicker);
-    controls_[panel->objectName()] = panel;
+    const ThermostatEditorView::Modes& m = controller_.view().modes;
+    QFrame* panel = addPanel(groupFrame(), names::kIconPicker, m.iconPicker);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(titleLabel(addLabel(names::kIconPickerTitle)));
+    layout->addWidget(titleLabel(addCaption(names::kIconPickerTitle, m.iconPickerTitle)));
     auto* grid = new QGridLayout;
     grid->setSpacing(ThermostatIcons::kPitch - ThermostatIcons::kSize);
     const auto icons = ThermostatIcons::all();
@@ -268,12 +322,14 @@ QWidget* TFormTermostatoKNX::buildModesPage()
 {
     QWidget* page = add(new QWidget, names::kModesPage);
     page->installEventFilter(this);
+    modesPage_ = page;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(buildRow(1));
     layout->addWidget(buildRow(2));
-    layout->addWidget(add(new QPushButton, names::kAddButton), 0, Qt::AlignLeft);
+    addButton_ = addButton(names::kAddButton, controller_.view().modes.addButton);
+    layout->addWidget(addButton_, 0, Qt::AlignLeft);
     layout->addWidget(buildButtonPanel());
     layout->addWidget(buildIconPicker());
     layout->addStretch(1);
@@ -282,23 +338,27 @@ QWidget* TFormTermostatoKNX::buildModesPage()
 
 QWidget* TFormTermostatoKNX::buildInternalModesPage()
 {
+    const ThermostatEditorView::ControllerModes& c = controller_.view().controllerModes;
     QWidget* page = add(new QWidget, names::kControllerModesPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addRow(grid, addLabel(names::kControllerCaption), add(new QComboBox, names::kControllerList));
-    addRow(grid, addLabel(names::kControllerChangeCaption), add(new QComboBox, names::kControllerChangeList));
+    addRow(grid, addCaption(names::kControllerCaption, c.controllerCaption),
+           addList(names::kControllerList, ThermostatChoice::Controller));
+    addRow(grid, addCaption(names::kControllerChangeCaption, c.changeCaption),
+           addList(names::kControllerChangeList, ThermostatChoice::ControllerChange));
     layout->addWidget(form);
 
     QGridLayout* changeGrid = nullptr;
-    QFrame* change = titledGroup(names::kChangeAddressPanel, names::kChangeAddressTitle, changeGrid);
-    const std::tuple<const char*, const char*, const char*> modes[] = {
-        {names::kHeatCaption, names::kHeatSendingEdit, names::kHeatStatusEdit},
-        {names::kCoolCaption, names::kCoolSendingEdit, names::kCoolStatusEdit},
-        {names::kAutoCaption, names::kAutoSendingEdit, names::kAutoStatusEdit}};
-    for (const auto& [label, sending, status] : modes) {
-        addRow(changeGrid, addLabel(label), field(sending));
+    QFrame* change = titledGroup(names::kChangeAddressPanel, c.addressPanel, names::kChangeAddressTitle,
+                                 c.addressTitle, changeGrid);
+    const std::tuple<const char*, const ThermostatCaptionView*, ThermostatField, ThermostatField> modes[] = {
+        {names::kHeatCaption, &c.heatCaption, ThermostatField::HeatSending, ThermostatField::HeatStatus},
+        {names::kCoolCaption, &c.coolCaption, ThermostatField::CoolSending, ThermostatField::CoolStatus},
+        {names::kAutoCaption, &c.autoCaption, ThermostatField::AutoSending, ThermostatField::AutoStatus}};
+    for (const auto& [label, caption, sending, status] : modes) {
+        addRow(changeGrid, addCaption(label, *caption), field(sending));
         changeGrid->addWidget(field(status), changeGrid->rowCount(), 1);
     }
     layout->addWidget(change);
@@ -308,26 +368,35 @@ QWidget* TFormTermostatoKNX::buildInternalModesPage()
 
 QWidget* TFormTermostatoKNX::buildLimitsPage()
 {
+    const ThermostatEditorView::Limits& l = controller_.view().limits;
     QWidget* page = add(new QWidget, names::kLimitsPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addRow(grid, addLabel(names::kLimitKindCaption), add(new QComboBox, names::kLimitKindList));
-    addRow(grid, addLabel(names::kPlaceboCaption), add(new QComboBox, names::kPlaceboList));
+    addRow(grid, addCaption(names::kLimitKindCaption, l.kindCaption),
+           addList(names::kLimitKindList, ThermostatChoice::LimitKind));
+    addRow(grid, addCaption(names::kPlaceboCaption, l.placeboCaption),
+           addList(names::kPlaceboList, ThermostatChoice::Placebo));
     layout->addWidget(form);
 
     // The relative panel always stands above the absolute one.
     QGridLayout* relativeGrid = nullptr;
-    QFrame* relative = titledGroup(names::kRelativePanel, names::kRelativeTitle, relativeGrid);
-    addRow(relativeGrid, addLabel(names::kDeviationCaption), add(new QLineEdit, names::kDeviationEdit));
-    addRow(relativeGrid, addLabel(names::kReferenceCaption), field(names::kReferenceEdit));
+    QFrame* relative = titledGroup(names::kRelativePanel, l.relativePanel, names::kRelativeTitle,
+                                   l.relativeTitle, relativeGrid);
+    addRow(relativeGrid, addCaption(names::kDeviationCaption, l.deviationCaption),
+           addEdit(names::kDeviationEdit, ThermostatField::Deviation));
+    addRow(relativeGrid, addCaption(names::kReferenceCaption, l.referenceCaption),
+           field(ThermostatField::Reference));
     layout->addWidget(relative);
 
     QGridLayout* absoluteGrid = nullptr;
-    QFrame* absolute = titledGroup(names::kAbsolutePanel, names::kAbsoluteTitle, absoluteGrid);
-    addRow(absoluteGrid, addLabel(names::kMinimumCaption), add(new QLineEdit, names::kMinimumEdit));
-    addRow(absoluteGrid, addLabel(names::kMaximumCaption), add(new QLineEdit, names::kMaximumEdit));
+    QFrame* absolute = titledGroup(names::kAbsolutePanel, l.absolutePanel, names::kAbsoluteTitle,
+                                   l.absoluteTitle, absoluteGrid);
+    addRow(absoluteGrid, addCaption(names::kMinimumCaption, l.minimumCaption),
+           addEdit(names::kMinimumEdit, ThermostatField::Minimum));
+    addRow(absoluteGrid, addCaption(names::kMaximumCaption, l.maximumCaption),
+           addEdit(names::kMaximumEdit, ThermostatField::Maximum));
     layout->addWidget(absolute);
     layout->addStretch(1);
     return page;
@@ -335,20 +404,23 @@ QWidget* TFormTermostatoKNX::buildLimitsPage()
 
 QWidget* TFormTermostatoKNX::buildPidPage()
 {
+    const ThermostatEditorView::Pid& p = controller_.view().pid;
     QWidget* page = add(new QWidget, names::kPidPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addWide(grid, titleLabel(addLabel(names::kOutputsTitle)));
-    for (const char* edit :
-         {names::kHeatPwmEdit, names::kCoolPwmEdit, names::kHeatContinuousEdit, names::kCoolContinuousEdit})
-        addWide(grid, field(edit));
-    addWide(grid, titleLabel(addLabel(names::kParametersTitle)));
-    addRow(grid, addLabel(names::kKpCaption), add(new QLineEdit, names::kKpEdit));
-    addRow(grid, addLabel(names::kKiCaption), add(new QLineEdit, names::kKiEdit));
-    addRow(grid, addLabel(names::kPeriodCaption), add(new QLineEdit, names::kPeriodEdit));
-    addRow(grid, addLabel(names::kPresetCaption), add(new QComboBox, names::kPresetList));
+    addWide(grid, titleLabel(addCaption(names::kOutputsTitle, p.outputsTitle)));
+    for (ThermostatField output : {ThermostatField::HeatPwm, ThermostatField::CoolPwm,
+                                   ThermostatField::HeatContinuous, ThermostatField::CoolContinuous})
+        addWide(grid, field(output));
+    addWide(grid, titleLabel(addCaption(names::kParametersTitle, p.parametersTitle)));
+    addRow(grid, addCaption(names::kKpCaption, p.kpCaption), addEdit(names::kKpEdit, ThermostatField::Kp));
+    addRow(grid, addCaption(names::kKiCaption, p.kiCaption), addEdit(names::kKiEdit, ThermostatField::Ki));
+    addRow(grid, addCaption(names::kPeriodCaption, p.periodCaption),
+           addEdit(names::kPeriodEdit, ThermostatField::Period));
+    addRow(grid, addCaption(names::kPresetCaption, p.presetCaption),
+           addList(names::kPresetList, ThermostatChoice::Preset));
     layout->addWidget(form);
     layout->addStretch(1);
     return page;
@@ -356,33 +428,40 @@ QWidget* TFormTermostatoKNX::buildPidPage()
 
 QWidget* TFormTermostatoKNX::buildSensorPage()
 {
+    const ThermostatEditorView::Sensor& s = controller_.view().sensor;
     QWidget* page = add(new QWidget, names::kSensorPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
     QGridLayout* grid = formGrid(form);
-    addWide(grid, titleLabel(addLabel(names::kInternalSensorTitle)));
-    addRow(grid, addLabel(names::kCalibrationCaption), field(names::kCalibrationEdit));
-    addWide(grid, titleLabel(addLabel(names::kExternalSensorTitle)));
-    addRow(grid, addLabel(names::kProbeEnabledCaption), add(new QComboBox, names::kProbeEnabledList));
+    addWide(grid, titleLabel(addCaption(names::kInternalSensorTitle, s.internalTitle)));
+    addRow(grid, addCaption(names::kCalibrationCaption, s.calibrationCaption),
+           field(ThermostatField::Calibration));
+    addWide(grid, titleLabel(addCaption(names::kExternalSensorTitle, s.externalTitle)));
+    addRow(grid, addCaption(names::kProbeEnabledCaption, s.probeEnabledCaption),
+           addList(names::kProbeEnabledList, ThermostatChoice::ProbeEnabled));
     layout->addWidget(form);
 
-    QWidget* probe = add(new QWidget, names::kProbePanel);
+    QWidget* probe = addPanel(new QWidget, names::kProbePanel, s.probePanel);
     QGridLayout* probeGrid = formGrid(probe);
-    addRow(probeGrid, addLabel(names::kProbeAddressCaption), field(names::kProbeAddressEdit));
-    auto* weight = add(new QSlider(Qt::Horizontal), names::kWeightBar);
-    weight->setRange(0, 100);
-    weight->setSingleStep(5);  // the arrow keys
-    weight->setPageStep(1);    // the page keys
-    weight->setTickInterval(5);
-    weight->setTickPosition(QSlider::TicksBelow);
+    addRow(probeGrid, addCaption(names::kProbeAddressCaption, s.probeAddressCaption),
+           field(ThermostatField::ProbeAddress));
+    weight_ = add(new QSlider(Qt::Horizontal), names::kWeightBar);
+    weight_->setRange(0, 100);
+    weight_->setSingleStep(5);  // the arrow keys
+    weight_->setPageStep(1);    // the page keys
+    weight_->setTickInterval(5);
+    weight_->setTickPosition(QSlider::TicksBelow);
     auto* weightRow = new QWidget;
     auto* weightLayout = new QHBoxLayout(weightRow);
     weightLayout->setContentsMargins(0, 0, 0, 0);
-    weightLayout->addWidget(weight, 1);
-    weightLayout->addWidget(add(new QLabel, names::kWeightValue));
-    addRow(probeGrid, addLabel(names::kWeightCaption), weightRow);
-    addRow(probeGrid, addLabel(names::kShownProbeCaption), add(new QComboBox, names::kShownProbeList));
+    weightLayout->addWidget(weight_, 1);
+    auto* weightValue = add(new QLabel, names::kWeightValue);
+    captions_.emplace_back(weightValue, &s.weightValue);
+    weightLayout->addWidget(weightValue);
+    addRow(probeGrid, addCaption(names::kWeightCaption, s.weightCaption), weightRow);
+    addRow(probeGrid, addCaption(names::kShownProbeCaption, s.shownProbeCaption),
+           addList(names::kShownProbeList, ThermostatChoice::ShownProbe));
     layout->addWidget(probe);
     layout->addStretch(1);
     return page;
@@ -392,55 +471,37 @@ QWidget* TFormTermostatoKNX::buildSensorPage()
 
 void TFormTermostatoKNX::connectControls()
 {
-    for (const auto& [controlName, widget] : controls_) {
-        const QString name = controlName;  // a structured binding cannot be captured by every compiler
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && !ThermostatEditorController::addressField(name))
-            connect(combo, qOverload<int>(&QComboBox::activated), this,
-                    [this, name](int index) { run([&] { controller_.choose(name, index); }); });
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !ThermostatEditorController::addressField(name))
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this, name](const QString& text) { run([&] { controller_.editText(name, text); }); });
-    }
-    for (const auto& [edit, f] : fields_) {
-        const QString editName = edit;
-        const QString comboName = f->combo()->objectName();
-        connect(f, &GroupAddressField::addressTextEdited, this,
-                [this, editName](const QString& text) { run([&] { controller_.editText(editName, text); }); });
-        connect(f, &GroupAddressField::nameChosen, this,
-                [this, comboName](int entry) { run([&] { controller_.chooseName(comboName, entry); }); });
-    }
+    // The lists, the edits and the address fields forward what the user does
+    // as they are added; the rest here.
     for (std::size_t i = 0; i < pickerButtons_.size(); ++i)
         connect(pickerButtons_[i], &QToolButton::clicked, this,
                 [this, i] { run([&] { controller_.pickIcon(int(i)); }); });
-    connect(static_cast<QPushButton*>(controls_.at(QLatin1String(names::kAddButton))), &QPushButton::clicked,
-            this, [this] { run([&] { controller_.showIconPicker(); }); });
-    connect(static_cast<QPushButton*>(controls_.at(QLatin1String(names::kDeleteButton))),
-            &QPushButton::clicked, this, [this] { run([&] { controller_.deleteButton(); }); });
-    connect(static_cast<QSlider*>(controls_.at(QLatin1String(names::kWeightBar))), &QSlider::valueChanged,
-            this, [this](int position) {
-                if (!rendering_)
-                    run([&] { controller_.moveWeight(position); });
-            });
+    connect(addButton_, &QPushButton::clicked, this, [this] { run([&] { controller_.showIconPicker(); }); });
+    connect(deleteButton_, &QPushButton::clicked, this, [this] { run([&] { controller_.deleteButton(); }); });
+    connect(weight_, &QSlider::valueChanged, this, [this](int position) {
+        if (!rendering_)
+            run([&] { controller_.moveWeight(position); });
+    });
 }
 
 bool TFormTermostatoKNX::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress)
         return QDialog::eventFilter(watched, event);
-    const QString name = watched->objectName();
     const auto* press = static_cast<QMouseEvent*>(event);
-    for (int page = 0; page < int(std::size(kPageEntries)); ++page) {
-        if (name == QLatin1String(kPageEntries[page])) {
+    for (int page = 0; page < int(pageEntries_.size()); ++page) {
+        if (watched == pageEntries_[std::size_t(page)]) {
             run([&] { controller_.choosePage(page); });
             return true;
         }
     }
-    if (name == QLatin1String(names::kRowPictures[0]) || name == QLatin1String(names::kRowPictures[1])) {
-        const int row = name == QLatin1String(names::kRowPictures[0]) ? 1 : 2;
-        run([&] { controller_.pressRow(row, int(press->position().x())); });
-        return true;
+    for (int row : {1, 2}) {
+        if (watched == rowPictures_[std::size_t(row - 1)]) {
+            run([&] { controller_.pressRow(row, int(press->position().x())); });
+            return true;
+        }
     }
-    if (name == QLatin1String(names::kModesPage)) {
+    if (watched == modesPage_) {
         run([&] { controller_.pressModesBackground(); });
         return true;
     }
@@ -509,8 +570,8 @@ void TFormTermostatoKNX::reportRefusal(const RuleOutcome& refusal)
         if (clicked == discard) {
             run([&] { controller_.discardRefusedFields(); });
             done(QDialog::Rejected);
-        } else if (QWidget* wrong = controls_.count(first) ? controls_.at(first) : nullptr) {
-            run([&] { controller_.goToField(first); });
+        } else if (QLineEdit* wrong = first.isEmpty() ? nullptr : findChild<QLineEdit*>(first)) {
+            run([&] { controller_.goToControl(first); });
             wrong->setFocus(Qt::OtherFocusReason);
         }
     });
@@ -519,17 +580,80 @@ void TFormTermostatoKNX::reportRefusal(const RuleOutcome& refusal)
 
 // --- mirroring the controller ---
 
+namespace {
+
+void mirror(QLabel* label, const ThermostatCaptionView& view)
+{
+    label->setVisible(view.visible);
+    label->setText(view.text);
+}
+
+void mirror(QPushButton* button, const ThermostatCaptionView& view)
+{
+    button->setVisible(view.visible);
+    button->setText(view.text);
+}
+
+void mirror(QComboBox* combo, const ThermostatListView& view)
+{
+    combo->setVisible(view.visible);
+    combo->setEnabled(view.enabled);
+    const QSignalBlocker block(combo);
+    QStringList current;
+    for (int i = 0; i < combo->count(); ++i)
+        current << combo->itemText(i);
+    if (current != view.items) {
+        combo->clear();
+        combo->addItems(view.items);
+    }
+    combo->setCurrentIndex(view.index < combo->count() ? view.index : -1);
+}
+
+void mirror(QLineEdit* edit, const ThermostatEditView& view)
+{
+    edit->setVisible(view.visible);
+    if (edit->text() != view.text) {
+        const QSignalBlocker block(edit);
+        edit->setText(view.text);
+    }
+    markRefused(edit, view.refused);
+}
+
+void mirror(GroupAddressField* field, const ThermostatEditView& view)
+{
+    field->setVisible(view.visible);
+    if (field->edit()->text() != view.text)
+        field->setAddressText(view.text);
+    field->setRefused(view.refused);
+}
+
+}  // namespace
+
 void TFormTermostatoKNX::render()
 {
     if (rendering_)
         return;
     rendering_ = true;
     closeButton_->setText(translate("Cerrar"));
-    const ThermostatEditorModel& model = controller_.model();
-    for (const auto& [name, state] : model.controls())
-        renderControl(name, state);
-    if (QWidget* front = controls_.count(model.frontPanel) ? controls_.at(model.frontPanel) : nullptr)
-        pages_->setCurrentWidget(front);
+    const ThermostatEditorView& view = controller_.view();
+    renderPageList();
+    for (const auto& [label, caption] : captions_)
+        mirror(label, *caption);
+    for (const auto& [button, caption] : buttons_)
+        mirror(button, *caption);
+    for (const auto& [combo, list] : lists_)
+        mirror(combo, *list);
+    for (const auto& [edit, state] : edits_)
+        mirror(edit, *state);
+    for (const auto& [typed, field] : fields_)
+        mirror(field, view.edit(typed));
+    for (const auto& [panel, state] : panels_)
+        panel->setVisible(state->visible);
+    {
+        const QSignalBlocker block(weight_);
+        weight_->setValue(view.sensor.weight);
+    }
+    pages_->setCurrentWidget(pagePanels_.at(view.front));
     for (std::size_t i = 0; i < pickerButtons_.size(); ++i)
         pickerButtons_[i]->setChecked(int(i) == controller_.pickedIcon());
     renderRows();
@@ -537,60 +661,17 @@ void TFormTermostatoKNX::render()
     rendering_ = false;
 }
 
-void TFormTermostatoKNX::renderControl(const QString& name, const ThermostatControl& state)
+void TFormTermostatoKNX::renderPageList()
 {
-    const auto it = controls_.find(name);
-    if (it == controls_.end())
-        return;
-    QWidget* widget = it->second;
-    const bool isPage = std::find_if(std::begin(kPagePanels), std::end(kPagePanels), [&](const char* page) {
-                            return name == QLatin1String(page);
-                        }) != std::end(kPagePanels);
-    if (const auto f = fields_.find(name); f != fields_.end()) {
-        f->second->setVisible(state.visible);
-        f->second->setEnabled(state.enabled);
-        if (f->second->edit()->text() != state.text)
-            f->second->setAddressText(state.text);
-        f->second->setRefused(state.error);
-        return;
-    }
-    // An address list shows its caption or name itself.
-    if (ThermostatEditorController::addressField(name))
-        return;
-    if (!isPage)
-        widget->setVisible(state.visible);
-    widget->setEnabled(state.enabled);
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        const QSignalBlocker block(combo);
-        QStringList current;
-        for (int i = 0; i < combo->count(); ++i)
-            current << combo->itemText(i);
-        if (current != state.items) {
-            combo->clear();
-            combo->addItems(state.items);
-        }
-        combo->setCurrentIndex(state.index < combo->count() ? state.index : -1);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != state.text) {
-            const QSignalBlocker block(edit);
-            edit->setText(state.text);
-        }
-        markRefused(edit, state.error);
-    } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
-        const QSignalBlocker block(slider);
-        slider->setValue(state.index);
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        button->setText(state.text);
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (name != QLatin1String(names::kRowPictures[0]) && name != QLatin1String(names::kRowPictures[1]))
-            label->setText(state.text);
-        if (std::find_if(std::begin(kPageEntries), std::end(kPageEntries), [&](const char* entry) {
-                return name == QLatin1String(entry);
-            }) != std::end(kPageEntries)) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, state.highlighted ? vclColor(kHighlightColour) : QColor(Qt::white));
-            label->setPalette(palette);
-        }
+    const auto& entries = controller_.view().pages.entries;
+    for (std::size_t page = 0; page < entries.size(); ++page) {
+        QLabel* label = pageEntries_[page];
+        label->setVisible(entries[page].visible);
+        label->setText(entries[page].text);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText,
+                         entries[page].highlighted ? vclColor(kHighlightColour) : QColor(Qt::white));
+        label->setPalette(palette);
     }
 }
 
@@ -618,9 +699,8 @@ void TFormTermostatoKNX::alignLabelColumns()
 void TFormTermostatoKNX::renderRows()
 {
     const Qt::CursorShape cursor = controller_.pickedIcon() >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    for (int row : {1, 2}) {
-        auto* image = static_cast<QLabel*>(controls_.at(QLatin1String(names::kRowPictures[row - 1])));
-        image->setPixmap(QPixmap::fromImage(controller_.rowImage(row)));
-        image->setCursor(cursor);
+    for (std::size_t row = 0; row < rowPictures_.size(); ++row) {
+        rowPictures_[row]->setPixmap(QPixmap::fromImage(controller_.rowImage(int(row) + 1)));
+        rowPictures_[row]->setCursor(cursor);
     }
 }

@@ -4,25 +4,32 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 class GroupAddressField;
+class QComboBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QMessageBox;
 class QPushButton;
+class QSlider;
 class QStackedWidget;
 class QToolButton;
 struct EditorState;
+struct ThermostatAddressField;
 struct ProjectState;
 
 // The thermostat editor of the KNX thermostat at `selectedObject`: a page list
 // on the left and five pages (general, modes, limits, PID controller,
 // temperature sensor). It mirrors a ThermostatEditorController and forwards
 // the user's actions to it; every control carries the name tests and the
-// language pass find it by. Shown modally; closing copies the settings back
-// and stays open while a field holds no valid value.
+// language pass find it by (ThermostatEditorNames). Shown modally; closing
+// copies the settings back and stays open while a field holds no valid value.
 // One instance lives from start-up to the end of the run.
 class TFormTermostatoKNX : public QDialog {
     Q_OBJECT
@@ -50,12 +57,19 @@ protected:
 private:
     template <class W>
     W* add(W* widget, const char* name);
-    QLabel* addLabel(const char* name);
+    // The widgets below carry `name` and show the part of the view given.
+    QLabel* addCaption(const char* name, const ThermostatCaptionView& view);
+    QPushButton* addButton(const char* name, const ThermostatCaptionView& view);
+    QComboBox* addList(const char* name, ThermostatChoice choice);
+    QLineEdit* addEdit(const char* name, ThermostatField field);
+    template <class W>
+    W* addPanel(W* panel, const char* name, const ThermostatPanelView& view);
     // A framed group `frameName` with its title label `titleName` across the
     // top; `grid` takes its rows.
-    QFrame* titledGroup(const char* frameName, const char* titleName, QGridLayout*& grid);
+    QFrame* titledGroup(const char* frameName, const ThermostatPanelView& view, const char* titleName,
+                        const ThermostatCaptionView& title, QGridLayout*& grid);
     GroupAddressField* addField(const ThermostatAddressField& field);
-    GroupAddressField* field(const char* edit) const;
+    GroupAddressField* field(ThermostatField field) const;
 
     void build();
     QWidget* buildPageList();
@@ -72,17 +86,29 @@ private:
 
     void run(const std::function<void()>& action);
     void render();
-    void renderControl(const QString& name, const ThermostatControl& state);
+    void renderPageList();
     void renderRows();
     void alignLabelColumns();
     void reportRefusal(const RuleOutcome& refusal);
 
     ThermostatEditorController controller_;
     ProjectState& state_;
-    std::map<QString, QWidget*> controls_;
-    std::map<QString, GroupAddressField*> fields_;  // by the edit's name
+    // The widgets and the part of the view each shows.
+    std::vector<std::pair<QLabel*, const ThermostatCaptionView*>> captions_;
+    std::vector<std::pair<QPushButton*, const ThermostatCaptionView*>> buttons_;
+    std::vector<std::pair<QComboBox*, const ThermostatListView*>> lists_;
+    std::vector<std::pair<QLineEdit*, const ThermostatEditView*>> edits_;
+    std::vector<std::pair<QWidget*, const ThermostatPanelView*>> panels_;
+    std::map<ThermostatField, GroupAddressField*> fields_;
+    std::array<QLabel*, ThermostatEditorController::PageCount> pageEntries_{};
+    std::map<ThermostatEditorView::Panel, QWidget*> pagePanels_;
+    std::array<QLabel*, 2> rowPictures_{};
+    QWidget* modesPage_ = nullptr;
+    QSlider* weight_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
     std::vector<QToolButton*> pickerButtons_;
     QPointer<QMessageBox> refusalBox_;
     bool picturesLoaded_ = false;
