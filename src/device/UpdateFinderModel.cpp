@@ -15,32 +15,32 @@ StatusLine line(const QString& key)
 
 UpdateFinderModel::UpdateFinderModel()
 {
-    m_view.label1 = line(QStringLiteral("Hay una actualización pendiente,"));
-    m_view.label2 = line(QStringLiteral("¿Desea actualizar ahora?"));
+    view_.headline = line(QStringLiteral("Hay una actualización pendiente,"));
+    view_.detail = line(QStringLiteral("¿Desea actualizar ahora?"));
 }
 
 UpdateFinderModel::CheckStart UpdateFinderModel::beginUserCheck(bool serverConfigured)
 {
-    m_view.label1Visible = false;
-    m_view.label2Visible = false;
-    m_view.statusVisible = true;
+    view_.headlineVisible = false;
+    view_.detailVisible = false;
+    view_.statusVisible = true;
     if (isBusy()) {
         refuseBusy();
         return CheckStart::Busy;
     }
-    m_startedByUser = true;
-    m_view.button1Visible = false;
-    m_view.button2Visible = false;
+    startedByUser_ = true;
+    view_.confirmVisible = false;
+    view_.cancelVisible = false;
     if (!serverConfigured) {
         // Nothing to ask: say so and offer the way out.
-        m_view.status = line(QStringLiteral("No hay ningún servidor de actualizaciones configurado"));
-        m_view.button1Visible = true;
-        m_view.button1Centred = true;
+        view_.status = line(QStringLiteral("No hay ningún servidor de actualizaciones configurado"));
+        view_.confirmVisible = true;
+        view_.confirmCentred = true;
         return CheckStart::NoServer;
     }
-    m_view.status = line(QStringLiteral("Comprobando actualizaciones pendientes"));
-    m_phase = Phase::Checking;
-    ++m_checkNumber;
+    view_.status = line(QStringLiteral("Comprobando actualizaciones pendientes"));
+    phase_ = Phase::Checking;
+    ++checkNumber_;
     return CheckStart::Started;
 }
 
@@ -48,34 +48,34 @@ bool UpdateFinderModel::beginAutomaticCheck(bool serverConfigured)
 {
     if (!serverConfigured || isBusy())
         return false;
-    m_phase = Phase::Checking;
-    ++m_checkNumber;
+    phase_ = Phase::Checking;
+    ++checkNumber_;
     return true;
 }
 
 UpdateFinderModel::NoticeEffect UpdateFinderModel::onNotice(quint64 check, const UpdateNotice& notice)
 {
     NoticeEffect effect;
-    if (check != m_checkNumber || m_phase != Phase::Checking) {
+    if (check != checkNumber_ || phase_ != Phase::Checking) {
         effect.dropped = true;
         return effect;
     }
     switch (notice.kind) {
     case UpdateNotice::Kind::Status:
-        m_view.status = line(notice.statusKey);
+        view_.status = line(notice.statusKey);
         break;
     case UpdateNotice::Kind::NoConnection:
-        m_phase = Phase::Idle;
+        phase_ = Phase::Idle;
         effect.hideWindow = true;
         break;
     case UpdateNotice::Kind::Finished:
-        m_phase = Phase::Idle;
-        m_pending = notice.pending;
+        phase_ = Phase::Idle;
+        pending_ = notice.pending;
         if (!notice.serverAnswered) {
             showServerSilent();
         } else if (anyPending()) {
             showQuestion();
-            effect.startPendingTimer = !m_startedByUser;
+            effect.startPendingTimer = !startedByUser_;
         } else {
             showUpToDate();
         }
@@ -84,120 +84,120 @@ UpdateFinderModel::NoticeEffect UpdateFinderModel::onNotice(quint64 check, const
     return effect;
 }
 
-UpdateFinderModel::Button1 UpdateFinderModel::button1Action() const
+UpdateFinderModel::ConfirmAction UpdateFinderModel::confirmAction() const
 {
     if (anyPending())
-        return Button1::Download;
-    return m_restartRequired ? Button1::EndProgram : Button1::Close;
+        return ConfirmAction::Download;
+    return restartRequired_ ? ConfirmAction::EndProgram : ConfirmAction::Close;
 }
 
 bool UpdateFinderModel::beginDownload()
 {
     if (isBusy() || !anyPending())
         return false;
-    m_phase = Phase::Downloading;
-    ++m_downloadNumber;
-    m_applicationUpdated = false;
-    m_cancelling = false;
-    m_savedProgram.clear();
-    m_view.progressVisible = true;
-    m_view.label1 = line(QStringLiteral("Actualizando"));
-    m_view.label1Visible = true;
-    m_view.label2Visible = false;
-    m_view.button1Visible = false;
-    m_view.button2Visible = true;  // cancels
-    m_view.statusVisible = true;
+    phase_ = Phase::Downloading;
+    ++downloadNumber_;
+    applicationUpdated_ = false;
+    cancelling_ = false;
+    savedProgram_.clear();
+    view_.progressVisible = true;
+    view_.headline = line(QStringLiteral("Actualizando"));
+    view_.headlineVisible = true;
+    view_.detailVisible = false;
+    view_.confirmVisible = false;
+    view_.cancelVisible = true;  // cancels
+    view_.statusVisible = true;
     return true;
 }
 
 bool UpdateFinderModel::cancelDownload()
 {
-    if (m_phase != Phase::Downloading || m_cancelling)
+    if (phase_ != Phase::Downloading || cancelling_)
         return false;
-    m_cancelling = true;
-    m_view.status = line(QStringLiteral("Cancelando la descarga..."));
-    m_view.button2Visible = false;
+    cancelling_ = true;
+    view_.status = line(QStringLiteral("Cancelando la descarga..."));
+    view_.cancelVisible = false;
     return true;
 }
 
 bool UpdateFinderModel::downloadStatus(quint64 download, const StatusLine& status)
 {
-    if (download != m_downloadNumber || m_phase != Phase::Downloading || m_cancelling)
+    if (download != downloadNumber_ || phase_ != Phase::Downloading || cancelling_)
         return false;
-    m_view.status = status;
+    view_.status = status;
     return true;
 }
 
 bool UpdateFinderModel::downloadFailed(quint64 download, const StatusLine& reason)
 {
-    if (download != m_downloadNumber || m_phase != Phase::Downloading)
+    if (download != downloadNumber_ || phase_ != Phase::Downloading)
         return false;
-    m_phase = Phase::Idle;
-    m_view.status = reason;
-    m_view.statusVisible = true;
-    m_view.button1Visible = true;
-    m_view.button1Centred = false;
-    m_view.button2Visible = true;
-    m_view.progressVisible = false;
+    phase_ = Phase::Idle;
+    view_.status = reason;
+    view_.statusVisible = true;
+    view_.confirmVisible = true;
+    view_.confirmCentred = false;
+    view_.cancelVisible = true;
+    view_.progressVisible = false;
     return true;
 }
 
 bool UpdateFinderModel::downloadFinished(quint64 download, bool applicationUpdated, const QString& savedProgram)
 {
-    if (download != m_downloadNumber || m_phase != Phase::Downloading)
+    if (download != downloadNumber_ || phase_ != Phase::Downloading)
         return false;
-    m_phase = Phase::Finishing;
-    m_applicationUpdated = applicationUpdated;
-    m_savedProgram = savedProgram;
-    m_view.progressVisible = false;
-    m_view.button2Visible = false;  // nothing left to cancel
+    phase_ = Phase::Finishing;
+    applicationUpdated_ = applicationUpdated;
+    savedProgram_ = savedProgram;
+    view_.progressVisible = false;
+    view_.cancelVisible = false;  // nothing left to cancel
     return true;
 }
 
-void UpdateFinderModel::finalTimer()
+void UpdateFinderModel::finalDelayElapsed()
 {
-    if (m_phase != Phase::Finishing)
+    if (phase_ != Phase::Finishing)
         return;
-    m_phase = Phase::Idle;
-    if (m_applicationUpdated)
-        m_restartRequired = true;
-    m_pending.fill(false);
+    phase_ = Phase::Idle;
+    if (applicationUpdated_)
+        restartRequired_ = true;
+    pending_.fill(false);
     showFinal();
 }
 
 bool UpdateFinderModel::anyPending() const
 {
-    return std::any_of(m_pending.begin(), m_pending.end(), [](bool pending) { return pending; });
+    return std::any_of(pending_.begin(), pending_.end(), [](bool pending) { return pending; });
 }
 
 void UpdateFinderModel::refuseBusy()
 {
-    m_view.status = line(QStringLiteral("Ya hay una comprobación o descarga de actualizaciones en curso"));
+    view_.status = line(QStringLiteral("Ya hay una comprobación o descarga de actualizaciones en curso"));
 }
 
 void UpdateFinderModel::showQuestion()
 {
-    m_view.label1 = line(QStringLiteral("Hay una actualización pendiente,"));
-    m_view.label1Visible = true;
-    m_view.label2 = line(QStringLiteral("¿Desea actualizar ahora?"));
-    m_view.label2Visible = true;
-    m_view.statusVisible = false;
-    m_view.button1Visible = true;
-    m_view.button1Centred = false;
-    m_view.button2Visible = true;
+    view_.headline = line(QStringLiteral("Hay una actualización pendiente,"));
+    view_.headlineVisible = true;
+    view_.detail = line(QStringLiteral("¿Desea actualizar ahora?"));
+    view_.detailVisible = true;
+    view_.statusVisible = false;
+    view_.confirmVisible = true;
+    view_.confirmCentred = false;
+    view_.cancelVisible = true;
 }
 
 void UpdateFinderModel::showUpToDate()
 {
-    m_view.label1 = line(QStringLiteral("Sistema actualizado"));
-    m_view.label1Visible = true;
-    m_view.label2Visible = false;
-    m_view.button1Visible = true;
-    m_view.button1Centred = true;
-    m_view.button2Visible = false;
-    if (m_restartRequired) {
-        m_view.status = line(QStringLiteral("Éxito. La aplicación necesita reiniciarse"));
-        m_view.statusVisible = true;
+    view_.headline = line(QStringLiteral("Sistema actualizado"));
+    view_.headlineVisible = true;
+    view_.detailVisible = false;
+    view_.confirmVisible = true;
+    view_.confirmCentred = true;
+    view_.cancelVisible = false;
+    if (restartRequired_) {
+        view_.status = line(QStringLiteral("Éxito. La aplicación necesita reiniciarse"));
+        view_.statusVisible = true;
     }
 }
 
@@ -205,32 +205,32 @@ void UpdateFinderModel::showUpToDate()
 // can be called up to date.
 void UpdateFinderModel::showServerSilent()
 {
-    m_view.label1 = line(QStringLiteral("El servidor de actualizaciones no ha respondido"));
-    m_view.label1Visible = true;
-    m_view.label2Visible = false;
-    m_view.statusVisible = false;
-    m_view.button1Visible = true;
-    m_view.button1Centred = true;
-    m_view.button2Visible = false;
+    view_.headline = line(QStringLiteral("El servidor de actualizaciones no ha respondido"));
+    view_.headlineVisible = true;
+    view_.detailVisible = false;
+    view_.statusVisible = false;
+    view_.confirmVisible = true;
+    view_.confirmCentred = true;
+    view_.cancelVisible = false;
 }
 
 void UpdateFinderModel::showFinal()
 {
-    m_view.label1 = line(QStringLiteral("Sistema actualizado"));
-    m_view.label1Visible = true;
-    m_view.label2Visible = false;
-    m_view.statusVisible = true;
-    m_view.status = line(QStringLiteral("Aplicación actualizada"));
-    if (m_restartRequired) {
-        m_view.status = line(QStringLiteral("Éxito. La aplicación necesita reiniciarse"));
-        if (!m_savedProgram.isEmpty()) {
-            m_view.status.separator = QStringLiteral("\n");
-            m_view.status.detailKey = QStringLiteral("Nuevo programa guardado en %1");
-            m_view.status.detailArg = m_savedProgram;
+    view_.headline = line(QStringLiteral("Sistema actualizado"));
+    view_.headlineVisible = true;
+    view_.detailVisible = false;
+    view_.statusVisible = true;
+    view_.status = line(QStringLiteral("Aplicación actualizada"));
+    if (restartRequired_) {
+        view_.status = line(QStringLiteral("Éxito. La aplicación necesita reiniciarse"));
+        if (!savedProgram_.isEmpty()) {
+            view_.status.separator = QStringLiteral("\n");
+            view_.status.detailKey = QStringLiteral("Nuevo programa guardado en %1");
+            view_.status.detailArg = savedProgram_;
         }
     }
-    m_view.button1Visible = true;
-    m_view.button1Centred = true;
-    m_view.button2Visible = false;
-    m_view.progressVisible = false;
+    view_.confirmVisible = true;
+    view_.confirmCentred = true;
+    view_.cancelVisible = false;
+    view_.progressVisible = false;
 }

@@ -17,20 +17,20 @@ class UpdateFinderModel
 {
 public:
     struct View {
-        StatusLine label1;
-        bool label1Visible = false;
-        StatusLine label2;
-        bool label2Visible = false;
+        StatusLine headline;
+        bool headlineVisible = false;
+        StatusLine detail;
+        bool detailVisible = false;
         StatusLine status;
         bool statusVisible = true;
-        bool button1Visible = false;
-        bool button1Centred = false;  // false: beside button 2
-        bool button2Visible = false;
+        bool confirmVisible = false;
+        bool confirmCentred = false;  // false: beside the cancel button
+        bool cancelVisible = false;
         bool progressVisible = false;
     };
 
-    // What the affirmative button does now.
-    enum class Button1 { Download, Close, EndProgram };
+    // What the confirm button does now.
+    enum class ConfirmAction { Download, Close, EndProgram };
     enum class CheckStart { Started, NoServer, Busy };
 
     // What the window does after a notice.
@@ -48,35 +48,35 @@ public:
     // The automatic check: false, and nothing changes, when no server is set or one runs.
     bool beginAutomaticCheck(bool serverConfigured);
     // The number the notices of the running check carry.
-    quint64 checkNumber() const { return m_checkNumber; }
+    quint64 checkNumber() const { return checkNumber_; }
     NoticeEffect onNotice(quint64 check, const UpdateNotice& notice);
 
-    Button1 button1Action() const;
+    ConfirmAction confirmAction() const;
 
     // Starts the downloads of what is pending; false when nothing is or one runs.
-    // Button 2 cancels them while they run.
+    // The cancel button stops them while they run.
     bool beginDownload();
-    // Button 2 while the downloads run: says they are being stopped and takes
+    // The cancel button while the downloads run: says they are being stopped and takes
     // the button away; their end then shows where they stopped. False (nothing
     // changes) when no download runs.
     bool cancelDownload();
-    quint64 downloadNumber() const { return m_downloadNumber; }
+    quint64 downloadNumber() const { return downloadNumber_; }
     // A status of the running download; false for an earlier download's.
     bool downloadStatus(quint64 download, const StatusLine& line);
     // The download stopped at a failure: both buttons, the pending flags kept.
     bool downloadFailed(quint64 download, const StatusLine& reason);
-    // Every step ran; the final status follows with finalTimer() (2 s later).
+    // Every step ran; the final status follows with finalDelayElapsed() (2 s later).
     // `savedProgram` is where a new program was kept, empty when none came.
     bool downloadFinished(quint64 download, bool applicationUpdated, const QString& savedProgram);
     // The final status after a complete download.
-    void finalTimer();
+    void finalDelayElapsed();
 
-    bool isBusy() const { return m_phase != Phase::Idle; }
-    bool startedByUser() const { return m_startedByUser; }
-    bool restartRequired() const { return m_restartRequired; }
-    const std::array<bool, UpdateProduct::Count>& pendingUpdates() const { return m_pending; }
+    bool isBusy() const { return phase_ != Phase::Idle; }
+    bool startedByUser() const { return startedByUser_; }
+    bool restartRequired() const { return restartRequired_; }
+    const std::array<bool, UpdateProduct::Count>& pendingUpdates() const { return pending_; }
     bool anyPending() const;
-    const View& view() const { return m_view; }
+    const View& view() const { return view_; }
 
 private:
     enum class Phase { Idle, Checking, Downloading, Finishing };
@@ -87,14 +87,14 @@ private:
     void showServerSilent();
     void showFinal();
 
-    Phase m_phase = Phase::Idle;
-    quint64 m_checkNumber = 0;
-    quint64 m_downloadNumber = 0;
-    bool m_startedByUser = false;
-    bool m_restartRequired = false;
-    bool m_applicationUpdated = false;
-    bool m_cancelling = false;
-    QString m_savedProgram;
-    std::array<bool, UpdateProduct::Count> m_pending{};
-    View m_view;
+    Phase phase_ = Phase::Idle;
+    quint64 checkNumber_ = 0;
+    quint64 downloadNumber_ = 0;
+    bool startedByUser_ = false;
+    bool restartRequired_ = false;
+    bool applicationUpdated_ = false;
+    bool cancelling_ = false;
+    QString savedProgram_;
+    std::array<bool, UpdateProduct::Count> pending_{};
+    View view_;
 };

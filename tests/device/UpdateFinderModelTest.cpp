@@ -6,7 +6,7 @@
 
 namespace {
 
-using Button1 = UpdateFinderModel::Button1;
+using ConfirmAction = UpdateFinderModel::ConfirmAction;
 
 UpdateNotice status(const QString& key)
 {
@@ -43,21 +43,21 @@ TEST(UpdateFinderModelTest, MenuCheckShowsTheStatusThenTheQuestion)
     UpdateFinderModel model;
     ASSERT_EQ(model.beginUserCheck(true), UpdateFinderModel::CheckStart::Started);
     EXPECT_TRUE(model.startedByUser());
-    EXPECT_FALSE(model.view().label1Visible);
-    EXPECT_FALSE(model.view().button1Visible);
+    EXPECT_FALSE(model.view().headlineVisible);
+    EXPECT_FALSE(model.view().confirmVisible);
     EXPECT_EQ(model.view().status.key, QStringLiteral("Comprobando actualizaciones pendientes"));
 
     model.onNotice(model.checkNumber(), status("Firmware Lumiq ya actualizado"));
     EXPECT_EQ(model.view().status.key, QStringLiteral("Firmware Lumiq ya actualizado"));
     const auto effect = model.onNotice(model.checkNumber(), finished({false, true, false, false}));
     EXPECT_FALSE(effect.startPendingTimer);  // shown already
-    EXPECT_EQ(model.view().label1.key, QStringLiteral("Hay una actualización pendiente,"));
-    EXPECT_TRUE(model.view().label2Visible);
+    EXPECT_EQ(model.view().headline.key, QStringLiteral("Hay una actualización pendiente,"));
+    EXPECT_TRUE(model.view().detailVisible);
     EXPECT_FALSE(model.view().statusVisible);
-    EXPECT_TRUE(model.view().button1Visible);
-    EXPECT_FALSE(model.view().button1Centred);
-    EXPECT_TRUE(model.view().button2Visible);
-    EXPECT_EQ(model.button1Action(), Button1::Download);
+    EXPECT_TRUE(model.view().confirmVisible);
+    EXPECT_FALSE(model.view().confirmCentred);
+    EXPECT_TRUE(model.view().cancelVisible);
+    EXPECT_EQ(model.confirmAction(), ConfirmAction::Download);
 }
 
 TEST(UpdateFinderModelTest, AutomaticCheckFindingSomethingStartsThePendingTimer)
@@ -67,10 +67,10 @@ TEST(UpdateFinderModelTest, AutomaticCheckFindingSomethingStartsThePendingTimer)
     EXPECT_TRUE(model.onNotice(model.checkNumber(), finished({true, false, false, false})).startPendingTimer);
     ASSERT_TRUE(model.beginAutomaticCheck(true));
     EXPECT_FALSE(model.onNotice(model.checkNumber(), finished({false, false, false, false})).startPendingTimer);
-    EXPECT_EQ(model.view().label1.key, QStringLiteral("Sistema actualizado"));
-    EXPECT_TRUE(model.view().button1Centred);
-    EXPECT_FALSE(model.view().button2Visible);
-    EXPECT_EQ(model.button1Action(), Button1::Close);
+    EXPECT_EQ(model.view().headline.key, QStringLiteral("Sistema actualizado"));
+    EXPECT_TRUE(model.view().confirmCentred);
+    EXPECT_FALSE(model.view().cancelVisible);
+    EXPECT_EQ(model.confirmAction(), ConfirmAction::Close);
 }
 
 TEST(UpdateFinderModelTest, NoServerOrARunningCheckRefusesAnotherOne)
@@ -80,7 +80,7 @@ TEST(UpdateFinderModelTest, NoServerOrARunningCheckRefusesAnotherOne)
     EXPECT_FALSE(model.isBusy());
     EXPECT_EQ(model.beginUserCheck(false), UpdateFinderModel::CheckStart::NoServer);
     EXPECT_EQ(model.view().status.key, QStringLiteral("No hay ningún servidor de actualizaciones configurado"));
-    EXPECT_EQ(model.button1Action(), Button1::Close);
+    EXPECT_EQ(model.confirmAction(), ConfirmAction::Close);
 
     ASSERT_TRUE(model.beginAutomaticCheck(true));
     const quint64 running = model.checkNumber();
@@ -121,9 +121,9 @@ TEST(UpdateFinderModelTest, SilentServerIsNotUpToDate)
     UpdateFinderModel model;
     ASSERT_EQ(model.beginUserCheck(true), UpdateFinderModel::CheckStart::Started);
     model.onNotice(model.checkNumber(), finished({false, false, false, false}, false));
-    EXPECT_EQ(model.view().label1.key, QStringLiteral("El servidor de actualizaciones no ha respondido"));
-    EXPECT_NE(model.view().label1.key, QStringLiteral("Sistema actualizado"));
-    EXPECT_EQ(model.button1Action(), Button1::Close);
+    EXPECT_EQ(model.view().headline.key, QStringLiteral("El servidor de actualizaciones no ha respondido"));
+    EXPECT_NE(model.view().headline.key, QStringLiteral("Sistema actualizado"));
+    EXPECT_EQ(model.confirmAction(), ConfirmAction::Close);
 }
 
 TEST(UpdateFinderModelTest, DownloadFailureKeepsFlagsAndOffersBothButtons)
@@ -132,9 +132,9 @@ TEST(UpdateFinderModelTest, DownloadFailureKeepsFlagsAndOffersBothButtons)
     ASSERT_EQ(model.beginUserCheck(true), UpdateFinderModel::CheckStart::Started);
     model.onNotice(model.checkNumber(), finished({true, false, true, false}));
     ASSERT_TRUE(model.beginDownload());
-    EXPECT_EQ(model.view().label1.key, QStringLiteral("Actualizando"));
+    EXPECT_EQ(model.view().headline.key, QStringLiteral("Actualizando"));
     EXPECT_TRUE(model.view().progressVisible);
-    EXPECT_FALSE(model.view().button1Visible);
+    EXPECT_FALSE(model.view().confirmVisible);
     EXPECT_FALSE(model.beginDownload());  // no second one
     EXPECT_EQ(model.beginUserCheck(true), UpdateFinderModel::CheckStart::Busy);
 
@@ -142,11 +142,11 @@ TEST(UpdateFinderModelTest, DownloadFailureKeepsFlagsAndOffersBothButtons)
     reason.detailArg = "root_pvx_knx.tar.gz";
     ASSERT_TRUE(model.downloadFailed(model.downloadNumber(), reason));
     EXPECT_EQ(model.view().status, reason);
-    EXPECT_TRUE(model.view().button1Visible);
-    EXPECT_TRUE(model.view().button2Visible);
+    EXPECT_TRUE(model.view().confirmVisible);
+    EXPECT_TRUE(model.view().cancelVisible);
     EXPECT_FALSE(model.view().progressVisible);
     EXPECT_EQ(model.pendingUpdates(), (std::array<bool, 4>{true, false, true, false}));
-    EXPECT_EQ(model.button1Action(), Button1::Download);
+    EXPECT_EQ(model.confirmAction(), ConfirmAction::Download);
     EXPECT_TRUE(model.beginDownload());
 }
 
@@ -159,19 +159,19 @@ TEST(UpdateFinderModelTest, ApplicationUpdateRequiresARestartUntilTheEnd)
     EXPECT_FALSE(model.downloadStatus(model.downloadNumber() + 1, line("x")));  // stale
     ASSERT_TRUE(model.downloadFinished(model.downloadNumber(), true, "/app/replace.exe"));
     EXPECT_TRUE(model.isBusy());  // until the final status
-    model.finalTimer();
+    model.finalDelayElapsed();
     EXPECT_TRUE(model.restartRequired());
     EXPECT_FALSE(model.anyPending());
-    EXPECT_EQ(model.view().label1.key, QStringLiteral("Sistema actualizado"));
+    EXPECT_EQ(model.view().headline.key, QStringLiteral("Sistema actualizado"));
     EXPECT_EQ(model.view().status.key, QStringLiteral("Éxito. La aplicación necesita reiniciarse"));
     EXPECT_TRUE(model.view().status.text().contains("/app/replace.exe"));
-    EXPECT_EQ(model.button1Action(), Button1::EndProgram);
+    EXPECT_EQ(model.confirmAction(), ConfirmAction::EndProgram);
 
     // A later check that finds nothing keeps the restart.
     ASSERT_EQ(model.beginUserCheck(true), UpdateFinderModel::CheckStart::Started);
     model.onNotice(model.checkNumber(), finished({false, false, false, false}));
     EXPECT_TRUE(model.restartRequired());
-    EXPECT_EQ(model.button1Action(), Button1::EndProgram);
+    EXPECT_EQ(model.confirmAction(), ConfirmAction::EndProgram);
 }
 
 TEST(UpdateFinderModelTest, FirmwareOnlyEndsWithApplicationUpdatedAndClose)
@@ -181,11 +181,11 @@ TEST(UpdateFinderModelTest, FirmwareOnlyEndsWithApplicationUpdatedAndClose)
     model.onNotice(model.checkNumber(), finished({false, true, false, false}));
     ASSERT_TRUE(model.beginDownload());
     ASSERT_TRUE(model.downloadFinished(model.downloadNumber(), false, {}));
-    model.finalTimer();
+    model.finalDelayElapsed();
     EXPECT_EQ(model.view().status.key, QStringLiteral("Aplicación actualizada"));
-    EXPECT_TRUE(model.view().button1Centred);
+    EXPECT_TRUE(model.view().confirmCentred);
     EXPECT_FALSE(model.restartRequired());
-    EXPECT_EQ(model.button1Action(), Button1::Close);
+    EXPECT_EQ(model.confirmAction(), ConfirmAction::Close);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
+#include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/DirFisicaUlka.h"
 #include "ui/editor/Geolocation.h"
 #include "ui/functions/AlarmasWindow.h"
@@ -19,7 +20,6 @@
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
 #include "ui/scripts/ScriptsWindow.h"
-#include "ui/device/UpdateFinder.h"
 #include "ui/editor/SalvapantallasWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 
@@ -558,13 +558,13 @@ TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
     ASSERT_TRUE(main->Nuevo1Click());
     main->TimerPendingUpdates->start();
     main->TimerPendingUpdatesTimer();
-    EXPECT_FALSE(windows().formUpdateFinder->isVisible());
+    EXPECT_FALSE(windows().updateFinderWindow->isVisible());
     EXPECT_TRUE(main->TimerPendingUpdates->isActive());
 
     windows().formSelectProject->Image3->click();
     main->TimerPendingUpdatesTimer();
-    EXPECT_TRUE(windows().formUpdateFinder->isVisible());
-    EXPECT_FALSE(windows().formUpdateFinder->isModal());
+    EXPECT_TRUE(windows().updateFinderWindow->isVisible());
+    EXPECT_FALSE(windows().updateFinderWindow->isModal());
     EXPECT_FALSE(main->TimerPendingUpdates->isActive());
 }
 
@@ -573,7 +573,7 @@ TEST_F(MainWindowProjectTest, UserUpdateCheckReplacesTheAutomaticOne)
     main->TimerCheckUpdates->start();
     menuItem("Buscaractualizacionespendientes1")->trigger();
     EXPECT_FALSE(main->TimerCheckUpdates->isActive());
-    EXPECT_TRUE(windows().formUpdateFinder->isVisible());
+    EXPECT_TRUE(windows().updateFinderWindow->isVisible());
 }
 
 TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)

@@ -17,7 +17,7 @@
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferOperations.h"
 #include "ui/device/TransferWindow.h"
-#include "ui/device/UpdateFinder.h"
+#include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
@@ -154,7 +154,7 @@ void StartUp::createWindows()
     windows_.formPalette = new TFormPalette(state, main);
     windows_.formScripts = new TFormScripts(state, compileLog_, main);
     windows_.formFiltrado = new TFormFiltrado(state, main);
-    windows_.formUpdateFinder = new TFormUpdateFinder(state, main);
+    windows_.updateFinderWindow = new UpdateFinderWindow(state, main);
     windows_.formSelectProject = new TFormSelectProject(state, main);
     windows_.formPuertasLogicas = new TFormPuertasLogicas(state, main);
     windows_.formTempos = new TFormTempos(state, main);

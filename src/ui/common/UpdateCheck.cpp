@@ -1,16 +1,16 @@
 #include "ui/common/UpdateCheck.h"
 
 #include "ui/common/Windows.h"
-#include "ui/device/UpdateFinder.h"
+#include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/MainWindow.h"
 
 namespace {
 
 // The finder switches on the main window's TimerPendingUpdates after an
 // automatic check that found something.
-TFormUpdateFinder* finderOf(const Windows& windows)
+UpdateFinderWindow* finderOf(const Windows& windows)
 {
-    TFormUpdateFinder* finder = windows.formUpdateFinder;
+    UpdateFinderWindow* finder = windows.updateFinderWindow;
     if (finder && windows.mainForm)
         finder->setPendingUpdatesTimer(windows.mainForm->TimerPendingUpdates);
     return finder;
@@ -20,12 +20,12 @@ TFormUpdateFinder* finderOf(const Windows& windows)
 
 void startUpdateCheck(const Windows& windows)
 {
-    if (TFormUpdateFinder* finder = finderOf(windows))
+    if (UpdateFinderWindow* finder = finderOf(windows))
         finder->startUpdateCheck();
 }
 
 void startUserUpdateCheck(const Windows& windows)
 {
-    if (TFormUpdateFinder* finder = finderOf(windows))
+    if (UpdateFinderWindow* finder = finderOf(windows))
         finder->startUserUpdateCheck();
 }

@@ -3,7 +3,7 @@
 #include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
-#include "ui/device/UpdateFinder.h"
+#include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
@@ -53,7 +53,7 @@ std::vector<QWidget*> Windows::inOrder() const
             formPalette,
             formScripts,
             formFiltrado,
-            formUpdateFinder,
+            updateFinderWindow,
             formSelectProject,
             formPuertasLogicas,
             formTempos,

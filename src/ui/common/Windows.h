@@ -23,7 +23,7 @@ class TFormDefaultAction;
 class TFormPalette;
 class TFormScripts;
 class TFormFiltrado;
-class TFormUpdateFinder;
+class UpdateFinderWindow;
 class TFormSelectProject;
 class TFormPuertasLogicas;
 class TFormTempos;
@@ -61,7 +61,7 @@ struct Windows {
     TFormPalette* formPalette = nullptr;
     TFormScripts* formScripts = nullptr;
     TFormFiltrado* formFiltrado = nullptr;
-    TFormUpdateFinder* formUpdateFinder = nullptr;
+    UpdateFinderWindow* updateFinderWindow = nullptr;
     TFormSelectProject* formSelectProject = nullptr;
     TFormPuertasLogicas* formPuertasLogicas = nullptr;
     TFormTempos* formTempos = nullptr;

@@ -23,7 +23,7 @@
 #include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
-#include "ui/device/UpdateFinder.h"
+#include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/DirFisicaUlka.h"
 #include "ui/editor/Geolocation.h"
@@ -637,7 +637,7 @@ void TMainForm::TimerPendingUpdatesTimer()
     if (windows_.formSelectProject && windows_.formSelectProject->isVisible())
         return;
     TimerPendingUpdates->stop();
-    showWindow(windows_.formUpdateFinder);
+    showWindow(windows_.updateFinderWindow);
 }
 
 void TMainForm::TimerClockTimer()

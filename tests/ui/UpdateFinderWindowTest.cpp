@@ -1,4 +1,4 @@
-#include "ui/device/UpdateFinder.h"
+#include "ui/device/UpdateFinderWindow.h"
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
@@ -8,6 +8,7 @@
 #include "support/QtWarningCatcher.h"
 #include "support/TestSigner.h"
 #include "ui/app/DarkStyle.h"
+#include "ui/device/UpdateFinderWindowNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace UpdateFinderWindowNames;
 
 const QString PeerScript = QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py");
 
@@ -66,8 +69,8 @@ protected:
         settings.updateServer = QStringLiteral("127.0.0.1:%1").arg(server.port());
         settings.connectivityProbe = server.url("/probe");
         settings.publisherKey = publisher.publicKeyBase64();
-        finder = new TFormUpdateFinder(state, settings, &main);
-        finder->findChild<QTimer*>("Timer1")->setInterval(10);
+        finder = new UpdateFinderWindow(state, settings, &main);
+        finder->findChild<QTimer*>(kFinalStatusTimer)->setInterval(10);
     }
 
     void TearDown() override
@@ -126,7 +129,7 @@ protected:
     AppSettings settings;
     ProjectState state;
     MainStandIn main;
-    TFormUpdateFinder* finder = nullptr;
+    UpdateFinderWindow* finder = nullptr;
 };
 
 TEST_F(UpdateFinderTest, MenuCheckQuestionDownloadAndFinalText)
@@ -137,28 +140,28 @@ TEST_F(UpdateFinderTest, MenuCheckQuestionDownloadAndFinalText)
     finder->startUserUpdateCheck();
     EXPECT_TRUE(finder->isVisible());
     EXPECT_FALSE(finder->isModal());
-    EXPECT_FALSE(label("Label1")->isVisible());
-    EXPECT_EQ(label("LabelStatus")->text(), QStringLiteral("Comprobando actualizaciones pendientes"));
+    EXPECT_FALSE(label(kHeadlineLabel)->isVisible());
+    EXPECT_EQ(label(kStatusLabel)->text(), QStringLiteral("Comprobando actualizaciones pendientes"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(label("Label1")->isVisible(), 10000);
-    EXPECT_EQ(label("Label1")->text(), QStringLiteral("Hay una actualización pendiente,"));
-    EXPECT_EQ(label("Label2")->text(), QStringLiteral("¿Desea actualizar ahora?"));
-    EXPECT_TRUE(button("SpeedButton1")->isVisible());
-    EXPECT_TRUE(button("SpeedButton2")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(label(kHeadlineLabel)->isVisible(), 10000);
+    EXPECT_EQ(label(kHeadlineLabel)->text(), QStringLiteral("Hay una actualización pendiente,"));
+    EXPECT_EQ(label(kDetailLabel)->text(), QStringLiteral("¿Desea actualizar ahora?"));
+    EXPECT_TRUE(button(kConfirmButton)->isVisible());
+    EXPECT_TRUE(button(kCancelButton)->isVisible());
     expectNothingClipped("update-finder-question-es.png");
 
-    button("SpeedButton1")->click();
-    EXPECT_EQ(label("Label1")->text(), QStringLiteral("Actualizando"));
-    EXPECT_FALSE(button("SpeedButton1")->isVisible());
-    EXPECT_TRUE(finder->findChild<QProgressBar*>("ProgressBar1")->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(label("LabelStatus")->text(), QStringLiteral("Aplicación actualizada"), 10000);
-    EXPECT_EQ(label("Label1")->text(), QStringLiteral("Sistema actualizado"));
-    EXPECT_FALSE(button("SpeedButton2")->isVisible());
+    button(kConfirmButton)->click();
+    EXPECT_EQ(label(kHeadlineLabel)->text(), QStringLiteral("Actualizando"));
+    EXPECT_FALSE(button(kConfirmButton)->isVisible());
+    EXPECT_TRUE(finder->findChild<QProgressBar*>(kProgressBar)->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(label(kStatusLabel)->text(), QStringLiteral("Aplicación actualizada"), 10000);
+    EXPECT_EQ(label(kHeadlineLabel)->text(), QStringLiteral("Sistema actualizado"));
+    EXPECT_FALSE(button(kCancelButton)->isVisible());
     EXPECT_EQ(readAll(app.filePath("Update/root.tar.gz")), QByteArray("image"));
     EXPECT_EQ(readAll(app.filePath("Update/version_ulka.txt")), QByteArray("2\r\n"));
     expectNothingClipped("update-finder-final-es.png");
 
-    button("SpeedButton1")->click();  // closes the window
+    button(kConfirmButton)->click();  // closes the window
     EXPECT_FALSE(finder->isVisible());
     EXPECT_EQ(main.closes, 0);
 }
@@ -171,14 +174,14 @@ TEST_F(UpdateFinderTest, AfterAnApplicationUpdateTheButtonEndsTheProgramThroughT
     ASSERT_TRUE(server.putFile("/actualizacionQiVOKNX/resources.zip", ""));
 
     finder->startUserUpdateCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(button(kConfirmButton)->isVisible(), 10000);
     expectNothingClipped("update-finder-question-en.png");
-    EXPECT_EQ(label("Label1")->text(), QStringLiteral("There is a pending update,"));
-    button("SpeedButton1")->click();
+    EXPECT_EQ(label(kHeadlineLabel)->text(), QStringLiteral("There is a pending update,"));
+    button(kConfirmButton)->click();
     QTRY_VERIFY_WITH_TIMEOUT(finder->model().restartRequired(), 10000);
-    EXPECT_TRUE(label("LabelStatus")->text().contains(app.filePath("replace.exe")));
+    EXPECT_TRUE(label(kStatusLabel)->text().contains(app.filePath("replace.exe")));
     expectNothingClipped("update-finder-final-en.png");
-    button("SpeedButton1")->click();
+    button(kConfirmButton)->click();
     EXPECT_EQ(main.closes, 1);
 }
 
@@ -198,7 +201,7 @@ TEST_F(UpdateFinderTest, AutomaticCheckSwitchesOnThePendingTimerAndShowsNothing)
     settings.updateServer.clear();
     finder->setSettings(settings);
     finder->startUserUpdateCheck();
-    EXPECT_EQ(label("LabelStatus")->text(), QStringLiteral("No hay ningún servidor de actualizaciones configurado"));
+    EXPECT_EQ(label(kStatusLabel)->text(), QStringLiteral("No hay ningún servidor de actualizaciones configurado"));
 }
 
 TEST_F(UpdateFinderTest, AFailedDownloadNamesTheFileAndOffersBothButtons)
@@ -206,13 +209,13 @@ TEST_F(UpdateFinderTest, AFailedDownloadNamesTheFileAndOffersBothButtons)
     ASSERT_TRUE(server.putFile("/actualizacionporvexknx/version.txt", "2\r\n"));
     ASSERT_TRUE(server.putFile("/actualizacionporvexknx/root_pvx_knx.tar.gz", "unsigned"));
     finder->startUserUpdateCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
-    button("SpeedButton1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
-    EXPECT_TRUE(button("SpeedButton2")->isVisible());
-    EXPECT_TRUE(label("LabelStatus")->text().startsWith(QStringLiteral("Error de actualización")));
-    EXPECT_TRUE(label("LabelStatus")->text().contains("root_pvx_knx.tar.gz"));
-    EXPECT_TRUE(button("SpeedButton1")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(button(kConfirmButton)->isVisible(), 10000);
+    button(kConfirmButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(button(kConfirmButton)->isVisible(), 10000);
+    EXPECT_TRUE(button(kCancelButton)->isVisible());
+    EXPECT_TRUE(label(kStatusLabel)->text().startsWith(QStringLiteral("Error de actualización")));
+    EXPECT_TRUE(label(kStatusLabel)->text().contains("root_pvx_knx.tar.gz"));
+    EXPECT_TRUE(button(kConfirmButton)->isVisible());
     EXPECT_FALSE(QFile::exists(app.filePath("Update/root_pvx.tar.gz")));
     EXPECT_EQ(readAll(app.filePath("Update/version_pvx.txt")), QByteArray("1\r\n"));
 }
@@ -232,19 +235,19 @@ TEST_F(UpdateFinderTest, CancelStopsARunningDownload)
     finder->setSettings(settings);
 
     finder->startUserUpdateCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
-    button("SpeedButton1")->click();
-    ASSERT_TRUE(button("SpeedButton2")->isVisible());
-    EXPECT_EQ(button("SpeedButton2")->text(), QStringLiteral("Cancelar"));
-    QTRY_COMPARE_WITH_TIMEOUT(label("LabelStatus")->text(), QStringLiteral("Descargando firmware RevIruzaz"), 10000);
-    button("SpeedButton2")->click();
-    EXPECT_EQ(label("LabelStatus")->text(), QStringLiteral("Cancelando la descarga..."));
-    EXPECT_FALSE(button("SpeedButton2")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(button(kConfirmButton)->isVisible(), 10000);
+    button(kConfirmButton)->click();
+    ASSERT_TRUE(button(kCancelButton)->isVisible());
+    EXPECT_EQ(button(kCancelButton)->text(), QStringLiteral("Cancelar"));
+    QTRY_COMPARE_WITH_TIMEOUT(label(kStatusLabel)->text(), QStringLiteral("Descargando firmware RevIruzaz"), 10000);
+    button(kCancelButton)->click();
+    EXPECT_EQ(label(kStatusLabel)->text(), QStringLiteral("Cancelando la descarga..."));
+    EXPECT_FALSE(button(kCancelButton)->isVisible());
     EXPECT_TRUE(finder->isVisible());
 
-    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
-    EXPECT_EQ(label("LabelStatus")->text(), QStringLiteral("Descarga cancelada"));
-    EXPECT_TRUE(button("SpeedButton2")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(button(kConfirmButton)->isVisible(), 10000);
+    EXPECT_EQ(label(kStatusLabel)->text(), QStringLiteral("Descarga cancelada"));
+    EXPECT_TRUE(button(kCancelButton)->isVisible());
     EXPECT_TRUE(finder->model().pendingUpdates()[1]);
     EXPECT_EQ(readAll(app.filePath("Update/root.tar.gz")), QByteArray("old image"));
     EXPECT_EQ(readAll(app.filePath("Update/version_ulka.txt")), QByteArray("1\r\n"));
@@ -259,10 +262,10 @@ TEST_F(UpdateFinderTest, WithoutAPublisherKeyTheReasonIsShown)
     settings.publisherKey.clear();
     finder->setSettings(settings);
     finder->startUserUpdateCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
-    button("SpeedButton1")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(button("SpeedButton1")->isVisible(), 10000);
-    EXPECT_EQ(label("LabelStatus")->text(),
+    QTRY_VERIFY_WITH_TIMEOUT(button(kConfirmButton)->isVisible(), 10000);
+    button(kConfirmButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(button(kConfirmButton)->isVisible(), 10000);
+    EXPECT_EQ(label(kStatusLabel)->text(),
               QStringLiteral("Update error: no publisher key is configured (publisherKey in settings.ini)"));
 }
 

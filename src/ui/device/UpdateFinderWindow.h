@@ -1,3 +1,5 @@
+// The update finder window: tells of pending updates and downloads them.
+
 #pragma once
 
 #include "core/AppSettings.h"
@@ -13,21 +15,21 @@ class QPushButton;
 class QTimer;
 struct ProjectState;
 
-// The update finder: shows what the update check found, asks whether to
+// The update finder shows what the update check found, asks whether to
 // update, runs the downloads and shows the final status. One instance lives
 // from start-up to the end of the run.
 //
 // The check and the downloads run on worker threads; their notices come back
 // here and go through UpdateFinderModel, which keeps one check or download at
-// a time and drops late notices. After an application update the affirmative
+// a time and drops late notices. After an application update the confirm
 // button closes the main window (which asks to save) to end the program.
-class TFormUpdateFinder : public QDialog {
+class UpdateFinderWindow : public QDialog {
     Q_OBJECT
 public:
     // Reads the update settings from appDir()/settings.ini.
-    explicit TFormUpdateFinder(ProjectState& state, QWidget* parent = nullptr);
-    TFormUpdateFinder(ProjectState& state, const AppSettings& settings, QWidget* parent = nullptr);
-    ~TFormUpdateFinder() override;  // stops a running check or download
+    explicit UpdateFinderWindow(ProjectState& state, QWidget* parent = nullptr);
+    UpdateFinderWindow(ProjectState& state, const AppSettings& settings, QWidget* parent = nullptr);
+    ~UpdateFinderWindow() override;  // stops a running check or download
 
     // The automatic check: runs unseen; nothing happens without an update server.
     void startUpdateCheck();
@@ -44,9 +46,13 @@ public:
     bool isWorking() const;
 
 public slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void Timer1Timer();
+    // The confirm button: downloads what is pending, closes the window or ends
+    // the program, as the model says.
+    void confirm();
+    // The cancel button: stops the running downloads, or hides the window.
+    void cancelOrHide();
+    // The final status, shown a moment after a complete download.
+    void showFinalStatus();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,11 +72,11 @@ private:
     BackgroundTask* downloadTask_ = nullptr;
     QTimer* pendingTimer_ = nullptr;
 
-    QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLabel* LabelStatus_ = nullptr;
-    QPushButton* SpeedButton1_ = nullptr;
-    QPushButton* SpeedButton2_ = nullptr;
-    QProgressBar* ProgressBar1_ = nullptr;
-    QTimer* Timer1_ = nullptr;
+    QLabel* headlineLabel_ = nullptr;
+    QLabel* detailLabel_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QPushButton* confirmButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QTimer* finalStatusTimer_ = nullptr;
 };

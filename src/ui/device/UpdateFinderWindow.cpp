@@ -1,4 +1,4 @@
-#include "ui/device/UpdateFinder.h"
+#include "ui/device/UpdateFinderWindow.h"
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
@@ -8,6 +8,7 @@
 #include "device/UpdateServer.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/device/UpdateFinderWindowNames.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using namespace UpdateFinderWindowNames;
 
 constexpr int kFinalStatusDelayMs = 2000;
 
@@ -43,88 +46,88 @@ QLabel* centredLabel(QWidget* parent, const char* name, qreal scale, bool bold)
 
 }  // namespace
 
-TFormUpdateFinder::TFormUpdateFinder(ProjectState& state, QWidget* parent)
-    : TFormUpdateFinder(state, AppSettings::load(appDir()), parent)
+UpdateFinderWindow::UpdateFinderWindow(ProjectState& state, QWidget* parent)
+    : UpdateFinderWindow(state, AppSettings::load(appDir()), parent)
 {
 }
 
-TFormUpdateFinder::TFormUpdateFinder(ProjectState& state, const AppSettings& settings, QWidget* parent)
+UpdateFinderWindow::UpdateFinderWindow(ProjectState& state, const AppSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       state_(state),
       settings_(settings),
       checkTask_(new BackgroundTask(this)),
       downloadTask_(new BackgroundTask(this))
 {
-    setObjectName(QStringLiteral("UpdateFinder"));
+    setObjectName(QLatin1String(kWindow));
     setWindowTitle(translate(QStringLiteral("Buscar actualizaciones")));
     buildControls();
     render();
 }
 
-TFormUpdateFinder::~TFormUpdateFinder()
+UpdateFinderWindow::~UpdateFinderWindow()
 {
     // The workers must not outlive the window they report to.
     checkTask_->stop();
     downloadTask_->stop();
 }
 
-void TFormUpdateFinder::buildControls()
+void UpdateFinderWindow::buildControls()
 {
-    Label1_ = centredLabel(this, "Label1", 1.3, true);
-    Label2_ = centredLabel(this, "Label2", 1.0, false);
-    LabelStatus_ = centredLabel(this, "LabelStatus", 1.0, false);
-    LabelStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LabelStatus_->setMinimumHeight(LabelStatus_->fontMetrics().lineSpacing() * 2);
+    headlineLabel_ = centredLabel(this, kHeadlineLabel, 1.3, true);
+    detailLabel_ = centredLabel(this, kDetailLabel, 1.0, false);
+    statusLabel_ = centredLabel(this, kStatusLabel, 1.0, false);
+    statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusLabel_->setMinimumHeight(statusLabel_->fontMetrics().lineSpacing() * 2);
 
-    ProgressBar1_ = named(new QProgressBar(this), "ProgressBar1");
-    ProgressBar1_->setTextVisible(false);
-    ProgressBar1_->setRange(0, 0);
+    progressBar_ = named(new QProgressBar(this), kProgressBar);
+    progressBar_->setTextVisible(false);
+    progressBar_->setRange(0, 0);
 
-    SpeedButton1_ = named(new QPushButton(this), "SpeedButton1");
-    SpeedButton1_->setDefault(true);
-    SpeedButton2_ = named(new QPushButton(this), "SpeedButton2");
-    SpeedButton2_->setAutoDefault(false);
-    for (QPushButton* button : {SpeedButton1_, SpeedButton2_})
+    confirmButton_ = named(new QPushButton(this), kConfirmButton);
+    confirmButton_->setDefault(true);
+    cancelButton_ = named(new QPushButton(this), kCancelButton);
+    cancelButton_->setAutoDefault(false);
+    for (QPushButton* button : {confirmButton_, cancelButton_})
         button->setMinimumWidth(110);
-    connect(SpeedButton1_, &QPushButton::clicked, this, guarded(this, [this] { SpeedButton1Click(); }));
-    connect(SpeedButton2_, &QPushButton::clicked, this, guarded(this, [this] { SpeedButton2Click(); }));
+    connect(confirmButton_, &QPushButton::clicked, this, guarded(this, [this] { confirm(); }));
+    connect(cancelButton_, &QPushButton::clicked, this, guarded(this, [this] { cancelOrHide(); }));
 
-    Timer1_ = named(new QTimer(this), "Timer1");
-    Timer1_->setInterval(kFinalStatusDelayMs);
-    Timer1_->setSingleShot(true);
-    connect(Timer1_, &QTimer::timeout, this, guarded(this, [this] { Timer1Timer(); }));
+    finalStatusTimer_ = named(new QTimer(this), kFinalStatusTimer);
+    finalStatusTimer_->setInterval(kFinalStatusDelayMs);
+    finalStatusTimer_->setSingleShot(true);
+    connect(finalStatusTimer_, &QTimer::timeout, this, guarded(this, [this] { showFinalStatus(); }));
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(8);
     buttons->addStretch(1);
-    buttons->addWidget(SpeedButton2_);
-    buttons->addWidget(SpeedButton1_);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(confirmButton_);
     buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(Label1_);
-    layout->addWidget(Label2_);
-    layout->addWidget(LabelStatus_);
+    layout->addWidget(headlineLabel_);
+    layout->addWidget(detailLabel_);
+    layout->addWidget(statusLabel_);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    layout->addWidget(ProgressBar1_);
+    layout->addWidget(progressBar_);
     setMinimumSize(433, 224);
 }
 
-bool TFormUpdateFinder::isWorking() const
+bool UpdateFinderWindow::isWorking() const
 {
-    return checkTask_->isRunning() || downloadTask_->isRunning() || Timer1_->isActive();
+    return checkTask_->isRunning() || downloadTask_->isRunning() || finalStatusTimer_->isActive();
 }
 
-void TFormUpdateFinder::startUpdateCheck()
+void UpdateFinderWindow::startUpdateCheck()
 {
     if (model_.beginAutomaticCheck(UpdateServer::isValidSetting(settings_.updateServer)))
         runCheck();
 }
 
-void TFormUpdateFinder::startUserUpdateCheck()
+void UpdateFinderWindow::startUserUpdateCheck()
 {
     const auto started = model_.beginUserCheck(UpdateServer::isValidSetting(settings_.updateServer));
     render();
@@ -135,7 +138,7 @@ void TFormUpdateFinder::startUserUpdateCheck()
         runCheck();
 }
 
-void TFormUpdateFinder::runCheck()
+void UpdateFinderWindow::runCheck()
 {
     UpdateCheckConfig config;
     config.server = settings_.updateServer;
@@ -160,25 +163,25 @@ void TFormUpdateFinder::runCheck()
     });
 }
 
-void TFormUpdateFinder::SpeedButton1Click()
+void UpdateFinderWindow::confirm()
 {
-    switch (model_.button1Action()) {
-    case UpdateFinderModel::Button1::Download:
+    switch (model_.confirmAction()) {
+    case UpdateFinderModel::ConfirmAction::Download:
         if (model_.beginDownload()) {
             render();
             runDownloads();
         }
         break;
-    case UpdateFinderModel::Button1::Close:
+    case UpdateFinderModel::ConfirmAction::Close:
         hide();
         break;
-    case UpdateFinderModel::Button1::EndProgram:
+    case UpdateFinderModel::ConfirmAction::EndProgram:
         endProgram();
         break;
     }
 }
 
-void TFormUpdateFinder::SpeedButton2Click()
+void UpdateFinderWindow::cancelOrHide()
 {
     // While the downloads run the button stops them; their end shows where.
     if (model_.cancelDownload()) {
@@ -189,7 +192,7 @@ void TFormUpdateFinder::SpeedButton2Click()
     hide();
 }
 
-void TFormUpdateFinder::runDownloads()
+void UpdateFinderWindow::runDownloads()
 {
     UpdateDownloadConfig config;
     config.server = settings_.updateServer;
@@ -198,7 +201,7 @@ void TFormUpdateFinder::runDownloads()
     config.publisherKey = settings_.publisherKey;
     const quint64 download = model_.downloadNumber();
     const auto pending = model_.pendingUpdates();
-    ProgressBar1_->setRange(0, 0);
+    progressBar_->setRange(0, 0);
     downloadTask_->stop();
     downloadTask_->start([this, config, download, pending](const std::atomic_bool& cancel,
                                                           const BackgroundTask::Post& post) {
@@ -219,16 +222,16 @@ void TFormUpdateFinder::runDownloads()
                 if (lastShown.exchange(step) == step)
                     return;
                 post([this, done, total] {
-                    ProgressBar1_->setRange(0, total > 0 ? 1000 : 0);
+                    progressBar_->setRange(0, total > 0 ? 1000 : 0);
                     if (total > 0)
-                        ProgressBar1_->setValue(int(done * 1000 / total));
+                        progressBar_->setValue(int(done * 1000 / total));
                 });
             });
         const UpdateDownloadResult result = downloader.run(pending);
         post([this, download, result] {
             if (result.ok) {
                 if (model_.downloadFinished(download, result.applicationUpdated, result.savedProgram))
-                    Timer1_->start();
+                    finalStatusTimer_->start();
             } else {
                 model_.downloadFailed(download, result.failure);
             }
@@ -237,55 +240,55 @@ void TFormUpdateFinder::runDownloads()
     });
 }
 
-void TFormUpdateFinder::Timer1Timer()
+void UpdateFinderWindow::showFinalStatus()
 {
-    Timer1_->stop();
-    model_.finalTimer();
+    finalStatusTimer_->stop();
+    model_.finalDelayElapsed();
     render();
 }
 
 // Through the main window's close, which asks to save a changed project.
-void TFormUpdateFinder::endProgram()
+void UpdateFinderWindow::endProgram()
 {
     hide();
     if (QWidget* main = parentWidget())
         main->close();
 }
 
-void TFormUpdateFinder::showEvent(QShowEvent* event)
+void UpdateFinderWindow::showEvent(QShowEvent* event)
 {
     render();  // the texts in the current language
     QDialog::showEvent(event);
 }
 
-void TFormUpdateFinder::render()
+void UpdateFinderWindow::render()
 {
     const UpdateFinderModel::View& view = model_.view();
     setWindowTitle(translate(QStringLiteral("Buscar actualizaciones")));
-    Label1_->setText(view.label1.text());
-    Label1_->setVisible(view.label1Visible);
-    Label2_->setText(view.label2.text());
-    Label2_->setVisible(view.label2Visible);
-    LabelStatus_->setText(view.status.text());
-    LabelStatus_->setVisible(view.statusVisible);
-    ProgressBar1_->setVisible(view.progressVisible);
-    SpeedButton2_->setText(translate(QStringLiteral("Cancelar")));
-    SpeedButton2_->setVisible(view.button2Visible);
-    switch (model_.button1Action()) {
-    case UpdateFinderModel::Button1::Download:
-        SpeedButton1_->setText(translate(QStringLiteral("Actualizar")));
+    headlineLabel_->setText(view.headline.text());
+    headlineLabel_->setVisible(view.headlineVisible);
+    detailLabel_->setText(view.detail.text());
+    detailLabel_->setVisible(view.detailVisible);
+    statusLabel_->setText(view.status.text());
+    statusLabel_->setVisible(view.statusVisible);
+    progressBar_->setVisible(view.progressVisible);
+    cancelButton_->setText(translate(QStringLiteral("Cancelar")));
+    cancelButton_->setVisible(view.cancelVisible);
+    switch (model_.confirmAction()) {
+    case UpdateFinderModel::ConfirmAction::Download:
+        confirmButton_->setText(translate(QStringLiteral("Actualizar")));
         break;
-    case UpdateFinderModel::Button1::Close:
-        SpeedButton1_->setText(translate(QStringLiteral("Aceptar")));
+    case UpdateFinderModel::ConfirmAction::Close:
+        confirmButton_->setText(translate(QStringLiteral("Aceptar")));
         break;
-    case UpdateFinderModel::Button1::EndProgram:
-        SpeedButton1_->setText(translate(QStringLiteral("Salir")));
+    case UpdateFinderModel::ConfirmAction::EndProgram:
+        confirmButton_->setText(translate(QStringLiteral("Salir")));
         break;
     }
-    SpeedButton1_->setVisible(view.button1Visible);
+    confirmButton_->setVisible(view.confirmVisible);
 }
 
-QString TFormUpdateFinder::updateFolder() const
+QString UpdateFinderWindow::updateFolder() const
 {
     return QDir(appDir()).filePath(QStringLiteral("Update"));
 }
