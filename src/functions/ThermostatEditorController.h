@@ -1,25 +1,29 @@
 #pragma once
 
 #include "core/RuleOutcome.h"
+#include "functions/ThermostatClosing.h"
 #include "functions/ThermostatEditorInput.h"
+#include "functions/ThermostatEditorSession.h"
 #include "functions/ThermostatEditorView.h"
+#include "functions/ThermostatFieldChecks.h"
+#include "functions/ThermostatPageBuilder.h"
 
 #include <QImage>
 #include <QString>
 #include <functional>
-#include <map>
-#include <optional>
-#include <set>
-#include <vector>
 
 struct EditorState;
 struct ProjectState;
 class ObjetoTermostato;
 
-// The rules of the thermostat editor over plain state: which pages a
-// thermostat offers, what each page shows, and what every choice and every
-// typed text does to the thermostat at `selectedObject`. The window only
-// mirrors view() and forwards the user's actions.
+// The rules of the thermostat editor over plain state, the one class its
+// window talks to: which pages a thermostat offers, what each page shows, and
+// what every choice and every typed text does to the thermostat at
+// `selectedObject`. The window only mirrors view() and forwards the user's
+// actions. The page builders, the input checks and the close are classes of
+// their own (ThermostatPageBuilder, ThermostatFieldChecks, ThermostatClosing)
+// that share the session; this class keeps the choices, the typing and the
+// button rows.
 //
 // Most settings are stored as soon as their control holds a valid value; the
 // probe settings only when the window closes. A text that is no valid value
@@ -30,11 +34,12 @@ class ObjetoTermostato;
 // marks the project modified; opening and closing without a change do not.
 class ThermostatEditorController {
 public:
-    enum Page { PageGeneral = 0, PageModes, PageLimits, PagePid, PageSensor, PageCount };
+    using Page = ThermostatEditorView::Page;
+    using enum ThermostatEditorView::Page;
 
     ThermostatEditorController(ProjectState& state, EditorState& editor);
 
-    const ThermostatEditorView& view() const { return view_; }
+    const ThermostatEditorView& view() const { return session_.view; }
 
     // --- opening and closing ---
 
@@ -44,7 +49,7 @@ public:
     // The full case (opened from the Lumiq status bar, or any thermostat of a
     // project that is not a Lumiq project) loads and copies the regulation
     // settings; the limited case only the reference, limits, placebo and rows.
-    bool fullCase() const { return fullCase_; }
+    bool fullCase() const { return session_.fullCase; }
     // Copies the settings of the case back, unless a field holds no valid
     // value: then nothing is copied, and the refusal names the fields (in the
     // message, and as the controls to blame) and marks them. Done and changed
@@ -81,8 +86,8 @@ public:
 
     // --- what the window shows besides the controls ---
 
-    int currentPage() const { return currentPage_; }
-    int selectedSlot() const { return selectedSlot_; }
+    int currentPage() const { return session_.currentPage; }
+    int selectedSlot() const { return session_.selectedSlot; }
     int pickedIcon() const { return pickedIcon_; }  // -1 none
     // Row 1 or 2 as painted: background, icons, the selected button's frame.
     QImage rowImage(int row) const;
@@ -98,50 +103,16 @@ public:
     std::function<void()> onStatusBarModeChanged;
 
 private:
-    ObjetoTermostato* edited() const;
-    bool internal() const;
-    void markModified();
-    bool assign(int& field, int value);
-    bool assign(double& field, double value);
-
-    // Edit helpers.
-    void load(ThermostatField field, const QString& text);
-    // load(), unless the edit holds a refused text the user typed.
-    void reload(ThermostatField field, const QString& text);
-    void put(ThermostatField field, const QString& text);
-    void loadAddress(ThermostatField field, int address);
-    void reloadAddress(ThermostatField field, int address);
-
-    // Opening.
-    void loadFullCaseControls();
-    void loadLimitedCaseControls();
-    void loadSensorControls();
-
-    // Pages.
-    void showThermostatPage();
-    void showInternalThermostatNote();
-    void resetPageLabels();
-    void buildPage(int page);
-    void buildGeneralPage();
-    void buildModesPage();
-    void buildLimitsPage();
-    void fillLimitList();
-    void placeLimitPanels(int index);
-    void buildPidPage();
-    void buildSensorPage();
-
     // Choices.
     void chooseType(int index);
     void chooseLimitKind(int index);
     void choosePreset(int index);
     void chooseRowControl(int row, int index);
     void updateProbePanel();
-    int limitKindOf(int listIndex) const;
 
     // Typing.
     QString editAddress(ThermostatField field, const QString& text);
     void storeAddress(ThermostatField field, int address);
-    int* addressSetting(ThermostatField field) const;
     QString editPidParameter(ThermostatField field, const QString& text);
     QString editLimit(ThermostatField field, const QString& text);
     void storeLimits();
@@ -149,31 +120,11 @@ private:
 
     // Buttons.
     void selectButtonSlot(int slot);
-    void hideButtonPanels();
 
-    // Checking what the fields hold.
-    std::optional<QString> refusal(ThermostatField field) const;
-    std::optional<double> limitValue(ThermostatField field) const;
-    std::vector<ThermostatField> refusedFields() const;
-    QString storedText(ThermostatField field) const;
-    void updateMarks();
-    void copyFullCase();
-    void copyLimitedCase();
-    void copyAddress(ThermostatField field, int& setting);
-    void copyWhole(ThermostatField field, int& setting);
-    void copyDecimal(ThermostatField field, double& setting);
-    bool changedSinceLoaded(ThermostatField field) const;
-
-    ProjectState& state_;
-    EditorState& editor_;
-    ThermostatEditorView view_;
-    int objectIndex_ = -1;  // the thermostat opened (an index: objects may be replaced)
-    bool fullCase_ = true;
-    int currentPage_ = PageGeneral;
-    int selectedSlot_ = -1;
+    ThermostatEditorSession session_;
+    ThermostatFieldChecks checks_{session_};
+    ThermostatPageBuilder pages_{session_, checks_};
+    ThermostatClosing closing_{session_, checks_, pages_};
     int pickedIcon_ = -1;
     QImage rowBackground_;
-    std::map<ThermostatField, QString> loaded_;  // field -> the text last loaded from the thermostat
-    std::set<ThermostatField> marked_;           // fields a refused closing named
-    int modifications_ = 0;                      // how often the project was marked modified
 };

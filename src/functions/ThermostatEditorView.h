@@ -57,11 +57,13 @@ struct ThermostatPageEntryView {
 // What the thermostat editor shows, page by page: the window mirrors it into
 // its widgets; the controller changes it.
 struct ThermostatEditorView {
+    // The pages of the page list, in its order.
+    enum Page { PageGeneral = 0, PageModes, PageLimits, PagePid, PageSensor, PageCount };
     // The page panel in front.
     enum class Panel { General, Modes, ControllerModes, Limits, Pid, Sensor };
 
     struct PageList {
-        std::array<ThermostatPageEntryView, 5> entries;  // General, modes, limits, PID, sensor
+        std::array<ThermostatPageEntryView, PageCount> entries;  // by Page
         ThermostatCaptionView internalNote;              // an internal thermostat's settings are elsewhere
 
         bool operator==(const PageList&) const = default;

@@ -1,5 +1,6 @@
 #include "functions/ThermostatFields.h"
 
+#include "core/ObjetoTermostato.h"
 #include "functions/ThermostatEditorNames.h"
 #include "i18n/Translation.h"
 
@@ -97,6 +98,47 @@ QString caption(ThermostatField field)
     if (!e.section)
         return caption;
     return translate(QString::fromUtf8(e.section)) + QStringLiteral(": ") + caption;
+}
+
+int* addressSetting(ObjetoTermostato& thermostat, ThermostatField field)
+{
+    ObjetoTermostato* t = &thermostat;
+    const auto entry = [t](int index, bool sending) -> int* {
+        if (std::size_t(index) >= t->Buttons_Interno.size())
+            return nullptr;
+        Componente_Termostato& button = t->Buttons_Interno[std::size_t(index)];
+        return sending ? &button.DA : &button.DN;
+    };
+    switch (field) {
+        case ThermostatField::LockAddress:
+            return &t->DLock;
+        case ThermostatField::HeatSending:
+            return entry(kHeatEntry, true);
+        case ThermostatField::HeatStatus:
+            return entry(kHeatEntry, false);
+        case ThermostatField::CoolSending:
+            return entry(kCoolEntry, true);
+        case ThermostatField::CoolStatus:
+            return entry(kCoolEntry, false);
+        case ThermostatField::AutoSending:
+            return entry(kAutoEntry, true);
+        case ThermostatField::AutoStatus:
+            return entry(kAutoEntry, false);
+        case ThermostatField::HeatPwm:
+            return &t->CalorON;
+        case ThermostatField::CoolPwm:
+            return &t->FrioON;
+        case ThermostatField::HeatContinuous:
+            return &t->PWMC;
+        case ThermostatField::CoolContinuous:
+            return &t->PWMF;
+        case ThermostatField::Reference:
+            return &t->DRef;
+        case ThermostatField::Calibration:
+            return &t->Desv;
+        default:
+            return nullptr;  // the row edits store through the selected button; the probe only when closing
+    }
 }
 
 bool isPidParameter(ThermostatField field)

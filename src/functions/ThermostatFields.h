@@ -5,6 +5,8 @@
 #include <QString>
 #include <span>
 
+class ObjetoTermostato;
+
 // One group-address field of the thermostat editor: its list of imported
 // names, its edit, and what the list shows while the address has no name.
 struct ThermostatAddressField {
@@ -46,6 +48,16 @@ inline const char* objectName(ThermostatField field)
 }
 // How a refusal names `field`, in the current language.
 QString caption(ThermostatField field);
+
+// The entries of Buttons_Interno that carry the controller-change addresses.
+inline constexpr int kCoolEntry = 6;
+inline constexpr int kHeatEntry = 7;
+inline constexpr int kAutoEntry = 8;
+
+// The setting of `thermostat` that the address field of `field` stores into
+// as it is typed; nullptr for the selected button's addresses (stored through
+// the button rows), the probe (stored only by the closing copy) and the numbers.
+int* addressSetting(ObjetoTermostato& thermostat, ThermostatField field);
 
 // Kp, Ki and the period: whole numbers.
 bool isPidParameter(ThermostatField field);
