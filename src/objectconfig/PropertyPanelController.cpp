@@ -72,8 +72,8 @@ void PropertyPanelController::markModified()
 void PropertyPanelController::markEdited(const QString& control)
 {
     model_[control].error = false;
-    if (model_.at(QStringLiteral("LabelError")).visible && !lastRefusal_.control.isEmpty() &&
-        lastRefusal_.control == control)
+    if (model_.at(QStringLiteral("LabelError")).visible && !lastRefusal_.control().isEmpty() &&
+        lastRefusal_.control() == control)
         model_.show(QStringLiteral("LabelError"), false);
     // Whatever the user changes belongs to the object the panel shows.
     if (!isGeneralParameter(control) && validIndex(shown_))
@@ -100,11 +100,10 @@ void PropertyPanelController::showObject(int index)
 
 bool PropertyPanelController::commitAndClear()
 {
-    const CommitResult result = commit();
-    if (!result.accepted()) {
+    if (commit().refused) {
         // The selection stays on the object whose edits wait for a correction.
-        if (validIndex(result.objectIndex))
-            state_.selectedObject = result.objectIndex;
+        if (validIndex(refusedObject_))
+            state_.selectedObject = refusedObject_;
         return false;
     }
     resetPanel();
@@ -122,13 +121,13 @@ bool PropertyPanelController::showSelected()
 
 void PropertyPanelController::clear()
 {
-    lastRefusal_ = CommitResult();
+    forgetRefusal();
     resetPanel();
 }
 
 void PropertyPanelController::discard()
 {
-    lastRefusal_ = CommitResult();
+    forgetRefusal();
     reloadGeneralParameters();
     resetPanel();  // also forgets the edited object
     if (validIndex(state_.selectedObject))
@@ -140,19 +139,26 @@ bool PropertyPanelController::hasPendingEdits() const
     return validIndex(shown_) && model_.anyChangedSinceShown();
 }
 
-CommitResult PropertyPanelController::refuse(int index, const QString& control, const QString& message)
+void PropertyPanelController::forgetRefusal()
+{
+    lastRefusal_ = RuleOutcome();
+    refusedObject_ = -1;
+}
+
+RuleOutcome PropertyPanelController::refuse(int index, const QString& control, const QString& message)
 {
     model_.clearErrors();
     model_[control].error = true;
     model_.setText(QStringLiteral("LabelError"), message);
     model_.show(QStringLiteral("LabelError"));
-    lastRefusal_ = CommitResult{CommitResult::Refused, index, control, message};
+    lastRefusal_ = RuleOutcome::refusal(message, control);
+    refusedObject_ = index;
     // Nothing of the edits is stored, but they are not lost either.
     markModified();
     return lastRefusal_;
 }
 
-std::optional<CommitResult> PropertyPanelController::checkGeneralParameters()
+std::optional<RuleOutcome> PropertyPanelController::checkGeneralParameters()
 {
     for (const char* name : {"EditChangeTheme", "edit_standby"}) {
         const QString edit = QString::fromLatin1(name);
@@ -164,20 +170,20 @@ std::optional<CommitResult> PropertyPanelController::checkGeneralParameters()
     return std::nullopt;
 }
 
-CommitResult PropertyPanelController::commit()
+RuleOutcome PropertyPanelController::commit()
 {
     if (auto refused = checkGeneralParameters())
         return *refused;
-    lastRefusal_ = CommitResult();
+    forgetRefusal();
     model_.show(QStringLiteral("LabelError"), false);
 
     const int index = editor_.editedObjectIndex;
     if (!validIndex(index))
-        return {};
+        return RuleOutcome::unchanged();
     const int kind = objectKindAtListPosition(model_.at(kKindList).index);
     if (kind < 0) {
         editor_.editedObjectIndex = -1;
-        return {CommitResult::Nothing, index, {}, {}};
+        return RuleOutcome::unchanged();
     }
 
     const Objeto& old = *state_.objects[static_cast<std::size_t>(index)];
@@ -185,7 +191,7 @@ CommitResult PropertyPanelController::commit()
     // replaced, moved or changed in kind behind the panel's back is left alone.
     if (index != shown_ || &old != shownInstance_ || panelKindOf(old) != kind) {
         editor_.editedObjectIndex = -1;
-        return {CommitResult::Nothing, index, {}, {}};
+        return RuleOutcome::unchanged();
     }
     // Start from a complete copy, so that whatever the panel does not show
     // (extra status addresses, thermostat buttons, a custom panel's elements)
@@ -212,13 +218,13 @@ CommitResult PropertyPanelController::commit()
     editor_.editedObjectIndex = -1;
     model_.rememberShown();
     if (!changed)
-        return {CommitResult::Unchanged, index, {}, {}};
+        return RuleOutcome::unchanged();
     shownInstance_ = built.get();
     state_.objects[static_cast<std::size_t>(index)] = std::move(built);
     markModified();
     if (onObjectReplaced)
         onObjectReplaced(index);
-    return {CommitResult::Changed, index, {}, {}};
+    return RuleOutcome::done();
 }
 
 std::optional<QVariant> PropertyPanelController::parse(const FieldBinding& binding) const
@@ -323,7 +329,7 @@ bool PropertyPanelController::chooseKind(int position)
         chart->Tipo_grafica = std::max(0, model_.at(QStringLiteral("ComboBoxTipoGrafica")).index);
     }
     state_.objects[static_cast<std::size_t>(index)] = std::move(fresh);
-    lastRefusal_ = CommitResult();
+    forgetRefusal();
     resetPanel();
     showObject(index);
     markModified();

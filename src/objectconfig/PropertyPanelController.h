@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
 #include "objectconfig/PropertyPanelDisplay.h"
 #include "objectconfig/PropertyPanelModel.h"
 
@@ -15,22 +16,6 @@ struct FieldBinding;
 struct ProjectState;
 class Objeto;
 
-// What a commit of the property panel did.
-struct CommitResult {
-    enum Status {
-        Nothing,    // no object with pending edits
-        Unchanged,  // the edits leave the object as it was
-        Changed,    // the object was rebuilt in its slot
-        Refused,    // a field is wrong: nothing was stored
-    };
-    Status status = Nothing;
-    int objectIndex = -1;  // the object concerned (-1 none)
-    QString control;       // Refused: objectName of the wrong field
-    QString message;       // Refused: what to tell the user, in the current language
-
-    bool accepted() const { return status != Refused; }
-};
-
 // The rules of the property panel over plain state: what the panel shows for
 // the selected object, what typing and choosing do to its controls, and what a
 // commit builds. The widgets only mirror model() and forward the user's actions.
@@ -40,7 +25,8 @@ struct CommitResult {
 // object puts a new object of the chosen kind into the old one's slot of
 // `objects` (indexes stay valid, pointers do not) and marks the project
 // modified. A commit that finds a wrong field stores nothing, names the field,
-// keeps the selection on the object and marks the project modified.
+// keeps the selection on the object and marks the project modified (the edits
+// wait in the panel), although its answer, a refusal, says nothing changed.
 class PropertyPanelController {
 public:
     PropertyPanelController(ProjectState& state, EditorState& editor);
@@ -63,10 +49,12 @@ public:
     void clear();
     // Drops the pending edits and shows the selected object as it is stored.
     void discard();
-    // Commits the pending edits into the object at editedObjectIndex.
-    CommitResult commit();
-    // The last refused commit (status Nothing when the last commit was not refused).
-    const CommitResult& lastRefusal() const { return lastRefusal_; }
+    // Commits the pending edits into the object at editedObjectIndex: done
+    // (changed when the object was rebuilt in its slot), or refused blaming the
+    // wrong field.
+    RuleOutcome commit();
+    // The last refused commit (an empty answer when the last commit was not refused).
+    const RuleOutcome& lastRefusal() const { return lastRefusal_; }
     // True while the panel holds changes the object does not have yet.
     bool hasPendingEdits() const;
 
@@ -119,11 +107,12 @@ public:
 
 private:
     void markModified();
+    void forgetRefusal();
     void markEdited(const QString& control);
     void resetPanel();
     void showObject(int index);
-    CommitResult refuse(int index, const QString& control, const QString& message);
-    std::optional<CommitResult> checkGeneralParameters();
+    RuleOutcome refuse(int index, const QString& control, const QString& message);
+    std::optional<RuleOutcome> checkGeneralParameters();
     std::optional<QVariant> parse(const FieldBinding& binding) const;
     QString refusalMessage(const FieldBinding& binding) const;
     QString captionOf(const QString& control, const QString& fallbackKey) const;
@@ -135,7 +124,8 @@ private:
     EditorState& editor_;
     PropertyPanelModel model_;
     PropertyPanelDisplay display_;
-    CommitResult lastRefusal_;
+    RuleOutcome lastRefusal_;
+    int refusedObject_ = -1;  // the object whose edits the last refusal kept (-1 none)
     int shown_ = -1;
     const Objeto* shownInstance_ = nullptr;  // compared, never read: detects a replaced object
 };

@@ -340,7 +340,7 @@ TEST_F(PropertyPanelControllerTest, RefusedCommitsNameTheFieldAndStoreNothing)
 
         state.selectedObject = other;  // the user clicked another object
         EXPECT_FALSE(panel.showSelected()) << c.control;
-        EXPECT_EQ(panel.lastRefusal().control, name);
+        EXPECT_EQ(panel.lastRefusal().controls, QStringList{name});
         EXPECT_FALSE(panel.lastRefusal().message.isEmpty());
         EXPECT_TRUE(control(name).error) << c.control;
         EXPECT_TRUE(control(QStringLiteral("LabelError")).visible);
@@ -368,7 +368,7 @@ TEST_F(PropertyPanelControllerTest, ACorrectedFieldLetsTheCommitThrough)
     EXPECT_FALSE(control(QStringLiteral("LabeledEdit3")).error);
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(as<ObjetoDimmer>(index).DANivel, 4 * 2048 + 5 * 256 + 6);
-    EXPECT_EQ(panel.lastRefusal().status, CommitResult::Nothing);
+    EXPECT_EQ(panel.lastRefusal(), RuleOutcome());
 }
 
 TEST_F(PropertyPanelControllerTest, AnIncompleteGeneralParameterAddressStopsTheCommit)
@@ -381,7 +381,7 @@ TEST_F(PropertyPanelControllerTest, AnIncompleteGeneralParameterAddressStopsTheC
     EXPECT_EQ(state.changeThemeAddress, 2563);  // an unfinished text is not stored yet
     panel.toggleGeneralParameters();
     EXPECT_FALSE(panel.commitAndClear());
-    EXPECT_EQ(panel.lastRefusal().control, QStringLiteral("EditChangeTheme"));
+    EXPECT_EQ(panel.lastRefusal().controls, QStringList{QStringLiteral("EditChangeTheme")});
     EXPECT_TRUE(control(QStringLiteral("PanelChangeTheme")).visible);
     type(QStringLiteral("EditChangeTheme"), QStringLiteral("9"));
     EXPECT_EQ(state.changeThemeAddress, 2048 + 512 + 9);

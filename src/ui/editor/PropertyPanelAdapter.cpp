@@ -34,6 +34,6 @@ void PropertyPanelAdapter::fillGroupAddressCombos()
 
 QString PropertyPanelAdapter::refusalMessage() const
 {
-    const CommitResult& refusal = panel_.controller().lastRefusal();
-    return refusal.status == CommitResult::Refused ? refusal.message : QString();
+    const RuleOutcome& refusal = panel_.controller().lastRefusal();
+    return refusal.refused ? refusal.message : QString();
 }

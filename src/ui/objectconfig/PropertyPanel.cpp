@@ -357,10 +357,10 @@ void PropertyPanel::connectControls()
             }));
     connect(static_cast<QPushButton*>(controls_[QStringLiteral("ButtonGuardar")]), &QPushButton::clicked, this,
             guardedRun([this] {
-                const CommitResult result = controller_.commit();
-                if (!result.accepted())
+                const RuleOutcome outcome = controller_.commit();
+                if (outcome.refused)
                     reportRefusal(true);
-                else if (result.status == CommitResult::Changed)
+                else if (outcome.changed)
                     emit redrawRequested();
             }));
     connect(static_cast<QPushButton*>(controls_[QStringLiteral("ButtonDescartar")]), &QPushButton::clicked, this,
@@ -402,11 +402,11 @@ bool PropertyPanel::showSelectedObjectProperties()
 
 bool PropertyPanel::commitPendingEdits()
 {
-    CommitResult result;
-    run([&] { result = controller_.commit(); });
-    if (!result.accepted())
+    RuleOutcome outcome;
+    run([&] { outcome = controller_.commit(); });
+    if (outcome.refused)
         reportRefusal(true);
-    return result.accepted();
+    return !outcome.refused;
 }
 
 int PropertyPanel::widestWidth()
@@ -507,7 +507,7 @@ bool PropertyPanel::importGroupAddressesFrom(const QString& path)
     if (imported)
         showInformation(tr8("Éxito al importar direcciones de grupo"));
     fillGroupAddressCombos();
-    if (controller_.lastRefusal().status == CommitResult::Refused)
+    if (controller_.lastRefusal().refused)
         reportRefusal(true);
     return imported;
 }
@@ -516,7 +516,7 @@ void PropertyPanel::restoreGroupAddresses()
 {
     run([&] { controller_.restoreGroupAddresses(); });
     fillGroupAddressCombos();
-    if (controller_.lastRefusal().status == CommitResult::Refused)
+    if (controller_.lastRefusal().refused)
         reportRefusal(true);
     showInformation(tr8("Éxito al borrar direcciones de grupo"));
 }
@@ -530,10 +530,10 @@ void PropertyPanel::leaveName()
 {
     // Leaving the name stores it at once, so the plan shows the new label; a
     // wrong field elsewhere is only marked here, the blocking commands say more.
-    const CommitResult result = controller_.commit();
-    if (!result.accepted())
+    const RuleOutcome outcome = controller_.commit();
+    if (outcome.refused)
         reportRefusal(false);
-    else if (result.status == CommitResult::Changed)
+    else if (outcome.changed)
         emit redrawRequested();
 }
 
@@ -543,7 +543,7 @@ void PropertyPanel::openList(const QString& button)
     if (number == 0)
         return;
     // The object must hold what the panel shows before its list is edited.
-    if (!controller_.commit().accepted()) {
+    if (controller_.commit().refused) {
         reportRefusal(true);
         return;
     }
@@ -554,7 +554,7 @@ void PropertyPanel::openList(const QString& button)
 
 void PropertyPanel::openEditor(int kind, const char* refusedText, void (PropertyPanel::*request)())
 {
-    if (!controller_.commit().accepted()) {
+    if (controller_.commit().refused) {
         reportRefusal(true);
         return;
     }
@@ -570,10 +570,10 @@ void PropertyPanel::openEditor(int kind, const char* refusedText, void (Property
 bool PropertyPanel::reportRefusal(bool withMessage)
 {
     render();
-    const CommitResult& refusal = controller_.lastRefusal();
-    if (refusal.status != CommitResult::Refused)
+    const RuleOutcome& refusal = controller_.lastRefusal();
+    if (!refusal.refused)
         return false;
-    if (QWidget* field = controls_.count(refusal.control) ? controls_[refusal.control] : nullptr)
+    if (QWidget* field = controls_.count(refusal.control()) ? controls_[refusal.control()] : nullptr)
         field->setFocus(Qt::OtherFocusReason);
     if (withMessage) {
         if (refusalBox_)
