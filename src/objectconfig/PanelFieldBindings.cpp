@@ -10,8 +10,11 @@
 #include "core/ObjetoPulsador.h"
 #include "core/ObjetoSonido.h"
 #include "core/ObjetoTermostato.h"
+#include "objectconfig/PropertyPanelNames.h"
 
 #include <map>
+
+namespace names = PropertyPanelNames;
 
 namespace {
 
@@ -32,7 +35,7 @@ T& as(Objeto& object)
 FieldBinding label()
 {
     FieldBinding b;
-    b.control = QStringLiteral("LabeledEditNombre");
+    b.control = QLatin1String(names::kNameEdit);
     b.conversion = FieldConversion::Text;
     b.captionKey = QStringLiteral("Nombre");
     b.read = [](const Objeto& o) { return QVariant(o.objectLabel); };
@@ -122,103 +125,103 @@ std::vector<FieldBinding> onOffFields()
 {
     using O = ObjetoOnOff;
     return {label(),
-            address<O>("EditActuacionActuador", &O::DA),
-            address<O>("EditObjetoPulsar", &O::DAPress),
-            address<O>("EditObjetoSoltar", &O::DARelease),
-            firstAddress<O>("EditNotificacionActuador", &O::DN),
-            index<O>("ComboBoxTypeButton", &O::Clase),
-            index<O>("ComboBoxSeleccionObjetos", &O::TipoObjetos),
-            index<O>("ComboBoxTipoDatoPulsar", &O::TipoDatoPress),
-            index<O>("ComboBoxTipoDatoSoltar", &O::TipoDatoRelease),
-            value<O>("EditPulsar", &O::ValorPress, "ComboBoxTipoDatoPulsar", "Valor al pulsar"),
-            value<O>("EditSoltar", &O::ValorRelease, "ComboBoxTipoDatoSoltar", "Valor al soltar"),
-            whole<O>("EditTiempoDeteccion", &O::TiempoDeteccion, "Tiempo de detección (ms.)", 0)};
+            address<O>(names::kActuationEdit, &O::DA),
+            address<O>(names::kPressObjectEdit, &O::DAPress),
+            address<O>(names::kReleaseObjectEdit, &O::DARelease),
+            firstAddress<O>(names::kNotificationEdit, &O::DN),
+            index<O>(names::kButtonFunctionList, &O::Clase),
+            index<O>(names::kObjectsSentList, &O::TipoObjetos),
+            index<O>(names::kPressDataTypeList, &O::TipoDatoPress),
+            index<O>(names::kReleaseDataTypeList, &O::TipoDatoRelease),
+            value<O>(names::kPressValueEdit, &O::ValorPress, names::kPressDataTypeList, "Valor al pulsar"),
+            value<O>(names::kReleaseValueEdit, &O::ValorRelease, names::kReleaseDataTypeList, "Valor al soltar"),
+            whole<O>(names::kDetectionTimeEdit, &O::TiempoDeteccion, "Tiempo de detección (ms.)", 0)};
 }
 
 std::vector<FieldBinding> dimmerFields()
 {
     using O = ObjetoDimmer;
-    return {label(), address<O>("LabeledEdit1", &O::DA), firstAddress<O>("LabeledEdit2", &O::DN),
-            address<O>("LabeledEdit3", &O::DANivel), firstAddress<O>("LabeledEdit4", &O::DNNivel)};
+    return {label(), address<O>(names::rowAddress(1), &O::DA), firstAddress<O>(names::rowAddress(2), &O::DN),
+            address<O>(names::rowAddress(3), &O::DANivel), firstAddress<O>(names::rowAddress(4), &O::DNNivel)};
 }
 
 std::vector<FieldBinding> blindFields()
 {
     using O = ObjetoPersiana;
     FieldBinding venetian;
-    venetian.control = QStringLiteral("CheckBox1");
+    venetian.control = QLatin1String(names::kVenetianCheck);
     venetian.conversion = FieldConversion::Check;
     venetian.read = [](const Objeto& o) { return QVariant(as<O>(o).TPersiana == 1); };
     venetian.write = [](Objeto& o, const QVariant& v) { as<O>(o).TPersiana = v.toBool() ? 1 : 0; };
     return {label(),
             venetian,
-            address<O>("LabeledEdit1", &O::DANivel),
-            firstAddress<O>("LabeledEdit2", &O::DNNivel),
-            whileChecked(address<O>("LabeledEdit3", &O::DALama), "CheckBox1"),
-            whileChecked(firstAddress<O>("LabeledEdit4", &O::DNLama), "CheckBox1")};
+            address<O>(names::rowAddress(1), &O::DANivel),
+            firstAddress<O>(names::rowAddress(2), &O::DNNivel),
+            whileChecked(address<O>(names::rowAddress(3), &O::DALama), names::kVenetianCheck),
+            whileChecked(firstAddress<O>(names::rowAddress(4), &O::DNLama), names::kVenetianCheck)};
 }
 
 std::vector<FieldBinding> thermostatFields()
 {
     using O = ObjetoTermostato;
     return {label(),
-            firstAddress<O>("LabeledEdit1", &O::DA),
-            firstAddress<O>("LabeledEdit2", &O::DN),
-            firstAddress<O>("LabeledEdit3", &O::DAConsigna),
-            firstAddress<O>("LabeledEdit4", &O::DNConsigna),
-            firstAddress<O>("LabeledEdit5", &O::DAAmbiente),
-            firstAddress<O>("LabeledEdit6", &O::DNAmbiente)};
+            firstAddress<O>(names::rowAddress(1), &O::DA),
+            firstAddress<O>(names::rowAddress(2), &O::DN),
+            firstAddress<O>(names::rowAddress(3), &O::DAConsigna),
+            firstAddress<O>(names::rowAddress(4), &O::DNConsigna),
+            firstAddress<O>(names::rowAddress(5), &O::DAAmbiente),
+            firstAddress<O>(names::rowAddress(6), &O::DNAmbiente)};
 }
 
 std::vector<FieldBinding> soundFields()
 {
     using O = ObjetoSonido;
     return {label(),
-            address<O>("LabeledEdit1", &O::DA),
-            firstAddress<O>("LabeledEdit2", &O::DN),
-            address<O>("LabeledEdit3", &O::DAVolumen),
-            firstAddress<O>("LabeledEdit4", &O::DNVolumen),
-            address<O>("LabeledEdit5", &O::DACanal),
-            firstAddress<O>("LabeledEdit6", &O::DNCanal)};
+            address<O>(names::rowAddress(1), &O::DA),
+            firstAddress<O>(names::rowAddress(2), &O::DN),
+            address<O>(names::rowAddress(3), &O::DAVolumen),
+            firstAddress<O>(names::rowAddress(4), &O::DNVolumen),
+            address<O>(names::rowAddress(5), &O::DACanal),
+            firstAddress<O>(names::rowAddress(6), &O::DNCanal)};
 }
 
 std::vector<FieldBinding> sceneFields()
 {
     using O = ObjetoPulsador;
     FieldBinding save;
-    save.control = QStringLiteral("CheckBoxSave");
+    save.control = QLatin1String(names::kSaveSceneCheck);
     save.conversion = FieldConversion::Check;
     save.read = [](const Objeto& o) { return QVariant(as<O>(o).SaveScene); };
     save.write = [](Objeto& o, const QVariant& v) { as<O>(o).SaveScene = v.toBool(); };
-    FieldBinding number = whole<O>("EditValorDato", &O::ValorDato, "Número de escena (1-64)", 1);
+    FieldBinding number = whole<O>(names::kSceneNumberEdit, &O::ValorDato, "Número de escena (1-64)", 1);
     number.conversion = FieldConversion::SceneNumber;
     number.maximum = 64;
     return {label(),
-            index<O>("ComboBoxTipoDato", &O::TipoDato),
-            address<O>("LabeledEdit1", &O::DA),
+            index<O>(names::kSceneDataTypeList, &O::TipoDato),
+            address<O>(names::rowAddress(1), &O::DA),
             number,
             save,
-            whole<O>("LabeledEditTimeScene", &O::TimeScene, "T (ms.)", 0)};
+            whole<O>(names::kSceneTimeEdit, &O::TimeScene, "T (ms.)", 0)};
 }
 
 std::vector<FieldBinding> colourPickerFields()
 {
     using O = ObjetoColorPicker;
     return {label(),
-            address<O>("LabeledEdit1", &O::DAR),
-            firstAddress<O>("LabeledEdit2", &O::DNR),
-            address<O>("LabeledEdit3", &O::DAG),
-            firstAddress<O>("LabeledEdit4", &O::DNG),
-            address<O>("LabeledEdit5", &O::DAB),
-            firstAddress<O>("LabeledEdit6", &O::DNB),
-            address<O>("LabeledEdit7", &O::DAO),
-            firstAddress<O>("LabeledEdit8", &O::DNO)};
+            address<O>(names::rowAddress(1), &O::DAR),
+            firstAddress<O>(names::rowAddress(2), &O::DNR),
+            address<O>(names::rowAddress(3), &O::DAG),
+            firstAddress<O>(names::rowAddress(4), &O::DNG),
+            address<O>(names::rowAddress(5), &O::DAB),
+            firstAddress<O>(names::rowAddress(6), &O::DNB),
+            address<O>(names::rowAddress(7), &O::DAO),
+            firstAddress<O>(names::rowAddress(8), &O::DNO)};
 }
 
 std::vector<FieldBinding> chartFields()
 {
     using O = ObjetoGrafica;
-    return {label(), index<O>("ComboBoxTipoGrafica", &O::Tipo_grafica), address<O>("LabeledEdit1", &O::DN)};
+    return {label(), index<O>(names::kChartDataTypeList, &O::Tipo_grafica), address<O>(names::rowAddress(1), &O::DN)};
 }
 
 const std::map<int, std::vector<FieldBinding>>& allBindings()
@@ -231,7 +234,7 @@ const std::map<int, std::vector<FieldBinding>>& allBindings()
         {KindPersiana, blindFields()},
         {KindConfigurador, {label()}},
         {KindPulsador, sceneFields()},
-        {KindCamara, {label(), text<ObjetoCamara>("EditUrl", &ObjetoCamara::URL, "Url")}},
+        {KindCamara, {label(), text<ObjetoCamara>(names::kUrlEdit, &ObjetoCamara::URL, "Url")}},
         {KindColorPicker, colourPickerFields()},
         {KindGrafica, chartFields()},
     };
