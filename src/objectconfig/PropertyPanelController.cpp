@@ -8,9 +8,12 @@
 #include "objectconfig/DataTypeRules.h"
 #include "objectconfig/GroupAddressEntry.h"
 #include "objectconfig/PanelFieldBindings.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
+
+namespace names = PropertyPanelNames;
 
 namespace {
 
@@ -19,38 +22,79 @@ QString tr8(const char* spanish)
     return translate(QString::fromUtf8(spanish));
 }
 
-const QString kKindList = QStringLiteral("ComboBoxTipoObjeto");
-
-bool isValueEdit(const QString& control)
+// The field bindings name the controls that edit the fields by their
+// objectNames: these find the typed entries of the view behind a name.
+std::optional<PanelField> fieldNamed(const QString& control)
 {
-    return control == QLatin1String("EditPulsar") || control == QLatin1String("EditSoltar");
+    for (int i = 0; i < kPanelFieldCount; ++i) {
+        if (control == QLatin1String(names::editName(static_cast<PanelField>(i))))
+            return static_cast<PanelField>(i);
+    }
+    return std::nullopt;
 }
 
-QString typeListOf(const QString& valueEdit)
+std::optional<PanelChoice> choiceNamed(const QString& control)
 {
-    return valueEdit == QLatin1String("EditPulsar") ? QStringLiteral("ComboBoxTipoDatoPulsar")
-                                                    : QStringLiteral("ComboBoxTipoDatoSoltar");
+    for (int i = 0; i < kPanelChoiceCount; ++i) {
+        if (control == QLatin1String(names::listName(static_cast<PanelChoice>(i))))
+            return static_cast<PanelChoice>(i);
+    }
+    return std::nullopt;
 }
 
-bool isGeneralParameter(const QString& control)
+std::optional<PanelCheck> checkNamed(const QString& control)
 {
-    return control == QLatin1String("EditSuperUser") || control == QLatin1String("EditChangeTheme") ||
-           control == QLatin1String("edit_standby");
+    for (int i = 0; i < kPanelCheckCount; ++i) {
+        if (control == QLatin1String(names::checkName(static_cast<PanelCheck>(i))))
+            return static_cast<PanelCheck>(i);
+    }
+    return std::nullopt;
+}
+
+// What the control `control` holds in `view`: an edit its text, a list its
+// chosen item, a check box its state; the others nothing.
+QString textIn(const PropertyPanelView& view, const QString& control)
+{
+    const auto field = fieldNamed(control);
+    return field ? view.edit(*field).text : QString();
+}
+
+int indexIn(const PropertyPanelView& view, const QString& control)
+{
+    const auto choice = choiceNamed(control);
+    return choice ? view.list(*choice).index : -1;
+}
+
+bool checkedIn(const PropertyPanelView& view, const QString& control)
+{
+    const auto check = checkNamed(control);
+    return check && view.check(*check).checked;
+}
+
+bool isValueField(PanelField field)
+{
+    return field == PanelField::PressValue || field == PanelField::ReleaseValue;
+}
+
+// The data-type list that goes with a value edit, and the value edit of a data-type list.
+PanelChoice typeListOf(PanelField valueField)
+{
+    return valueField == PanelField::PressValue ? PanelChoice::PressDataType : PanelChoice::ReleaseDataType;
 }
 
 // The Spanish caption of a general-parameter address, for messages.
-const char* generalCaption(const QString& edit)
+const char* generalCaption(PanelField field)
 {
-    return edit == QLatin1String("EditChangeTheme") ? "cambiar tema/apariencia" : "Nivel de brillo en reposo";
+    return field == PanelField::ChangeTheme ? "cambiar tema/apariencia" : "Nivel de brillo en reposo";
 }
 
 }  // namespace
 
 PropertyPanelController::PropertyPanelController(ProjectState& state, EditorState& editor)
-    : state_(state), editor_(editor), display_(state, editor, model_)
+    : state_(state), editor_(editor), display_(state, editor, view_)
 {
-    model_[QStringLiteral("ComboBoxTipoDato")].index = 0;
-    model_[QStringLiteral("ComboBoxTipoGrafica")].index = 0;
+    view_.sceneDataType.index = 0;
+    view_.chartDataType.index = 0;
     resetPanel();
     reloadGeneralParameters();
 }
@@ -69,14 +113,28 @@ void PropertyPanelController::markModified()
         onProjectModified();
 }
 
-void PropertyPanelController::markEdited(const QString& control)
+void PropertyPanelController::markEdited(PanelField field)
 {
-    model_[control].error = false;
-    if (model_.at(QStringLiteral("LabelError")).visible && !lastRefusal_.control().isEmpty() &&
-        lastRefusal_.control() == control)
-        model_.show(QStringLiteral("LabelError"), false);
+    view_.edit(field).refused = false;
+    noteEdit(QLatin1String(names::editName(field)), isGeneralParameter(field));
+}
+
+void PropertyPanelController::markEdited(PanelChoice choice)
+{
+    noteEdit(QLatin1String(names::listName(choice)), false);
+}
+
+void PropertyPanelController::markEdited(PanelCheck check)
+{
+    noteEdit(QLatin1String(names::checkName(check)), false);
+}
+
+void PropertyPanelController::noteEdit(const QString& control, bool generalParameter)
+{
+    if (view_.error.visible && !lastRefusal_.control().isEmpty() && lastRefusal_.control() == control)
+        view_.error.visible = false;
     // Whatever the user changes belongs to the object the panel shows.
-    if (!isGeneralParameter(control) && validIndex(shown_))
+    if (!generalParameter && validIndex(shown_))
         editor_.editedObjectIndex = shown_;
 }
 
@@ -86,7 +144,7 @@ void PropertyPanelController::resetPanel()
     shown_ = -1;
     shownInstance_ = nullptr;
     editor_.editedObjectIndex = -1;
-    model_.rememberShown();
+    viewWhenShown_ = view_;
 }
 
 void PropertyPanelController::showObject(int index)
@@ -95,7 +153,7 @@ void PropertyPanelController::showObject(int index)
     shown_ = index;
     shownInstance_ = state_.objects[static_cast<std::size_t>(index)].get();
     editor_.editedObjectIndex = index;
-    model_.rememberShown();
+    viewWhenShown_ = view_;
 }
 
 bool PropertyPanelController::commitAndClear()
@@ -134,9 +192,38 @@ void PropertyPanelController::discard()
         showObject(state_.selectedObject);
 }
 
+bool PropertyPanelController::changedSinceShown(const QString& control) const
+{
+    return textIn(view_, control) != textIn(viewWhenShown_, control) ||
+           indexIn(view_, control) != indexIn(viewWhenShown_, control) ||
+           checkedIn(view_, control) != checkedIn(viewWhenShown_, control);
+}
+
+bool PropertyPanelController::anyChangedSinceShown() const
+{
+    // The object's edits, lists and check boxes; the general parameters are
+    // the project's and stored as they are typed.
+    for (int i = 0; i < kPanelFieldCount; ++i) {
+        const auto field = static_cast<PanelField>(i);
+        if (!isGeneralParameter(field) && view_.edit(field).text != viewWhenShown_.edit(field).text)
+            return true;
+    }
+    for (int i = 0; i < kPanelChoiceCount; ++i) {
+        const auto choice = static_cast<PanelChoice>(i);
+        if (view_.list(choice).index != viewWhenShown_.list(choice).index)
+            return true;
+    }
+    for (int i = 0; i < kPanelCheckCount; ++i) {
+        const auto check = static_cast<PanelCheck>(i);
+        if (view_.check(check).checked != viewWhenShown_.check(check).checked)
+            return true;
+    }
+    return view_.kindPlaceholder != viewWhenShown_.kindPlaceholder;
+}
+
 bool PropertyPanelController::hasPendingEdits() const
 {
-    return validIndex(shown_) && model_.anyChangedSinceShown();
+    return validIndex(shown_) && anyChangedSinceShown();
 }
 
 void PropertyPanelController::forgetRefusal()
@@ -145,13 +232,13 @@ void PropertyPanelController::forgetRefusal()
     refusedObject_ = -1;
 }
 
-RuleOutcome PropertyPanelController::refuse(int index, const QString& control, const QString& message)
+RuleOutcome PropertyPanelController::refuse(int index, PanelField field, const QString& message)
 {
-    model_.clearErrors();
-    model_[control].error = true;
-    model_.setText(QStringLiteral("LabelError"), message);
-    model_.show(QStringLiteral("LabelError"));
-    lastRefusal_ = RuleOutcome::refusal(message, control);
+    view_.clearRefusedMarks();
+    view_.edit(field).refused = true;
+    view_.error.text = message;
+    view_.error.visible = true;
+    lastRefusal_ = RuleOutcome::refusal(message, QLatin1String(names::editName(field)));
     refusedObject_ = index;
     // Nothing of the edits is stored, but they are not lost either.
     markModified();
@@ -160,12 +247,11 @@ RuleOutcome PropertyPanelController::refuse(int index, const QString& control, c
 
 std::optional<RuleOutcome> PropertyPanelController::checkGeneralParameters()
 {
-    for (const char* name : {"EditChangeTheme", "edit_standby"}) {
-        const QString edit = QString::fromLatin1(name);
-        if (GroupAddressEntry::storedAddress(model_.text(edit)))
+    for (PanelField field : {PanelField::ChangeTheme, PanelField::Standby}) {
+        if (GroupAddressEntry::storedAddress(view_.edit(field).text))
             continue;
-        model_.show(QStringLiteral("PanelChangeTheme"));
-        return refuse(-1, edit, GroupAddressEntry::refusalMessage(tr8(generalCaption(edit))));
+        view_.generalShown = true;
+        return refuse(-1, field, GroupAddressEntry::refusalMessage(tr8(generalCaption(field))));
     }
     return std::nullopt;
 }
@@ -175,12 +261,12 @@ RuleOutcome PropertyPanelController::commit()
     if (auto refused = checkGeneralParameters())
         return *refused;
     forgetRefusal();
-    model_.show(QStringLiteral("LabelError"), false);
+    view_.error.visible = false;
 
     const int index = editor_.editedObjectIndex;
     if (!validIndex(index))
         return RuleOutcome::unchanged();
-    const int kind = objectKindAtListPosition(model_.at(kKindList).index);
+    const int kind = objectKindAtListPosition(view_.kind.index);
     if (kind < 0) {
         editor_.editedObjectIndex = -1;
         return RuleOutcome::unchanged();
@@ -200,15 +286,17 @@ RuleOutcome PropertyPanelController::commit()
     bool changed = false;
 
     for (const FieldBinding& binding : fieldBindings(kind)) {
-        if (!binding.onlyWhenChecked.isEmpty() && !model_.at(binding.onlyWhenChecked).checked)
+        if (!binding.onlyWhenChecked.isEmpty() && !checkedIn(view_, binding.onlyWhenChecked))
             continue;
-        const bool edited = model_.changedSinceShown(binding.control) ||
-                            (!binding.typeControl.isEmpty() && model_.changedSinceShown(binding.typeControl));
+        const bool edited = changedSinceShown(binding.control) ||
+                            (!binding.typeControl.isEmpty() && changedSinceShown(binding.typeControl));
         if (!edited)
             continue;
         const std::optional<QVariant> value = parse(binding);
-        if (!value)
-            return refuse(index, binding.control, refusalMessage(binding));
+        if (!value) {
+            // Only the edits' texts can be refused: a list or a check box always reads.
+            return refuse(index, *fieldNamed(binding.control), refusalMessage(binding));
+        }
         if (binding.read(old) == *value)
             continue;
         binding.write(*built, *value);
@@ -216,7 +304,7 @@ RuleOutcome PropertyPanelController::commit()
     }
 
     editor_.editedObjectIndex = -1;
-    model_.rememberShown();
+    viewWhenShown_ = view_;
     if (!changed)
         return RuleOutcome::unchanged();
     shownInstance_ = built.get();
@@ -229,8 +317,7 @@ RuleOutcome PropertyPanelController::commit()
 
 std::optional<QVariant> PropertyPanelController::parse(const FieldBinding& binding) const
 {
-    const ControlState& control = model_.at(binding.control);
-    const QString text = control.text.value_or(QString());
+    const QString text = textIn(view_, binding.control);
     switch (binding.conversion) {
     case FieldConversion::Address:
     case FieldConversion::FirstAddress:
@@ -238,31 +325,31 @@ std::optional<QVariant> PropertyPanelController::parse(const FieldBinding& bindi
             return QVariant(*address);
         return std::nullopt;
     case FieldConversion::Text: return QVariant(text);
-    case FieldConversion::Index: return QVariant(control.index);
-    case FieldConversion::Check: return QVariant(control.checked);
+    case FieldConversion::Index: return QVariant(indexIn(view_, binding.control));
+    case FieldConversion::Check: return QVariant(checkedIn(view_, binding.control));
     case FieldConversion::WholeNumber:
     case FieldConversion::SceneNumber:
         if (const auto n = DataTypeRules::wholeNumber(text, binding.minimum, binding.maximum))
             return QVariant(*n);
         return std::nullopt;
     case FieldConversion::Value:
-        if (const auto v = DataTypeRules::storedValue(text, model_.at(binding.typeControl).index))
+        if (const auto v = DataTypeRules::storedValue(text, indexIn(view_, binding.typeControl)))
             return QVariant(*v);
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-QString PropertyPanelController::captionOf(const QString& control, const QString& fallbackKey) const
+QString PropertyPanelController::captionOf(PanelField field, const QString& fallbackKey) const
 {
-    if (const AddressPair* pair = PropertyPanelDisplay::addressPair(control)) {
-        const QString caption = model_.text(pair->combo);
+    if (const PanelAddressView* address = view_.address(field)) {
+        const QString caption = address->caption.value_or(QString());
         if (!caption.isEmpty())
             return caption;
     }
-    if (isValueEdit(control)) {
-        const QString label = model_.text(control == QLatin1String("EditPulsar") ? QStringLiteral("LabelInfoPulsar")
-                                                                                  : QStringLiteral("LabelInfoSoltar"));
+    if (isValueField(field)) {
+        const PropertyPanelView::ValueSide& side = field == PanelField::PressValue ? view_.press : view_.release;
+        const QString label = side.info.text.value_or(QString());
         if (!label.isEmpty())
             return label;
     }
@@ -271,14 +358,14 @@ QString PropertyPanelController::captionOf(const QString& control, const QString
 
 QString PropertyPanelController::refusalMessage(const FieldBinding& binding) const
 {
-    const QString caption = captionOf(binding.control, binding.captionKey);
+    const QString caption = captionOf(*fieldNamed(binding.control), binding.captionKey);
     if (binding.conversion == FieldConversion::Address || binding.conversion == FieldConversion::FirstAddress)
         return GroupAddressEntry::refusalMessage(caption);
 
     int minimum = binding.minimum;
     int maximum = binding.maximum;
     if (binding.conversion == FieldConversion::Value) {
-        const DataTypeRange range = DataTypeRules::range(model_.at(binding.typeControl).index);
+        const DataTypeRange range = DataTypeRules::range(indexIn(view_, binding.typeControl));
         minimum = range.minimum;
         maximum = range.maximum;
     }
@@ -313,7 +400,7 @@ bool PropertyPanelController::chooseKind(int position)
     if (!validIndex(index) || kind < 0)
         return false;
     const Objeto& old = *state_.objects[static_cast<std::size_t>(index)];
-    if (!model_.at(kKindList).enabled || panelKindOf(old) == kind)
+    if (!view_.kind.enabled || panelKindOf(old) == kind)
         return false;
 
     // The object becomes a new object of the chosen kind with the kind's
@@ -323,10 +410,10 @@ bool PropertyPanelController::chooseKind(int position)
         onOff->TipoObjetos = 0;
     } else if (auto* scene = dynamic_cast<ObjetoPulsador*>(fresh.get())) {
         scene->ValorDato = DataTypeRules::kFirstScene;
-        scene->SaveScene = model_.at(QStringLiteral("CheckBoxSave")).checked;
-        scene->TipoDato = std::max(0, model_.at(QStringLiteral("ComboBoxTipoDato")).index);
+        scene->SaveScene = view_.saveScene.checked;
+        scene->TipoDato = std::max(0, view_.sceneDataType.index);
     } else if (auto* chart = dynamic_cast<ObjetoGrafica*>(fresh.get())) {
-        chart->Tipo_grafica = std::max(0, model_.at(QStringLiteral("ComboBoxTipoGrafica")).index);
+        chart->Tipo_grafica = std::max(0, view_.chartDataType.index);
     }
     state_.objects[static_cast<std::size_t>(index)] = std::move(fresh);
     forgetRefusal();
@@ -338,105 +425,102 @@ bool PropertyPanelController::chooseKind(int position)
     return true;
 }
 
-QString PropertyPanelController::editText(const QString& control, const QString& text)
+QString PropertyPanelController::editText(PanelField field, const QString& text)
 {
-    QString kept = text;
-    if (const AddressPair* pair = PropertyPanelDisplay::addressPair(control); pair && pair->edit == control) {
-        kept = GroupAddressEntry::check(text).text;
-        model_.setText(control, kept);
-        display_.lookUpName(*pair);
-        if (pair->pair >= 14)
-            storeGeneralAddress(control);
-    } else if (isValueEdit(control)) {
-        kept = DataTypeRules::checkValueText(text, model_.at(typeListOf(control)).index);
-        model_.setText(control, kept);
-    } else if (control == QLatin1String("EditValorDato")) {
-        kept = DataTypeRules::checkSceneNumberText(text);
-        model_.setText(control, kept);
-    } else if (control == QLatin1String("EditSuperUser")) {
-        kept = DataTypeRules::checkAdminCodeText(text);
-        model_.setText(control, kept);
-        if (state_.adminCode != kept) {
-            state_.adminCode = kept;
+    PanelEditView& edit = view_.edit(field);
+    if (isAddressField(field)) {
+        edit.text = GroupAddressEntry::check(text).text;
+        display_.lookUpName(field);
+        if (field == PanelField::ChangeTheme || field == PanelField::Standby)
+            storeGeneralAddress(field);
+    } else if (isValueField(field)) {
+        edit.text = DataTypeRules::checkValueText(text, view_.list(typeListOf(field)).index);
+    } else if (field == PanelField::SceneNumber) {
+        edit.text = DataTypeRules::checkSceneNumberText(text);
+    } else if (field == PanelField::AdminCode) {
+        edit.text = DataTypeRules::checkAdminCodeText(text);
+        if (state_.adminCode != edit.text) {
+            state_.adminCode = edit.text;
             markModified();
         }
     } else {
-        model_.setText(control, kept);
+        edit.text = text;
     }
-    markEdited(control);
+    const QString kept = edit.text;
+    markEdited(field);
     return kept;
 }
 
-void PropertyPanelController::storeGeneralAddress(const QString& edit)
+void PropertyPanelController::storeGeneralAddress(PanelField field)
 {
     // Project settings are stored as soon as they are complete; an unfinished
     // text waits (the next commit refuses it), it never stands for an address.
-    const std::optional<int> address = GroupAddressEntry::storedAddress(model_.text(edit));
+    const std::optional<int> address = GroupAddressEntry::storedAddress(view_.edit(field).text);
     if (!address)
         return;
-    int& field = edit == QLatin1String("EditChangeTheme") ? state_.changeThemeAddress : state_.standbyAddress;
-    if (field != *address) {
-        field = *address;
+    int& setting = field == PanelField::ChangeTheme ? state_.changeThemeAddress : state_.standbyAddress;
+    if (setting != *address) {
+        setting = *address;
         markModified();
     }
 }
 
-void PropertyPanelController::chooseIndex(const QString& control, int index)
+void PropertyPanelController::choose(PanelChoice choice, int index)
 {
-    model_[control].index = index;
-    if (control == QLatin1String("ComboBoxTypeButton") || control == QLatin1String("ComboBoxSeleccionObjetos")) {
-        display_.layoutButtonPanel();
-    } else if (control == QLatin1String("ComboBoxTipoDatoPulsar") || control == QLatin1String("ComboBoxTipoDatoSoltar")) {
-        const QString edit = control == QLatin1String("ComboBoxTipoDatoPulsar") ? QStringLiteral("EditPulsar")
-                                                                                : QStringLiteral("EditSoltar");
-        const QString brought = DataTypeRules::valueTextForType(model_.text(edit), index);
-        model_.setText(edit, DataTypeRules::checkValueText(brought, index));
-        model_[edit].error = false;
+    if (choice == PanelChoice::Kind) {
+        chooseKind(index);
+        return;
     }
-    markEdited(control);
+    view_.list(choice).index = index;
+    if (choice == PanelChoice::ButtonFunction || choice == PanelChoice::ObjectsSent) {
+        display_.layoutButtonPanel();
+    } else if (choice == PanelChoice::PressDataType || choice == PanelChoice::ReleaseDataType) {
+        PanelEditView& value =
+            view_.edit(choice == PanelChoice::PressDataType ? PanelField::PressValue : PanelField::ReleaseValue);
+        const QString brought = DataTypeRules::valueTextForType(value.text, index);
+        value.text = DataTypeRules::checkValueText(brought, index);
+        value.refused = false;
+    }
+    markEdited(choice);
 }
 
-void PropertyPanelController::chooseName(const QString& combo, int item)
+void PropertyPanelController::chooseName(PanelField field, int item)
 {
-    const AddressPair* pair = PropertyPanelDisplay::addressPair(combo);
-    if (!pair || pair->pair == 0 || item < 0 ||
-        static_cast<std::size_t>(item) >= state_.importedGroupAddresses.size())
+    if (!offersNames(field) || item < 0 || static_cast<std::size_t>(item) >= state_.importedGroupAddresses.size())
         return;
     const int address = state_.importedGroupAddresses[static_cast<std::size_t>(item)].address;
-    editText(pair->edit, GroupAddressEntry::text(address));
+    editText(field, GroupAddressEntry::text(address));
 }
 
-void PropertyPanelController::setChecked(const QString& control, bool checked)
+void PropertyPanelController::setChecked(PanelCheck check, bool checked)
 {
-    model_[control].checked = checked;
-    if (control == QLatin1String("CheckBox1") && validIndex(shown_) &&
+    view_.check(check).checked = checked;
+    if (check == PanelCheck::Venetian && validIndex(shown_) &&
         panelKindOf(*state_.objects[static_cast<std::size_t>(shown_)]) == KindPersiana)
         display_.showSlatRows(checked);
-    markEdited(control);
+    markEdited(check);
 }
 
 void PropertyPanelController::toggleGeneralParameters()
 {
-    ControlState& panel = model_[QStringLiteral("PanelChangeTheme")];
-    panel.visible = !panel.visible;
+    view_.generalShown = !view_.generalShown;
 }
 
 void PropertyPanelController::reloadGeneralParameters()
 {
-    model_.setText(QStringLiteral("EditSuperUser"), state_.adminCode);
-    model_.setText(QStringLiteral("EditChangeTheme"), GroupAddressEntry::text(state_.changeThemeAddress));
-    model_.setText(QStringLiteral("edit_standby"), GroupAddressEntry::text(state_.standbyAddress));
-    for (const char* edit : {"EditChangeTheme", "edit_standby"}) {
-        model_[QString::fromLatin1(edit)].error = false;
-        display_.lookUpName(*PropertyPanelDisplay::addressPair(QString::fromLatin1(edit)));
+    view_.adminCode.text = state_.adminCode;
+    view_.changeTheme.edit.text = GroupAddressEntry::text(state_.changeThemeAddress);
+    view_.standby.edit.text = GroupAddressEntry::text(state_.standbyAddress);
+    for (PanelField field : {PanelField::ChangeTheme, PanelField::Standby}) {
+        view_.edit(field).refused = false;
+        display_.lookUpName(field);
     }
 }
 
-QStringList PropertyPanelController::nameItems(const QString& combo) const
+QStringList PropertyPanelController::nameItems(PanelField field) const
 {
-    const AddressPair* pair = PropertyPanelDisplay::addressPair(combo);
     QStringList items;
-    if (!pair || pair->pair == 0)
+    if (!offersNames(field))
         return items;
     for (const NamedAddress& entry : state_.importedGroupAddresses)
         items << GroupAddressEntry::itemText(entry);
@@ -463,15 +547,12 @@ void PropertyPanelController::restoreGroupAddresses()
     showSelected();
 }
 
-int PropertyPanelController::listNumberOf(const QString& button)
+int PropertyPanelController::listNumberOf(PanelField field)
 {
-    if (button == QLatin1String("img_n"))
+    if (field == PanelField::Notification)
         return 11;
-    for (int row : {2, 4, 6, 8}) {
-        if (button == QStringLiteral("img_") + QString::number(row))
-            return row;
-    }
-    return 0;
+    const int row = rowOf(field);
+    return row > 0 && row % 2 == 0 ? row : 0;
 }
 
 bool PropertyPanelController::selectedIs(int kind) const

@@ -2,7 +2,8 @@
 
 #include "core/RuleOutcome.h"
 #include "objectconfig/PropertyPanelDisplay.h"
-#include "objectconfig/PropertyPanelModel.h"
+#include "objectconfig/PropertyPanelInput.h"
+#include "objectconfig/PropertyPanelView.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ class Objeto;
 
 // The rules of the property panel over plain state: what the panel shows for
 // the selected object, what typing and choosing do to its controls, and what a
-// commit builds. The widgets only mirror model() and forward the user's actions.
+// commit builds. The widgets only mirror view() and forward the user's actions.
 //
 // A commit stores only what the user changed since the object was shown, so
 // showing and committing an object never changes it. A commit that changes the
@@ -34,7 +35,7 @@ public:
     PropertyPanelController(const PropertyPanelController&) = delete;
     PropertyPanelController& operator=(const PropertyPanelController&) = delete;
 
-    const PropertyPanelModel& model() const { return model_; }
+    const PropertyPanelView& view() const { return view_; }
 
     // --- the panel's operations ---
 
@@ -60,25 +61,25 @@ public:
 
     // --- what the user does in the panel ---
 
-    // A text typed into `control`; returns the text the control keeps (typing
-    // rules of address, value, scene-number and administrator-code edits).
-    QString editText(const QString& control, const QString& text);
-    // An item chosen in a list other than the kind list.
-    void chooseIndex(const QString& control, int index);
+    // A text typed into the edit of `field`; returns the text the edit keeps
+    // (typing rules of address, value, scene-number and administrator-code edits).
+    QString editText(PanelField field, const QString& text);
+    // An item chosen in the list of `choice` (the kind list: chooseKind()).
+    void choose(PanelChoice choice, int index);
     // A kind chosen in the kind list (a position of the list): the shown object
     // becomes a new object of that kind at once. False when nothing changed.
     bool chooseKind(int position);
-    // An imported address chosen in the name list of an address pair.
-    void chooseName(const QString& combo, int item);
+    // An imported address chosen in the caption combo of the address field `field`.
+    void chooseName(PanelField field, int item);
     // A check box switched by the user.
-    void setChecked(const QString& control, bool checked);
+    void setChecked(PanelCheck check, bool checked);
     // Shows or hides the Lumiq general parameters.
     void toggleGeneralParameters();
 
     // --- imported names and project settings ---
 
-    // The items of the name list of an address pair's combo (none for rows 7 and 8).
-    QStringList nameItems(const QString& combo) const;
+    // The items of the name list of the address field `field` (none for rows 7 and 8).
+    QStringList nameItems(PanelField field) const;
     // Reads the project's administrator code, theme-change and stand-by
     // addresses into the general parameters (after New and Open).
     void reloadGeneralParameters();
@@ -91,8 +92,9 @@ public:
 
     // --- openers ---
 
-    // The list number a list button opens (0 for a button without a list).
-    static int listNumberOf(const QString& button);
+    // The extra status list the list button beside the address field `field`
+    // opens (0 for a field without such a button).
+    static int listNumberOf(PanelField field);
     // True when the selected object is of `kind` (the thermostat editor and the
     // custom-panel designer open only for their own kind).
     bool selectedIs(int kind) const;
@@ -108,21 +110,27 @@ public:
 private:
     void markModified();
     void forgetRefusal();
-    void markEdited(const QString& control);
+    void markEdited(PanelField field);
+    void markEdited(PanelChoice choice);
+    void markEdited(PanelCheck check);
+    void noteEdit(const QString& control, bool generalParameter);
     void resetPanel();
     void showObject(int index);
-    RuleOutcome refuse(int index, const QString& control, const QString& message);
+    RuleOutcome refuse(int index, PanelField field, const QString& message);
     std::optional<RuleOutcome> checkGeneralParameters();
+    bool changedSinceShown(const QString& control) const;
+    bool anyChangedSinceShown() const;
     std::optional<QVariant> parse(const FieldBinding& binding) const;
     QString refusalMessage(const FieldBinding& binding) const;
-    QString captionOf(const QString& control, const QString& fallbackKey) const;
+    QString captionOf(PanelField field, const QString& fallbackKey) const;
     std::unique_ptr<Objeto> freshObject(int kind, const Objeto& old) const;
-    void storeGeneralAddress(const QString& edit);
+    void storeGeneralAddress(PanelField field);
     bool validIndex(int index) const;
 
     ProjectState& state_;
     EditorState& editor_;
-    PropertyPanelModel model_;
+    PropertyPanelView view_;
+    PropertyPanelView viewWhenShown_;  // the view as the object was shown: what the user changed since
     PropertyPanelDisplay display_;
     RuleOutcome lastRefusal_;
     int refusedObject_ = -1;  // the object whose edits the last refusal kept (-1 none)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objectconfig/PropertyPanelInput.h"
+
 // The objectNames of the property panel's controls, the names the main
 // window's language pass and the tests find them by. The panel gives its
 // widgets these names, the rules name a refused field by them and the field
@@ -89,5 +91,68 @@ inline constexpr const char* kChangeThemeHint = "LabelChangeThemeHint";
 inline constexpr const char* kStandbyTitle = "LabelStandby";
 inline constexpr const char* kStandbyCaption = "cb_standby";
 inline constexpr const char* kStandbyEdit = "edit_standby";
+
+// --- the names of what the user types, chooses and ticks ---
+
+// The edit of `field`.
+constexpr const char* editName(PanelField field)
+{
+    if (const int row = rowOf(field))
+        return rowAddress(row);
+    switch (field) {
+    case PanelField::Name: return kNameEdit;
+    case PanelField::PressObject: return kPressObjectEdit;
+    case PanelField::ReleaseObject: return kReleaseObjectEdit;
+    case PanelField::Actuation: return kActuationEdit;
+    case PanelField::Notification: return kNotificationEdit;
+    case PanelField::ChangeTheme: return kChangeThemeEdit;
+    case PanelField::Standby: return kStandbyEdit;
+    case PanelField::Url: return kUrlEdit;
+    case PanelField::SceneNumber: return kSceneNumberEdit;
+    case PanelField::SceneTime: return kSceneTimeEdit;
+    case PanelField::PressValue: return kPressValueEdit;
+    case PanelField::ReleaseValue: return kReleaseValueEdit;
+    case PanelField::DetectionTime: return kDetectionTimeEdit;
+    case PanelField::AdminCode: return kAdminCodeEdit;
+    default: return "";
+    }
+}
+
+// The caption combo of the address field `field` ("" for a field that holds no address).
+constexpr const char* captionName(PanelField field)
+{
+    if (const int row = rowOf(field))
+        return rowCaption(row);
+    switch (field) {
+    case PanelField::PressObject: return kPressObjectCaption;
+    case PanelField::ReleaseObject: return kReleaseObjectCaption;
+    case PanelField::Actuation: return kActuationCaption;
+    case PanelField::Notification: return kNotificationCaption;
+    case PanelField::ChangeTheme: return kChangeThemeCaption;
+    case PanelField::Standby: return kStandbyCaption;
+    default: return "";
+    }
+}
+
+// The list of `choice`.
+constexpr const char* listName(PanelChoice choice)
+{
+    switch (choice) {
+    case PanelChoice::Kind: return kKindList;
+    case PanelChoice::ButtonFunction: return kButtonFunctionList;
+    case PanelChoice::ObjectsSent: return kObjectsSentList;
+    case PanelChoice::PressDataType: return kPressDataTypeList;
+    case PanelChoice::ReleaseDataType: return kReleaseDataTypeList;
+    case PanelChoice::SceneDataType: return kSceneDataTypeList;
+    case PanelChoice::ChartDataType: return kChartDataTypeList;
+    }
+    return "";
+}
+
+// The check box `check`.
+constexpr const char* checkName(PanelCheck check)
+{
+    return check == PanelCheck::Venetian ? kVenetianCheck : kSaveSceneCheck;
+}
 
 }  // namespace PropertyPanelNames

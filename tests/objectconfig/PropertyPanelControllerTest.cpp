@@ -5,6 +5,7 @@
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "objectconfig/PropertyPanelController.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 using panel_test::configuredObject;
 using panel_test::describe;
+using F = PanelField;
+using C = PanelChoice;
 
 class PropertyPanelControllerTest : public ::testing::Test {
 protected:
@@ -36,21 +39,24 @@ protected:
         return panel.showSelected();
     }
 
-    // Types `keys` one at a time at the end of `control`, as the user does.
-    void type(const QString& control, const QString& keys)
+    // Types `keys` one at a time at the end of the edit of `field`, as the user does.
+    void type(PanelField field, const QString& keys)
     {
         for (QChar key : keys)
-            panel.editText(control, panel.model().text(control) + key);
+            panel.editText(field, text(field) + key);
     }
-    // Empties `control` and types `keys`.
-    void retype(const QString& control, const QString& keys)
+    // Empties the edit of `field` and types `keys`.
+    void retype(PanelField field, const QString& keys)
     {
-        panel.editText(control, QString());
-        type(control, keys);
+        panel.editText(field, QString());
+        type(field, keys);
     }
 
-    const ControlState& control(const QString& name) const { return panel.model().at(name); }
-    QString text(const QString& name) const { return panel.model().text(name); }
+    const PropertyPanelView& view() const { return panel.view(); }
+    QString text(PanelField field) const { return view().edit(field).text; }
+    // What the caption combo of an address field shows, and whether it is highlighted.
+    QString caption(PanelField field) const { return view().address(field)->caption.value_or(QString()); }
+    bool highlighted(PanelField field) const { return view().address(field)->highlighted; }
     Objeto& object(int index) { return *state.objects[static_cast<std::size_t>(index)]; }
     template <class T>
     T& as(int index)
@@ -122,62 +128,62 @@ TEST_F(PropertyPanelControllerTest, ShowsTheValuesOfAnOnOffObject)
 {
     const int index = add(KindOnOff);
     ASSERT_TRUE(select(index));
-    EXPECT_EQ(control(QStringLiteral("ComboBoxTipoObjeto")).index, 0);
-    EXPECT_EQ(text(QStringLiteral("LabeledEditNombre")), QStringLiteral("Luz salón"));
-    EXPECT_EQ(text(QStringLiteral("EditPulsar")), QStringLiteral("21,50"));
-    EXPECT_EQ(text(QStringLiteral("EditSoltar")), QStringLiteral("2,00"));
-    EXPECT_EQ(text(QStringLiteral("EditActuacionActuador")), QStringLiteral("1/2/3"));
-    EXPECT_EQ(text(QStringLiteral("EditNotificacionActuador")), QStringLiteral("1/2/6"));
-    EXPECT_EQ(control(QStringLiteral("img_n")).marker, 1);
-    EXPECT_TRUE(control(QStringLiteral("PanelActuador")).visible);
+    EXPECT_EQ(view().kind.index, 0);
+    EXPECT_EQ(text(F::Name), QStringLiteral("Luz salón"));
+    EXPECT_EQ(text(F::PressValue), QStringLiteral("21,50"));
+    EXPECT_EQ(text(F::ReleaseValue), QStringLiteral("2,00"));
+    EXPECT_EQ(text(F::Actuation), QStringLiteral("1/2/3"));
+    EXPECT_EQ(text(F::Notification), QStringLiteral("1/2/6"));
+    EXPECT_EQ(view().notificationList.marker, 1);
+    EXPECT_TRUE(view().buttonPanelShown);
     // "Pulsador" sending both objects: both value panels, no actuation pair.
-    EXPECT_TRUE(control(QStringLiteral("PanelPulsar")).visible);
-    EXPECT_TRUE(control(QStringLiteral("PanelSoltar")).visible);
-    EXPECT_FALSE(control(QStringLiteral("EditActuacionActuador")).visible);
-    EXPECT_FALSE(control(QStringLiteral("EditTiempoDeteccion")).visible);
+    EXPECT_TRUE(view().press.panelShown);
+    EXPECT_TRUE(view().release.panelShown);
+    EXPECT_FALSE(view().actuation.edit.visible);
+    EXPECT_FALSE(view().detectionTime.visible);
 
     panel.setDecimalSeparator(u'.');
     ASSERT_TRUE(select(index));
-    EXPECT_EQ(text(QStringLiteral("EditPulsar")), QStringLiteral("21.50"));
+    EXPECT_EQ(text(F::PressValue), QStringLiteral("21.50"));
 }
 
 TEST_F(PropertyPanelControllerTest, ShowsRowsMarkersAndTheSpecialLayouts)
 {
     const int dimmer = add(KindDimmer);
     ASSERT_TRUE(select(dimmer));
-    EXPECT_EQ(text(QStringLiteral("LabeledEdit2")), QStringLiteral("0/0/101"));
-    EXPECT_EQ(control(QStringLiteral("img_2")).marker, 1);  // DN holds two entries
-    EXPECT_EQ(control(QStringLiteral("img_4")).marker, 0);
-    EXPECT_TRUE(control(QStringLiteral("LabeledEdit4")).visible);
-    EXPECT_FALSE(control(QStringLiteral("LabeledEdit5")).visible);
-    EXPECT_FALSE(control(QStringLiteral("PanelActuador")).visible);
+    EXPECT_EQ(text(F::Row2), QStringLiteral("0/0/101"));
+    EXPECT_EQ(view().listButtons[1].marker, 1);  // DN holds two entries
+    EXPECT_EQ(view().listButtons[3].marker, 0);
+    EXPECT_TRUE(view().edit(F::Row4).visible);
+    EXPECT_FALSE(view().edit(F::Row5).visible);
+    EXPECT_FALSE(view().buttonPanelShown);
 
     const int icon = add(KindNone);
     ASSERT_TRUE(select(icon));
-    EXPECT_EQ(control(QStringLiteral("ComboBoxTipoObjeto")).index, -1);
-    EXPECT_EQ(text(QStringLiteral("ComboBoxTipoObjeto")), QStringLiteral("Tipo de objeto"));
-    EXPECT_FALSE(control(QStringLiteral("LabeledEditNombre")).visible);
+    EXPECT_EQ(view().kind.index, -1);
+    EXPECT_EQ(view().kindPlaceholder, QStringLiteral("Tipo de objeto"));
+    EXPECT_FALSE(view().name.visible);
 
     const int blind = add(KindPersiana);
     ASSERT_TRUE(select(blind));
-    EXPECT_TRUE(control(QStringLiteral("CheckBox1")).visible);
-    EXPECT_FALSE(control(QStringLiteral("CheckBox1")).checked);
-    EXPECT_TRUE(control(QStringLiteral("LabeledEdit2")).visible);
-    EXPECT_FALSE(control(QStringLiteral("LabeledEdit3")).visible);
+    EXPECT_TRUE(view().venetian.visible);
+    EXPECT_FALSE(view().venetian.checked);
+    EXPECT_TRUE(view().edit(F::Row2).visible);
+    EXPECT_FALSE(view().edit(F::Row3).visible);
 
     auto internal = configuredObject(KindTermostato);
     dynamic_cast<ObjetoTermostato&>(*internal).Interno = true;
     const int thermostat = add(std::move(internal));
     ASSERT_TRUE(select(thermostat));
-    EXPECT_TRUE(control(QStringLiteral("ButtonEditarTermostato")).visible);
-    EXPECT_FALSE(control(QStringLiteral("LabeledEdit1")).visible);  // rows only from the status bar
+    EXPECT_TRUE(view().thermostatButtonShown);
+    EXPECT_FALSE(view().edit(F::Row1).visible);  // rows only from the status bar
 
     const int scene = add(KindPulsador);
     ASSERT_TRUE(select(scene));
-    EXPECT_EQ(text(QStringLiteral("EditValorDato")), QStringLiteral("0"));  // shown as stored
+    EXPECT_EQ(text(F::SceneNumber), QStringLiteral("0"));  // shown as stored
     EXPECT_EQ(as<ObjetoPulsador>(scene).ValorDato, 0);
-    EXPECT_EQ(text(QStringLiteral("LabeledEditTimeScene")), QStringLiteral("750"));
-    EXPECT_EQ(text(QStringLiteral("Label_1")), translate(QStringLiteral("Ejecución escena")));
+    EXPECT_EQ(text(F::SceneTime), QStringLiteral("750"));
+    EXPECT_EQ(caption(F::Row1), translate(QStringLiteral("Ejecución escena")));
 }
 
 TEST_F(PropertyPanelControllerTest, LumiqProjectsHideThreeKindsAndLockTheirOwnThermostat)
@@ -186,15 +192,15 @@ TEST_F(PropertyPanelControllerTest, LumiqProjectsHideThreeKindsAndLockTheirOwnTh
     const int own = add(KindTermostato);
     const int camera = add(KindCamara);
     ASSERT_TRUE(select(own));
-    EXPECT_FALSE(control(QStringLiteral("ComboBoxTipoObjeto")).enabled);
+    EXPECT_FALSE(view().kind.enabled);
     EXPECT_FALSE(panel.chooseKind(0));
     EXPECT_EQ(object(own).objectTypeCode, KindTermostato);
 
     ASSERT_TRUE(select(camera));
-    EXPECT_TRUE(control(QStringLiteral("LabelNotSupported")).visible);
-    EXPECT_EQ(text(QStringLiteral("LabelNotSupported")), translate(QStringLiteral("No soportado")));
-    EXPECT_FALSE(control(QStringLiteral("LabeledEditNombre")).visible);
-    EXPECT_FALSE(control(QStringLiteral("EditUrl")).visible);
+    EXPECT_TRUE(view().notSupported.visible);
+    EXPECT_EQ(view().notSupported.text.value_or(QString()), translate(QStringLiteral("No soportado")));
+    EXPECT_FALSE(view().name.visible);
+    EXPECT_FALSE(view().url.visible);
 }
 
 TEST_F(PropertyPanelControllerTest, CommitStoresWhatTheUserTypedAndKeepsWhatThePanelDoesNotShow)
@@ -202,11 +208,11 @@ TEST_F(PropertyPanelControllerTest, CommitStoresWhatTheUserTypedAndKeepsWhatTheP
     const int index = add(KindOnOff);
     ASSERT_TRUE(select(index));
     const Objeto* before = &object(index);
-    retype(QStringLiteral("LabeledEditNombre"), QStringLiteral("Lámpara"));
-    retype(QStringLiteral("EditActuacionActuador"), QStringLiteral("2 3 4"));
-    retype(QStringLiteral("EditNotificacionActuador"), QStringLiteral("2/3/5"));
-    retype(QStringLiteral("EditPulsar"), QStringLiteral("22.5"));
-    retype(QStringLiteral("EditObjetoSoltar"), QString());  // emptied: no address
+    retype(F::Name, QStringLiteral("Lámpara"));
+    retype(F::Actuation, QStringLiteral("2 3 4"));
+    retype(F::Notification, QStringLiteral("2/3/5"));
+    retype(F::PressValue, QStringLiteral("22.5"));
+    retype(F::ReleaseObject, QString());  // emptied: no address
     ASSERT_TRUE(panel.commitAndClear());
 
     const auto& o = as<ObjetoOnOff>(index);
@@ -229,7 +235,7 @@ TEST_F(PropertyPanelControllerTest, ACommaAndAPointGiveTheSameDecimalValue)
     const int index = add(KindOnOff);
     for (const char* typed : {"18,25", "18.25"}) {
         ASSERT_TRUE(select(index));
-        retype(QStringLiteral("EditPulsar"), QString::fromLatin1(typed));
+        retype(F::PressValue, QString::fromLatin1(typed));
         ASSERT_TRUE(panel.commitAndClear());
         EXPECT_EQ(as<ObjetoOnOff>(index).ValorPress, encodeDpt9(18.25f)) << typed;
     }
@@ -239,12 +245,12 @@ TEST_F(PropertyPanelControllerTest, ChangingTheDataTypeStoresTheValueUnderTheNew
 {
     const int index = add(KindOnOff);
     ASSERT_TRUE(select(index));
-    panel.chooseIndex(QStringLiteral("ComboBoxTipoDatoSoltar"), 1);
-    retype(QStringLiteral("EditSoltar"), QStringLiteral("300"));
-    EXPECT_EQ(text(QStringLiteral("EditSoltar")), QStringLiteral("255"));
-    panel.chooseIndex(QStringLiteral("ComboBoxTipoDatoSoltar"), 0);
-    EXPECT_EQ(text(QStringLiteral("EditSoltar")), QStringLiteral("1"));
-    EXPECT_EQ(text(QStringLiteral("EditPulsar")), QStringLiteral("21,50"));  // the other panel is left alone
+    panel.choose(C::ReleaseDataType, 1);
+    retype(F::ReleaseValue, QStringLiteral("300"));
+    EXPECT_EQ(text(F::ReleaseValue), QStringLiteral("255"));
+    panel.choose(C::ReleaseDataType, 0);
+    EXPECT_EQ(text(F::ReleaseValue), QStringLiteral("1"));
+    EXPECT_EQ(text(F::PressValue), QStringLiteral("21,50"));  // the other panel is left alone
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(as<ObjetoOnOff>(index).TipoDatoRelease, 0);
     EXPECT_EQ(as<ObjetoOnOff>(index).ValorRelease, 1);
@@ -270,8 +276,8 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
     EXPECT_EQ(o.Left, 120);
     EXPECT_EQ(o.iconNumber, 7);
     EXPECT_TRUE(state.isModified());
-    EXPECT_TRUE(control(QStringLiteral("PanelActuador")).visible);
-    EXPECT_TRUE(control(QStringLiteral("EditActuacionActuador")).visible);
+    EXPECT_TRUE(view().buttonPanelShown);
+    EXPECT_TRUE(view().actuation.edit.visible);
 
     // Choosing the kind the object already has rebuilds nothing.
     const Objeto* instance = &object(index);
@@ -279,19 +285,19 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
     EXPECT_EQ(&object(index), instance);
 
     // A labelled object loses its label with its kind; a scene starts at number 1.
-    retype(QStringLiteral("LabeledEditNombre"), QStringLiteral("x"));
+    retype(F::Name, QStringLiteral("x"));
     ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindPulsador)));
     EXPECT_TRUE(object(index).objectLabel.isEmpty());
     EXPECT_EQ(as<ObjetoPulsador>(index).ValorDato, 1);
     EXPECT_EQ(as<ObjetoPulsador>(index).TimeScene, 300);
-    EXPECT_EQ(text(QStringLiteral("EditValorDato")), QStringLiteral("1"));
+    EXPECT_EQ(text(F::SceneNumber), QStringLiteral("1"));
 }
 
 TEST_F(PropertyPanelControllerTest, ACustomPanelChangedToAnotherKindLeavesItsElements)
 {
     const int index = add(KindConfigurador);
     ASSERT_TRUE(select(index));
-    retype(QStringLiteral("LabeledEditNombre"), QStringLiteral("Nuevo"));
+    retype(F::Name, QStringLiteral("Nuevo"));
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(dynamic_cast<ObjetoConfigurador&>(object(index)).Elements.size(), 1u);
     EXPECT_EQ(dynamic_cast<ObjetoConfigurador&>(object(index)).ImageBG, QStringLiteral("fondo.jpg"));
@@ -304,7 +310,7 @@ TEST_F(PropertyPanelControllerTest, ACustomPanelChangedToAnotherKindLeavesItsEle
 // object as it was and keeps the selection on it.
 struct RefusalCase {
     int kind;
-    const char* control;
+    PanelField field;
     const char* typed;
     int dataType;  // for value edits: the type chosen first (-1 none)
 };
@@ -312,18 +318,18 @@ struct RefusalCase {
 TEST_F(PropertyPanelControllerTest, RefusedCommitsNameTheFieldAndStoreNothing)
 {
     const RefusalCase cases[] = {
-        {KindOnOff, "EditObjetoSoltar", "1/2/", -1},
-        {KindOnOff, "EditActuacionActuador", "1/2", -1},
-        {KindOnOff, "EditPulsar", "-", -1},
-        {KindOnOff, "EditSoltar", "1,5", 1},
-        {KindOnOff, "EditTiempoDeteccion", "", -1},
-        {KindDimmer, "LabeledEdit4", "3/", -1},
-        {KindTermostato, "LabeledEdit6", "1/2/", -1},
-        {KindColorPicker, "LabeledEdit8", "5//6", -1},
-        {KindPersiana, "LabeledEdit1", "1/2/3/", -1},
-        {KindPulsador, "EditValorDato", "", -1},
-        {KindPulsador, "LabeledEditTimeScene", "1s", -1},
-        {KindGrafica, "LabeledEdit1", "7/", -1},
+        {KindOnOff, F::ReleaseObject, "1/2/", -1},
+        {KindOnOff, F::Actuation, "1/2", -1},
+        {KindOnOff, F::PressValue, "-", -1},
+        {KindOnOff, F::ReleaseValue, "1,5", 1},
+        {KindOnOff, F::DetectionTime, "", -1},
+        {KindDimmer, F::Row4, "3/", -1},
+        {KindTermostato, F::Row6, "1/2/", -1},
+        {KindColorPicker, F::Row8, "5//6", -1},
+        {KindPersiana, F::Row1, "1/2/3/", -1},
+        {KindPulsador, F::SceneNumber, "", -1},
+        {KindPulsador, F::SceneTime, "1s", -1},
+        {KindGrafica, F::Row1, "7/", -1},
     };
     for (const RefusalCase& c : cases) {
         state.objects.clear();
@@ -331,29 +337,29 @@ TEST_F(PropertyPanelControllerTest, RefusedCommitsNameTheFieldAndStoreNothing)
         const int other = add(KindDimmer);
         const QString before = describe(object(index));
         ASSERT_TRUE(select(index));
-        retype(QStringLiteral("LabeledEditNombre"), QStringLiteral("cambiado"));
+        retype(F::Name, QStringLiteral("cambiado"));
         if (c.dataType >= 0)
-            panel.chooseIndex(QStringLiteral("ComboBoxTipoDatoSoltar"), c.dataType);
-        const QString name = QString::fromLatin1(c.control);
-        retype(name, QString::fromUtf8(c.typed));
+            panel.choose(C::ReleaseDataType, c.dataType);
+        const QString name = QLatin1String(PropertyPanelNames::editName(c.field));
+        retype(c.field, QString::fromUtf8(c.typed));
         state.clearModified();
 
         state.selectedObject = other;  // the user clicked another object
-        EXPECT_FALSE(panel.showSelected()) << c.control;
+        EXPECT_FALSE(panel.showSelected()) << name.toStdString();
         EXPECT_EQ(panel.lastRefusal().controls, QStringList{name});
         EXPECT_FALSE(panel.lastRefusal().message.isEmpty());
-        EXPECT_TRUE(control(name).error) << c.control;
-        EXPECT_TRUE(control(QStringLiteral("LabelError")).visible);
-        EXPECT_EQ(state.selectedObject, index) << c.control;
-        EXPECT_EQ(describe(object(index)), before) << c.control;
-        EXPECT_TRUE(state.isModified()) << c.control;
-        EXPECT_EQ(text(QStringLiteral("LabeledEditNombre")), QStringLiteral("cambiado"));  // edits kept
+        EXPECT_TRUE(view().edit(c.field).refused) << name.toStdString();
+        EXPECT_TRUE(view().error.visible);
+        EXPECT_EQ(state.selectedObject, index) << name.toStdString();
+        EXPECT_EQ(describe(object(index)), before) << name.toStdString();
+        EXPECT_TRUE(state.isModified()) << name.toStdString();
+        EXPECT_EQ(text(F::Name), QStringLiteral("cambiado"));  // edits kept
 
         // Discarding gives the stored object back, and the way is free again.
         panel.discard();
-        EXPECT_EQ(text(QStringLiteral("LabeledEditNombre")), object(index).objectLabel);
-        EXPECT_TRUE(panel.commitAndClear()) << c.control;
-        EXPECT_EQ(describe(object(index)), before) << c.control;
+        EXPECT_EQ(text(F::Name), object(index).objectLabel);
+        EXPECT_TRUE(panel.commitAndClear()) << name.toStdString();
+        EXPECT_EQ(describe(object(index)), before) << name.toStdString();
     }
 }
 
@@ -361,11 +367,11 @@ TEST_F(PropertyPanelControllerTest, ACorrectedFieldLetsTheCommitThrough)
 {
     const int index = add(KindDimmer);
     ASSERT_TRUE(select(index));
-    retype(QStringLiteral("LabeledEdit3"), QStringLiteral("4/5/"));
+    retype(F::Row3, QStringLiteral("4/5/"));
     EXPECT_FALSE(panel.commitAndClear());
-    EXPECT_TRUE(control(QStringLiteral("LabeledEdit3")).visible);  // the panel still shows the object
-    type(QStringLiteral("LabeledEdit3"), QStringLiteral("6"));
-    EXPECT_FALSE(control(QStringLiteral("LabeledEdit3")).error);
+    EXPECT_TRUE(view().edit(F::Row3).visible);  // the panel still shows the object
+    type(F::Row3, QStringLiteral("6"));
+    EXPECT_FALSE(view().edit(F::Row3).refused);
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(as<ObjetoDimmer>(index).DANivel, 4 * 2048 + 5 * 256 + 6);
     EXPECT_EQ(panel.lastRefusal(), RuleOutcome());
@@ -376,19 +382,19 @@ TEST_F(PropertyPanelControllerTest, AnIncompleteGeneralParameterAddressStopsTheC
     state.changeThemeAddress = 2563;
     panel.reloadGeneralParameters();
     panel.toggleGeneralParameters();
-    EXPECT_TRUE(control(QStringLiteral("PanelChangeTheme")).visible);
-    panel.editText(QStringLiteral("EditChangeTheme"), QStringLiteral("1/2/"));  // the last digit rubbed out
+    EXPECT_TRUE(view().generalShown);
+    panel.editText(F::ChangeTheme, QStringLiteral("1/2/"));  // the last digit rubbed out
     EXPECT_EQ(state.changeThemeAddress, 2563);  // an unfinished text is not stored yet
     panel.toggleGeneralParameters();
     EXPECT_FALSE(panel.commitAndClear());
-    EXPECT_EQ(panel.lastRefusal().controls, QStringList{QStringLiteral("EditChangeTheme")});
-    EXPECT_TRUE(control(QStringLiteral("PanelChangeTheme")).visible);
-    type(QStringLiteral("EditChangeTheme"), QStringLiteral("9"));
+    EXPECT_EQ(panel.lastRefusal().controls, QStringList{QLatin1String(PropertyPanelNames::kChangeThemeEdit)});
+    EXPECT_TRUE(view().generalShown);
+    type(F::ChangeTheme, QStringLiteral("9"));
     EXPECT_EQ(state.changeThemeAddress, 2048 + 512 + 9);
     EXPECT_TRUE(panel.commitAndClear());
-    retype(QStringLiteral("edit_standby"), QString());
+    retype(F::Standby, QString());
     EXPECT_EQ(state.standbyAddress, 0);
-    retype(QStringLiteral("EditSuperUser"), QStringLiteral("12a345"));
+    retype(F::AdminCode, QStringLiteral("12a345"));
     EXPECT_EQ(state.adminCode, QStringLiteral("1234"));
 }
 
@@ -399,13 +405,13 @@ TEST_F(PropertyPanelControllerTest, OnlyACommitThatChangesTheObjectMarksTheProje
     state.clearModified();
 
     // Typed and typed back: nothing to store.
-    retype(QStringLiteral("LabeledEdit3"), QStringLiteral("1/1/1"));
-    retype(QStringLiteral("LabeledEdit3"), QStringLiteral("0/1/146"));
+    retype(F::Row3, QStringLiteral("1/1/1"));
+    retype(F::Row3, QStringLiteral("0/1/146"));
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_FALSE(state.isModified());
 
     ASSERT_TRUE(select(index));
-    retype(QStringLiteral("LabeledEdit3"), QStringLiteral("1/1/1"));
+    retype(F::Row3, QStringLiteral("1/1/1"));
     EXPECT_FALSE(state.isModified());  // editing alone does not mark it
     EXPECT_TRUE(panel.hasPendingEdits());
     ASSERT_TRUE(panel.commitAndClear());
@@ -417,7 +423,7 @@ TEST_F(PropertyPanelControllerTest, AnObjectReplacedBehindThePanelIsNotOverwritt
 {
     const int index = add(KindDimmer);
     ASSERT_TRUE(select(index));
-    retype(QStringLiteral("LabeledEdit1"), QStringLiteral("9/1/1"));
+    retype(F::Row1, QStringLiteral("9/1/1"));
     state.objects[static_cast<std::size_t>(index)] = configuredObject(KindCamara);
     const QString camera = describe(object(index));
     ASSERT_TRUE(panel.commitAndClear());
@@ -428,11 +434,11 @@ TEST_F(PropertyPanelControllerTest, VenetianSwitchShowsAndStoresTheSlatRows)
 {
     const int index = add(KindPersiana);
     ASSERT_TRUE(select(index));
-    panel.setChecked(QStringLiteral("CheckBox1"), true);
-    EXPECT_TRUE(control(QStringLiteral("LabeledEdit3")).visible);
-    EXPECT_TRUE(control(QStringLiteral("img_4")).visible);
-    EXPECT_EQ(text(QStringLiteral("LabeledEdit3")), QStringLiteral("0/1/249"));  // the stored slat address
-    retype(QStringLiteral("LabeledEdit4"), QStringLiteral("3/3/3"));
+    panel.setChecked(PanelCheck::Venetian, true);
+    EXPECT_TRUE(view().edit(F::Row3).visible);
+    EXPECT_TRUE(view().listButtons[3].visible);
+    EXPECT_EQ(text(F::Row3), QStringLiteral("0/1/249"));  // the stored slat address
+    retype(F::Row4, QStringLiteral("3/3/3"));
     ASSERT_TRUE(panel.commitAndClear());
     auto& blind = as<ObjetoPersiana>(index);
     EXPECT_EQ(blind.TPersiana, 1);
@@ -440,8 +446,8 @@ TEST_F(PropertyPanelControllerTest, VenetianSwitchShowsAndStoresTheSlatRows)
     EXPECT_EQ(blind.DALama, 505);
 
     ASSERT_TRUE(select(index));
-    panel.setChecked(QStringLiteral("CheckBox1"), false);
-    EXPECT_FALSE(control(QStringLiteral("LabeledEdit3")).visible);
+    panel.setChecked(PanelCheck::Venetian, false);
+    EXPECT_FALSE(view().edit(F::Row3).visible);
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(as<ObjetoPersiana>(index).TPersiana, 0);
     EXPECT_EQ(as<ObjetoPersiana>(index).DALama, 505);
@@ -451,22 +457,22 @@ TEST_F(PropertyPanelControllerTest, ButtonFunctionsLayOutTheButtonPanel)
 {
     const int index = add(KindOnOff);
     ASSERT_TRUE(select(index));
-    panel.chooseIndex(QStringLiteral("ComboBoxSeleccionObjetos"), 1);  // release only
-    EXPECT_FALSE(control(QStringLiteral("PanelPulsar")).visible);
-    EXPECT_TRUE(control(QStringLiteral("PanelSoltar")).visible);
+    panel.choose(C::ObjectsSent, 1);  // release only
+    EXPECT_FALSE(view().press.panelShown);
+    EXPECT_TRUE(view().release.panelShown);
 
-    panel.chooseIndex(QStringLiteral("ComboBoxTypeButton"), 2);  // long/short press
-    EXPECT_TRUE(control(QStringLiteral("PanelPulsar")).visible);
-    EXPECT_TRUE(control(QStringLiteral("PanelSoltar")).visible);
-    EXPECT_TRUE(control(QStringLiteral("EditTiempoDeteccion")).visible);
-    EXPECT_FALSE(control(QStringLiteral("ComboBoxSeleccionObjetos")).visible);
-    EXPECT_EQ(text(QStringLiteral("LabelPulsar")), translate(QStringLiteral("Pulsación Corta")));
-    EXPECT_EQ(text(QStringLiteral("ComboBoxObjetoSoltar")), translate(QStringLiteral("Objeto p. Larga")));
+    panel.choose(C::ButtonFunction, 2);  // long/short press
+    EXPECT_TRUE(view().press.panelShown);
+    EXPECT_TRUE(view().release.panelShown);
+    EXPECT_TRUE(view().detectionTime.visible);
+    EXPECT_FALSE(view().objectsSent.visible);
+    EXPECT_EQ(view().press.title.text.value_or(QString()), translate(QStringLiteral("Pulsación Corta")));
+    EXPECT_EQ(caption(F::ReleaseObject), translate(QStringLiteral("Objeto p. Larga")));
 
-    panel.chooseIndex(QStringLiteral("ComboBoxTypeButton"), 0);  // toggle
-    EXPECT_FALSE(control(QStringLiteral("PanelPulsar")).visible);
-    EXPECT_TRUE(control(QStringLiteral("EditActuacionActuador")).visible);
-    EXPECT_TRUE(control(QStringLiteral("EditNotificacionActuador")).visible);
+    panel.choose(C::ButtonFunction, 0);  // toggle
+    EXPECT_FALSE(view().press.panelShown);
+    EXPECT_TRUE(view().actuation.edit.visible);
+    EXPECT_TRUE(view().notification.edit.visible);
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(as<ObjetoOnOff>(index).Clase, 0);
     EXPECT_EQ(as<ObjetoOnOff>(index).TipoObjetos, 1);
@@ -477,21 +483,21 @@ TEST_F(PropertyPanelControllerTest, ImportedNamesReplaceCaptionsAndCanBeChosen)
     state.importedGroupAddresses = {{QStringLiteral("A"), 2563}, {QStringLiteral("Luz"), 101}, {QStringLiteral("B"), 2563}};
     const int index = add(KindDimmer);
     ASSERT_TRUE(select(index));
-    EXPECT_EQ(text(QStringLiteral("Label_2")), QStringLiteral("Luz"));
-    EXPECT_TRUE(control(QStringLiteral("Label_2")).highlighted);
+    EXPECT_EQ(caption(F::Row2), QStringLiteral("Luz"));
+    EXPECT_TRUE(highlighted(F::Row2));
 
-    retype(QStringLiteral("LabeledEdit1"), QStringLiteral("1/2/3"));
-    EXPECT_EQ(text(QStringLiteral("Label_1")), QStringLiteral("B"));
-    EXPECT_TRUE(control(QStringLiteral("Label_1")).highlighted);
-    type(QStringLiteral("LabeledEdit1"), QStringLiteral("4"));
-    EXPECT_EQ(text(QStringLiteral("Label_1")),
+    retype(F::Row1, QStringLiteral("1/2/3"));
+    EXPECT_EQ(caption(F::Row1), QStringLiteral("B"));
+    EXPECT_TRUE(highlighted(F::Row1));
+    type(F::Row1, QStringLiteral("4"));
+    EXPECT_EQ(caption(F::Row1),
               translate(QStringLiteral("Accionamiento On/Off")) + QStringLiteral(" (DPT 1.*)"));
-    EXPECT_FALSE(control(QStringLiteral("Label_1")).highlighted);
+    EXPECT_FALSE(highlighted(F::Row1));
 
-    EXPECT_EQ(panel.nameItems(QStringLiteral("Label_3")).value(1), QStringLiteral("(0/0/101) Luz"));
-    EXPECT_TRUE(panel.nameItems(QStringLiteral("Label_7")).isEmpty());
-    panel.chooseName(QStringLiteral("Label_3"), 1);
-    EXPECT_EQ(text(QStringLiteral("LabeledEdit3")), QStringLiteral("0/0/101"));
+    EXPECT_EQ(panel.nameItems(F::Row3).value(1), QStringLiteral("(0/0/101) Luz"));
+    EXPECT_TRUE(panel.nameItems(F::Row7).isEmpty());
+    panel.chooseName(F::Row3, 1);
+    EXPECT_EQ(text(F::Row3), QStringLiteral("0/0/101"));
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(as<ObjetoDimmer>(index).DANivel, 101);
     EXPECT_EQ(as<ObjetoDimmer>(index).DA, 2048 + 2 * 256 + 34);
@@ -500,7 +506,7 @@ TEST_F(PropertyPanelControllerTest, ImportedNamesReplaceCaptionsAndCanBeChosen)
     panel.restoreGroupAddresses();
     EXPECT_TRUE(state.importedGroupAddresses.empty());
     EXPECT_EQ(object(index).objectTypeCode, KindDimmer);
-    EXPECT_FALSE(control(QStringLiteral("Label_3")).highlighted);
+    EXPECT_FALSE(highlighted(F::Row3));
 }
 
 TEST_F(PropertyPanelControllerTest, AnEtsImportNamesTheShownAddressesAndAppends)
@@ -521,11 +527,11 @@ TEST_F(PropertyPanelControllerTest, AnEtsImportNamesTheShownAddressesAndAppends)
     state.clearModified();
     ASSERT_TRUE(panel.importGroupAddresses(path));
     EXPECT_TRUE(state.isModified());
-    EXPECT_EQ(text(QStringLiteral("Label_1")), QStringLiteral("Luz salón"));
-    EXPECT_TRUE(control(QStringLiteral("Label_1")).highlighted);
-    EXPECT_EQ(text(QStringLiteral("Label_2")), QStringLiteral("Estado"));
+    EXPECT_EQ(caption(F::Row1), QStringLiteral("Luz salón"));
+    EXPECT_TRUE(highlighted(F::Row1));
+    EXPECT_EQ(caption(F::Row2), QStringLiteral("Estado"));
     ASSERT_TRUE(panel.importGroupAddresses(path));
-    EXPECT_EQ(panel.nameItems(QStringLiteral("Label_1")).size(), 4);  // the same file twice: every name twice
+    EXPECT_EQ(panel.nameItems(F::Row1).size(), 4);  // the same file twice: every name twice
 
     // A file that cannot be read, or whose first entry is broken, adds nothing: no change to save.
     QFile notAnExport(dir.filePath(QStringLiteral("other.xml")));
@@ -542,9 +548,9 @@ TEST_F(PropertyPanelControllerTest, AnEtsImportNamesTheShownAddressesAndAppends)
 
 TEST_F(PropertyPanelControllerTest, ListButtonsAndOpeners)
 {
-    EXPECT_EQ(PropertyPanelController::listNumberOf(QStringLiteral("img_n")), 11);
-    EXPECT_EQ(PropertyPanelController::listNumberOf(QStringLiteral("img_6")), 6);
-    EXPECT_EQ(PropertyPanelController::listNumberOf(QStringLiteral("img_3")), 0);
+    EXPECT_EQ(PropertyPanelController::listNumberOf(F::Notification), 11);
+    EXPECT_EQ(PropertyPanelController::listNumberOf(F::Row6), 6);
+    EXPECT_EQ(PropertyPanelController::listNumberOf(F::Row3), 0);
     const int index = add(KindTermostato);
     state.selectedObject = index;
     EXPECT_TRUE(panel.selectedIs(KindTermostato));
@@ -569,13 +575,13 @@ TEST_F(PropertyPanelControllerTest, DptNineExtremesShownAreCommittedBackUnchange
         const int other = add(KindDimmer);
         state.clearModified();
         ASSERT_TRUE(select(index)) << raw;
-        const QString shown = text("EditPulsar");
+        const QString shown = text(F::PressValue);
         EXPECT_FALSE(shown.isEmpty());
         // Choosing the type again runs the field's repairs over the shown text.
-        panel.chooseIndex(QStringLiteral("ComboBoxTipoDatoPulsar"), 5);
-        panel.chooseIndex(QStringLiteral("ComboBoxTipoDatoSoltar"), 5);
-        EXPECT_EQ(text("EditPulsar"), shown);
-        EXPECT_TRUE(select(other)) << raw << ": " << text("EditPulsar").toStdString();
+        panel.choose(C::PressDataType, 5);
+        panel.choose(C::ReleaseDataType, 5);
+        EXPECT_EQ(text(F::PressValue), shown);
+        EXPECT_TRUE(select(other)) << raw << ": " << text(F::PressValue).toStdString();
         EXPECT_EQ(as<ObjetoOnOff>(index).ValorPress, raw);
         EXPECT_EQ(as<ObjetoOnOff>(index).ValorRelease, raw);
         EXPECT_FALSE(state.isModified()) << raw;

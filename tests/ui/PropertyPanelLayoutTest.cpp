@@ -9,6 +9,8 @@
 #include "core/ObjetoLabel.h"
 #include "core/ObjetoSlider.h"
 #include "core/ObjetoStepper.h"
+#include "objectconfig/PanelDesignerNames.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/MainLook.h"
 #include "ui/editor/Geolocation.h"
 #include "ui/functions/IntrusionWindow.h"
@@ -26,6 +28,8 @@
 #include <QToolButton>
 
 namespace {
+
+namespace names = PropertyPanelNames;
 
 class PropertyPanelLayout : public MainWindowFixture {
 protected:
@@ -141,7 +145,7 @@ TEST_F(PropertyPanelLayout, TheColumnIsDarkWithAnEdgeAndTheControlsKeepTheirColo
     EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, y)), QColor(0x24, 0x27, 0x2B));
 
     const QPalette application = QApplication::palette();
-    for (const char* name : {"LabeledEditNombre", "ComboBoxTipoObjeto", "ButtonGuardar"}) {
+    for (const char* name : {names::kNameEdit, names::kKindList, names::kSaveButton}) {
         const QPalette colours = control<QWidget>(name)->palette();
         for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
             EXPECT_EQ(colours.color(role), application.color(role)) << name << ' ' << role;
@@ -241,7 +245,7 @@ TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
         expectWhole(designer, QStringLiteral("%1-%2-opening").arg(designer->objectName()).arg(language));
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE("language " + std::to_string(language) + ", " + elements[i].kind);
-            auto* canvas = designer->findChild<QLabel*>(QStringLiteral("ImageLibre"));
+            auto* canvas = designer->findChild<QLabel*>(QLatin1String(PanelDesignerNames::kCanvas));
             ASSERT_TRUE(canvas && canvas->isVisible());
             for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 const QPointF centre(40 + 90 * i, 120);
@@ -250,7 +254,7 @@ TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
                 QApplication::sendEvent(canvas, &click);
             }
             ASSERT_EQ(state().selectedPanelElement, i);
-            designer->findChild<QToolButton*>(QStringLiteral("SpeedButtonCargarPlanoUrl"))->click();
+            designer->findChild<QToolButton*>(QLatin1String(PanelDesignerNames::kLoadFromUrl))->click();
             QApplication::processEvents();
             expectWhole(designer, QStringLiteral("%1-%2-%3").arg(designer->objectName()).arg(language).arg(i));
         }
@@ -263,7 +267,7 @@ TEST_F(PropertyPanelLayout, TheConfigurePictureLeavesItsTransparentColourOut)
     writeConfigureBitmap();
     StartUp second({});
     second.start();
-    auto* button = second.windows().mainForm->findChild<QPushButton*>("ButtonEditarTermostato");
+    auto* button = second.windows().mainForm->findChild<QPushButton*>(names::kThermostatButton);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->text().isEmpty()) << "the picture carries the caption";
     const QImage shown = button->icon().pixmap(button->iconSize()).toImage();

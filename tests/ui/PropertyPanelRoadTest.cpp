@@ -12,6 +12,7 @@
 #include "core/ProjectState.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "projectfile/ProjectFile.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
@@ -30,6 +31,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace names = PropertyPanelNames;
 
 class PropertyPanelRoadTest : public ::testing::Test {
 protected:
@@ -86,13 +89,13 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
     panel->show();
     state.selectedObject = 0;
     ASSERT_TRUE(panel->showSelectedObjectProperties());
-    choose("ComboBoxTipoObjeto", listPositionOfObjectKind(KindOnOff));
-    typeInto("LabeledEditNombre", QStringLiteral("Luz cocina"));
-    typeInto("EditActuacionActuador", QStringLiteral("1 2 3"));
-    typeInto("EditNotificacionActuador", QStringLiteral("1/2/4"));
-    choose("ComboBoxTypeButton", 1);
-    choose("ComboBoxTipoDatoPulsar", 1);
-    typeInto("EditPulsar", QStringLiteral("200"));
+    choose(names::kKindList, listPositionOfObjectKind(KindOnOff));
+    typeInto(names::kNameEdit, QStringLiteral("Luz cocina"));
+    typeInto(names::kActuationEdit, QStringLiteral("1 2 3"));
+    typeInto(names::kNotificationEdit, QStringLiteral("1/2/4"));
+    choose(names::kButtonFunctionList, 1);
+    choose(names::kPressDataTypeList, 1);
+    typeInto(names::kPressValueEdit, QStringLiteral("200"));
 
     // Save commits the panel first, then writes the file.
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
@@ -119,7 +122,7 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
     reopened.selectedObject = 0;
     reopened.clearModified();
     ASSERT_TRUE(panel->showSelectedObjectProperties());
-    EXPECT_EQ(find<QLineEdit>("EditActuacionActuador")->text(), QStringLiteral("1/2/3"));
+    EXPECT_EQ(find<QLineEdit>(names::kActuationEdit)->text(), QStringLiteral("1/2/3"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
     EXPECT_FALSE(reopened.isModified());
 

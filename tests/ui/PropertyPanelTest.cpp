@@ -3,6 +3,7 @@
 
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
+#include "objectconfig/PropertyPanelNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace names = PropertyPanelNames;
 
 using panel_test::configuredObject;
 using panel_test::describe;
@@ -103,25 +106,25 @@ TEST_F(PropertyPanelWidgetTest, AnIconBecomesAnOnOffObjectWithItsSettings)
 {
     const int icon = add(configuredObject(KindNone));
     ASSERT_TRUE(select(icon));
-    EXPECT_TRUE(shown("ComboBoxTipoObjeto"));
-    EXPECT_FALSE(shown("LabeledEditNombre"));
-    EXPECT_EQ(find<QComboBox>("ComboBoxTipoObjeto")->placeholderText(), QStringLiteral("Tipo de objeto"));
+    EXPECT_TRUE(shown(names::kKindList));
+    EXPECT_FALSE(shown(names::kNameEdit));
+    EXPECT_EQ(find<QComboBox>(names::kKindList)->placeholderText(), QStringLiteral("Tipo de objeto"));
 
     int replaced = -1;
     QObject::connect(panel, &PropertyPanel::objectReplaced, [&](int index) { replaced = index; });
-    choose("ComboBoxTipoObjeto", listPositionOfObjectKind(KindOnOff));
+    choose(names::kKindList, listPositionOfObjectKind(KindOnOff));
     EXPECT_EQ(replaced, icon);
-    EXPECT_TRUE(shown("PanelActuador"));
-    EXPECT_TRUE(shown("EditActuacionActuador"));
+    EXPECT_TRUE(shown(names::kButtonPanel));
+    EXPECT_TRUE(shown(names::kActuationEdit));
 
-    typeInto("LabeledEditNombre", QStringLiteral("Luz cocina"));
-    typeInto("EditActuacionActuador", QStringLiteral("1 2 3"));
-    EXPECT_EQ(find<QLineEdit>("EditActuacionActuador")->text(), QStringLiteral("1/2/3"));
-    typeInto("EditNotificacionActuador", QStringLiteral("1/2/4"));
-    choose("ComboBoxTypeButton", 1);
-    EXPECT_TRUE(shown("PanelPulsar"));
-    choose("ComboBoxTipoDatoPulsar", 5);
-    typeInto("EditPulsar", QStringLiteral("21.5"));
+    typeInto(names::kNameEdit, QStringLiteral("Luz cocina"));
+    typeInto(names::kActuationEdit, QStringLiteral("1 2 3"));
+    EXPECT_EQ(find<QLineEdit>(names::kActuationEdit)->text(), QStringLiteral("1/2/3"));
+    typeInto(names::kNotificationEdit, QStringLiteral("1/2/4"));
+    choose(names::kButtonFunctionList, 1);
+    EXPECT_TRUE(shown(names::kPressPanel));
+    choose(names::kPressDataTypeList, 5);
+    typeInto(names::kPressValueEdit, QStringLiteral("21.5"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
 
     const auto& o = dynamic_cast<const ObjetoOnOff&>(*state.objects[static_cast<std::size_t>(icon)]);
@@ -132,10 +135,10 @@ TEST_F(PropertyPanelWidgetTest, AnIconBecomesAnOnOffObjectWithItsSettings)
     EXPECT_EQ(o.TipoDatoPress, 5);
     EXPECT_EQ(o.ValorPress, encodeDpt9(21.5f));
     EXPECT_TRUE(state.isModified());
-    EXPECT_FALSE(shown("PanelActuador"));
+    EXPECT_FALSE(shown(names::kButtonPanel));
 
     ASSERT_TRUE(select(icon));
-    EXPECT_EQ(find<QLineEdit>("EditPulsar")->text(), QStringLiteral("21,50"));
+    EXPECT_EQ(find<QLineEdit>(names::kPressValueEdit)->text(), QStringLiteral("21,50"));
 }
 
 TEST_F(PropertyPanelWidgetTest, EveryKindSurvivesShowCommitShowThroughTheWidgets)
@@ -161,22 +164,22 @@ TEST_F(PropertyPanelWidgetTest, ARefusedCommitShowsWhichFieldIsWrongAndKeepsTheS
     const int other = add(configuredObject(KindCamara));
     const QString before = describe(*state.objects[0]);
     ASSERT_TRUE(select(dimmer));
-    typeInto("LabeledEdit3", QStringLiteral("4/5/"));
+    typeInto(names::rowAddress(3), QStringLiteral("4/5/"));
 
     EXPECT_FALSE(select(other));
     EXPECT_EQ(state.selectedObject, dimmer);
     EXPECT_EQ(describe(*state.objects[0]), before);
-    QMessageBox* box = messageBox("PropertyPanelRefusal");
+    QMessageBox* box = messageBox(names::kRefusalMessage);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains(translate(QStringLiteral("Valor brillo"))));
-    EXPECT_TRUE(find("LabeledEdit3")->property("error").toBool());
-    EXPECT_TRUE(shown("LabelError"));
-    EXPECT_EQ(find<QLineEdit>("LabeledEdit3")->text(), QStringLiteral("4/5/"));
+    EXPECT_TRUE(find(names::rowAddress(3))->property("error").toBool());
+    EXPECT_TRUE(shown(names::kErrorLabel));
+    EXPECT_EQ(find<QLineEdit>(names::rowAddress(3))->text(), QStringLiteral("4/5/"));
 
     // Save and the other commands stop too, until the field is put right.
     EXPECT_FALSE(panel->commitAndClearPropertyPanel());
-    QTest::keyClicks(find<QLineEdit>("LabeledEdit3"), QStringLiteral("6"));
-    EXPECT_FALSE(find("LabeledEdit3")->property("error").toBool());
+    QTest::keyClicks(find<QLineEdit>(names::rowAddress(3)), QStringLiteral("6"));
+    EXPECT_FALSE(find(names::rowAddress(3))->property("error").toBool());
     ASSERT_TRUE(select(other));
     EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*state.objects[0]).DANivel, 4 * 2048 + 5 * 256 + 6);
 }
@@ -186,11 +189,11 @@ TEST_F(PropertyPanelWidgetTest, DiscardingGivesTheStoredObjectBack)
     const int scene = add(configuredObject(KindPulsador));
     const QString before = describe(*state.objects[0]);
     ASSERT_TRUE(select(scene));
-    typeInto("EditValorDato", QString());
-    typeInto("LabeledEditNombre", QStringLiteral("otra"));
+    typeInto(names::kSceneNumberEdit, QString());
+    typeInto(names::kNameEdit, QStringLiteral("otra"));
     EXPECT_FALSE(panel->commitAndClearPropertyPanel());
-    find<QPushButton>("ButtonDescartar")->click();
-    EXPECT_EQ(find<QLineEdit>("LabeledEditNombre")->text(), QStringLiteral("Escena"));
+    find<QPushButton>(names::kDiscardButton)->click();
+    EXPECT_EQ(find<QLineEdit>(names::kNameEdit)->text(), QStringLiteral("Escena"));
     EXPECT_TRUE(panel->commitAndClearPropertyPanel());
     EXPECT_EQ(describe(*state.objects[0]), before);
 }
@@ -199,16 +202,16 @@ TEST_F(PropertyPanelWidgetTest, TypingFollowsTheAddressAndValueRules)
 {
     const int index = add(configuredObject(KindOnOff));
     ASSERT_TRUE(select(index));
-    typeInto("EditObjetoPulsar", QStringLiteral("32"));
-    EXPECT_EQ(find<QLineEdit>("EditObjetoPulsar")->text(), QStringLiteral("3"));
-    typeInto("EditObjetoPulsar", QStringLiteral("1/2/3x"));
-    EXPECT_EQ(find<QLineEdit>("EditObjetoPulsar")->text(), QStringLiteral("1/2/3"));
+    typeInto(names::kPressObjectEdit, QStringLiteral("32"));
+    EXPECT_EQ(find<QLineEdit>(names::kPressObjectEdit)->text(), QStringLiteral("3"));
+    typeInto(names::kPressObjectEdit, QStringLiteral("1/2/3x"));
+    EXPECT_EQ(find<QLineEdit>(names::kPressObjectEdit)->text(), QStringLiteral("1/2/3"));
 
-    choose("ComboBoxTipoDatoSoltar", 2);
-    typeInto("EditSoltar", QStringLiteral("-200"));
-    EXPECT_EQ(find<QLineEdit>("EditSoltar")->text(), QStringLiteral("-127"));
-    typeInto("EditValorDato", QStringLiteral("a"));  // hidden for an on/off object, still filtered
-    EXPECT_TRUE(find<QLineEdit>("EditValorDato")->text().isEmpty());
+    choose(names::kReleaseDataTypeList, 2);
+    typeInto(names::kReleaseValueEdit, QStringLiteral("-200"));
+    EXPECT_EQ(find<QLineEdit>(names::kReleaseValueEdit)->text(), QStringLiteral("-127"));
+    typeInto(names::kSceneNumberEdit, QStringLiteral("a"));  // hidden for an on/off object, still filtered
+    EXPECT_TRUE(find<QLineEdit>(names::kSceneNumberEdit)->text().isEmpty());
 }
 
 TEST_F(PropertyPanelWidgetTest, ImportedNamesAreOfferedAndHighlighted)
@@ -218,16 +221,16 @@ TEST_F(PropertyPanelWidgetTest, ImportedNamesAreOfferedAndHighlighted)
     const int index = add(configuredObject(KindDimmer));
     ASSERT_TRUE(select(index));
 
-    auto* row1 = find<QComboBox>("Label_1");
+    auto* row1 = find<QComboBox>(names::rowCaption(1));
     EXPECT_EQ(row1->count(), 2);
     EXPECT_EQ(row1->itemText(1), QStringLiteral("(0/0/103) Cocina"));
     EXPECT_EQ(row1->currentText(), QStringLiteral("Salón"));  // DA 100 has a name
     EXPECT_TRUE(row1->property("highlighted").toBool());
-    EXPECT_EQ(find<QComboBox>("Label_7")->count(), 0);
+    EXPECT_EQ(find<QComboBox>(names::rowCaption(7))->count(), 0);
 
     row1->setCurrentIndex(1);
     emit row1->activated(1);
-    EXPECT_EQ(find<QLineEdit>("LabeledEdit1")->text(), QStringLiteral("0/0/103"));
+    EXPECT_EQ(find<QLineEdit>(names::rowAddress(1))->text(), QStringLiteral("0/0/103"));
     EXPECT_EQ(row1->currentText(), QStringLiteral("Cocina"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
     EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*state.objects[0]).DA, 103);
@@ -255,13 +258,13 @@ TEST_F(PropertyPanelWidgetTest, TheImportFillsTheNameListsAndSaysSo)
     const int index = add(configuredObject(KindOnOff));
     ASSERT_TRUE(select(index));
     ASSERT_TRUE(panel->importGroupAddressesFrom(path));
-    ASSERT_NE(messageBox("PropertyPanelMessage"), nullptr);
-    for (const char* combo : {"Label_1", "ComboBoxActuacionActuador", "ComboBoxObjetoSoltar", "Label_ChangeTheme"})
+    ASSERT_NE(messageBox(names::kInformationMessage), nullptr);
+    for (const char* combo : {names::rowCaption(1), names::kActuationCaption, names::kReleaseObjectCaption, names::kChangeThemeCaption})
         EXPECT_EQ(find<QComboBox>(combo)->count(), 1) << combo;
-    EXPECT_EQ(find<QComboBox>("Label_8")->count(), 0);
+    EXPECT_EQ(find<QComboBox>(names::rowCaption(8))->count(), 0);
 
     panel->restoreGroupAddresses();
-    EXPECT_EQ(find<QComboBox>("ComboBoxActuacionActuador")->count(), 0);
+    EXPECT_EQ(find<QComboBox>(names::kActuationCaption)->count(), 0);
     EXPECT_TRUE(state.importedGroupAddresses.empty());
 }
 
@@ -274,13 +277,13 @@ TEST_F(PropertyPanelWidgetTest, ListButtonsCommitOpenTheListAndShowItsMarker)
         dynamic_cast<ObjetoSonido&>(*state.objects[0]).DNCanal.push_back(999);
     });
     ASSERT_TRUE(select(index));
-    EXPECT_EQ(find("img_6")->property("marker").toInt(), 0);
-    typeInto("LabeledEdit6", QStringLiteral("2/2/2"));
-    find<QToolButton>("img_6")->click();
+    EXPECT_EQ(find(names::rowListButton(6))->property("marker").toInt(), 0);
+    typeInto(names::rowAddress(6), QStringLiteral("2/2/2"));
+    find<QToolButton>(names::rowListButton(6))->click();
     EXPECT_EQ(opened, 6);
     const auto& o = dynamic_cast<const ObjetoSonido&>(*state.objects[0]);
     EXPECT_EQ(o.DNCanal, (AddressList{2 * 2048 + 2 * 256 + 2, 999}));
-    EXPECT_EQ(find("img_6")->property("marker").toInt(), 1);
+    EXPECT_EQ(find(names::rowListButton(6))->property("marker").toInt(), 1);
 }
 
 TEST_F(PropertyPanelWidgetTest, EditorButtonsOpenOnlyForTheirKind)
@@ -289,22 +292,22 @@ TEST_F(PropertyPanelWidgetTest, EditorButtonsOpenOnlyForTheirKind)
     int requests = 0;
     QObject::connect(panel, &PropertyPanel::thermostatEditorRequested, [&] { ++requests; });
     ASSERT_TRUE(select(index));
-    EXPECT_TRUE(shown("ButtonEditarTermostato"));
-    find<QPushButton>("ButtonEditarTermostato")->click();
+    EXPECT_TRUE(shown(names::kThermostatButton));
+    find<QPushButton>(names::kThermostatButton)->click();
     EXPECT_EQ(requests, 1);
-    EXPECT_TRUE(shown("ButtonEditarTermostato"));  // shown again after the editor
+    EXPECT_TRUE(shown(names::kThermostatButton));  // shown again after the editor
 }
 
 TEST_F(PropertyPanelWidgetTest, TheGeneralParametersShowTheirFields)
 {
     panel->toggleGeneralParameters();
-    ASSERT_TRUE(shown("PanelChangeTheme"));
-    for (const char* name : {"EditSuperUser", "EditChangeTheme", "Label_ChangeTheme", "edit_standby", "cb_standby"})
+    ASSERT_TRUE(shown(names::kGeneralPanel));
+    for (const char* name : {names::kAdminCodeEdit, names::kChangeThemeEdit, names::kChangeThemeCaption, names::kStandbyEdit, names::kStandbyCaption})
         EXPECT_TRUE(shown(name)) << name;
     // Showing and clearing objects leaves the open panel's fields in place.
     ASSERT_TRUE(select(add(configuredObject(KindDimmer))));
     panel->toggleGeneralParameters();
-    for (const char* name : {"EditSuperUser", "EditChangeTheme", "edit_standby"})
+    for (const char* name : {names::kAdminCodeEdit, names::kChangeThemeEdit, names::kStandbyEdit})
         EXPECT_TRUE(shown(name)) << name;
 }
 
@@ -314,24 +317,24 @@ TEST_F(PropertyPanelWidgetTest, SceneAndChartControlsLeaveWithTheirKind)
     const int chart = add(configuredObject(KindGrafica));
     const int dimmer = add(configuredObject(KindDimmer));
     ASSERT_TRUE(select(scene));
-    EXPECT_TRUE(shown("CheckBoxSave"));
+    EXPECT_TRUE(shown(names::kSaveSceneCheck));
     ASSERT_TRUE(select(chart));
-    EXPECT_FALSE(shown("CheckBoxSave"));
-    EXPECT_TRUE(shown("ComboBoxTipoGrafica"));
+    EXPECT_FALSE(shown(names::kSaveSceneCheck));
+    EXPECT_TRUE(shown(names::kChartDataTypeList));
     ASSERT_TRUE(select(dimmer));
-    for (const char* name : {"CheckBoxSave", "ComboBoxTipoGrafica", "ComboBoxTipoDato", "LabeledEditTimeScene"})
+    for (const char* name : {names::kSaveSceneCheck, names::kChartDataTypeList, names::kSceneDataTypeList, names::kSceneTimeEdit})
         EXPECT_FALSE(shown(name)) << name;
 }
 
 TEST_F(PropertyPanelWidgetTest, TheLanguagePassFindsThePanelsControls)
 {
     const QStringList panelControls{
-        "LabelTypeButton", "ComboBoxTypeButton", "ComboBoxSeleccionObjetos", "CheckBoxSave",
-        "LabelTiempoDeteccion", "LabelSuperUser", "LabelChangeTheme", "LabelChangeThemeHint",
-        "LabelConfiguracion", "LabelTipo", "LabelNombre", "CheckBox1", "LabelTipoDato", "ComboBoxTipoObjeto",
-        "ComboBoxTipoDato", "ComboBoxTipoDatoPulsar", "ComboBoxTipoDatoSoltar", "ComboBoxTipoGrafica",
-        "LabelPulsar", "LabelSoltar", "LabelInfoPulsar", "LabelInfoSoltar", "ButtonEditarTermostato",
-        "ButtonEditarConfigurador"};
+        names::kButtonFunctionCaption, names::kButtonFunctionList, names::kObjectsSentList, names::kSaveSceneCheck,
+        names::kDetectionTimeCaption, names::kAdminCodeCaption, names::kChangeThemeTitle, names::kChangeThemeHint,
+        names::kTitle, names::kKindCaption, names::kNameCaption, names::kVenetianCheck, names::kDataTypeCaption, names::kKindList,
+        names::kSceneDataTypeList, names::kPressDataTypeList, names::kReleaseDataTypeList, names::kChartDataTypeList,
+        names::kPressTitle, names::kReleaseTitle, names::kPressInfo, names::kReleaseInfo, names::kThermostatButton,
+        names::kDesignerButton};
     const QStringList named = languagePlanControls(QStringLiteral("MainForm"));
     for (const QString& control : panelControls) {
         EXPECT_TRUE(named.contains(control)) << control.toStdString();
@@ -346,10 +349,10 @@ TEST_F(PropertyPanelWidgetTest, TheLanguagePassFindsThePanelsControls)
     applyLanguage({&host}, english);
     ASSERT_TRUE(panel->showSelectedObjectProperties());
     setLanguageIndex(0);
-    auto* kinds = find<QComboBox>("ComboBoxTipoObjeto");
+    auto* kinds = find<QComboBox>(names::kKindList);
     EXPECT_EQ(kinds->currentIndex(), 1);
     EXPECT_EQ(kinds->itemText(1), translateTo(QStringLiteral("Regulador/Dimmer"), 1));
-    EXPECT_EQ(find<QComboBox>("Label_3")->currentText(),
+    EXPECT_EQ(find<QComboBox>(names::rowCaption(3))->currentText(),
               translateTo(QStringLiteral("Valor brillo"), 1) + QStringLiteral(" (1 byte)"));
     EXPECT_TRUE(panel->commitAndClearPropertyPanel());
     EXPECT_FALSE(state.isModified());

@@ -12,6 +12,7 @@
 #include "editor/KeyMoveController.h"
 #include "editor/PlacementController.h"
 #include "editor/PlanRenderer.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include <QAbstractItemView>
@@ -25,18 +26,22 @@
 
 namespace {
 
+namespace names = PropertyPanelNames;
+
 // The property-panel fields whose click means the user works in the panel, not
 // on the canvas: a remembered copy is forgotten.
 constexpr const char* kDismissControls[] = {
-    "ComboBoxTipoObjeto", "LabeledEditNombre", "LabeledEdit1", "LabeledEdit2", "LabeledEdit3",
-    "LabeledEdit4", "LabeledEdit5", "LabeledEdit6", "LabeledEdit7", "LabeledEdit8",
-    "Label_1", "Label_2", "Label_3", "Label_4", "Label_5", "Label_6", "Label_7", "Label_8",
-    "EditUrl", "ComboBoxTipoDato", "EditValorDato", "ComboBoxTipoGrafica", "EditTiempoDeteccion",
-    "ComboBoxTypeButton", "ComboBoxSeleccionObjetos", "ComboBoxTipoDatoPulsar", "EditPulsar",
-    "ComboBoxObjetoPulsar", "EditObjetoPulsar", "ComboBoxTipoDatoSoltar", "EditSoltar",
-    "ComboBoxObjetoSoltar", "EditObjetoSoltar", "ComboBoxActuacionActuador", "EditActuacionActuador",
-    "ComboBoxNotificacionActuador", "EditNotificacionActuador", "Label_ChangeTheme", "EditChangeTheme",
-    "cb_standby", "edit_standby",
+    names::kKindList, names::kNameEdit, names::rowAddress(1), names::rowAddress(2), names::rowAddress(3),
+    names::rowAddress(4), names::rowAddress(5), names::rowAddress(6), names::rowAddress(7),
+    names::rowAddress(8), names::rowCaption(1), names::rowCaption(2), names::rowCaption(3),
+    names::rowCaption(4), names::rowCaption(5), names::rowCaption(6), names::rowCaption(7),
+    names::rowCaption(8), names::kUrlEdit, names::kSceneDataTypeList, names::kSceneNumberEdit,
+    names::kChartDataTypeList, names::kDetectionTimeEdit, names::kButtonFunctionList, names::kObjectsSentList,
+    names::kPressDataTypeList, names::kPressValueEdit, names::kPressObjectCaption, names::kPressObjectEdit,
+    names::kReleaseDataTypeList, names::kReleaseValueEdit, names::kReleaseObjectCaption,
+    names::kReleaseObjectEdit, names::kActuationCaption, names::kActuationEdit, names::kNotificationCaption,
+    names::kNotificationEdit, names::kChangeThemeCaption, names::kChangeThemeEdit, names::kStandbyCaption,
+    names::kStandbyEdit,
 };
 
 // Which kind of control holds the focus: keys of text fields, combos and lists are theirs.

@@ -9,6 +9,7 @@
 #include "editor/KeyCommandTable.h"
 #include "editor/RoomsController.h"
 #include "i18n/Translation.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/Windows.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
@@ -192,7 +193,7 @@ void TMainForm::createRoomsPopup()
     LabelImage->installEventFilter(this);
     LabelColor->installEventFilter(this);
     SelectedNodesTree->installEventFilter(this);
-    if (auto* name = propertyPanel_->findChild<QLineEdit*>(QStringLiteral("LabeledEditNombre")))
+    if (auto* name = propertyPanel_->findChild<QLineEdit*>(QLatin1String(PropertyPanelNames::kNameEdit)))
         name->installEventFilter(this);
 }
 

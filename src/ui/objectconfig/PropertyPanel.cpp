@@ -4,7 +4,7 @@
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "objectconfig/GroupAddressEntry.h"
-#include "objectconfig/PropertyPanelDisplay.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <vector>
+
+namespace names = PropertyPanelNames;
 
 namespace {
 
@@ -73,12 +75,81 @@ QIcon listIcon(int marker)
 
 const char* const kErrorStyle = "border: 2px solid rgb(220, 40, 40);";
 
+// Marks the control a refused commit names with a red frame, or takes the frame away.
+void renderRefused(QWidget* widget, bool refused)
+{
+    if (widget->property("error").toBool() == refused)
+        return;
+    widget->setProperty("error", refused);
+    widget->setStyleSheet(refused ? QString::fromLatin1(kErrorStyle) : QString());
+}
+
+// A label keeps its text until the panel words it.
+void renderLabel(QLabel* label, const PanelLabelView& view)
+{
+    if (view.text && label->text() != *view.text)
+        label->setText(*view.text);
+    label->setVisible(view.visible);
+}
+
+void renderEdit(QLineEdit* edit, const PanelEditView& view)
+{
+    const QSignalBlocker block(edit);
+    if (edit->text() != view.text)
+        edit->setText(view.text);
+    renderRefused(edit, view.refused);
+    edit->setVisible(view.visible);
+}
+
+void renderAddress(GroupAddressField* field, const PanelAddressView& view)
+{
+    {
+        const QSignalBlocker block(field->combo());
+        if (view.caption)
+            field->showCaption(*view.caption, view.highlighted);
+        field->combo()->setVisible(view.edit.visible);
+    }
+    {
+        const QSignalBlocker block(field->edit());
+        if (field->edit()->text() != view.edit.text)
+            field->setAddressText(view.edit.text);
+        renderRefused(field->edit(), view.edit.refused);
+        field->edit()->setVisible(view.edit.visible);
+    }
+    field->setVisible(view.edit.visible);
+}
+
+void renderList(QComboBox* combo, const PanelListView& view)
+{
+    const QSignalBlocker block(combo);
+    if (combo->currentIndex() != view.index)
+        combo->setCurrentIndex(view.index < combo->count() ? view.index : -1);
+    combo->setEnabled(view.enabled);
+    combo->setVisible(view.visible);
+}
+
+void renderCheck(QCheckBox* check, const PanelCheckView& view)
+{
+    const QSignalBlocker block(check);
+    check->setChecked(view.checked);
+    check->setVisible(view.visible);
+}
+
+void renderListButton(QToolButton* button, const PanelListButtonView& view)
+{
+    if (button->property("marker").toInt() != view.marker) {
+        button->setIcon(listIcon(view.marker));
+        button->setProperty("marker", view.marker);
+    }
+    button->setVisible(view.visible);
+}
+
 }  // namespace
 
 PropertyPanel::PropertyPanel(ProjectState& state, EditorState& editor, QWidget* parent)
     : QWidget(parent), state_(state), controller_(state, editor)
 {
-    setObjectName(QStringLiteral("PropertyPanel"));
+    setObjectName(QLatin1String(names::kPanel));
     build();
     connectControls();
     controller_.onProjectModified = [this] { emit projectModified(); };
@@ -91,32 +162,55 @@ PropertyPanel::~PropertyPanel() = default;
 template <class W>
 W* PropertyPanel::add(W* widget, const char* name)
 {
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(QLatin1String(name));
     controls_[widget->objectName()] = widget;
     return widget;
 }
 
-GroupAddressField* PropertyPanel::addField(const char* combo, const char* edit)
+GroupAddressField* PropertyPanel::addField(PanelField field)
 {
-    auto* field = new GroupAddressField(QString::fromLatin1(combo), QString::fromLatin1(edit));
-    field->setLooksUpNames(false);  // the controller decides captions by kind
+    auto* addressField =
+        new GroupAddressField(QLatin1String(names::captionName(field)), QLatin1String(names::editName(field)));
+    addressField->setLooksUpNames(false);  // the controller decides captions by kind
     // A role caption with its size ("Notificación temperatura consigna (dpt9)")
     // needs the panel's whole width: the caption stands above its address.
-    if (auto* box = qobject_cast<QBoxLayout*>(field->layout()))
+    if (auto* box = qobject_cast<QBoxLayout*>(addressField->layout()))
         box->setDirection(QBoxLayout::TopToBottom);
     // Wide enough for the longest caption ("Notificación temperatura ambiente
     // (dpt9)"); the panel column takes the width the combos ask for.
     constexpr int kLongestCaption = 42;
-    field->combo()->setMinimumContentsLength(kLongestCaption);
-    field->combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    for (QWidget* part : {static_cast<QWidget*>(field->combo()), static_cast<QWidget*>(field->edit())}) {
+    addressField->combo()->setMinimumContentsLength(kLongestCaption);
+    addressField->combo()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    for (QWidget* part : {static_cast<QWidget*>(addressField->combo()), static_cast<QWidget*>(addressField->edit())})
         controls_[part->objectName()] = part;
-        fields_[part->objectName()] = field;
-    }
-    return field;
+    addressFields_[field] = addressField;
+    edits_[field] = addressField->edit();
+    return addressField;
 }
 
-QWidget* PropertyPanel::addListButton(const char* name)
+QLineEdit* PropertyPanel::addEdit(PanelField field)
+{
+    auto* edit = add(new QLineEdit, names::editName(field));
+    edits_[field] = edit;
+    return edit;
+}
+
+QComboBox* PropertyPanel::addList(PanelChoice choice)
+{
+    auto* list = add(new QComboBox, names::listName(choice));
+    list->addItems(planItems(names::listName(choice)));
+    lists_[choice] = list;
+    return list;
+}
+
+QCheckBox* PropertyPanel::addCheck(PanelCheck check, const char* spanish)
+{
+    auto* box = add(new QCheckBox(tr8(spanish)), names::checkName(check));
+    checks_[check] = box;
+    return box;
+}
+
+QToolButton* PropertyPanel::addListButton(const char* name)
 {
     auto* button = add(new QToolButton, name);
     button->setIcon(listIcon(0));
@@ -129,159 +223,163 @@ void PropertyPanel::build()
     auto* root = new QVBoxLayout(this);
     root->addWidget(buildGeneralParameters());
 
-    auto* title = add(new QLabel(tr8("configuración")), "LabelConfiguracion");
-    QFont titleFont = title->font();
+    title_ = add(new QLabel(tr8("configuración")), names::kTitle);
+    QFont titleFont = title_->font();
     titleFont.setBold(true);
-    title->setFont(titleFont);
-    root->addWidget(title);
+    title_->setFont(titleFont);
+    root->addWidget(title_);
 
-    root->addWidget(add(new QLabel(tr8("Tipo")), "LabelTipo"));
-    auto* kinds = add(new QComboBox, "ComboBoxTipoObjeto");
-    kinds->addItems(planItems("ComboBoxTipoObjeto"));
+    kindCaption_ = add(new QLabel(tr8("Tipo")), names::kKindCaption);
+    root->addWidget(kindCaption_);
+    QComboBox* kinds = addList(PanelChoice::Kind);
     kinds->setMaxVisibleItems(9);
     root->addWidget(kinds);
-    root->addWidget(add(new QLabel(tr8("Nombre")), "LabelNombre"));
-    root->addWidget(add(new QLineEdit, "LabeledEditNombre"));
+    nameCaption_ = add(new QLabel(tr8("Nombre")), names::kNameCaption);
+    root->addWidget(nameCaption_);
+    root->addWidget(addEdit(PanelField::Name));
 
-    auto* notSupported = add(new QLabel(tr8("No soportado")), "LabelNotSupported");
-    QFont big = notSupported->font();
+    notSupported_ = add(new QLabel(tr8("No soportado")), names::kNotSupported);
+    QFont big = notSupported_->font();
     big.setPixelSize(20);
-    notSupported->setFont(big);
-    root->addWidget(notSupported);
+    notSupported_->setFont(big);
+    root->addWidget(notSupported_);
 
     root->addWidget(buildButtonPanel());
     root->addWidget(buildAddressPanel());
 
-    for (const char* name : {"ButtonEditarTermostato", "ButtonEditarConfigurador"})
-        root->addWidget(add(new QPushButton(QStringLiteral("Configurar")), name));
+    thermostatButton_ = add(new QPushButton(QStringLiteral("Configurar")), names::kThermostatButton);
+    root->addWidget(thermostatButton_);
+    designerButton_ = add(new QPushButton(QStringLiteral("Configurar")), names::kDesignerButton);
+    root->addWidget(designerButton_);
 
-    auto* error = add(new QLabel, "LabelError");
-    error->setWordWrap(true);
-    error->setStyleSheet(QStringLiteral("color: rgb(255, 90, 90);"));
-    root->addWidget(error);
+    error_ = add(new QLabel, names::kErrorLabel);
+    error_->setWordWrap(true);
+    error_->setStyleSheet(QStringLiteral("color: rgb(255, 90, 90);"));
+    root->addWidget(error_);
 
     auto* commitRow = new QHBoxLayout;
-    commitRow->addWidget(add(new QPushButton(tr8("Guardar")), "ButtonGuardar"));
-    commitRow->addWidget(add(new QPushButton(tr8("Descartar")), "ButtonDescartar"));
+    saveButton_ = add(new QPushButton(tr8("Guardar")), names::kSaveButton);
+    commitRow->addWidget(saveButton_);
+    discardButton_ = add(new QPushButton(tr8("Descartar")), names::kDiscardButton);
+    commitRow->addWidget(discardButton_);
     root->addLayout(commitRow);
     root->addStretch(1);
 }
 
 QWidget* PropertyPanel::buildGeneralParameters()
 {
-    auto* panel = add(new QFrame, "PanelChangeTheme");
+    auto* panel = add(new QFrame, names::kGeneralPanel);
+    generalPanel_ = panel;
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
     auto* heading = new QLabel(tr8("Parámetros generales"));
-    heading->setObjectName(QStringLiteral("LabelParametrosGenerales"));
+    heading->setObjectName(QLatin1String(names::kGeneralTitle));
     layout->addWidget(heading);
 
     auto* superUserLabel = new QLabel(tr8("contraseña para menú"));
-    superUserLabel->setObjectName(QStringLiteral("LabelSuperUser"));
+    superUserLabel->setObjectName(QLatin1String(names::kAdminCodeCaption));
     layout->addWidget(superUserLabel);
-    auto* superUser = add(new QLineEdit, "EditSuperUser");
+    QLineEdit* superUser = addEdit(PanelField::AdminCode);
     superUser->setEchoMode(QLineEdit::Password);
     layout->addWidget(superUser);
 
     auto* themeLabel = new QLabel(tr8("cambiar tema/apariencia"));
-    themeLabel->setObjectName(QStringLiteral("LabelChangeTheme"));
+    themeLabel->setObjectName(QLatin1String(names::kChangeThemeTitle));
     layout->addWidget(themeLabel);
-    layout->addWidget(addField("Label_ChangeTheme", "EditChangeTheme"));
+    layout->addWidget(addField(PanelField::ChangeTheme));
     auto* hint = new QLabel(tr8("- Si desea cambiar el tema/apariencia del dispositivo de forma remota, utilize este "
                                 "objeto de comunicación. Debe enviar como valor el tema seleccionado (1-6) en "
                                 "formato de 1 byte."));
-    hint->setObjectName(QStringLiteral("LabelChangeThemeHint"));
+    hint->setObjectName(QLatin1String(names::kChangeThemeHint));
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
     auto* standbyLabel = new QLabel(tr8("Nivel de brillo en reposo"));
-    standbyLabel->setObjectName(QStringLiteral("LabelStandby"));
+    standbyLabel->setObjectName(QLatin1String(names::kStandbyTitle));
     layout->addWidget(standbyLabel);
-    layout->addWidget(addField("cb_standby", "edit_standby"));
+    layout->addWidget(addField(PanelField::Standby));
     return panel;
+}
+
+QWidget* PropertyPanel::buildValuePanel(PanelChoice type, PanelField value, PanelField object,
+                                        ValueSideWidgets& widgets)
+{
+    const bool press = type == PanelChoice::PressDataType;
+    auto* frame = add(new QFrame, press ? names::kPressPanel : names::kReleasePanel);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* box = new QVBoxLayout(frame);
+    widgets.panel = frame;
+    widgets.title = add(new QLabel, press ? names::kPressTitle : names::kReleaseTitle);
+    QFont bold = widgets.title->font();
+    bold.setBold(true);
+    widgets.title->setFont(bold);
+    box->addWidget(widgets.title);
+    widgets.info = add(new QLabel, press ? names::kPressInfo : names::kReleaseInfo);
+    box->addWidget(widgets.info);
+    box->addWidget(addList(type));
+    box->addWidget(addEdit(value));
+    box->addWidget(addField(object));
+    return frame;
 }
 
 QWidget* PropertyPanel::buildButtonPanel()
 {
-    auto* panel = add(new QFrame, "PanelActuador");
+    auto* panel = add(new QFrame, names::kButtonPanel);
+    buttonPanel_ = panel;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(add(new QLabel(tr8("Función del botón")), "LabelTypeButton"));
-    auto* function = add(new QComboBox, "ComboBoxTypeButton");
-    function->addItems(planItems("ComboBoxTypeButton"));
-    layout->addWidget(function);
-    auto* sent = add(new QComboBox, "ComboBoxSeleccionObjetos");
-    sent->addItems(planItems("ComboBoxSeleccionObjetos"));
-    layout->addWidget(sent);
-    layout->addWidget(addField("ComboBoxActuacionActuador", "EditActuacionActuador"));
+    buttonFunctionCaption_ = add(new QLabel(tr8("Función del botón")), names::kButtonFunctionCaption);
+    layout->addWidget(buttonFunctionCaption_);
+    layout->addWidget(addList(PanelChoice::ButtonFunction));
+    layout->addWidget(addList(PanelChoice::ObjectsSent));
+    layout->addWidget(addField(PanelField::Actuation));
 
     // The press and release panels; the detection time of a long/short press sits between them.
-    auto valuePanel = [this](const char* panelName, const char* title, const char* info, const char* type,
-                             const char* value, const char* combo, const char* edit) {
-        auto* frame = add(new QFrame, panelName);
-        frame->setFrameShape(QFrame::StyledPanel);
-        auto* box = new QVBoxLayout(frame);
-        auto* heading = add(new QLabel, title);
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        box->addWidget(heading);
-        box->addWidget(add(new QLabel, info));
-        auto* types = add(new QComboBox, type);
-        types->addItems(planItems(type));
-        box->addWidget(types);
-        box->addWidget(add(new QLineEdit, value));
-        box->addWidget(addField(combo, edit));
-        return frame;
-    };
-    layout->addWidget(valuePanel("PanelPulsar", "LabelPulsar", "LabelInfoPulsar", "ComboBoxTipoDatoPulsar",
-                                 "EditPulsar", "ComboBoxObjetoPulsar", "EditObjetoPulsar"));
-    layout->addWidget(add(new QLabel(tr8("Tiempo de detección (ms.)")), "LabelTiempoDeteccion"));
-    layout->addWidget(add(new QLineEdit, "EditTiempoDeteccion"));
-    layout->addWidget(valuePanel("PanelSoltar", "LabelSoltar", "LabelInfoSoltar", "ComboBoxTipoDatoSoltar",
-                                 "EditSoltar", "ComboBoxObjetoSoltar", "EditObjetoSoltar"));
+    layout->addWidget(buildValuePanel(PanelChoice::PressDataType, PanelField::PressValue, PanelField::PressObject, press_));
+    detectionTimeCaption_ = add(new QLabel(tr8("Tiempo de detección (ms.)")), names::kDetectionTimeCaption);
+    layout->addWidget(detectionTimeCaption_);
+    layout->addWidget(addEdit(PanelField::DetectionTime));
+    layout->addWidget(
+        buildValuePanel(PanelChoice::ReleaseDataType, PanelField::ReleaseValue, PanelField::ReleaseObject, release_));
 
     auto* notification = new QHBoxLayout;
-    notification->addWidget(addField("ComboBoxNotificacionActuador", "EditNotificacionActuador"), 1);
-    notification->addWidget(addListButton("img_n"));
+    notification->addWidget(addField(PanelField::Notification), 1);
+    notificationListButton_ = addListButton(names::kNotificationListButton);
+    notification->addWidget(notificationListButton_);
     layout->addLayout(notification);
     return panel;
 }
 
 QWidget* PropertyPanel::buildAddressPanel()
 {
-    auto* panel = add(new QFrame, "PanelConfiguracion");
+    auto* panel = add(new QFrame, names::kAddressPanel);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(0, 1);
     int line = 0;
     auto full = [&](QWidget* widget) { grid->addWidget(widget, line++, 0, 1, 2); };
     auto row = [&](int n) {
-        const QByteArray combo = "Label_" + QByteArray::number(n);
-        const QByteArray edit = "LabeledEdit" + QByteArray::number(n);
-        const QByteArray button = "img_" + QByteArray::number(n);
-        grid->addWidget(addField(combo.constData(), edit.constData()), line, 0);
-        grid->addWidget(addListButton(button.constData()), line++, 1);
+        grid->addWidget(addField(rowField(n)), line, 0);
+        listButtons_[static_cast<std::size_t>(n - 1)] = addListButton(names::rowListButton(n));
+        grid->addWidget(listButtons_[static_cast<std::size_t>(n - 1)], line++, 1);
     };
 
-    full(add(new QCheckBox(tr8("Veneciana (con lamas)")), "CheckBox1"));
-    full(add(new QLabel(tr8("Url")), "LabelUrl"));
-    full(add(new QLineEdit, "EditUrl"));
+    full(addCheck(PanelCheck::Venetian, "Veneciana (con lamas)"));
+    urlCaption_ = add(new QLabel(tr8("Url")), names::kUrlCaption);
+    full(urlCaption_);
+    full(addEdit(PanelField::Url));
     row(1);
     row(2);
-    full(add(new QLabel, "LabelTipoDato"));
-    full(add(new QLineEdit, "EditValorDato"));
-    auto* chart = add(new QComboBox, "ComboBoxTipoGrafica");
-    chart->addItems(planItems("ComboBoxTipoGrafica"));
-    full(chart);
-    auto* sceneType = add(new QComboBox, "ComboBoxTipoDato");
-    sceneType->addItems(planItems("ComboBoxTipoDato"));
-    full(sceneType);
-    full(add(new QCheckBox(tr8("Guardar escena")), "CheckBoxSave"));
-    grid->addWidget(add(new QLineEdit, "LabeledEditTimeScene"), line, 0);
-    auto* timeLabel = new QLabel(tr8("T (ms.)"));
-    timeLabel->setObjectName(QStringLiteral("LabelTimeScene"));
-    grid->addWidget(timeLabel, line++, 1);
+    dataTypeCaption_ = add(new QLabel, names::kDataTypeCaption);
+    full(dataTypeCaption_);
+    full(addEdit(PanelField::SceneNumber));
+    full(addList(PanelChoice::ChartDataType));
+    full(addList(PanelChoice::SceneDataType));
+    full(addCheck(PanelCheck::SaveScene, "Guardar escena"));
+    grid->addWidget(addEdit(PanelField::SceneTime), line, 0);
+    sceneTimeCaption_ = new QLabel(tr8("T (ms.)"));
+    sceneTimeCaption_->setObjectName(QLatin1String(names::kSceneTimeCaption));
+    grid->addWidget(sceneTimeCaption_, line++, 1);
     for (int n = 3; n <= 8; ++n)
         row(n);
     return panel;
@@ -304,67 +402,55 @@ void PropertyPanel::connectControls()
         });
     };
 
-    for (const auto& [name, field] : fields_) {
-        if (name != field->edit()->objectName())
+    for (const auto& [field, addressField] : addressFields_) {
+        const PanelField typed = field;
+        connect(addressField, &GroupAddressField::addressTextEdited, this,
+                forward([this, typed](const QString& text) { controller_.editText(typed, text); }));
+        connect(addressField, &GroupAddressField::nameChosen, this,
+                forward([this, typed](int entry) { controller_.chooseName(typed, entry); }));
+    }
+    for (const auto& [field, edit] : edits_) {
+        if (isAddressField(field))
             continue;
-        const QString edit = name;
-        const QString combo = field->combo()->objectName();
-        connect(field, &GroupAddressField::addressTextEdited, this,
-                forward([this, edit](const QString& text) { controller_.editText(edit, text); }));
-        connect(field, &GroupAddressField::nameChosen, this,
-                forward([this, combo](int entry) { controller_.chooseName(combo, entry); }));
-    }
-
-    for (const char* name : {"LabeledEditNombre", "EditPulsar", "EditSoltar", "EditTiempoDeteccion", "EditUrl",
-                             "EditValorDato", "LabeledEditTimeScene", "EditSuperUser"}) {
-        const QString control = QString::fromLatin1(name);
-        auto* edit = static_cast<QLineEdit*>(controls_[control]);
+        const PanelField typed = field;
         connect(edit, &QLineEdit::textEdited, this,
-                forward([this, control](const QString& text) { controller_.editText(control, text); }));
+                forward([this, typed](const QString& text) { controller_.editText(typed, text); }));
     }
-    connect(static_cast<QLineEdit*>(controls_[QStringLiteral("LabeledEditNombre")]), &QLineEdit::editingFinished,
-            this, guardedRun([this] { leaveName(); }));
+    connect(edits_.at(PanelField::Name), &QLineEdit::editingFinished, this, guardedRun([this] { leaveName(); }));
 
-    auto* kinds = static_cast<QComboBox*>(controls_[QStringLiteral("ComboBoxTipoObjeto")]);
-    connect(kinds, qOverload<int>(&QComboBox::activated), this,
-            forward([this](int position) { controller_.chooseKind(position); }));
-    for (const char* name : {"ComboBoxTypeButton", "ComboBoxSeleccionObjetos", "ComboBoxTipoDatoPulsar",
-                             "ComboBoxTipoDatoSoltar", "ComboBoxTipoDato", "ComboBoxTipoGrafica"}) {
-        const QString control = QString::fromLatin1(name);
-        connect(static_cast<QComboBox*>(controls_[control]), qOverload<int>(&QComboBox::activated), this,
-                forward([this, control](int index) { controller_.chooseIndex(control, index); }));
+    for (const auto& [choice, list] : lists_) {
+        const PanelChoice typed = choice;
+        connect(list, qOverload<int>(&QComboBox::activated), this,
+                forward([this, typed](int index) { controller_.choose(typed, index); }));
     }
-    for (const char* name : {"CheckBox1", "CheckBoxSave"}) {
-        const QString control = QString::fromLatin1(name);
-        connect(static_cast<QCheckBox*>(controls_[control]), &QCheckBox::clicked, this,
-                forward([this, control](bool checked) { controller_.setChecked(control, checked); }));
+    for (const auto& [check, box] : checks_) {
+        const PanelCheck typed = check;
+        connect(box, &QCheckBox::clicked, this,
+                forward([this, typed](bool checked) { controller_.setChecked(typed, checked); }));
     }
-    for (const char* name : {"img_n", "img_2", "img_4", "img_6", "img_8"}) {
-        const QString button = QString::fromLatin1(name);
-        connect(static_cast<QToolButton*>(controls_[button]), &QToolButton::clicked, this,
-                guardedRun([this, button] { openList(button); }));
+    connect(notificationListButton_, &QToolButton::clicked, this,
+            guardedRun([this] { openList(PanelField::Notification); }));
+    for (int row : {2, 4, 6, 8}) {
+        connect(listButtons_[static_cast<std::size_t>(row - 1)], &QToolButton::clicked, this,
+                guardedRun([this, row] { openList(rowField(row)); }));
     }
-    connect(static_cast<QPushButton*>(controls_[QStringLiteral("ButtonEditarTermostato")]), &QPushButton::clicked,
-            this, guardedRun([this] {
+    connect(thermostatButton_, &QPushButton::clicked, this, guardedRun([this] {
                 openEditor(KindTermostato, "Debe guardar cambios antes de configurar los botones del termostato",
                            &PropertyPanel::thermostatEditorRequested);
             }));
-    connect(static_cast<QPushButton*>(controls_[QStringLiteral("ButtonEditarConfigurador")]), &QPushButton::clicked,
-            this, guardedRun([this] {
+    connect(designerButton_, &QPushButton::clicked, this, guardedRun([this] {
                 openEditor(KindConfigurador,
                            "Debe guardar cambios antes de acceder a la configuración del panel personalizado",
                            &PropertyPanel::customPanelDesignerRequested);
             }));
-    connect(static_cast<QPushButton*>(controls_[QStringLiteral("ButtonGuardar")]), &QPushButton::clicked, this,
-            guardedRun([this] {
+    connect(saveButton_, &QPushButton::clicked, this, guardedRun([this] {
                 const RuleOutcome outcome = controller_.commit();
                 if (outcome.refused)
                     reportRefusal(true);
                 else if (outcome.changed)
                     emit redrawRequested();
             }));
-    connect(static_cast<QPushButton*>(controls_[QStringLiteral("ButtonDescartar")]), &QPushButton::clicked, this,
-            guardedRun([this] { controller_.discard(); }));
+    connect(discardButton_, &QPushButton::clicked, this, guardedRun([this] { controller_.discard(); }));
 }
 
 void PropertyPanel::run(const std::function<void()>& action)
@@ -421,9 +507,9 @@ int PropertyPanel::widestWidth()
     // Every control the kinds show and hide, with the address fields that hold them.
     for (const auto& [name, control] : controls_)
         show(control);
-    for (const auto& [name, field] : fields_)
-        show(field);
-    show(findChild<QWidget*>(QStringLiteral("LabelTimeScene")));
+    for (const auto& [field, addressField] : addressFields_)
+        show(addressField);
+    show(sceneTimeCaption_);
     // The layouts measure again with all of them.
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
@@ -453,12 +539,8 @@ bool PropertyPanel::hasPendingEdits() const
 void PropertyPanel::fillGroupAddressCombos()
 {
     run([&] {
-        for (const auto& [name, field] : fields_) {
-            if (name != field->combo()->objectName())
-                continue;
-            const AddressPair* pair = PropertyPanelDisplay::addressPair(name);
-            field->setNames(pair && pair->pair != 0 ? state_.importedGroupAddresses : std::vector<NamedAddress>{});
-        }
+        for (const auto& [field, addressField] : addressFields_)
+            addressField->setNames(offersNames(field) ? state_.importedGroupAddresses : std::vector<NamedAddress>{});
         controller_.reloadGeneralParameters();
     });
 }
@@ -485,15 +567,15 @@ void PropertyPanel::retranslate()
     // The panel's fixed captions; the captions that depend on the object shown
     // follow with the next display of the selected object.
     const std::pair<const char*, const char*> captions[] = {
-        {"LabelParametrosGenerales", "Parámetros generales"},
-        {"LabelSuperUser", "contraseña para menú"},
-        {"LabelChangeTheme", "cambiar tema/apariencia"},
-        {"LabelChangeThemeHint",
+        {names::kGeneralTitle, "Parámetros generales"},
+        {names::kAdminCodeCaption, "contraseña para menú"},
+        {names::kChangeThemeTitle, "cambiar tema/apariencia"},
+        {names::kChangeThemeHint,
          "- Si desea cambiar el tema/apariencia del dispositivo de forma remota, utilize este objeto de "
          "comunicación. Debe enviar como valor el tema seleccionado (1-6) en formato de 1 byte."},
-        {"LabelStandby", "Nivel de brillo en reposo"},
-        {"LabelTimeScene", "T (ms.)"},
-        {"LabelUrl", "Url"},
+        {names::kStandbyTitle, "Nivel de brillo en reposo"},
+        {names::kSceneTimeCaption, "T (ms.)"},
+        {names::kUrlCaption, "Url"},
     };
     for (const auto& [name, spanish] : captions)
         if (auto* label = findChild<QLabel*>(QLatin1String(name)))
@@ -537,9 +619,9 @@ void PropertyPanel::leaveName()
         emit redrawRequested();
 }
 
-void PropertyPanel::openList(const QString& button)
+void PropertyPanel::openList(PanelField field)
 {
-    const int number = PropertyPanelController::listNumberOf(button);
+    const int number = PropertyPanelController::listNumberOf(field);
     if (number == 0)
         return;
     // The object must hold what the panel shows before its list is edited.
@@ -578,75 +660,68 @@ bool PropertyPanel::reportRefusal(bool withMessage)
     if (withMessage) {
         if (refusalBox_)
             refusalBox_->close();
-        refusalBox_ = showMessage(this, QMessageBox::Warning, refusal.message, "PropertyPanelRefusal");
+        refusalBox_ = showMessage(this, QMessageBox::Warning, refusal.message, names::kRefusalMessage);
     }
     return true;
 }
 
 void PropertyPanel::showInformation(const QString& text)
 {
-    showMessage(this, QMessageBox::Information, text, "PropertyPanelMessage");
+    showMessage(this, QMessageBox::Information, text, names::kInformationMessage);
 }
 
 void PropertyPanel::render()
 {
     const bool wasBusy = busy_;
     busy_ = true;
+    const PropertyPanelView& view = controller_.view();
     // The two commit buttons are the panel's own (the language pass does not
     // know them): their texts follow the language at every display.
-    static_cast<QPushButton*>(controls_[QStringLiteral("ButtonGuardar")])->setText(tr8("Guardar"));
-    static_cast<QPushButton*>(controls_[QStringLiteral("ButtonDescartar")])->setText(tr8("Descartar"));
-    for (const auto& [name, state] : controller_.model().states())
-        renderControl(name, state);
-    for (const auto& [name, field] : fields_) {
-        if (name == field->edit()->objectName())
-            field->setVisible(!field->combo()->isHidden() || !field->edit()->isHidden());
+    saveButton_->setText(tr8("Guardar"));
+    discardButton_->setText(tr8("Descartar"));
+
+    generalPanel_->setVisible(view.generalShown);
+    for (QWidget* heading : {static_cast<QWidget*>(title_), static_cast<QWidget*>(kindCaption_),
+                             static_cast<QWidget*>(saveButton_), static_cast<QWidget*>(discardButton_)})
+        heading->setVisible(view.objectShown);
+    lists_.at(PanelChoice::Kind)->setPlaceholderText(view.kindPlaceholder);
+    nameCaption_->setVisible(view.name.visible);
+    renderLabel(notSupported_, view.notSupported);
+    renderLabel(error_, view.error);
+    thermostatButton_->setVisible(view.thermostatButtonShown);
+    designerButton_->setVisible(view.designerButtonShown);
+
+    for (const auto& [field, addressField] : addressFields_)
+        renderAddress(addressField, *view.address(field));
+    for (const auto& [field, edit] : edits_) {
+        if (!isAddressField(field))
+            renderEdit(edit, view.edit(field));
     }
-    if (QWidget* label = findChild<QWidget*>(QStringLiteral("LabelTimeScene")))
-        label->setVisible(!controls_[QStringLiteral("LabeledEditTimeScene")]->isHidden());
+    for (const auto& [choice, list] : lists_)
+        renderList(list, view.list(choice));
+    for (const auto& [check, box] : checks_)
+        renderCheck(box, view.check(check));
+    for (std::size_t row = 0; row < listButtons_.size(); ++row)
+        renderListButton(listButtons_[row], view.listButtons[row]);
+    renderListButton(notificationListButton_, view.notificationList);
+
+    if (view.urlCaption && urlCaption_->text() != *view.urlCaption)
+        urlCaption_->setText(*view.urlCaption);
+    urlCaption_->setVisible(view.url.visible);
+    renderLabel(dataTypeCaption_, view.dataTypeCaption);
+    sceneTimeCaption_->setVisible(view.sceneTime.visible);
+
+    buttonPanel_->setVisible(view.buttonPanelShown);
+    buttonFunctionCaption_->setVisible(view.buttonFunction.visible);
+    renderValueSide(press_, view.press);
+    renderValueSide(release_, view.release);
+    detectionTimeCaption_->setVisible(view.detectionTime.visible);
     busy_ = wasBusy;
 }
 
-void PropertyPanel::renderControl(const QString& name, const ControlState& state)
+void PropertyPanel::renderValueSide(const ValueSideWidgets& widgets, const PropertyPanelView::ValueSide& side)
 {
-    const auto found = controls_.find(name);
-    if (found == controls_.end())
-        return;
-    QWidget* widget = found->second;
-    const QSignalBlocker block(widget);
-
-    if (const auto field = fields_.find(name); field != fields_.end()) {
-        GroupAddressField* f = field->second;
-        if (widget == f->combo()) {
-            if (state.text)
-                f->showCaption(*state.text, state.highlighted);
-        } else if (state.text && f->edit()->text() != *state.text) {
-            f->setAddressText(*state.text);
-        }
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (state.text && edit->text() != *state.text)
-            edit->setText(*state.text);
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->currentIndex() != state.index)
-            combo->setCurrentIndex(state.index < combo->count() ? state.index : -1);
-        if (name == QLatin1String("ComboBoxTipoObjeto"))
-            combo->setPlaceholderText(state.text.value_or(QString()));
-    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        check->setChecked(state.checked);
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (state.text && label->text() != *state.text)
-            label->setText(*state.text);
-    } else if (auto* button = qobject_cast<QToolButton*>(widget)) {
-        if (button->property("marker").toInt() != state.marker) {
-            button->setIcon(listIcon(state.marker));
-            button->setProperty("marker", state.marker);
-        }
-    }
-
-    widget->setEnabled(state.enabled);
-    if (widget->property("error").toBool() != state.error) {
-        widget->setProperty("error", state.error);
-        widget->setStyleSheet(state.error ? QString::fromLatin1(kErrorStyle) : QString());
-    }
-    widget->setVisible(state.visible);
+    widgets.panel->setVisible(side.panelShown);
+    renderLabel(widgets.title, side.title);
+    renderLabel(widgets.info, side.info);
 }

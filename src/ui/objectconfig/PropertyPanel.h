@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,13 +12,19 @@
 struct EditorState;
 struct ProjectState;
 class GroupAddressField;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QMessageBox;
+class QPushButton;
+class QToolButton;
 
 // The main window's property panel: kind, label, group addresses, data types,
 // values and button functions of the selected plan object, and the Lumiq
 // general parameters. The rules live in PropertyPanelController; this widget
-// mirrors its model (controls named as the main window's) and forwards what
-// the user does.
+// mirrors its view (controls named as the main window's, PropertyPanelNames)
+// and forwards what the user does.
 //
 // For the main window:
 // - Call commitAndClearPropertyPanel() before a selection change, Save, New,
@@ -86,29 +93,63 @@ signals:
     void customPanelDesignerRequested();
 
 private:
+    // The press or release panel of the button panel and its labels.
+    struct ValueSideWidgets {
+        QWidget* panel = nullptr;
+        QLabel* title = nullptr;
+        QLabel* info = nullptr;
+    };
+
     void build();
     QWidget* buildGeneralParameters();
     QWidget* buildButtonPanel();
     QWidget* buildAddressPanel();
-    GroupAddressField* addField(const char* combo, const char* edit);
-    QWidget* addListButton(const char* name);
+    QWidget* buildValuePanel(PanelChoice type, PanelField value, PanelField object, ValueSideWidgets& widgets);
+    GroupAddressField* addField(PanelField field);
+    QLineEdit* addEdit(PanelField field);
+    QComboBox* addList(PanelChoice choice);
+    QCheckBox* addCheck(PanelCheck check, const char* spanish);
+    QToolButton* addListButton(const char* name);
     template <class W>
     W* add(W* widget, const char* name);
 
     void connectControls();
     void render();
-    void renderControl(const QString& name, const ControlState& state);
+    void renderValueSide(const ValueSideWidgets& widgets, const PropertyPanelView::ValueSide& side);
     bool reportRefusal(bool withMessage);
     void showInformation(const QString& text);
-    void openList(const QString& button);
+    void openList(PanelField field);
     void openEditor(int kind, const char* refusedText, void (PropertyPanel::*request)());
     void leaveName();
     void run(const std::function<void()>& action);
 
     ProjectState& state_;
     PropertyPanelController controller_;
-    std::map<QString, QWidget*> controls_;
-    std::map<QString, GroupAddressField*> fields_;  // by edit and by combo name
+    std::map<QString, QWidget*> controls_;  // every control by objectName: focus, widest width
+    std::map<PanelField, QLineEdit*> edits_;  // every edit, the address fields' own included
+    std::map<PanelField, GroupAddressField*> addressFields_;
+    std::map<PanelChoice, QComboBox*> lists_;
+    std::map<PanelCheck, QCheckBox*> checks_;
+    std::array<QToolButton*, 8> listButtons_{};
+    QToolButton* notificationListButton_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* kindCaption_ = nullptr;
+    QLabel* nameCaption_ = nullptr;
+    QLabel* notSupported_ = nullptr;
+    QLabel* error_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* discardButton_ = nullptr;
+    QPushButton* thermostatButton_ = nullptr;
+    QPushButton* designerButton_ = nullptr;
+    QLabel* urlCaption_ = nullptr;
+    QLabel* dataTypeCaption_ = nullptr;
+    QLabel* sceneTimeCaption_ = nullptr;
+    QWidget* buttonPanel_ = nullptr;
+    QLabel* buttonFunctionCaption_ = nullptr;
+    ValueSideWidgets press_;
+    ValueSideWidgets release_;
+    QLabel* detectionTimeCaption_ = nullptr;
+    QWidget* generalPanel_ = nullptr;
     std::function<void(int)> listOpener_;
     QPointer<QMessageBox> refusalBox_;
     bool busy_ = false;
