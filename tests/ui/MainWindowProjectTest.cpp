@@ -503,7 +503,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
         {"Filtrado1", [](const Windows& w) -> QWidget* { return w.formFiltrado; }, false, true},
         {"Polling1", [](const Windows& w) -> QWidget* { return w.formPolling; }, false, true},
         {"Actualizar1", [](const Windows& w) -> QWidget* { return w.firmwareUpdateWindow; }, false, true},
-        {"Escritorio1", [](const Windows& w) -> QWidget* { return w.remoteDesktopForm; }, false, true},
+        {"Escritorio1", [](const Windows& w) -> QWidget* { return w.remoteDesktopWindow; }, false, true},
     };
     for (const OpenerCase& c : cases) {
         SCOPED_TRACE(c.item);

@@ -11,6 +11,7 @@
 #include "ui/app/DarkStyle.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/PictureButton.h"
+#include "ui/device/RemoteDesktopWindowNames.h"
 #include "ui/device/RemoteScreenView.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@
 #include <zlib.h>
 
 namespace {
+
+using namespace RemoteDesktopWindowNames;
 
 // The device's side of the connection: accepts one window at a time, sends
 // frames and records what arrives.
@@ -119,7 +122,7 @@ std::vector<QMessageBox*> openBoxes()
 {
     std::vector<QMessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("RemoteDesktopMessage") && widget->isVisible())
+        if (widget->objectName() == QLatin1String(kMessage) && widget->isVisible())
             boxes.push_back(qobject_cast<QMessageBox*>(widget));
     return boxes;
 }
@@ -167,10 +170,10 @@ protected:
         settings.port = port;
         settings.connectTimeoutMs = connectTimeoutMs;
         settings.statusResetMs = 300;
-        window = std::make_unique<TRemoteDesktopForm>(state, settings);
+        window = std::make_unique<RemoteDesktopWindow>(state, settings);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        screen = window->findChild<RemoteScreenView*>(QStringLiteral("img_kabrix"));
+        screen = window->findChild<RemoteScreenView*>(kScreen);
         ASSERT_TRUE(screen);
     }
 
@@ -182,7 +185,7 @@ protected:
 
     void connectWithEnter(const QString& host = QStringLiteral("127.0.0.1"))
     {
-        auto* edit = control<QLineEdit>("edit_ip");
+        auto* edit = control<QLineEdit>(kAddressEdit);
         edit->setText(host);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
@@ -214,17 +217,17 @@ protected:
 
     ProjectState state;
     DevicePeer peer;
-    std::unique_ptr<TRemoteDesktopForm> window;
+    std::unique_ptr<RemoteDesktopWindow> window;
     RemoteScreenView* screen = nullptr;
 };
 
 TEST_F(RemoteDesktopWindowTest, HasEveryControlAndOpensAtItsSize)
 {
-    for (const char* name : {"panel_toolbar", "lbl_title", "Panel1", "Label1", "edit_ip", "btn_connect",
-                             "btn_disconnect", "img_back", "img_center", "img_kabrix", "img_up", "img_down",
-                             "img_left", "img_right", "StatusBar1"})
+    for (const char* name : {kToolbar, kTitle, kConnectionPanel, kAddressCaption, kAddressEdit,
+                             kConnectButton, kDisconnectButton, kDesk, kDeviceFrame, kScreen, kSwipeUpButton,
+                             kSwipeDownButton, kSwipeLeftButton, kSwipeRightButton, kStatusBar})
         EXPECT_TRUE(control(name)) << name;
-    for (const char* name : {"timer_read", "timer_clear_data", "client_kabrix"})
+    for (const char* name : {kFrameReadTimer, kStatusResetTimer, kClient})
         EXPECT_TRUE(window->findChild<QObject*>(QLatin1String(name))) << name;
     for (const QString& name : languagePlanControls(QStringLiteral("RemoteDesktopForm"))) {
         if (name != QLatin1String("(title)")) {
@@ -233,14 +236,14 @@ TEST_F(RemoteDesktopWindowTest, HasEveryControlAndOpensAtItsSize)
     }
 
     EXPECT_EQ(window->size(), QSize(1184, 822));
-    EXPECT_EQ(control<QLineEdit>("edit_ip")->text(), "192.168.0.1");
+    EXPECT_EQ(control<QLineEdit>(kAddressEdit)->text(), "192.168.0.1");
     EXPECT_EQ(str(window->statusText()), "Log");
     EXPECT_EQ(screen->size(), QSize(480, 272));
-    EXPECT_EQ(control("img_up")->size(), QSize(85, 50));
-    EXPECT_EQ(control("img_left")->size(), QSize(50, 85));
-    EXPECT_EQ(control("img_up")->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_GE(control("img_back")->width(), 795);
-    EXPECT_GE(control("img_back")->height(), 545);
+    EXPECT_EQ(control(kSwipeUpButton)->size(), QSize(85, 50));
+    EXPECT_EQ(control(kSwipeLeftButton)->size(), QSize(50, 85));
+    EXPECT_EQ(control(kSwipeUpButton)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_GE(control(kDesk)->width(), 795);
+    EXPECT_GE(control(kDesk)->height(), 545);
 }
 
 TEST_F(RemoteDesktopWindowTest, ShowsFramesAndSendsPointerAndSwipeCommands)
@@ -249,7 +252,7 @@ TEST_F(RemoteDesktopWindowTest, ShowsFramesAndSendsPointerAndSwipeCommands)
     connectToPeer();
     sendMouse(screen, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
     sendMouse(screen, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
-    QTest::mouseClick(control("img_up"), Qt::LeftButton);
+    QTest::mouseClick(control(kSwipeUpButton), Qt::LeftButton);
     QTest::qWait(100);
     EXPECT_EQ(peer.received(), "");
 
@@ -302,10 +305,10 @@ TEST_F(RemoteDesktopWindowTest, ShowsFramesAndSendsPointerAndSwipeCommands)
         const char* commands;
         const char* status;
     } swipes[] = {
-        {"img_up", "0:240:271:1:240:112:1:240:111:2:240:112:", "Slide up"},
-        {"img_down", "0:240:1:1:240:161:1:240:162:2:240:161:", "Slide down"},
-        {"img_left", "0:240:136:1:440:136:1:441:136:2:440:136:", "Slide to left"},
-        {"img_right", "0:240:136:1:40:136:1:39:136:2:40:136:", "Slide to right"},
+        {kSwipeUpButton, "0:240:271:1:240:112:1:240:111:2:240:112:", "Slide up"},
+        {kSwipeDownButton, "0:240:1:1:240:161:1:240:162:2:240:161:", "Slide down"},
+        {kSwipeLeftButton, "0:240:136:1:440:136:1:441:136:2:440:136:", "Slide to left"},
+        {kSwipeRightButton, "0:240:136:1:40:136:1:39:136:2:40:136:", "Slide to right"},
     };
     for (const auto& swipe : swipes) {
         QTest::mouseClick(control(swipe.arrow), Qt::LeftButton);
@@ -328,13 +331,14 @@ TEST_F(RemoteDesktopWindowTest, LayoutFollowsTheFrameSize)
     connectToPeer();
     showFrame(QSize(800, 480));
     EXPECT_EQ(screen->size(), QSize(800, 480));
-    auto* back = control("img_back");
-    for (const char* part : {"img_kabrix", "img_center", "img_up", "img_down", "img_left", "img_right"})
+    auto* back = control(kDesk);
+    for (const char* part :
+         {kScreen, kDeviceFrame, kSwipeUpButton, kSwipeDownButton, kSwipeLeftButton, kSwipeRightButton})
         EXPECT_TRUE(back->rect().contains(control(part)->geometry())) << part;
-    EXPECT_EQ(control("img_center")->size(), QSize(945, 616));
+    EXPECT_EQ(control(kDeviceFrame)->size(), QSize(945, 616));
 
     // A frame of the same size leaves the layout alone (the case moved aside stays).
-    auto* frame = control("img_center");
+    auto* frame = control(kDeviceFrame);
     frame->move(0, 0);
     peer.sendFrame(encoded(QSize(800, 480), Qt::red, "PNG"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return qRed(screen->picture().pixel(100, 100)) > 200; }, 5000));
@@ -342,9 +346,9 @@ TEST_F(RemoteDesktopWindowTest, LayoutFollowsTheFrameSize)
 
     showFrame(QSize(320, 240));
     EXPECT_EQ(screen->size(), QSize(480, 272));
-    EXPECT_EQ(control("img_center")->size(), QSize(625, 408));
+    EXPECT_EQ(control(kDeviceFrame)->size(), QSize(625, 408));
     EXPECT_NE(frame->pos(), QPoint(0, 0));
-    EXPECT_EQ(screen->geometry().center(), control("img_center")->geometry().center());
+    EXPECT_EQ(screen->geometry().center(), control(kDeviceFrame)->geometry().center());
 }
 
 TEST_F(RemoteDesktopWindowTest, BadFramesAreDroppedOnceAndReadingGoesOn)
@@ -438,7 +442,7 @@ TEST_F(RemoteDesktopWindowTest, SecondConnectAndDisconnections)
     showFrame(QSize(400, 240), Qt::darkMagenta);
 
     // The button disconnects and clears the picture.
-    QTest::mouseClick(control("btn_disconnect"), Qt::LeftButton);
+    QTest::mouseClick(control(kDisconnectButton), Qt::LeftButton);
     EXPECT_TRUE(screen->picture().isNull());
     EXPECT_FALSE(window->client().isConnected());
     EXPECT_FALSE(openBox());
@@ -453,7 +457,7 @@ TEST_F(RemoteDesktopWindowTest, StatusReturnsToLogAfterTheLastPassingText)
     QTest::qWait(200);
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(control("img_left"), Qt::LeftButton);
+    QTest::mouseClick(control(kSwipeLeftButton), Qt::LeftButton);
     EXPECT_EQ(str(window->statusText()), "Slide to left");
     // The click restarted the count: 200 ms on, the text is still there.
     QTest::qWait(200);
@@ -473,8 +477,8 @@ TEST_F(RemoteDesktopWindowTest, RefusedConnectionSaysUnexpectedError)
         freePort = probe.serverPort();
     }
     open(freePort);
-    control<QLineEdit>("edit_ip")->setText(QStringLiteral("127.0.0.1"));
-    QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
+    control<QLineEdit>(kAddressEdit)->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(control(kConnectButton), Qt::LeftButton);
     EXPECT_EQ(str(closeBox()), "Unexpected error when trying to connect, be sure the Ip is correct");
     EXPECT_EQ(str(window->statusText()),
               "Unexpected error when trying to connect, be sure the ip is correct");
@@ -486,8 +490,8 @@ TEST_F(RemoteDesktopWindowTest, RefusedConnectionSaysUnexpectedError)
 
     // So does an address that is no address; the busy cursor does not outlive the attempt.
     for (const char* address : {"", "300.1.2.3.4", "no host name"}) {
-        control<QLineEdit>("edit_ip")->setText(QString::fromUtf8(address));
-        QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
+        control<QLineEdit>(kAddressEdit)->setText(QString::fromUtf8(address));
+        QTest::mouseClick(control(kConnectButton), Qt::LeftButton);
         EXPECT_EQ(str(closeBox()), "Unexpected error when trying to connect, be sure the Ip is correct")
             << address;
         EXPECT_NE(window->cursor().shape(), Qt::BusyCursor) << address;
@@ -508,21 +512,21 @@ TEST_F(RemoteDesktopWindowTest, UnansweredConnectionTimesOutWithoutBlockingTheWi
 
     constexpr int kTimeoutMs = 1000;
     open(full.serverPort(), kTimeoutMs);
-    control<QLineEdit>("edit_ip")->setText(QStringLiteral("127.0.0.1"));
+    control<QLineEdit>(kAddressEdit)->setText(QStringLiteral("127.0.0.1"));
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
+    QTest::mouseClick(control(kConnectButton), Qt::LeftButton);
     EXPECT_LT(clock.elapsed(), kTimeoutMs / 2);  // the click returns at once
 
     // Meanwhile the window answers: the address can be edited.
     QTest::qWait(kTimeoutMs / 3);
-    auto* edit = control<QLineEdit>("edit_ip");
+    auto* edit = control<QLineEdit>(kAddressEdit);
     QTest::keyClicks(edit, "9");
     EXPECT_TRUE(edit->text().endsWith('9'));
     EXPECT_FALSE(window->client().isConnected());
     EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
     // A second connect while the first is pending is refused.
-    QTest::mouseClick(control("btn_connect"), Qt::LeftButton);
+    QTest::mouseClick(control(kConnectButton), Qt::LeftButton);
     EXPECT_EQ(str(closeBox()), "An established connection already exists");
 
     EXPECT_EQ(str(closeBox()), "Connection timeout have been reached, be sure the Ip is correct");
@@ -546,7 +550,7 @@ TEST_F(RemoteDesktopWindowTest, CaptionsFitInBothLanguages)
 
         const bool english = language == ScopedLanguage::English;
         EXPECT_EQ(str(window->windowTitle()), english ? "Remote Desktop" : "Escritorio remoto");
-        EXPECT_EQ(str(control<QLabel>("Label1")->text()),
+        EXPECT_EQ(str(control<QLabel>(kAddressCaption)->text()),
                   english ? "IP to connect to:" : "Ip a la que conectar:");
 
         for (QLabel* label : window->findChildren<QLabel*>()) {

@@ -161,7 +161,7 @@ void StartUp::createWindows()
     windows_.formGeolocation = new TFormGeolocation(state, settings_.geolocationHost, main);
     windows_.formList = new TFormList(state, main);
     windows_.formPolling = new TFormPolling(state, main);
-    windows_.remoteDesktopForm = new TRemoteDesktopForm(state, main);
+    windows_.remoteDesktopWindow = new RemoteDesktopWindow(state, main);
     windows_.selectPlansRoomsForm = new TSelectPlansRoomsForm(state, main);
     windows_.copyMoveForm = new TCopyMoveForm(state, main);
     main->connectWindows();

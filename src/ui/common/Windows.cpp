@@ -60,7 +60,7 @@ std::vector<QWidget*> Windows::inOrder() const
             formGeolocation,
             formList,
             formPolling,
-            remoteDesktopForm,
+            remoteDesktopWindow,
             selectPlansRoomsForm,
             copyMoveForm};
 }

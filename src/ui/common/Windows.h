@@ -30,7 +30,7 @@ class TFormTempos;
 class TFormGeolocation;
 class TFormList;
 class TFormPolling;
-class TRemoteDesktopForm;
+class RemoteDesktopWindow;
 class TSelectPlansRoomsForm;
 class TCopyMoveForm;
 
@@ -68,7 +68,7 @@ struct Windows {
     TFormGeolocation* formGeolocation = nullptr;
     TFormList* formList = nullptr;
     TFormPolling* formPolling = nullptr;
-    TRemoteDesktopForm* remoteDesktopForm = nullptr;
+    RemoteDesktopWindow* remoteDesktopWindow = nullptr;
     TSelectPlansRoomsForm* selectPlansRoomsForm = nullptr;
     TCopyMoveForm* copyMoveForm = nullptr;
 

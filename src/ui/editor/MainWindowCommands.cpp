@@ -579,7 +579,7 @@ void TMainForm::Actualizar1Click()
 
 void TMainForm::Escritorio1Click()
 {
-    openModal(windows_.remoteDesktopForm);
+    openModal(windows_.remoteDesktopWindow);
 }
 
 void TMainForm::SpeedButtonPaletteClick()
