@@ -9,31 +9,31 @@ BackgroundTask::~BackgroundTask()
 
 bool BackgroundTask::start(Job job)
 {
-    if (m_running)
+    if (running_)
         return false;
-    if (m_thread.joinable())
-        m_thread.join();  // the previous job has ended already
-    m_cancel = false;
-    m_running = true;
-    const quint64 run = ++m_run;
-    m_thread = std::thread([this, run, job = std::move(job)] {
+    if (thread_.joinable())
+        thread_.join();  // the previous job has ended already
+    cancel_ = false;
+    running_ = true;
+    const quint64 run = ++run_;
+    thread_ = std::thread([this, run, job = std::move(job)] {
         // A post of a stopped run arrives after stop() moved on: it is dropped.
         const Post post = [this, run](std::function<void()> function) {
             QMetaObject::invokeMethod(
                 this,
                 [this, run, function = std::move(function)] {
-                    if (run == m_run)
+                    if (run == run_)
                         function();
                 },
                 Qt::QueuedConnection);
         };
-        job(m_cancel, post);
+        job(cancel_, post);
         QMetaObject::invokeMethod(
             this,
             [this, run] {
-                if (run != m_run)
+                if (run != run_)
                     return;
-                m_running = false;
+                running_ = false;
                 emit finished();
             },
             Qt::QueuedConnection);
@@ -43,11 +43,11 @@ bool BackgroundTask::start(Job job)
 
 void BackgroundTask::stop()
 {
-    m_cancel = true;
-    if (m_thread.joinable())
-        m_thread.join();
-    if (m_running) {
-        m_running = false;
-        ++m_run;  // what the stopped job posted is dropped
+    cancel_ = true;
+    if (thread_.joinable())
+        thread_.join();
+    if (running_) {
+        running_ = false;
+        ++run_;  // what the stopped job posted is dropped
     }
 }

@@ -23,20 +23,20 @@ public:
     // Starts `job`; false when one is still running.
     bool start(Job job);
     // True from start() until finished() has been emitted.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return running_; }
     // Asks the running job to stop, waits for its thread and forgets what it still posted.
     void stop();
     // Asks the running job to stop and returns at once; what it posts still
     // arrives, its last words included.
-    void requestStop() { m_cancel = true; }
+    void requestStop() { cancel_ = true; }
 
 signals:
     // After the job's last post has run.
     void finished();
 
 private:
-    std::thread m_thread;
-    std::atomic_bool m_cancel{false};
-    bool m_running = false;
-    quint64 m_run = 0;
+    std::thread thread_;
+    std::atomic_bool cancel_{false};
+    bool running_ = false;
+    quint64 run_ = 0;
 };

@@ -6,30 +6,30 @@
 #include <cstdio>
 #include <cstring>
 
-DownloadFile::DownloadFile(const QString& target) : m_target(target)
+DownloadFile::DownloadFile(const QString& target) : target_(target)
 {
     const QFileInfo info(target);
     // Hidden, and never a name an update carries.
-    m_file.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+    file_.setFileTemplate(info.absolutePath() + QStringLiteral("/.") + info.fileName()
                            + QStringLiteral(".XXXXXX.download"));
 }
 
 bool DownloadFile::open()
 {
-    if (!QDir().mkpath(QFileInfo(m_target).absolutePath()) || !m_file.open()) {
-        m_error = m_file.errorString();
+    if (!QDir().mkpath(QFileInfo(target_).absolutePath()) || !file_.open()) {
+        error_ = file_.errorString();
         return false;
     }
     // The temporary file is private to its owner; what it becomes is an ordinary file.
-    m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+    file_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                           | QFileDevice::ReadOther);
     return true;
 }
 
 bool DownloadFile::finish()
 {
-    if (!m_file.flush()) {
-        m_error = m_file.errorString();
+    if (!file_.flush()) {
+        error_ = file_.errorString();
         return false;
     }
     return true;
@@ -39,14 +39,14 @@ bool DownloadFile::commit()
 {
     if (!finish())
         return false;
-    const QByteArray from = QFile::encodeName(m_file.fileName());
-    const QByteArray to = QFile::encodeName(m_target);
-    m_file.close();
+    const QByteArray from = QFile::encodeName(file_.fileName());
+    const QByteArray to = QFile::encodeName(target_);
+    file_.close();
     // rename() replaces the target in one step, as QFile::rename() would not.
     if (std::rename(from.constData(), to.constData()) != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    m_file.setAutoRemove(false);
+    file_.setAutoRemove(false);
     return true;
 }

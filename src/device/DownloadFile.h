@@ -17,19 +17,19 @@ public:
     // Creates the temporary file (and the target's folder); false with errorString().
     bool open();
     // Where the bytes go as they arrive; open() first.
-    QFile& file() { return m_file; }
+    QFile& file() { return file_; }
     // Flushes what was written to the disk; false with errorString() when some did not get there.
     bool finish();
     // Bytes written so far.
-    qint64 size() const { return m_file.size(); }
+    qint64 size() const { return file_.size(); }
     // Puts the file in the target's place, replacing it; false with errorString().
     bool commit();
 
-    QString target() const { return m_target; }
-    QString errorString() const { return m_error; }
+    QString target() const { return target_; }
+    QString errorString() const { return error_; }
 
 private:
-    QString m_target;
-    QTemporaryFile m_file;
-    QString m_error;
+    QString target_;
+    QTemporaryFile file_;
+    QString error_;
 };

@@ -209,7 +209,7 @@ void FtpClient::MultiDeleter::operator()(void* multi) const
     curl_multi_cleanup(multi);  // sends QUIT on live connections and closes them
 }
 
-FtpClient::FtpClient() : m_errorBuffer(qsizetype(ErrorBufferSize), '\0')
+FtpClient::FtpClient() : errorBuffer_(qsizetype(ErrorBufferSize), '\0')
 {
     initialiseCurlOnce();
 }
@@ -218,33 +218,33 @@ FtpClient::~FtpClient() = default;
 
 void FtpClient::setHost(const QString& host, quint16 port)
 {
-    if (host != m_host || port != m_port)
+    if (host != host_ || port != port_)
         disconnect();
-    m_host = host;
-    m_port = port;
+    host_ = host;
+    port_ = port;
 }
 
 void FtpClient::setAccount(const QString& user, const QString& password)
 {
-    if (user != m_user || password != m_password)
+    if (user != user_ || password != password_)
         disconnect();
-    m_user = user;
-    m_password = password;
+    user_ = user;
+    password_ = password;
 }
 
 void FtpClient::setConnectTimeoutMs(int milliseconds)
 {
-    m_connectTimeoutMs = std::max(1, milliseconds);
+    connectTimeoutMs_ = std::max(1, milliseconds);
 }
 
 void FtpClient::setReplyTimeoutMs(int milliseconds)
 {
-    m_replyTimeoutMs = std::max(1, milliseconds);
+    replyTimeoutMs_ = std::max(1, milliseconds);
 }
 
 void FtpClient::setCancelFlag(const std::atomic_bool* flag)
 {
-    m_cancel = flag;
+    cancel_ = flag;
 }
 
 FtpResult FtpClient::connectToServer()
@@ -252,15 +252,15 @@ FtpResult FtpClient::connectToServer()
     disconnect();
     Request request;
     const FtpResult result = perform(request);
-    m_connected = result.ok();
+    connected_ = result.ok();
     return result;
 }
 
 void FtpClient::disconnect()
 {
-    m_multi.reset();
-    m_easy.reset();
-    m_connected = false;
+    multi_.reset();
+    easy_.reset();
+    connected_ = false;
 }
 
 FtpResult FtpClient::removeFile(const QString& remotePath)
@@ -347,7 +347,7 @@ FtpResult FtpClient::modificationTime(const QString& remotePath, QDateTime* time
     if (!result.ok())
         return result;
     curl_off_t seconds = -1;
-    curl_easy_getinfo(m_easy.get(), CURLINFO_FILETIME_T, &seconds);
+    curl_easy_getinfo(easy_.get(), CURLINFO_FILETIME_T, &seconds);
     if (seconds < 0) {
         // The file is there but the server gave no time for it.
         return FtpResult(FtpResult::Kind::Refused,
@@ -361,12 +361,12 @@ FtpResult FtpClient::modificationTime(const QString& remotePath, QDateTime* time
 
 FtpResult FtpClient::checkSettings() const
 {
-    if (!FtpPaths::isValidHost(m_host)) {
+    if (!FtpPaths::isValidHost(host_)) {
         return FtpResult(FtpResult::Kind::InvalidInput,
                          translate(QStringLiteral("Dirección no válida")) + QStringLiteral(": \"")
-                             + FtpPaths::visible(m_host) + u'"');
+                             + FtpPaths::visible(host_) + u'"');
     }
-    if (m_user.isEmpty() || hasLineBreakOrNul(m_user) || hasLineBreakOrNul(m_password)) {
+    if (user_.isEmpty() || hasLineBreakOrNul(user_) || hasLineBreakOrNul(password_)) {
         return FtpResult(FtpResult::Kind::InvalidInput,
                          translate(QStringLiteral("Cuenta FTP no válida")));
     }
@@ -393,29 +393,29 @@ FtpResult FtpClient::perform(Request& request)
 {
     if (FtpResult bad = checkSettings(); !bad.ok())
         return bad;
-    request.cancel = m_cancel;
-    if (m_cancel && m_cancel->load())
+    request.cancel = cancel_;
+    if (cancel_ && cancel_->load())
         return FtpResult(FtpResult::Kind::Cancelled, translate(QStringLiteral("Transferencia detenida")));
-    if (!m_multi)
-        m_multi.reset(curl_multi_init());
-    if (!m_easy)
-        m_easy.reset(curl_easy_init());
-    if (!m_multi || !m_easy)
+    if (!multi_)
+        multi_.reset(curl_multi_init());
+    if (!easy_)
+        easy_.reset(curl_easy_init());
+    if (!multi_ || !easy_)
         return FtpResult(FtpResult::Kind::Connection,
                          translate(QStringLiteral("No se ha podido iniciar libcurl")));
 
-    const QByteArray url = "ftp://" + FtpPaths::urlHost(m_host).toUtf8() + ':'
-        + QByteArray::number(m_port) + '/' + request.urlPath;
+    const QByteArray url = "ftp://" + FtpPaths::urlHost(host_).toUtf8() + ':'
+        + QByteArray::number(port_) + '/' + request.urlPath;
     const CommandList commands = commandList(request.commands);
     applyOptions(request, url);
-    curl_easy_setopt(m_easy.get(), CURLOPT_QUOTE, commands.get());
+    curl_easy_setopt(easy_.get(), CURLOPT_QUOTE, commands.get());
 
-    m_errorBuffer.fill('\0');
+    errorBuffer_.fill('\0');
     const int code = transfer(request);
-    curl_easy_setopt(m_easy.get(), CURLOPT_QUOTE, nullptr);  // the list dies here
+    curl_easy_setopt(easy_.get(), CURLOPT_QUOTE, nullptr);  // the list dies here
     const FtpResult result = resultOf(code, request);
     // A reply, good or bad, shows a logged-in session.
-    m_connected = !result.endsSession() && result.kind() != FtpResult::Kind::InvalidInput;
+    connected_ = !result.endsSession() && result.kind() != FtpResult::Kind::InvalidInput;
     return result;
 }
 
@@ -425,8 +425,8 @@ FtpResult FtpClient::perform(Request& request)
 // stops at once when the cancel flag is set.
 int FtpClient::transfer(Request& request)
 {
-    CURLM* multi = m_multi.get();
-    CURL* easy = m_easy.get();
+    CURLM* multi = multi_.get();
+    CURL* easy = easy_.get();
     if (curl_multi_add_handle(multi, easy) != CURLM_OK)
         return CURLE_FAILED_INIT;
     CURLcode code = CURLE_OK;
@@ -461,28 +461,28 @@ int FtpClient::transfer(Request& request)
 
 void FtpClient::applyOptions(Request& request, const QByteArray& url)
 {
-    CURL* easy = m_easy.get();
+    CURL* easy = easy_.get();
     // Reset keeps the open connection, so the next operation reuses it.
     curl_easy_reset(easy);
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(easy, CURLOPT_USERNAME, m_user.toUtf8().constData());
-    curl_easy_setopt(easy, CURLOPT_PASSWORD, m_password.toUtf8().constData());
+    curl_easy_setopt(easy, CURLOPT_USERNAME, user_.toUtf8().constData());
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, password_.toUtf8().constData());
     curl_easy_setopt(easy, CURLOPT_VERBOSE, 0L);  // verbose output would show the password
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 0L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(m_connectTimeoutMs));
-    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, secondsRoundedUp(m_replyTimeoutMs));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(connectTimeoutMs_));
+    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, secondsRoundedUp(replyTimeoutMs_));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, secondsRoundedUp(m_replyTimeoutMs));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, secondsRoundedUp(replyTimeoutMs_));
     // Plain PASV; the data connection goes to the control connection's host.
     curl_easy_setopt(easy, CURLOPT_FTP_USE_EPSV, 0L);
     curl_easy_setopt(easy, CURLOPT_FTP_SKIP_PASV_IP, 1L);
     // Full paths in every command, no folder changes.
     curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_.data());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &onReplyLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &writeSink);
@@ -504,34 +504,34 @@ void FtpClient::applyOptions(Request& request, const QByteArray& url)
 FtpResult FtpClient::resultOf(int code, const Request& request)
 {
     const auto curlCode = CURLcode(code);
-    m_lastReply = scrub(request.reply);
+    lastReply_ = scrub(request.reply);
     FtpResult::Kind kind = kindOf(curlCode);
     if (kind == FtpResult::Kind::Ok)
-        return FtpResult::success(m_lastReply);
-    if (kind == FtpResult::Kind::Cancelled && !(m_cancel && m_cancel->load()))
+        return FtpResult::success(lastReply_);
+    if (kind == FtpResult::Kind::Cancelled && !(cancel_ && cancel_->load()))
         kind = FtpResult::Kind::LocalFile;  // only the local side aborts otherwise
     if (request.localFailed)
         kind = FtpResult::Kind::LocalFile;
 
     // The library's texts never hold the password: it goes to the library as
     // an option, never inside the address that its messages repeat.
-    const QString library = m_errorBuffer.front() != '\0' ? QString::fromUtf8(m_errorBuffer.constData())
+    const QString library = errorBuffer_.front() != '\0' ? QString::fromUtf8(errorBuffer_.constData())
                                                           : QString::fromUtf8(curl_easy_strerror(curlCode));
     QString message;
     if (kind == FtpResult::Kind::Cancelled)
         message = translate(QStringLiteral("Transferencia detenida"));
-    else if (kind == FtpResult::Kind::LocalFile || !isNegativeReply(m_lastReply))
+    else if (kind == FtpResult::Kind::LocalFile || !isNegativeReply(lastReply_))
         message = library;
     else if (kind == FtpResult::Kind::Connection)
         // The server's own refusal ("421 Too many connections." at the
         // greeting) says more than the library's reading of it.
-        message = m_lastReply + QStringLiteral(" (") + library + u')';
+        message = lastReply_ + QStringLiteral(" (") + library + u')';
     else
-        message = m_lastReply;
-    return FtpResult(kind, message, m_lastReply);
+        message = lastReply_;
+    return FtpResult(kind, message, lastReply_);
 }
 
 QString FtpClient::scrub(const QString& reply) const
 {
-    return maskWholeWord(reply, m_password);
+    return maskWholeWord(reply, password_);
 }

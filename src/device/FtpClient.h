@@ -54,7 +54,7 @@ public:
     // Closes any open connection, then connects and logs in.
     FtpResult connectToServer();
     // Whether the last connection is logged in and was not found broken since.
-    bool isConnected() const { return m_connected; }
+    bool isConnected() const { return connected_; }
     // Ends the session (QUIT) and closes the connection.
     void disconnect();
 
@@ -97,16 +97,16 @@ private:
     QString scrub(const QString& reply) const;
 
     // The multi handle keeps the open connection between operations.
-    std::unique_ptr<void, MultiDeleter> m_multi;
-    std::unique_ptr<void, EasyDeleter> m_easy;
-    QString m_host;
-    quint16 m_port = DefaultPort;
-    QString m_user;
-    QString m_password;
-    int m_connectTimeoutMs = DefaultConnectTimeoutMs;
-    int m_replyTimeoutMs = DefaultReplyTimeoutMs;
-    const std::atomic_bool* m_cancel = nullptr;
-    bool m_connected = false;
-    QString m_lastReply;
-    QByteArray m_errorBuffer;
+    std::unique_ptr<void, MultiDeleter> multi_;
+    std::unique_ptr<void, EasyDeleter> easy_;
+    QString host_;
+    quint16 port_ = DefaultPort;
+    QString user_;
+    QString password_;
+    int connectTimeoutMs_ = DefaultConnectTimeoutMs;
+    int replyTimeoutMs_ = DefaultReplyTimeoutMs;
+    const std::atomic_bool* cancel_ = nullptr;
+    bool connected_ = false;
+    QString lastReply_;
+    QByteArray errorBuffer_;
 };

@@ -3,7 +3,7 @@
 #include <utility>
 
 FtpResult::FtpResult(Kind kind, QString message, QString serverReply)
-    : m_kind(kind), m_message(std::move(message)), m_serverReply(std::move(serverReply))
+    : kind_(kind), message_(std::move(message)), serverReply_(std::move(serverReply))
 {
 }
 
@@ -14,5 +14,5 @@ FtpResult FtpResult::success(QString serverReply)
 
 bool FtpResult::endsSession() const
 {
-    return m_kind == Kind::Connection || m_kind == Kind::Login || m_kind == Kind::Cancelled;
+    return kind_ == Kind::Connection || kind_ == Kind::Login || kind_ == Kind::Cancelled;
 }

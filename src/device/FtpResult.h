@@ -23,20 +23,20 @@ public:
 
     static FtpResult success(QString serverReply = {});
 
-    bool ok() const { return m_kind == Kind::Ok; }
-    Kind kind() const { return m_kind; }
+    bool ok() const { return kind_ == Kind::Ok; }
+    Kind kind() const { return kind_; }
 
     // Readable reason: the server's reply when it gave one, the client's otherwise.
-    const QString& message() const { return m_message; }
+    const QString& message() const { return message_; }
 
     // The server's last reply line ("550 Permission denied."), empty when none came.
-    const QString& serverReply() const { return m_serverReply; }
+    const QString& serverReply() const { return serverReply_; }
 
     // True when the session cannot go on: later commands would fail the same way.
     bool endsSession() const;
 
 private:
-    Kind m_kind = Kind::Ok;
-    QString m_message;
-    QString m_serverReply;
+    Kind kind_ = Kind::Ok;
+    QString message_;
+    QString serverReply_;
 };

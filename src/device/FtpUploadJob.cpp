@@ -46,7 +46,7 @@ FtpUploadResult succeeded()
 }  // namespace
 
 FtpUploadJob::FtpUploadJob(FtpUploadRequest request, Callbacks callbacks)
-    : m_request(std::move(request)), m_callbacks(std::move(callbacks))
+    : request_(std::move(request)), callbacks_(std::move(callbacks))
 {
 }
 
@@ -58,24 +58,24 @@ FtpUploadJob::~FtpUploadJob()
 
 void FtpUploadJob::start()
 {
-    if (m_thread.joinable())
+    if (thread_.joinable())
         return;
-    m_running = true;
-    m_thread = std::thread([this] {
+    running_ = true;
+    thread_ = std::thread([this] {
         run();
-        m_running = false;
+        running_ = false;
     });
 }
 
 void FtpUploadJob::cancel()
 {
-    m_cancel = true;
+    cancel_ = true;
 }
 
 void FtpUploadJob::wait()
 {
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-        m_thread.join();
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id())
+        thread_.join();
 }
 
 QString FtpUploadJob::checkRequest(const FtpUploadRequest& request)
@@ -118,8 +118,8 @@ FtpUploadResult FtpUploadJob::run()
         result.message = translate(QStringLiteral("éxito"));
     try {
         setStatus(result.message);
-        if (m_callbacks.finished)
-            m_callbacks.finished(result);
+        if (callbacks_.finished)
+            callbacks_.finished(result);
     } catch (...) {
         // The caller's own fault; the upload itself is over either way.
     }
@@ -128,21 +128,21 @@ FtpUploadResult FtpUploadJob::run()
 
 FtpUploadResult FtpUploadJob::runSteps()
 {
-    m_progress = FtpUploadProgress();
-    m_progress.fileCount = int(m_request.items.size());
-    if (const QString problem = checkRequest(m_request); !problem.isEmpty()) {
+    progress_ = FtpUploadProgress();
+    progress_.fileCount = int(request_.items.size());
+    if (const QString problem = checkRequest(request_); !problem.isEmpty()) {
         FtpUploadResult refused = failure(problem);
-        refused.notAttempted = m_progress.fileCount;
+        refused.notAttempted = progress_.fileCount;
         return refused;
     }
-    for (const UploadItem& item : m_request.items)
-        m_progress.bytesTotal += QFileInfo(item.localPath).size();
+    for (const UploadItem& item : request_.items)
+        progress_.bytesTotal += QFileInfo(item.localPath).size();
 
     FtpClient client;
-    client.setHost(m_request.host, m_request.port);
-    client.setAccount(m_request.user, m_request.password);
-    client.setConnectTimeoutMs(m_request.connectTimeoutMs);
-    client.setCancelFlag(&m_cancel);
+    client.setHost(request_.host, request_.port);
+    client.setAccount(request_.user, request_.password);
+    client.setConnectTimeoutMs(request_.connectTimeoutMs);
+    client.setCancelFlag(&cancel_);
 
     FtpUploadResult result = connect(client);
     if (result.ok())
@@ -152,7 +152,7 @@ FtpUploadResult FtpUploadJob::runSteps()
     if (result.ok())
         result = uploadFiles(client);
     else
-        result.notAttempted = m_progress.fileCount;
+        result.notAttempted = progress_.fileCount;
     client.disconnect();
     return result;
 }
@@ -167,7 +167,7 @@ FtpUploadResult FtpUploadJob::connect(FtpClient& client)
         // No connection or no answer in time: say which panel did not answer.
         return failure(translate(QStringLiteral("El panel %1 no ha respondido. Compruebe que está encendido y "
                                                 "conectado a la red y que la dirección IP es la suya."))
-                           .arg(quoted(m_request.host)) +
+                           .arg(quoted(request_.host)) +
                        QStringLiteral(" (") + connected.message() + u')');
     }
     if (!connected.ok())
@@ -178,9 +178,9 @@ FtpUploadResult FtpUploadJob::connect(FtpClient& client)
 FtpUploadResult FtpUploadJob::clean(FtpClient& client)
 {
     setStatus(translate(QStringLiteral("Preparando transferencia")));
-    const QStringList& stale = m_request.staleFiles;
+    const QStringList& stale = request_.staleFiles;
     for (qsizetype first = 0; first < stale.size(); first += DeletionBatch) {
-        if (m_cancel)
+        if (cancel_)
             return cancelled();
         // Each group ignores files the server refuses to delete (above all
         // missing ones); only a broken connection stops the clean-up.
@@ -195,7 +195,7 @@ FtpUploadResult FtpUploadJob::clean(FtpClient& client)
 
 FtpUploadResult FtpUploadJob::makeFolders(FtpClient& client)
 {
-    for (const QString& folder : m_request.folders) {
+    for (const QString& folder : request_.folders) {
         const FtpResult made = client.makeDir(folder);
         if (made.kind() == FtpResult::Kind::Cancelled)
             return cancelled();
@@ -218,35 +218,35 @@ FtpUploadResult FtpUploadJob::uploadFiles(FtpClient& client)
     QStringList failed;
     QString firstReason;
     qint64 bytesBefore = 0;
-    const int count = int(m_request.items.size());
+    const int count = int(request_.items.size());
     int next = 0;
     bool stopped = false;
     for (; next < count; ++next) {
-        const UploadItem& item = m_request.items[next];
-        if (m_cancel) {
+        const UploadItem& item = request_.items[next];
+        if (cancel_) {
             stopped = true;
             break;
         }
-        m_progress.fileIndex = next;
-        m_progress.fileBytesDone = 0;
-        m_progress.fileBytesTotal = QFileInfo(item.localPath).size();
-        if (m_callbacks.fileStarted)
-            m_callbacks.fileStarted(next, item);
+        progress_.fileIndex = next;
+        progress_.fileBytesDone = 0;
+        progress_.fileBytesTotal = QFileInfo(item.localPath).size();
+        if (callbacks_.fileStarted)
+            callbacks_.fileStarted(next, item);
         reportProgress();
 
         const FtpResult sent = client.upload(item.localPath, item.remotePath, [&](qint64 done, qint64 total) {
-            m_progress.fileBytesDone = done;
-            m_progress.fileBytesTotal = total;
-            m_progress.bytesDone = bytesBefore + done;
+            progress_.fileBytesDone = done;
+            progress_.fileBytesTotal = total;
+            progress_.bytesDone = bytesBefore + done;
             reportProgress();
         });
         if (sent.kind() == FtpResult::Kind::Cancelled) {
             stopped = true;
             break;
         }
-        bytesBefore += m_progress.fileBytesTotal;
-        m_progress.bytesDone = bytesBefore;
-        m_progress.filesFinished = next + 1;
+        bytesBefore += progress_.fileBytesTotal;
+        progress_.bytesDone = bytesBefore;
+        progress_.filesFinished = next + 1;
         if (sent.ok()) {
             ++uploaded;
             setStatus(translate(QStringLiteral("Subiendo")) + QStringLiteral("..."));
@@ -286,12 +286,12 @@ FtpUploadResult FtpUploadJob::uploadFiles(FtpClient& client)
 
 void FtpUploadJob::setStatus(const QString& text)
 {
-    if (m_callbacks.status)
-        m_callbacks.status(text);
+    if (callbacks_.status)
+        callbacks_.status(text);
 }
 
 void FtpUploadJob::reportProgress()
 {
-    if (m_callbacks.progress)
-        m_callbacks.progress(m_progress);
+    if (callbacks_.progress)
+        callbacks_.progress(progress_);
 }

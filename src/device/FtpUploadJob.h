@@ -43,7 +43,7 @@ public:
     // Asks the upload to stop; it ends at once, from any thread.
     void cancel();
     // Whether the worker thread is still working.
-    bool isRunning() const { return m_running.load(); }
+    bool isRunning() const { return running_.load(); }
     // Waits until the worker thread has ended.
     void wait();
 
@@ -62,10 +62,10 @@ private:
     void setStatus(const QString& text);
     void reportProgress();
 
-    FtpUploadRequest m_request;
-    Callbacks m_callbacks;
-    std::atomic_bool m_cancel{false};
-    std::atomic_bool m_running{false};
-    std::thread m_thread;
-    FtpUploadProgress m_progress;
+    FtpUploadRequest request_;
+    Callbacks callbacks_;
+    std::atomic_bool cancel_{false};
+    std::atomic_bool running_{false};
+    std::thread thread_;
+    FtpUploadProgress progress_;
 };

@@ -122,10 +122,10 @@ class FetchRun
 public:
     FetchRun(const HttpRequest& request, const HttpFetcher::Progress& progress,
              const std::atomic_bool* cancel, QIODevice* sink = nullptr)
-        : m_request(request), m_progress(progress), m_cancel(cancel), m_sink(sink)
+        : request_(request), progress_(progress), cancel_(cancel), sink_(sink)
     {
         if (request.totalTimeoutMs > 0)
-            m_deadline = QDeadlineTimer(request.totalTimeoutMs);
+            deadline_ = QDeadlineTimer(request.totalTimeoutMs);
     }
 
     HttpResult run();
@@ -136,20 +136,20 @@ private:
     bool exchange(const QUrl& url, bool withCredentials, HttpResult& result);
     bool drive(CURLM* multi, CURL* easy, Exchange& exchange, CURLcode& code, HttpResult& result);
     void failWithCode(CURLcode code, const Exchange& exchange, HttpResult& result) const;
-    bool cancelled() const { return m_cancel && m_cancel->load(); }
+    bool cancelled() const { return cancel_ && cancel_->load(); }
     QString scrub(QString text) const;
 
-    const HttpRequest& m_request;
-    const HttpFetcher::Progress& m_progress;
-    const std::atomic_bool* m_cancel;
-    QIODevice* m_sink;
-    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
-    QUrl m_origin;
-    QString m_user;
-    QString m_password;
-    std::unique_ptr<curl_slist, ListDeleter> m_headers;
-    QByteArray m_errorBuffer = QByteArray(CURL_ERROR_SIZE, '\0');
-    QByteArray m_redirectTarget;
+    const HttpRequest& request_;
+    const HttpFetcher::Progress& progress_;
+    const std::atomic_bool* cancel_;
+    QIODevice* sink_;
+    QDeadlineTimer deadline_{QDeadlineTimer::Forever};
+    QUrl origin_;
+    QString user_;
+    QString password_;
+    std::unique_ptr<curl_slist, ListDeleter> headers_;
+    QByteArray errorBuffer_ = QByteArray(CURL_ERROR_SIZE, '\0');
+    QByteArray redirectTarget_;
 };
 
 HttpResult FetchRun::run()
@@ -158,15 +158,15 @@ HttpResult FetchRun::run()
     if (!prepare(result))
         return result;
 
-    QUrl url = m_origin;
+    QUrl url = origin_;
     bool answerChallenge = false;
     for (;;) {
         if (!exchange(url, answerChallenge, result))
             return result;
         result.finalUrl = url;
         const long status = result.httpStatus;
-        if (isRedirectStatus(status) && !m_redirectTarget.isEmpty()) {
-            QUrl next = url.resolved(QUrl::fromEncoded(m_redirectTarget));
+        if (isRedirectStatus(status) && !redirectTarget_.isEmpty()) {
+            QUrl next = url.resolved(QUrl::fromEncoded(redirectTarget_));
             next.setUserInfo({});  // credentials never come from a server
             if (!isWebScheme(next) || next.host().isEmpty()) {
                 result.failure = HttpResult::Failure::Redirect;
@@ -174,7 +174,7 @@ HttpResult FetchRun::run()
                 result.body.clear();
                 return result;
             }
-            if (result.redirects >= m_request.maxRedirects) {
+            if (result.redirects >= request_.maxRedirects) {
                 result.failure = HttpResult::Failure::TooManyRedirects;
                 result.body.clear();
                 return result;
@@ -186,7 +186,7 @@ HttpResult FetchRun::run()
         }
         // Credentials go out once per address, in answer to its challenge, and
         // only to the host the caller named.
-        if (status == 401 && !answerChallenge && !m_user.isEmpty() && sameOrigin(url, m_origin)) {
+        if (status == 401 && !answerChallenge && !user_.isEmpty() && sameOrigin(url, origin_)) {
             answerChallenge = true;
             continue;
         }
@@ -203,23 +203,23 @@ HttpResult FetchRun::run()
 
 bool FetchRun::prepare(HttpResult& result)
 {
-    QUrl url(m_request.url.trimmed(), QUrl::StrictMode);
+    QUrl url(request_.url.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || !isWebScheme(url) || url.host().isEmpty()) {
         result.failure = HttpResult::Failure::InvalidUrl;
         return false;
     }
-    m_user = m_request.user;
-    m_password = m_request.password;
-    if (m_user.isEmpty() && !url.userName().isEmpty()) {
-        m_user = url.userName();
-        m_password = url.password();
+    user_ = request_.user;
+    password_ = request_.password;
+    if (user_.isEmpty() && !url.userName().isEmpty()) {
+        user_ = url.userName();
+        password_ = url.password();
     }
     url.setUserInfo({});
-    m_origin = url;
+    origin_ = url;
     result.finalUrl = url;
 
     curl_slist* list = nullptr;
-    for (const QByteArray& header : m_request.headers) {
+    for (const QByteArray& header : request_.headers) {
         if (hasLineBreakOrNul(header) || !header.contains(':')) {
             curl_slist_free_all(list);
             result.failure = HttpResult::Failure::InvalidUrl;
@@ -227,13 +227,13 @@ bool FetchRun::prepare(HttpResult& result)
         }
         list = curl_slist_append(list, header.constData());
     }
-    m_headers.reset(list);
+    headers_.reset(list);
     return true;
 }
 
 bool FetchRun::exchange(const QUrl& url, bool withCredentials, HttpResult& result)
 {
-    if (m_deadline.hasExpired()) {
+    if (deadline_.hasExpired()) {
         result.failure = HttpResult::Failure::TimedOut;
         return false;
     }
@@ -244,10 +244,10 @@ bool FetchRun::exchange(const QUrl& url, bool withCredentials, HttpResult& resul
         return false;
     }
     Exchange answer;
-    answer.sink = m_sink;
+    answer.sink = sink_;
     answer.easy = easy.get();
-    answer.maxBody = m_request.maxBodyBytes;
-    answer.progress = &m_progress;
+    answer.maxBody = request_.maxBodyBytes;
+    answer.progress = &progress_;
     answer.sinceLastByte.start();
 
     const QByteArray encoded = url.toEncoded();
@@ -259,12 +259,12 @@ bool FetchRun::exchange(const QUrl& url, bool withCredentials, HttpResult& resul
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
     curl_easy_setopt(handle, CURLOPT_USERAGENT, "QiVO KNX");
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, m_headers.get());
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, m_request.connectTimeoutMs)));
-    if (!m_deadline.isForever())
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, m_deadline.remainingTime())));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_request.maxBodyBytes));
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, m_errorBuffer.data());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_.get());
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, request_.connectTimeoutMs)));
+    if (!deadline_.isForever())
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, deadline_.remainingTime())));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request_.maxBodyBytes));
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer_.data());
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &onHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &answer);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &onBody);
@@ -275,15 +275,15 @@ bool FetchRun::exchange(const QUrl& url, bool withCredentials, HttpResult& resul
     QByteArray user;
     QByteArray password;
     if (withCredentials) {
-        user = m_user.toUtf8();
-        password = m_password.toUtf8();
+        user = user_.toUtf8();
+        password = password_.toUtf8();
         curl_easy_setopt(handle, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
         curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
         result.credentialsSent = true;
     }
 
-    m_errorBuffer.fill('\0');
+    errorBuffer_.fill('\0');
     CURLcode code = CURLE_OK;
     if (!drive(multi.get(), handle, answer, code, result))
         return false;
@@ -299,7 +299,7 @@ bool FetchRun::exchange(const QUrl& url, bool withCredentials, HttpResult& resul
     result.contentType = type ? QByteArray(type) : QByteArray();
     char* target = nullptr;
     curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &target);
-    m_redirectTarget = target ? QByteArray(target) : QByteArray();
+    redirectTarget_ = target ? QByteArray(target) : QByteArray();
     result.body = answer.body;
     return true;
 }
@@ -321,7 +321,7 @@ bool FetchRun::drive(CURLM* multi, CURL* easy, Exchange& answer, CURLcode& code,
             stopped = true;
             break;
         }
-        if (m_request.stallTimeoutMs > 0 && answer.sinceLastByte.hasExpired(m_request.stallTimeoutMs)) {
+        if (request_.stallTimeoutMs > 0 && answer.sinceLastByte.hasExpired(request_.stallTimeoutMs)) {
             result.failure = HttpResult::Failure::Stalled;
             stopped = true;
             break;
@@ -364,7 +364,7 @@ void FetchRun::failWithCode(CURLcode code, const Exchange& answer, HttpResult& r
         result.failure = Failure::InvalidUrl;
     else
         result.failure = Failure::Connection;
-    const QString reason = m_errorBuffer.front() != '\0' ? QString::fromUtf8(m_errorBuffer.constData())
+    const QString reason = errorBuffer_.front() != '\0' ? QString::fromUtf8(errorBuffer_.constData())
                                                           : QString::fromUtf8(curl_easy_strerror(code));
     if (result.failure == Failure::Connection || result.failure == Failure::InvalidUrl)
         result.detail = scrub(reason);
@@ -373,8 +373,8 @@ void FetchRun::failWithCode(CURLcode code, const Exchange& answer, HttpResult& r
 
 QString FetchRun::scrub(QString text) const
 {
-    if (!m_password.isEmpty())
-        text.replace(m_password, QStringLiteral("****"));
+    if (!password_.isEmpty())
+        text.replace(password_, QStringLiteral("****"));
     return text;
 }
 
@@ -387,7 +387,7 @@ HttpFetcher::HttpFetcher(QObject* parent) : QObject(parent)
 
 HttpFetcher::~HttpFetcher()
 {
-    m_cancel = true;
+    cancel_ = true;
     joinWorker();
 }
 
@@ -409,25 +409,25 @@ HttpResult HttpFetcher::fetchTo(const HttpRequest& request, QIODevice& sink, con
 
 bool HttpFetcher::start(const HttpRequest& request)
 {
-    if (m_running)
+    if (running_)
         return false;
     joinWorker();  // the previous worker has posted its result already
-    m_running = true;
-    m_cancel = false;
-    m_lastReported = -1;
-    m_worker = std::thread([this, request] {
+    running_ = true;
+    cancel_ = false;
+    lastReported_ = -1;
+    worker_ = std::thread([this, request] {
         const Progress report = [this](qint64 done, qint64 total) {
             // Progress comes often; one queued notice per new byte count is enough.
-            if (m_lastReported.exchange(done) == done)
+            if (lastReported_.exchange(done) == done)
                 return;
             QMetaObject::invokeMethod(
                 this, [this, done, total] { emit progress(done, total); }, Qt::QueuedConnection);
         };
-        const HttpResult result = fetch(request, report, &m_cancel);
+        const HttpResult result = fetch(request, report, &cancel_);
         QMetaObject::invokeMethod(
             this,
             [this, result] {
-                m_running = false;
+                running_ = false;
                 emit finished(result);
             },
             Qt::QueuedConnection);
@@ -437,11 +437,11 @@ bool HttpFetcher::start(const HttpRequest& request)
 
 void HttpFetcher::cancel()
 {
-    m_cancel = true;
+    cancel_ = true;
 }
 
 void HttpFetcher::joinWorker()
 {
-    if (m_worker.joinable())
-        m_worker.join();
+    if (worker_.joinable())
+        worker_.join();
 }

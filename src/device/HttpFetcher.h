@@ -48,7 +48,7 @@ public:
     // Asks the running fetch to stop; finished() still comes, with Failure::Cancelled.
     void cancel();
     // True from start() until finished() has been emitted.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return running_; }
 
 signals:
     void progress(qint64 done, qint64 total);
@@ -57,8 +57,8 @@ signals:
 private:
     void joinWorker();
 
-    std::thread m_worker;
-    std::atomic_bool m_cancel{false};
-    std::atomic<qint64> m_lastReported{-1};
-    bool m_running = false;
+    std::thread worker_;
+    std::atomic_bool cancel_{false};
+    std::atomic<qint64> lastReported_{-1};
+    bool running_ = false;
 };

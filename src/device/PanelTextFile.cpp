@@ -23,8 +23,8 @@
 
 void PanelTextFile::line(QByteArrayView text)
 {
-    m_bytes.append(text);
-    m_bytes.append("\r\n", 2);
+    bytes_.append(text);
+    bytes_.append("\r\n", 2);
 }
 
 void PanelTextFile::number(qint64 value)

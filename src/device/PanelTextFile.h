@@ -17,12 +17,12 @@ public:
     // Appends one line holding the signed decimal number ("%i").
     void number(qint64 value);
     // Appends bytes without a line end.
-    void append(QByteArrayView bytes) { m_bytes.append(bytes); }
+    void append(QByteArrayView bytes) { bytes_.append(bytes); }
 
-    const QByteArray& bytes() const { return m_bytes; }
+    const QByteArray& bytes() const { return bytes_; }
 
     // Writes the bytes to path; false with a message naming the file otherwise.
-    bool save(const QString& path, QString* errorMessage) const { return saveBytes(path, m_bytes, errorMessage); }
+    bool save(const QString& path, QString* errorMessage) const { return saveBytes(path, bytes_, errorMessage); }
     static bool saveBytes(const QString& path, const QByteArray& bytes, QString* errorMessage);
 
     // As saveBytes (the file is replaced only once everything was written) but
@@ -51,5 +51,5 @@ public:
     static QString singleLine(QString text);
 
 private:
-    QByteArray m_bytes;
+    QByteArray bytes_;
 };

@@ -10,13 +10,13 @@
 #include <cmath>
 
 PlanPositions::PlanPositions(const ProjectState& state)
-    : m_state(state), m_projectFolder(DevicePaths::projectFolder(state.projectFilePath))
+    : state_(state), projectFolder_(DevicePaths::projectFolder(state.projectFilePath))
 {
 }
 
 void PlanPositions::remember(const QString& resolvedPath, QSize size)
 {
-    m_sizes.insert(resolvedPath, size);
+    sizes_.insert(resolvedPath, size);
 }
 
 QPoint PlanPositions::scale(int left, int top, QSize pictureSize)
@@ -30,17 +30,17 @@ QPoint PlanPositions::scale(int left, int top, QSize pictureSize)
 
 std::optional<QPoint> PlanPositions::position(const Objeto& object, QString* errorMessage)
 {
-    if (m_state.lumiqProject == 1)
+    if (state_.lumiqProject == 1)
         return QPoint(object.Left, object.Top);
     const int plan = object.planIndex;
-    if (plan < 0 || plan >= int(m_state.planImagePaths.size())) {
+    if (plan < 0 || plan >= int(state_.planImagePaths.size())) {
         if (errorMessage)
             *errorMessage = ObjectDescription::describe(object) + QStringLiteral(": ") +
                             translate(QStringLiteral("el plano no existe"));
         return std::nullopt;
     }
     QString reason;
-    const std::optional<QSize> size = canvasSize(m_state.planImagePaths[std::size_t(plan)], &reason);
+    const std::optional<QSize> size = canvasSize(state_.planImagePaths[std::size_t(plan)], &reason);
     if (!size) {
         if (errorMessage)
             *errorMessage = ObjectDescription::describe(object) + QStringLiteral(": ") + reason;
@@ -55,10 +55,10 @@ std::optional<QSize> PlanPositions::canvasSize(const QString& storedPath, QStrin
         *errorMessage = translate(QStringLiteral("el plano no tiene imagen de fondo"));
         return std::nullopt;
     }
-    const QString path = DevicePaths::resolve(m_projectFolder, storedPath);
-    const auto known = m_sizes.constFind(path);
-    if (known != m_sizes.constEnd())
-        return CanvasPictureSize::shown(m_state.yatuProject, path, known.value());
+    const QString path = DevicePaths::resolve(projectFolder_, storedPath);
+    const auto known = sizes_.constFind(path);
+    if (known != sizes_.constEnd())
+        return CanvasPictureSize::shown(state_.yatuProject, path, known.value());
     QString reason;
     const QImage picture = PictureLoader::load(path, &reason);
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
@@ -66,6 +66,6 @@ std::optional<QSize> PlanPositions::canvasSize(const QString& storedPath, QStrin
                         storedPath + QStringLiteral("\". ") + reason;
         return std::nullopt;
     }
-    m_sizes.insert(path, picture.size());
-    return CanvasPictureSize::shown(m_state.yatuProject, path, picture.size());
+    sizes_.insert(path, picture.size());
+    return CanvasPictureSize::shown(state_.yatuProject, path, picture.size());
 }

@@ -36,7 +36,7 @@ private:
     // The size the canvas shows the plan picture at (CanvasPictureSize).
     std::optional<QSize> canvasSize(const QString& storedPath, QString* errorMessage);
 
-    const ProjectState& m_state;
-    QString m_projectFolder;
-    QHash<QString, QSize> m_sizes;
+    const ProjectState& state_;
+    QString projectFolder_;
+    QHash<QString, QSize> sizes_;
 };

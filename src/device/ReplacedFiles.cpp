@@ -11,22 +11,22 @@ ReplacedFiles::~ReplacedFiles()
 
 void ReplacedFiles::add(const QString& path)
 {
-    const std::lock_guard lock(m_mutex);
-    m_paths.append(path);
+    const std::lock_guard lock(mutex_);
+    paths_.append(path);
 }
 
 QStringList ReplacedFiles::pending() const
 {
-    const std::lock_guard lock(m_mutex);
-    return m_paths;
+    const std::lock_guard lock(mutex_);
+    return paths_;
 }
 
 void ReplacedFiles::removeAll()
 {
     QStringList paths;
     {
-        const std::lock_guard lock(m_mutex);
-        paths.swap(m_paths);
+        const std::lock_guard lock(mutex_);
+        paths.swap(paths_);
     }
     // Each removal mostly waits for the disk; several wait at once.
     DiskWaits::forEachPath(paths, [](const QString& path) { QFile::remove(path); });

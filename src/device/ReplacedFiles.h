@@ -26,6 +26,6 @@ public:
     QStringList pending() const;
 
 private:
-    mutable std::mutex m_mutex;
-    QStringList m_paths;
+    mutable std::mutex mutex_;
+    QStringList paths_;
 };

@@ -65,14 +65,14 @@ class PackReader
 {
 public:
     PackReader(zip_t* archive, const QString& stage, const ResourcePackInstaller::Limits& limits)
-        : m_archive(archive), m_stage(stage), m_limits(limits)
+        : archive_(archive), stage_(stage), limits_(limits)
     {
     }
 
     bool unpackAll(QString* errorMessage)
     {
-        const zip_int64_t count = zip_get_num_entries(m_archive, 0);
-        if (count < 0 || count > m_limits.entries)
+        const zip_int64_t count = zip_get_num_entries(archive_, 0);
+        if (count < 0 || count > limits_.entries)
             return fail(errorMessage, damaged(QString::number(count)));
         for (zip_int64_t i = 0; i < count; ++i) {
             if (!unpack(zip_uint64_t(i), errorMessage))
@@ -84,11 +84,11 @@ public:
 private:
     bool unpack(zip_uint64_t index, QString* errorMessage)
     {
-        const char* raw = zip_get_name(m_archive, index, ZIP_FL_ENC_GUESS);
+        const char* raw = zip_get_name(archive_, index, ZIP_FL_ENC_GUESS);
         if (!raw)
             return fail(errorMessage, damaged(QString::number(index)));
         const QString name = QString::fromUtf8(raw);
-        const unsigned mode = unixMode(m_archive, index);
+        const unsigned mode = unixMode(archive_, index);
         const unsigned type = mode & S_IFMT;
         const bool folder = name.endsWith(u'/') || name.endsWith(u'\\');
         const bool plain = type == 0 || type == S_IFREG || (folder && type == S_IFDIR);
@@ -96,12 +96,12 @@ private:
         // Links, devices, names that leave the folder: the pack is not what it should be.
         if (!plain || target.isEmpty() || (!folder && ResourcePackInstaller::folders().contains(target)))
             return fail(errorMessage, refused(name));
-        const QString path = m_stage + u'/' + target;
+        const QString path = stage_ + u'/' + target;
         if (folder)
             return QDir().mkpath(path) || fail(errorMessage, damaged(name));
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(m_archive, index, 0, &stat) != 0 || !declaredSizeOk(stat))
+        if (zip_stat_index(archive_, index, 0, &stat) != 0 || !declaredSizeOk(stat))
             return fail(errorMessage, damaged(name));
         if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !copyEntry(index, stat, path))
             return fail(errorMessage, damaged(name));
@@ -117,10 +117,10 @@ private:
         if (!(stat.valid & ZIP_STAT_SIZE))
             return true;  // the streamed count still bounds it
         const auto size = qint64(qMin<zip_uint64_t>(stat.size, zip_uint64_t(INT64_MAX)));
-        if (size > m_limits.entryBytes)
+        if (size > limits_.entryBytes)
             return false;
         return !((stat.valid & ZIP_STAT_COMP_SIZE) && size > RatioFloor
-                 && size / qMax<qint64>(1, qint64(stat.comp_size)) > m_limits.compressionRatio);
+                 && size / qMax<qint64>(1, qint64(stat.comp_size)) > limits_.compressionRatio);
     }
 
     bool copyEntry(zip_uint64_t index, const zip_stat_t& stat, const QString& target)
@@ -128,7 +128,7 @@ private:
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return false;  // a second entry of the same name is a broken pack
-        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(m_archive, index, 0));
+        std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive_, index, 0));
         if (!entry)
             return false;
         QByteArray buffer(Chunk, Qt::Uninitialized);
@@ -141,8 +141,8 @@ private:
             if (got == 0)
                 break;
             written += got;
-            m_total += got;
-            if (written > m_limits.entryBytes || m_total > m_limits.totalBytes)
+            total_ += got;
+            if (written > limits_.entryBytes || total_ > limits_.totalBytes)
                 return false;
             crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(got));
             if (out.write(buffer.constData(), got) != got)
@@ -153,10 +153,10 @@ private:
         return out.flush();
     }
 
-    zip_t* m_archive;
-    QString m_stage;
-    const ResourcePackInstaller::Limits& m_limits;
-    qint64 m_total = 0;
+    zip_t* archive_;
+    QString stage_;
+    const ResourcePackInstaller::Limits& limits_;
+    qint64 total_ = 0;
 };
 
 // What the staged pack puts in place: each of the four folders it carries,
@@ -166,15 +166,15 @@ class MoveList
 {
 public:
     MoveList(const QString& appDir, const QString& staged, StagedReplacement& replacement)
-        : m_appDir(appDir), m_staged(staged), m_replacement(replacement)
+        : appDir_(appDir), staged_(staged), replacement_(replacement)
     {
     }
 
     void collect()
     {
         for (const QString& folder : ResourcePackInstaller::folders()) {
-            if (QFileInfo(m_staged + u'/' + folder).isDir())
-                m_replacement.add(m_staged + u'/' + folder, folder);
+            if (QFileInfo(staged_ + u'/' + folder).isDir())
+                replacement_.add(staged_ + u'/' + folder, folder);
         }
         collectLoose(QString());
     }
@@ -182,7 +182,7 @@ public:
 private:
     void collectLoose(const QString& relative)
     {
-        const QDir here(relative.isEmpty() ? m_staged : m_staged + u'/' + relative);
+        const QDir here(relative.isEmpty() ? staged_ : staged_ + u'/' + relative);
         const QFileInfoList entries =
             here.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo& entry : entries) {
@@ -190,17 +190,17 @@ private:
             if (relative.isEmpty() && ResourcePackInstaller::folders().contains(entry.fileName()))
                 continue;
             if (!entry.isDir())
-                m_replacement.add(entry.filePath(), path);
+                replacement_.add(entry.filePath(), path);
             else if (!QDir(entry.filePath()).isEmpty())
                 collectLoose(path);
-            else if (!QFileInfo(m_appDir + u'/' + path).isDir())
-                m_replacement.add(entry.filePath(), path);
+            else if (!QFileInfo(appDir_ + u'/' + path).isDir())
+                replacement_.add(entry.filePath(), path);
         }
     }
 
-    QString m_appDir;
-    QString m_staged;
-    StagedReplacement& m_replacement;
+    QString appDir_;
+    QString staged_;
+    StagedReplacement& replacement_;
 };
 
 bool installFrom(zip_t* archive, const QString& appDir, QString* errorMessage,

@@ -49,12 +49,12 @@ SignatureVerifier::SignatureVerifier(const QString& publicKeyBase64)
 {
     const QByteArray text = publicKeyBase64.trimmed().toLatin1();
     if (text.isEmpty()) {
-        m_missing = true;
+        missing_ = true;
         return;
     }
     const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     if (decoded)
-        m_key.reset(keyFrom(decoded.decoded));
+        key_.reset(keyFrom(decoded.decoded));
 }
 
 SignatureVerifier::~SignatureVerifier() = default;
@@ -81,14 +81,14 @@ bool SignatureVerifier::verify(QFile& file, const QByteArray& signature) const
 
 bool SignatureVerifier::verifyBytes(const unsigned char* data, size_t size, const QByteArray& signature) const
 {
-    if (!m_key)
+    if (!key_)
         return false;
     const QByteArray bytes = signatureBytes(signature);
     if (bytes.isEmpty())
         return false;
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context
-        || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(m_key.get())) != 1)
+        || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(key_.get())) != 1)
         return false;
     return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
                             size_t(bytes.size()), data, size)
@@ -102,8 +102,8 @@ bool SignatureVerifier::verifyFile(const QString& path, QString* reason) const
             *reason = text;
         return false;
     };
-    if (!m_key)
-        return fail(translate(m_missing ? QStringLiteral("no hay ninguna clave de publicador configurada")
+    if (!key_)
+        return fail(translate(missing_ ? QStringLiteral("no hay ninguna clave de publicador configurada")
                                         : QStringLiteral("la clave de publicador no es válida")));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -22,9 +22,9 @@ public:
     SignatureVerifier& operator=(const SignatureVerifier&) = delete;
 
     // True when the setting held a usable key.
-    bool hasKey() const { return m_key != nullptr; }
+    bool hasKey() const { return key_ != nullptr; }
     // True when the setting was empty (no key configured at all).
-    bool keyMissing() const { return m_missing; }
+    bool keyMissing() const { return missing_; }
 
     // True when `signature` (raw or Base64) is the publisher's signature of `data`.
     bool verify(const QByteArray& data, const QByteArray& signature) const;
@@ -43,6 +43,6 @@ private:
     struct KeyDeleter {
         void operator()(void* key) const;
     };
-    std::unique_ptr<void, KeyDeleter> m_key;
-    bool m_missing = false;
+    std::unique_ptr<void, KeyDeleter> key_;
+    bool missing_ = false;
 };

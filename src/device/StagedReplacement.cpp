@@ -5,19 +5,19 @@
 #include <utility>
 
 StagedReplacement::StagedReplacement(QString root, QString backup)
-    : m_root(std::move(root)), m_backup(std::move(backup))
+    : root_(std::move(root)), backup_(std::move(backup))
 {
 }
 
 void StagedReplacement::add(const QString& staged, const QString& relative)
 {
-    m_moves.push_back({staged, relative});
+    moves_.push_back({staged, relative});
 }
 
 bool StagedReplacement::run()
 {
-    for (size_t i = 0; i < m_moves.size(); ++i) {
-        if (!moveOne(m_moves[i], int(i))) {
+    for (size_t i = 0; i < moves_.size(); ++i) {
+        if (!moveOne(moves_[i], int(i))) {
             rollBack();
             return false;
         }
@@ -29,7 +29,7 @@ bool StagedReplacement::run()
 bool StagedReplacement::makeParents(const QString& relative)
 {
     const QStringList parts = relative.split(u'/');
-    QString path = m_root;
+    QString path = root_;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         path += u'/' + parts[i];
         const QFileInfo info(path);
@@ -39,7 +39,7 @@ bool StagedReplacement::makeParents(const QString& relative)
             continue;
         if (!QDir().mkdir(path))
             return false;
-        m_madeFolders.push_back(path);
+        madeFolders_.push_back(path);
     }
     return true;
 }
@@ -49,26 +49,26 @@ bool StagedReplacement::moveOne(const Move& move, int index)
     if (!makeParents(move.relative))
         return fail(move.relative);
     Done done;
-    done.target = m_root + u'/' + move.relative;
+    done.target = root_ + u'/' + move.relative;
     const QFileInfo old(done.target);
     if (old.exists() || old.isSymLink()) {
         // A file never takes a folder's place: that would throw away all in it.
         if (!QFileInfo(move.staged).isDir() && old.isDir() && !old.isSymLink())
             return fail(move.relative);
-        done.asideAt = m_backup + u'/' + QString::number(index);
+        done.asideAt = backup_ + u'/' + QString::number(index);
         if (!QDir().rename(done.target, done.asideAt))
             return fail(move.relative);
     }
-    m_done.push_back(done);
+    done_.push_back(done);
     if (!QDir().rename(move.staged, done.target))
         return fail(move.relative);
-    m_done.back().placed = true;
+    done_.back().placed = true;
     return true;
 }
 
 void StagedReplacement::rollBack()
 {
-    for (auto it = m_done.rbegin(); it != m_done.rend(); ++it) {
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
         if (it->placed) {
             const QFileInfo placed(it->target);
             if (placed.isDir() && !placed.isSymLink())
@@ -79,14 +79,14 @@ void StagedReplacement::rollBack()
         if (!it->asideAt.isEmpty())
             QDir().rename(it->asideAt, it->target);
     }
-    m_done.clear();
-    for (auto it = m_madeFolders.rbegin(); it != m_madeFolders.rend(); ++it)
+    done_.clear();
+    for (auto it = madeFolders_.rbegin(); it != madeFolders_.rend(); ++it)
         QDir().rmdir(*it);  // only when empty again
-    m_madeFolders.clear();
+    madeFolders_.clear();
 }
 
 bool StagedReplacement::fail(const QString& relative)
 {
-    m_error = relative;
+    error_ = relative;
     return false;
 }

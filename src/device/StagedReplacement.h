@@ -23,7 +23,7 @@ public:
     // then as it was) when one cannot be made.
     bool run();
 
-    QString errorString() const { return m_error; }
+    QString errorString() const { return error_; }
 
 private:
     struct Move {
@@ -41,10 +41,10 @@ private:
     void rollBack();
     bool fail(const QString& relative);
 
-    QString m_root;
-    QString m_backup;
-    std::vector<Move> m_moves;
-    std::vector<Done> m_done;
-    std::vector<QString> m_madeFolders;
-    QString m_error;
+    QString root_;
+    QString backup_;
+    std::vector<Move> moves_;
+    std::vector<Done> done_;
+    std::vector<QString> madeFolders_;
+    QString error_;
 };

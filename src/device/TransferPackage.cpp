@@ -33,7 +33,7 @@ using Fit = PictureConversion::Fit;
 class Builder {
 public:
     Builder(const ProjectState& state, const TransferPackageOptions& options)
-        : m_state(state), m_options(options), m_files(state, PanelFileWriter::Commit::CallerSyncs)
+        : state_(state), options_(options), files_(state, PanelFileWriter::Commit::CallerSyncs)
     {
     }
 
@@ -41,7 +41,7 @@ public:
 
 private:
     struct ThemeBackground {
-        std::size_t job;   // its entry in m_jobs
+        std::size_t job;   // its entry in jobs_
         int theme;         // 0..2
         QString fileName;  // Plano<theme+3>.jpg
     };
@@ -60,104 +60,104 @@ private:
     bool queueSkinSheets();
     bool syncToDisk();
     bool fail(const QString& message);
-    QString inTransfer(const QString& name) const { return m_transferFolder + QLatin1Char('/') + name; }
+    QString inTransfer(const QString& name) const { return transferFolder_ + QLatin1Char('/') + name; }
     void keepResponsive() const
     {
-        if (m_options.keepResponsive)
-            m_options.keepResponsive();
+        if (options_.keepResponsive)
+            options_.keepResponsive();
     }
 
-    const ProjectState& m_state;
-    const TransferPackageOptions& m_options;
-    PanelFileWriter m_files;
-    ReplacedFiles m_replaced;  // old contents of replaced pictures, removed before the final flush
-    QString m_projectFolder;
-    QString m_transferFolder;
-    TransferPackage m_package;
+    const ProjectState& state_;
+    const TransferPackageOptions& options_;
+    PanelFileWriter files_;
+    ReplacedFiles replaced_;  // old contents of replaced pictures, removed before the final flush
+    QString projectFolder_;
+    QString transferFolder_;
+    TransferPackage package_;
 
-    std::vector<PictureConversion::Job> m_jobs;
-    std::vector<QString> m_planPictures;       // Plano<i>.jpg then imgroom<i+1>.jpg, slot by slot
-    std::vector<QString> m_thumbnails;         // Plano<i>S.jpg
-    std::vector<QString> m_panelPictures;      // <name>_conf<ext>, once each
-    std::vector<QString> m_screenSaver;        // SalPan<i>.jpg
-    std::vector<ThemeBackground> m_themeBackgrounds;
+    std::vector<PictureConversion::Job> jobs_;
+    std::vector<QString> planPictures_;       // Plano<i>.jpg then imgroom<i+1>.jpg, slot by slot
+    std::vector<QString> thumbnails_;         // Plano<i>S.jpg
+    std::vector<QString> panelPictures_;      // <name>_conf<ext>, once each
+    std::vector<QString> screenSaver_;        // SalPan<i>.jpg
+    std::vector<ThemeBackground> themeBackgrounds_;
 };
 
 bool Builder::fail(const QString& message)
 {
-    m_package.ok = false;
-    m_package.errorMessage = message;
-    m_package.uploadList.clear();
+    package_.ok = false;
+    package_.errorMessage = message;
+    package_.uploadList.clear();
     return false;
 }
 
 bool Builder::prepareFolder()
 {
-    if (m_state.projectFilePath.isEmpty())
+    if (state_.projectFilePath.isEmpty())
         return fail(translate(QStringLiteral("Debe guardar cambios antes de volcar el projecto")));
-    m_projectFolder = DevicePaths::projectFolder(m_state.projectFilePath);
-    m_transferFolder = m_projectFolder + QStringLiteral("/Transfer");
-    m_package.transferFolder = m_transferFolder;
-    if (!QDir().mkpath(m_transferFolder))
+    projectFolder_ = DevicePaths::projectFolder(state_.projectFilePath);
+    transferFolder_ = projectFolder_ + QStringLiteral("/Transfer");
+    package_.transferFolder = transferFolder_;
+    if (!QDir().mkpath(transferFolder_))
         return fail(translate(QStringLiteral("No se puede crear la carpeta")) + QStringLiteral(" \"") +
-                    m_transferFolder + QLatin1Char('"'));
+                    transferFolder_ + QLatin1Char('"'));
     return true;
 }
 
 void Builder::planPictureJobs()
 {
-    const bool lumiq = m_state.lumiqProject == 1;
+    const bool lumiq = state_.lumiqProject == 1;
     auto addJob = [&](const QString& stored, std::vector<PictureConversion::Target> targets) {
-        m_jobs.push_back({stored, DevicePaths::resolve(m_projectFolder, stored), std::move(targets)});
+        jobs_.push_back({stored, DevicePaths::resolve(projectFolder_, stored), std::move(targets)});
     };
 
     if (!lumiq) {
-        for (int i = 0; i < int(m_state.planImagePaths.size()); ++i) {
-            const QString& stored = m_state.planImagePaths[std::size_t(i)];
+        for (int i = 0; i < int(state_.planImagePaths.size()); ++i) {
+            const QString& stored = state_.planImagePaths[std::size_t(i)];
             if (stored.isEmpty())
                 continue;
             QStringList planNames{inTransfer(QStringLiteral("Plano%1.jpg").arg(i))};
-            if (m_state.yatuProject)  // a door-phone room shows the same picture
+            if (state_.yatuProject)  // a door-phone room shows the same picture
                 planNames.append(inTransfer(QStringLiteral("imgroom%1.jpg").arg(i + 1)));
             const QString thumbnail = inTransfer(QStringLiteral("Plano%1S.jpg").arg(i));
-            m_planPictures.insert(m_planPictures.end(), planNames.begin(), planNames.end());
-            m_thumbnails.push_back(thumbnail);
+            planPictures_.insert(planPictures_.end(), planNames.begin(), planNames.end());
+            thumbnails_.push_back(thumbnail);
             addJob(stored, {{planNames, Fit::Stretch, kPlanSize}, {{thumbnail}, Fit::Stretch, kThumbnailSize}});
         }
 
         // Panels whose pictures share a file name share one picture: the later panel's.
         std::map<QString, QString> panelSources;
-        for (const std::unique_ptr<Objeto>& object : m_state.objects) {
+        for (const std::unique_ptr<Objeto>& object : state_.objects) {
             auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get());
             if (!panel || panel->isURL)
                 continue;
             const QString name = inTransfer(DevicePaths::panelPictureName(panel->ImageBG));
             if (!panelSources.count(name))
-                m_panelPictures.push_back(name);
+                panelPictures_.push_back(name);
             panelSources[name] = panel->ImageBG;
         }
-        for (const QString& name : m_panelPictures)
+        for (const QString& name : panelPictures_)
             addJob(panelSources[name], {{{name}, Fit::Limit, kPanelPictureLimit}});
 
-        if (m_state.screenSaverEnabled) {
-            for (int i = 0; i < int(m_state.screenSaverImages.size()); ++i) {
-                const QString& stored = m_state.screenSaverImages[std::size_t(i)];
+        if (state_.screenSaverEnabled) {
+            for (int i = 0; i < int(state_.screenSaverImages.size()); ++i) {
+                const QString& stored = state_.screenSaverImages[std::size_t(i)];
                 if (stored.isEmpty())
                     continue;
                 const QString name = inTransfer(QStringLiteral("SalPan%1.jpg").arg(i));
-                m_screenSaver.push_back(name);
+                screenSaver_.push_back(name);
                 addJob(stored, {{{name}, Fit::Stretch, kPlanSize}});
             }
         }
         return;
     }
 
-    for (int i = 0; i < int(m_state.themes.size()); ++i) {
-        const QString& stored = m_state.themes[std::size_t(i)].background;
+    for (int i = 0; i < int(state_.themes.size()); ++i) {
+        const QString& stored = state_.themes[std::size_t(i)].background;
         if (stored.isEmpty())
             continue;
         const QString name = inTransfer(QStringLiteral("Plano%1.jpg").arg(i + 3));
-        m_themeBackgrounds.push_back({m_jobs.size(), i, name});
+        themeBackgrounds_.push_back({jobs_.size(), i, name});
         addJob(stored, {{{name}, Fit::Keep, QSize()}});
     }
 }
@@ -165,16 +165,16 @@ void Builder::planPictureJobs()
 bool Builder::convertPictures()
 {
     // A custom panel without a background has no picture to send.
-    for (const std::unique_ptr<Objeto>& object : m_state.objects) {
+    for (const std::unique_ptr<Objeto>& object : state_.objects) {
         auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get());
-        if (m_state.lumiqProject != 1 && panel && !panel->isURL && panel->ImageBG.isEmpty())
+        if (state_.lumiqProject != 1 && panel && !panel->isURL && panel->ImageBG.isEmpty())
             return fail(translate(QStringLiteral("El panel personalizado")) + QStringLiteral(" \"") +
                         panel->objectLabel + QStringLiteral("\" ") +
                         translate(QStringLiteral("no tiene imagen de fondo")));
     }
 
     const std::vector<PictureConversion::Result> results =
-        PictureConversion::run(m_jobs, m_options.pictureThreads, m_options.keepResponsive, &m_replaced);
+        PictureConversion::run(jobs_, options_.pictureThreads, options_.keepResponsive, &replaced_);
     QStringList problems;
     for (std::size_t j = 0; j < results.size(); ++j) {
         if (!results[j].ok) {
@@ -184,7 +184,7 @@ bool Builder::convertPictures()
                 problems.append(results[j].errorMessage);
             continue;
         }
-        m_files.rememberPlanPictureSize(m_jobs[j].sourcePath, results[j].sourceSize);
+        files_.rememberPlanPictureSize(jobs_[j].sourcePath, results[j].sourceSize);
     }
     if (!problems.isEmpty())
         return fail(problems.join(QLatin1Char('\n')));
@@ -199,19 +199,19 @@ bool Builder::skipUnreadableThemeBackground(std::size_t job, const PictureConver
 {
     if (!result.unreadable)
         return false;
-    const auto background = std::find_if(m_themeBackgrounds.begin(), m_themeBackgrounds.end(),
+    const auto background = std::find_if(themeBackgrounds_.begin(), themeBackgrounds_.end(),
                                          [job](const ThemeBackground& b) { return b.job == job; });
-    if (background == m_themeBackgrounds.end())
+    if (background == themeBackgrounds_.end())
         return false;
-    m_package.warnings.append(translate(QStringLiteral("Se ha omitido el fondo del tema %1: %2"))
+    package_.warnings.append(translate(QStringLiteral("Se ha omitido el fondo del tema %1: %2"))
                                   .arg(QString::number(background->theme + 1), result.errorMessage));
-    m_themeBackgrounds.erase(background);
+    themeBackgrounds_.erase(background);
     return true;
 }
 
 bool Builder::queueThemeBackgrounds()
 {
-    for (const ThemeBackground& background : m_themeBackgrounds)
+    for (const ThemeBackground& background : themeBackgrounds_)
         if (!queue(background.fileName))
             return false;
     return true;
@@ -225,26 +225,26 @@ bool Builder::queueThemeBackgrounds()
 bool Builder::syncToDisk()
 {
     keepResponsive();
-    m_replaced.removeAll();
+    replaced_.removeAll();
     QStringList written;
-    for (const UploadItem& upload : m_package.uploadList)
-        if (QFileInfo(upload.localPath).absolutePath() == QFileInfo(m_transferFolder).absoluteFilePath())
+    for (const UploadItem& upload : package_.uploadList)
+        if (QFileInfo(upload.localPath).absolutePath() == QFileInfo(transferFolder_).absoluteFilePath())
             written.append(upload.localPath);
     QString message;
-    if (!PanelTextFile::syncFiles(written, m_transferFolder, &message))
+    if (!PanelTextFile::syncFiles(written, transferFolder_, &message))
         return fail(message);
     return true;
 }
 
 bool Builder::queue(const QString& localPath)
 {
-    for (const UploadItem& queued : m_package.uploadList)
+    for (const UploadItem& queued : package_.uploadList)
         if (queued.localPath == localPath)
             return true;
     if (!QFileInfo(localPath).isFile())
         return fail(translate(QStringLiteral("No se encuentra el archivo")) + QStringLiteral(" \"") + localPath +
                     QLatin1Char('"'));
-    m_package.uploadList.push_back(UploadItem{localPath, PanelUploadPlan::remotePathFor(localPath)});
+    package_.uploadList.push_back(UploadItem{localPath, PanelUploadPlan::remotePathFor(localPath)});
     return true;
 }
 
@@ -253,21 +253,21 @@ bool Builder::writeFile(const QString& name, bool (PanelFileWriter::*writer)(con
     keepResponsive();
     QString message;
     const QString path = inTransfer(name);
-    if (!(m_files.*writer)(path, &message))
+    if (!(files_.*writer)(path, &message))
         return fail(message);
     return queue(path);
 }
 
 bool Builder::queueProjectFile()
 {
-    return queue(QFileInfo(m_state.projectFilePath).absoluteFilePath());
+    return queue(QFileInfo(state_.projectFilePath).absoluteFilePath());
 }
 
 bool Builder::queueImportedIconStrip()
 {
     QString message;
     const QString path = inTransfer(QStringLiteral("imported_icons.jpg"));
-    switch (exportImportedIconStrip(m_state, path, &message)) {
+    switch (exportImportedIconStrip(state_, path, &message)) {
     case IconStripOutcome::Written:
         return queue(path);
     case IconStripOutcome::NoIcons:
@@ -291,8 +291,8 @@ bool Builder::queueScripts()
     keepResponsive();
     QStringList paths;
     QString message;
-    if (!ScriptTransfer::buildScriptTransferFiles(m_state, m_transferFolder, paths, &message,
-                                                  &m_package.warnings, m_options.compileLog))
+    if (!ScriptTransfer::buildScriptTransferFiles(state_, transferFolder_, paths, &message,
+                                                  &package_.warnings, options_.compileLog))
         return fail(message);
     for (const QString& path : paths)
         if (!queue(path))
@@ -302,13 +302,13 @@ bool Builder::queueScripts()
 
 bool Builder::queueSkinSheets()
 {
-    for (int i = 0; i < int(m_state.themes.size()); ++i) {
-        const Theme& theme = m_state.themes[std::size_t(i)];
+    for (int i = 0; i < int(state_.themes.size()); ++i) {
+        const Theme& theme = state_.themes[std::size_t(i)];
         const int n = i + 3;
         const int stroke = theme.colors.size() > 19 ? theme.colors[19] : 0;
         const int fill = theme.colors.size() > 20 ? theme.colors[20] : 0;
         QString message;
-        if (!SkinProgram::render(n, m_transferFolder, stroke, fill, m_options.skinTimeoutMs, m_options.keepResponsive,
+        if (!SkinProgram::render(n, transferFolder_, stroke, fill, options_.skinTimeoutMs, options_.keepResponsive,
                                  &message))
             return fail(message);
         for (const QString& sheet : SkinProgram::sheetNames(n))
@@ -320,17 +320,17 @@ bool Builder::queueSkinSheets()
 
 TransferPackage Builder::build()
 {
-    m_package.ftpUser = m_options.ftpUser;
-    m_package.ftpPassword = m_options.ftpPassword;
+    package_.ftpUser = options_.ftpUser;
+    package_.ftpPassword = options_.ftpPassword;
     if (!prepareFolder())
-        return m_package;
+        return package_;
     planPictureJobs();
     if (!convertPictures())
-        return m_package;
+        return package_;
 
-    const bool plan = m_state.lumiqProject != 1;
+    const bool plan = state_.lumiqProject != 1;
     const bool lumiq = !plan;
-    const bool rooms = m_state.roomsMode;
+    const bool rooms = state_.roomsMode;
     const bool ok =
         writeFile(QStringLiteral("Instal.dat"), &PanelFileWriter::writeObjectList) &&
         (!rooms || queueProjectFile()) &&
@@ -341,11 +341,11 @@ TransferPackage Builder::build()
         writeFile(QStringLiteral("multiple_associations"), &PanelFileWriter::writeMultipleAssociations) &&
         writeFile(QStringLiteral("Alarmas.dat"), &PanelFileWriter::writeTechnicalAlarms) &&
         (!plan || queueImportedIconStrip()) &&
-        queuePictures(m_planPictures) &&
-        queuePictures(m_thumbnails) &&
+        queuePictures(planPictures_) &&
+        queuePictures(thumbnails_) &&
         (!plan || writeFile(QStringLiteral("PlanosConfigurador.dat"), &PanelFileWriter::writeCustomPanelPictures)) &&
-        queuePictures(m_panelPictures) &&
-        queuePictures(m_screenSaver) &&
+        queuePictures(panelPictures_) &&
+        queuePictures(screenSaver_) &&
         (!plan || writeFile(QStringLiteral("SimulacionPresencia.dat"), &PanelFileWriter::writePresenceSimulation)) &&
         (!plan || writeFile(QStringLiteral("IntrusionKNX.dat"), &PanelFileWriter::writeIntrusionSettings)) &&
         queueScripts() &&
@@ -363,8 +363,8 @@ TransferPackage Builder::build()
         writeFile(QStringLiteral("TimerPolling.txt"), &PanelFileWriter::writeTimerPolling) &&
         writeFile(QStringLiteral("actualizado"), &PanelFileWriter::writeObjectList) &&  // the update marker, last
         syncToDisk();
-    m_package.ok = ok;
-    return m_package;
+    package_.ok = ok;
+    return package_;
 }
 
 }  // namespace

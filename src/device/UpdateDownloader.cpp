@@ -38,7 +38,7 @@ std::vector<Image> imagesOf(int product)
 }  // namespace
 
 UpdateDownloader::UpdateDownloader(UpdateDownloadConfig config, StatusSink status, HttpFetcher::Progress progress)
-    : m_config(std::move(config)), m_status(std::move(status)), m_progress(std::move(progress))
+    : config_(std::move(config)), status_(std::move(status)), progress_(std::move(progress))
 {
 }
 
@@ -46,7 +46,7 @@ UpdateDownloadResult UpdateDownloader::run(const std::array<bool, UpdateProduct:
 {
     UpdateDownloadResult result;
     // No key, no install: refused before any request.
-    const SignatureVerifier verifier(m_config.publisherKey);
+    const SignatureVerifier verifier(config_.publisherKey);
     if (!verifier.hasKey()) {
         result.failure.key = QStringLiteral("Error de actualización");
         result.failure.detailKey = verifier.keyMissing()
@@ -58,19 +58,19 @@ UpdateDownloadResult UpdateDownloader::run(const std::array<bool, UpdateProduct:
         if (!pending[size_t(product)])
             continue;
         if (!runProduct(product)) {
-            result.cancelled = m_config.cancel && m_config.cancel->load();
+            result.cancelled = config_.cancel && config_.cancel->load();
             if (result.cancelled)
                 result.failure.key = QStringLiteral("Descarga cancelada");
             else
-                result.failure = m_failure;
-            result.savedProgram = m_savedProgram;
+                result.failure = failure_;
+            result.savedProgram = savedProgram_;
             return result;
         }
         result.completed[size_t(product)] = true;
     }
     result.ok = true;
     result.applicationUpdated = pending[UpdateProduct::Application];
-    result.savedProgram = m_savedProgram;
+    result.savedProgram = savedProgram_;
     return result;
 }
 
@@ -91,7 +91,7 @@ bool UpdateDownloader::runProduct(int product)
 
 bool UpdateDownloader::firmwareImage(int product, const QString& serverName, const QString& localName)
 {
-    const QString path = QDir(m_config.updateFolder).filePath(localName);
+    const QString path = QDir(config_.updateFolder).filePath(localName);
     DownloadFile image(path);
     if (!fetchLarge(product, serverName, image))
         return false;
@@ -112,7 +112,7 @@ bool UpdateDownloader::applicationSteps()
 {
     // This program fetches and starts no installer; an old one goes, so that
     // nothing stale is left to be started by hand.
-    QFile::remove(QDir(m_config.appDir).filePath(QStringLiteral("Instalador.exe")));
+    QFile::remove(QDir(config_.appDir).filePath(QStringLiteral("Instalador.exe")));
     return newProgram() && resourcePack();
 }
 
@@ -120,7 +120,7 @@ bool UpdateDownloader::applicationSteps()
 bool UpdateDownloader::newProgram()
 {
     const QString serverName = QStringLiteral("QivoKNX.exe");
-    DownloadFile program(QDir(m_config.appDir).filePath(QStringLiteral("replace.exe")));
+    DownloadFile program(QDir(config_.appDir).filePath(QStringLiteral("replace.exe")));
     if (!fetchLarge(UpdateProduct::Application, serverName, program))
         return false;
     if (program.size() == 0)
@@ -129,7 +129,7 @@ bool UpdateDownloader::newProgram()
     if (!checkSignature(UpdateProduct::Application, serverName, program, &signature)
         || !commit(program, serverName))
         return false;
-    m_savedProgram = program.target();
+    savedProgram_ = program.target();
     return true;
 }
 
@@ -137,7 +137,7 @@ bool UpdateDownloader::newProgram()
 bool UpdateDownloader::resourcePack()
 {
     const QString serverName = QStringLiteral("resources.zip");
-    DownloadFile pack(QDir(m_config.appDir).filePath(serverName));
+    DownloadFile pack(QDir(config_.appDir).filePath(serverName));
     if (!fetchLarge(UpdateProduct::Application, serverName, pack))
         return false;
     if (pack.size() == 0)
@@ -147,7 +147,7 @@ bool UpdateDownloader::resourcePack()
         return false;
     status(QStringLiteral("Instalando aplicación"));
     QString reason;
-    if (!ResourcePackInstaller::installFile(pack.file().fileName(), m_config.appDir, &reason, m_config.packLimits))
+    if (!ResourcePackInstaller::installFile(pack.file().fileName(), config_.appDir, &reason, config_.packLimits))
         return failed(serverName, {}, reason);
     return true;
 }
@@ -158,23 +158,23 @@ bool UpdateDownloader::versionCopy(int product)
     if (!fetchSmall(product, serverVersionFile(), MaxVersionBytes, &version))
         return false;
     const QString name = UpdateProduct::all()[size_t(product)].localCopy;
-    return save(QDir(m_config.updateFolder).filePath(name), version, name);
+    return save(QDir(config_.updateFolder).filePath(name), version, name);
 }
 
 HttpRequest UpdateDownloader::request(int product, const QString& serverName, qint64 maxBytes) const
 {
     HttpRequest request;
-    request.url = UpdateServer::fileUrl(m_config.server, UpdateProduct::all()[size_t(product)].serverFolder, serverName)
+    request.url = UpdateServer::fileUrl(config_.server, UpdateProduct::all()[size_t(product)].serverFolder, serverName)
                       .toString();
-    request.connectTimeoutMs = m_config.connectTimeoutMs;
-    request.stallTimeoutMs = m_config.stallTimeoutMs;
+    request.connectTimeoutMs = config_.connectTimeoutMs;
+    request.stallTimeoutMs = config_.stallTimeoutMs;
     request.maxBodyBytes = maxBytes;
     return request;
 }
 
 bool UpdateDownloader::fetchSmall(int product, const QString& serverName, qint64 maxBytes, QByteArray* body)
 {
-    const HttpResult result = HttpFetcher::fetch(request(product, serverName, maxBytes), m_progress, m_config.cancel);
+    const HttpResult result = HttpFetcher::fetch(request(product, serverName, maxBytes), progress_, config_.cancel);
     if (!result.ok())
         return failed(serverName, {}, result.message());
     *body = result.body;
@@ -185,8 +185,8 @@ bool UpdateDownloader::fetchLarge(int product, const QString& serverName, Downlo
 {
     if (!file.open())
         return failed(serverName, QStringLiteral("No se puede escribir el archivo"), file.errorString());
-    const HttpResult result = HttpFetcher::fetchTo(request(product, serverName, m_config.maxFileBytes), file.file(),
-                                                   m_progress, m_config.cancel);
+    const HttpResult result = HttpFetcher::fetchTo(request(product, serverName, config_.maxFileBytes), file.file(),
+                                                   progress_, config_.cancel);
     if (!result.ok())
         return failed(serverName, {}, result.message());
     if (!file.finish())
@@ -199,7 +199,7 @@ bool UpdateDownloader::checkSignature(int product, const QString& serverName, Do
 {
     if (!fetchSmall(product, SignatureVerifier::signatureName(serverName), MaxSignatureBytes, signature))
         return false;
-    if (!SignatureVerifier(m_config.publisherKey).verify(file.file(), *signature))
+    if (!SignatureVerifier(config_.publisherKey).verify(file.file(), *signature))
         return failed(serverName, QStringLiteral("la firma no es válida"));
     return true;
 }
@@ -222,20 +222,20 @@ bool UpdateDownloader::save(const QString& path, const QByteArray& bytes, const 
 
 bool UpdateDownloader::failed(const QString& file, const QString& reasonKey, const QString& detail)
 {
-    m_failure = StatusLine();
-    m_failure.key = QStringLiteral("Error de actualización");
+    failure_ = StatusLine();
+    failure_.key = QStringLiteral("Error de actualización");
     QString reason = reasonKey.isEmpty() ? detail : translate(reasonKey);
     if (!reasonKey.isEmpty() && !detail.isEmpty())
         reason += QStringLiteral(": ") + detail;
-    m_failure.detailArg = reason.isEmpty() ? file : file + QStringLiteral(" (") + reason + u')';
+    failure_.detailArg = reason.isEmpty() ? file : file + QStringLiteral(" (") + reason + u')';
     return false;
 }
 
 void UpdateDownloader::status(const QString& key)
 {
-    if (m_status && !key.isEmpty()) {
+    if (status_ && !key.isEmpty()) {
         StatusLine line;
         line.key = key;
-        m_status(line);
+        status_(line);
     }
 }

@@ -72,9 +72,9 @@ private:
     bool failed(const QString& file, const QString& reasonKey, const QString& detail = {});
     void status(const QString& key);
 
-    UpdateDownloadConfig m_config;
-    StatusSink m_status;
-    HttpFetcher::Progress m_progress;
-    StatusLine m_failure;
-    QString m_savedProgram;
+    UpdateDownloadConfig config_;
+    StatusSink status_;
+    HttpFetcher::Progress progress_;
+    StatusLine failure_;
+    QString savedProgram_;
 };
