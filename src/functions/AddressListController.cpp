@@ -43,7 +43,7 @@ int AddressListController::firstAddress() const
     return 0;
 }
 
-FunctionOutcome AddressListController::add(const QString& text, const QString& fieldCaption)
+RuleOutcome AddressListController::add(const QString& text, const QString& fieldCaption)
 {
     Objeto* object = selectedObject();
     AddressList* list = object ? extraAddressList(*object, listNumber_) : nullptr;
@@ -51,20 +51,20 @@ FunctionOutcome AddressListController::add(const QString& text, const QString& f
         return {};
     const AddressReading reading = GroupAddressEntry::read(text, fieldCaption);
     if (!reading.ok())
-        return FunctionOutcome::refusal(QStringLiteral("edit_address"), reading.refusal);
+        return RuleOutcome::refusal(reading.refusal, QStringLiteral("edit_address"));
     if (*reading.address == 0)
-        return FunctionOutcome::refusal(QStringLiteral("edit_address"),
-                                        translate("Escriba una dirección de grupo para añadirla a la lista."));
+        return RuleOutcome::refusal(translate("Escriba una dirección de grupo para añadirla a la lista."),
+                                    QStringLiteral("edit_address"));
     if (int(list->size()) >= kMaxExtraAddresses)
-        return FunctionOutcome::refusal(
-            QStringLiteral("edit_address"),
-            translate("La lista ya tiene el máximo de %1 direcciones.").arg(kMaxExtraAddresses));
+        return RuleOutcome::refusal(
+            translate("La lista ya tiene el máximo de %1 direcciones.").arg(kMaxExtraAddresses),
+            QStringLiteral("edit_address"));
     list->push_back(*reading.address);
     state_.markModified();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }
 
-FunctionOutcome AddressListController::remove(int line)
+RuleOutcome AddressListController::remove(int line)
 {
     Objeto* object = selectedObject();
     AddressList* list = object ? extraAddressList(*object, listNumber_) : nullptr;
@@ -72,5 +72,5 @@ FunctionOutcome AddressListController::remove(int line)
         return {};
     list->erase(list->begin() + line);
     state_.markModified();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }

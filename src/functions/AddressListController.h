@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QStringList>
 
@@ -25,10 +25,10 @@ public:
     // Appends the address typed in the entry (`text`, read the address field's
     // way). A full list (8 addresses), a text that is not a complete address and
     // the empty address 0/0/0 are refused with a message naming `fieldCaption`.
-    FunctionOutcome add(const QString& text, const QString& fieldCaption);
+    RuleOutcome add(const QString& text, const QString& fieldCaption);
     // Removes the address on line `line` (the first one too) when the list holds
     // two or more; otherwise nothing.
-    FunctionOutcome remove(int line);
+    RuleOutcome remove(int line);
 
 private:
     Objeto* selectedObject() const;

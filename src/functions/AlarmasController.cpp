@@ -32,25 +32,26 @@ QString AlarmasController::editName(const QString& text)
     return name_;
 }
 
-FunctionOutcome AlarmasController::add()
+RuleOutcome AlarmasController::add()
 {
     if (name_.trimmed().isEmpty())
-        return FunctionOutcome::refusal(QStringLiteral("LabeledEditNombre"), translate("El nombre no puede ser vacío"));
+        return RuleOutcome::refusal(translate("El nombre no puede ser vacío"),
+                                    QStringLiteral("LabeledEditNombre"));
     const AddressReading reading = GroupAddressEntry::read(addressText_, translate(addressCaptionKey()));
     if (!reading.ok())
-        return FunctionOutcome::refusal(QStringLiteral("EditDG"), reading.refusal);
+        return RuleOutcome::refusal(reading.refusal, QStringLiteral("EditDG"));
     if (*reading.address == 0)
-        return FunctionOutcome::refusal(QStringLiteral("EditDG"),
-                                        translate("Indique una dirección de grupo distinta de 0/0/0."));
+        return RuleOutcome::refusal(translate("Indique una dirección de grupo distinta de 0/0/0."),
+                                    QStringLiteral("EditDG"));
     state_.technicalAlarms.push_back(NamedAddress{name_, *reading.address});
     selection_ = static_cast<int>(state_.technicalAlarms.size()) - 1;
     state_.markModified();
     name_.clear();
     addressText_ = GroupAddressEntry::emptyText();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }
 
-FunctionOutcome AlarmasController::remove()
+RuleOutcome AlarmasController::remove()
 {
     auto& alarms = state_.technicalAlarms;
     if (selection_ < 0 || selection_ >= static_cast<int>(alarms.size()))
@@ -58,5 +59,5 @@ FunctionOutcome AlarmasController::remove()
     alarms.erase(alarms.begin() + selection_);
     selection_ = ListSelection::afterRemoval(selection_, static_cast<int>(alarms.size()));
     state_.markModified();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }

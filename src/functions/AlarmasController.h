@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,9 +35,9 @@ public:
 
     // Adds (name, address) at the end and selects it; refuses an empty name or
     // an address that is not a real one, naming the field.
-    FunctionOutcome add();
+    RuleOutcome add();
     // Removes the selected alarm; the selection moves to the line before it.
-    FunctionOutcome remove();
+    RuleOutcome remove();
 
 private:
     ProjectState& state_;

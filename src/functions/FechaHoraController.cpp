@@ -55,42 +55,41 @@ void FechaHoraController::show()
         texts_[static_cast<std::size_t>(row)] = GroupAddressEntry::text(stored(row));
 }
 
-FunctionOutcome FechaHoraController::read(int row) const
+RuleOutcome FechaHoraController::read(int row) const
 {
     const AddressReading reading = GroupAddressEntry::read(text(row), translate(captionKey(row)));
     if (!reading.ok())
-        return FunctionOutcome::refusal(editName(row), reading.refusal);
-    return {};
+        return RuleOutcome::refusal(reading.refusal, editName(row));
+    return RuleOutcome::unchanged();
 }
 
-FunctionOutcome FechaHoraController::editText(int row, const QString& text)
+RuleOutcome FechaHoraController::editText(int row, const QString& text)
 {
     texts_[static_cast<std::size_t>(row)] = text;
-    FunctionOutcome outcome = read(row);
-    if (outcome.refused())
+    const RuleOutcome outcome = read(row);
+    if (outcome.refused)
         return outcome;
     const int address = *GroupAddressEntry::storedAddress(text);
-    if (address != stored(row)) {
-        state_.*fieldOf(row) = address;
-        state_.markModified();
-        outcome.changed = true;
-    }
-    return outcome;
+    if (address == stored(row))
+        return RuleOutcome::unchanged();
+    state_.*fieldOf(row) = address;
+    state_.markModified();
+    return RuleOutcome::done();
 }
 
-std::optional<FunctionOutcome> FechaHoraController::refusalAtClose() const
+RuleOutcome FechaHoraController::close() const
 {
     for (int row = 0; row < kRows; ++row) {
-        const FunctionOutcome outcome = read(row);
-        if (outcome.refused())
+        const RuleOutcome outcome = read(row);
+        if (outcome.refused)
             return outcome;
     }
-    return std::nullopt;
+    return RuleOutcome::unchanged();
 }
 
 void FechaHoraController::putBackStored()
 {
     for (int row = 0; row < kRows; ++row)
-        if (read(row).refused())
+        if (read(row).refused)
             texts_[static_cast<std::size_t>(row)] = GroupAddressEntry::text(stored(row));
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QString>
 #include <array>
-#include <optional>
 
 struct ProjectState;
 
@@ -36,17 +35,18 @@ public:
     // The user changed row `row`'s text: a complete address (or none) is stored
     // at once and marks the project modified when it differs; any other text is
     // kept for the edit only. The outcome names the field when the text is refused.
-    FunctionOutcome editText(int row, const QString& text);
+    RuleOutcome editText(int row, const QString& text);
 
-    // Closing: the first row whose text is refused, with the message naming it.
-    std::optional<FunctionOutcome> refusalAtClose() const;
+    // Closing: refused at the first row whose text is refused, with the message
+    // naming it; nothing to store otherwise (each text was stored as it was typed).
+    RuleOutcome close() const;
     // Gives every refused row its stored address back.
     void putBackStored();
 
 private:
     // The project field that holds row `row`'s address.
     static int ProjectState::*fieldOf(int row);
-    FunctionOutcome read(int row) const;
+    RuleOutcome read(int row) const;
 
     ProjectState& state_;
     std::array<QString, kRows> texts_;

@@ -33,20 +33,21 @@ bool FiltradoController::isAddressLine(const QString& line)
     return address != 0 && address != -1 && address != -2;
 }
 
-FunctionOutcome FiltradoController::add()
+RuleOutcome FiltradoController::add()
 {
     if (!isAddressLine(addressText_))
-        return FunctionOutcome::refusal(QStringLiteral("LabeledEdit1"),
-                                        translate("Dirección de grupo inválida") + QStringLiteral(": ") + addressText_);
+        return RuleOutcome::refusal(
+            translate("Dirección de grupo inválida") + QStringLiteral(": ") + addressText_,
+            QStringLiteral("LabeledEdit1"));
     state_.busFilterLines.append(addressText_);
     if (!memo_.isEmpty() && !memo_.endsWith(u'\n'))
         memo_ += u'\n';
     memo_ += addressText_;
     state_.markModified();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }
 
-FunctionOutcome FiltradoController::close()
+RuleOutcome FiltradoController::close()
 {
     if (memo_ == state_.busFilterLines.join(u'\n'))
         return {};  // no hand edit: the stored lines stay exactly as they are
@@ -55,8 +56,9 @@ FunctionOutcome FiltradoController::close()
         if (line.trimmed().isEmpty())
             continue;
         if (!isAddressLine(line))
-            return FunctionOutcome::refusal(QStringLiteral("memo_filter"),
-                                            translate("Dirección de grupo inválida") + QStringLiteral(": ") + line);
+            return RuleOutcome::refusal(
+                translate("Dirección de grupo inválida") + QStringLiteral(": ") + line,
+                QStringLiteral("memo_filter"));
         kept << line;
     }
     if (kept == state_.busFilterLines)
@@ -64,7 +66,7 @@ FunctionOutcome FiltradoController::close()
     state_.busFilterLines = kept;
     memo_ = kept.join(u'\n');
     state_.markModified();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }
 
 void FiltradoController::putBackStored()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,11 +30,11 @@ public:
 
     // Appends the address text as a new last line (also of the list being
     // edited); refuses a text that is not an address, naming it.
-    FunctionOutcome add();
+    RuleOutcome add();
 
     // Closing: stores the list's lines, dropping empty ones, when every line is
     // an address; otherwise names the first line that is not, storing nothing.
-    FunctionOutcome close();
+    RuleOutcome close();
     // Forgets the hand edits: the list shows the stored lines again.
     void putBackStored();
 

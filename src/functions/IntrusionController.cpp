@@ -78,39 +78,41 @@ QString IntrusionController::editDisarming(const QString& text)
     return disarming_;
 }
 
-FunctionOutcome IntrusionController::readTime(const QString& text, const QString& control, const char* captionKey,
-                                              int* seconds) const
+RuleOutcome IntrusionController::readTime(const QString& text, const QString& control, const char* captionKey,
+                                          int* seconds) const
 {
     const std::optional<int> value = strictToInt(text.trimmed());
     if (!value || *value < 0 || *value > kMaximumSeconds)
-        return FunctionOutcome::refusal(control, translate("Valor no válido") + QStringLiteral(": ") +
-                                                     translate(QString::fromUtf8(captionKey)) + QStringLiteral("\n") +
-                                                     translate("Escriba un número entero de segundos entre 0 y 1800."));
+        return RuleOutcome::refusal(translate("Valor no válido") + QStringLiteral(": ") +
+                                        translate(QString::fromUtf8(captionKey)) + QStringLiteral("\n") +
+                                        translate("Escriba un número entero de segundos entre 0 y 1800."),
+                                    control);
     *seconds = *value;
     return {};
 }
 
-FunctionOutcome IntrusionController::ok()
+RuleOutcome IntrusionController::ok()
 {
     ProjectState::IntrusionSettings next = state_.intrusionSettings;
     int* addresses[kAddressRows] = {&next.Accionamiento, &next.Notificacion, &next.Disparo, &next.Activacion};
     for (int row = 0; row < kAddressRows; ++row) {
         const AddressReading reading = GroupAddressEntry::read(addressText(row), translate(roleKey(row)));
         if (!reading.ok())
-            return FunctionOutcome::refusal(editName(row), reading.refusal);
+            return RuleOutcome::refusal(reading.refusal, editName(row));
         *addresses[row] = *reading.address;
     }
-    if (FunctionOutcome refused = readTime(arming_, QStringLiteral("EditTArmado"), "Tiempo de armado", &next.Tarmado);
-        refused.refused())
+    if (RuleOutcome refused =
+            readTime(arming_, QStringLiteral("EditTArmado"), "Tiempo de armado", &next.Tarmado);
+        refused.refused)
         return refused;
-    if (FunctionOutcome refused =
+    if (RuleOutcome refused =
             readTime(disarming_, QStringLiteral("EditTDesarmado"), "Tiempo de desarmado", &next.Tdesarmado);
-        refused.refused())
+        refused.refused)
         return refused;
     next.RepetirNot = repeat_;
     if (next == state_.intrusionSettings)
         return {};
     state_.intrusionSettings = next;
     state_.markModified();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }

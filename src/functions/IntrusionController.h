@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QString>
 #include <array>
@@ -42,13 +42,14 @@ public:
     // OK: checks all seven values (addresses complete or none, times whole
     // numbers 0-1800) and writes them together; the first bad one is named and
     // nothing is written. Marks the project modified only when a value changed.
-    FunctionOutcome ok();
+    RuleOutcome ok();
 
     // The limit applied while typing a time.
     static QString limitedTime(const QString& text);
 
 private:
-    FunctionOutcome readTime(const QString& text, const QString& control, const char* captionKey, int* seconds) const;
+    RuleOutcome readTime(const QString& text, const QString& control, const char* captionKey,
+                         int* seconds) const;
 
     ProjectState& state_;
     std::array<QString, kAddressRows> addresses_;

@@ -116,14 +116,14 @@ QString LogicGateController::rowText(int row) const
     return rowHeld(row) ? held_[std::size_t(row)].text : storedText(row, storedType(row));
 }
 
-FunctionOutcome LogicGateController::changedIf(bool changed)
+RuleOutcome LogicGateController::changedIf(bool changed)
 {
     if (changed)
         state_.markModified();
-    return FunctionOutcome{changed, {}, {}};
+    return changed ? RuleOutcome::done() : RuleOutcome::unchanged();
 }
 
-FunctionOutcome LogicGateController::setType(int type)
+RuleOutcome LogicGateController::setType(int type)
 {
     if (type < 0 || type >= kGateTypes)
         return {};
@@ -136,7 +136,7 @@ FunctionOutcome LogicGateController::setType(int type)
     return changedIf(changed);
 }
 
-FunctionOutcome LogicGateController::setInputCount(int index)
+RuleOutcome LogicGateController::setInputCount(int index)
 {
     const LogicGate gate = gateOf(state_, gate_);
     const int inputs = std::clamp(index, minGateInputs(gate.type()), maxGateInputs(gate.type()));
@@ -146,7 +146,7 @@ FunctionOutcome LogicGateController::setInputCount(int index)
     return changedIf(changed);
 }
 
-FunctionOutcome LogicGateController::setRowType(int row, int type, const QString& caption)
+RuleOutcome LogicGateController::setRowType(int row, int type, const QString& caption)
 {
     const bool input = row >= 1 && row <= 4 && type >= 0 && type <= GateDataType::Constant;
     const bool output = row == kOutputRow && type >= 0 && type < GateDataType::Constant;
@@ -170,20 +170,20 @@ QString LogicGateController::refusalOf(const QString& text, int type, bool input
     return GroupAddressEntry::read(text, caption).refusal;
 }
 
-FunctionOutcome LogicGateController::storeRowText(int row, const QString& text, const QString& caption)
+RuleOutcome LogicGateController::storeRowText(int row, const QString& text, const QString& caption)
 {
     if (row < 1 || row > kRows)
         return {};
     return enter(row, rowType(row), text, caption);
 }
 
-FunctionOutcome LogicGateController::enter(int row, int type, const QString& text, const QString& caption)
+RuleOutcome LogicGateController::enter(int row, int type, const QString& text, const QString& caption)
 {
     const bool input = row >= 1 && row <= 4;
     const QString refusal = refusalOf(text, type, input, caption);
     if (!refusal.isEmpty()) {
         held_[std::size_t(row)] = Held{true, type, text};
-        return FunctionOutcome::refusal(QStringLiteral("LabeledEdit%1").arg(row), refusal);
+        return RuleOutcome::refusal(refusal, QStringLiteral("LabeledEdit%1").arg(row));
     }
     held_[std::size_t(row)] = Held{};
     const LogicGate gate = gateOf(state_, gate_);
@@ -209,7 +209,7 @@ FunctionOutcome LogicGateController::enter(int row, int type, const QString& tex
     return changedIf(!std::equal(before.begin(), before.end(), gate.bytes()));
 }
 
-FunctionOutcome LogicGateController::clearGate()
+RuleOutcome LogicGateController::clearGate()
 {
     const LogicGate gate = gateOf(state_, gate_);
     std::array<std::uint8_t, LogicGate::kSize> before{};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QString>
 #include <array>
@@ -63,14 +63,14 @@ public:
     // The gate function; the number of inputs follows its rule ("NOT" one, the
     // comparisons and arithmetic two, the logic functions at least two). A row
     // hidden by it forgets what it held.
-    FunctionOutcome setType(int type);
+    RuleOutcome setType(int type);
     // The number of inputs (list index: inputs minus one), within the function's range.
-    FunctionOutcome setInputCount(int index);
+    RuleOutcome setInputCount(int index);
     // A row's data type. The row then shows the text it held, else its stored
     // constant ("cte") or address; type and text are stored together when the
     // text fits the type, else both are held and the refusal names the row
     // (`caption`). Choosing the type shown changes nothing.
-    FunctionOutcome setRowType(int row, int type, const QString& caption);
+    RuleOutcome setRowType(int row, int type, const QString& caption);
 
     // Why `text` cannot be stored in row `row` as it is typed for data type
     // `type`, or an empty text when it can: an address row needs a complete
@@ -80,10 +80,10 @@ public:
 
     // Stores `text` with the type row `row` shows; refused (nothing stored,
     // text and type held) when refusalOf() says so.
-    FunctionOutcome storeRowText(int row, const QString& text, const QString& caption);
+    RuleOutcome storeRowText(int row, const QString& text, const QString& caption);
 
     // The gate back to its fresh state: "AND", two inputs, every operand "dpt1" at 0/0/0.
-    FunctionOutcome clearGate();
+    RuleOutcome clearGate();
 
 private:
     struct Held {
@@ -92,9 +92,9 @@ private:
         QString text;
     };
 
-    FunctionOutcome changedIf(bool changed);
+    RuleOutcome changedIf(bool changed);
     // Stores type and text of row `row` together, or holds both when the text does not fit.
-    FunctionOutcome enter(int row, int type, const QString& text, const QString& caption);
+    RuleOutcome enter(int row, int type, const QString& text, const QString& caption);
     // What the table holds for row `row` shown as data type `type`.
     QString storedText(int row, int type) const;
     int storedType(int row) const;

@@ -26,28 +26,28 @@ QStringList SimulacionPresenciaController::lines() const
     return lines;
 }
 
-FunctionOutcome SimulacionPresenciaController::add()
+RuleOutcome SimulacionPresenciaController::add()
 {
     const AddressReading reading = GroupAddressEntry::read(addressText_, translate(addressCaptionKey()));
     if (!reading.ok())
-        return FunctionOutcome::refusal(QStringLiteral("EditDG"), reading.refusal);
+        return RuleOutcome::refusal(reading.refusal, QStringLiteral("EditDG"));
     const int address = *reading.address;
     if (address == 0)
-        return FunctionOutcome::refusal(QStringLiteral("EditDG"),
-                                        translate("Indique una dirección de grupo distinta de 0/0/0."));
+        return RuleOutcome::refusal(translate("Indique una dirección de grupo distinta de 0/0/0."),
+                                    QStringLiteral("EditDG"));
     auto& addresses = state_.presenceSimulationAddresses;
     if (std::find(addresses.begin(), addresses.end(), address) != addresses.end())
-        return FunctionOutcome::refusal(
-            QStringLiteral("EditDG"),
-            translate("La dirección %1 ya está en la lista.").arg(GroupAddressEntry::text(address)));
+        return RuleOutcome::refusal(
+            translate("La dirección %1 ya está en la lista.").arg(GroupAddressEntry::text(address)),
+            QStringLiteral("EditDG"));
     addresses.push_back(address);
     selection_ = static_cast<int>(addresses.size()) - 1;
     state_.markModified();
     addressText_ = GroupAddressEntry::emptyText();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }
 
-FunctionOutcome SimulacionPresenciaController::remove()
+RuleOutcome SimulacionPresenciaController::remove()
 {
     auto& addresses = state_.presenceSimulationAddresses;
     if (selection_ < 0 || selection_ >= static_cast<int>(addresses.size()))
@@ -55,5 +55,5 @@ FunctionOutcome SimulacionPresenciaController::remove()
     addresses.erase(addresses.begin() + selection_);
     selection_ = ListSelection::afterRemoval(selection_, static_cast<int>(addresses.size()));
     state_.markModified();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +28,9 @@ public:
     void editAddress(const QString& text) { addressText_ = text; }
     // Adds the address at the end and selects it; refuses a text that is not a
     // real address, and an address already listed (however it was written).
-    FunctionOutcome add();
+    RuleOutcome add();
     // Removes the selected address; the selection moves to the line before it.
-    FunctionOutcome remove();
+    RuleOutcome remove();
 
 private:
     ProjectState& state_;

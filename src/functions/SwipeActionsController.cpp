@@ -27,12 +27,13 @@ std::optional<int> wholeNumber(const QString& text)
 }
 
 // The first line of `lines` that cannot reach the panel, named with its list.
-FunctionOutcome firstProblem(const QStringList& lines, const char* listName, const QString& control)
+RuleOutcome firstProblem(const QStringList& lines, const char* listName, const QString& control)
 {
     for (const QString& line : lines)
         if (const std::optional<QString> problem = SwipeActionsController::problemOf(line))
-            return FunctionOutcome::refusal(control, translate("Línea no válida en %1: \"%2\" (%3)")
-                                                         .arg(translate(QString::fromUtf8(listName)), line, *problem));
+            return RuleOutcome::refusal(translate("Línea no válida en %1: \"%2\" (%3)")
+                                            .arg(translate(QString::fromUtf8(listName)), line, *problem),
+                                        control);
     return {};
 }
 
@@ -45,14 +46,16 @@ SwipeActionsController::Line SwipeActionsController::lineFor(const QString& addr
 {
     const AddressReading reading = GroupAddressEntry::read(addressText, fieldCaption);
     if (!reading.ok())
-        return {{}, FunctionOutcome::refusal(QStringLiteral("LabeledEdit1"), reading.refusal)};
+        return {{}, RuleOutcome::refusal(reading.refusal, QStringLiteral("LabeledEdit1"))};
     if (*reading.address == 0)
-        return {{}, FunctionOutcome::refusal(QStringLiteral("LabeledEdit1"),
-                                             translate("Escriba la dirección de grupo del telegrama."))};
+        return {{},
+                RuleOutcome::refusal(translate("Escriba la dirección de grupo del telegrama."),
+                                     QStringLiteral("LabeledEdit1"))};
     const std::optional<std::uint16_t> value = OfferedTypeValues::stepValue(valueText, typeIndex);
     if (!value)
-        return {{}, FunctionOutcome::refusal(QStringLiteral("EditValorDato"),
-                                             translate("Valor no válido") + QStringLiteral(": \"%1\"").arg(valueText))};
+        return {{},
+                RuleOutcome::refusal(translate("Valor no válido") + QStringLiteral(": \"%1\"").arg(valueText),
+                                     QStringLiteral("EditValorDato"))};
     const int code = OfferedTypeValues::commandCode(typeIndex);
     int first = 0;
     int second = 0;
@@ -101,26 +104,27 @@ SwipeActionsController::Line SwipeActionsController::add(Direction direction, co
                                                          const QString& valueText)
 {
     const Line line = lineFor(addressText, fieldCaption, typeIndex, valueText);
-    if (line.refusal.refused())
+    if (line.refusal.refused)
         return line;
     (direction == Up ? state_.swipeUpActions : state_.swipeDownActions).append(line.text);
     state_.markModified();
     return line;
 }
 
-FunctionOutcome SwipeActionsController::store(const QStringList& up, const QStringList& down)
+RuleOutcome SwipeActionsController::store(const QStringList& up, const QStringList& down)
 {
     const QStringList keptUp = withoutEmptyLines(up);
     const QStringList keptDown = withoutEmptyLines(down);
-    if (FunctionOutcome refused = firstProblem(keptUp, "deslizar arriba", QStringLiteral("MemoUp")); refused.refused())
+    if (RuleOutcome refused = firstProblem(keptUp, "deslizar arriba", QStringLiteral("MemoUp"));
+        refused.refused)
         return refused;
-    if (FunctionOutcome refused = firstProblem(keptDown, "deslizar abajo", QStringLiteral("MemoDown"));
-        refused.refused())
+    if (RuleOutcome refused = firstProblem(keptDown, "deslizar abajo", QStringLiteral("MemoDown"));
+        refused.refused)
         return refused;
     if (keptUp == state_.swipeUpActions && keptDown == state_.swipeDownActions)
         return {};
     state_.swipeUpActions = keptUp;
     state_.swipeDownActions = keptDown;
     state_.markModified();
-    return FunctionOutcome{true, {}, {}};
+    return RuleOutcome::done();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +24,7 @@ public:
     // (`fieldCaption`) or the value. The address must be a real one.
     struct Line {
         QString text;
-        FunctionOutcome refusal;
+        RuleOutcome refusal;
     };
     static Line lineFor(const QString& addressText, const QString& fieldCaption, int typeIndex,
                         const QString& valueText);
@@ -45,7 +45,7 @@ public:
 
     // Stores both lists as the window shows them, after checking every line;
     // empty lines are dropped. Marks the project modified when a list changed.
-    FunctionOutcome store(const QStringList& up, const QStringList& down);
+    RuleOutcome store(const QStringList& up, const QStringList& down);
 
 private:
     ProjectState& state_;

@@ -41,20 +41,20 @@ TEST_F(AddressWindows, DateTimeHoldsAValidChangeAtOnceAndNamesARefusedOne)
             s.timeActuationAddress = s.timeNotificationAddress = 7;
             s.dateActuationAddress = s.dateNotificationAddress = 7;
             FechaHoraController dt(s);
-            const FunctionOutcome outcome = dt.editText(row, QString::fromUtf8(c.text));
+            const RuleOutcome outcome = dt.editText(row, QString::fromUtf8(c.text));
             if (c.stored == -99) {
-                EXPECT_TRUE(outcome.refused()) << c.text;
-                EXPECT_EQ(outcome.control, FechaHoraController::editName(row));
+                EXPECT_TRUE(outcome.refused) << c.text;
+                EXPECT_EQ(outcome.control(), FechaHoraController::editName(row));
                 EXPECT_TRUE(outcome.message.contains(FechaHoraController::captionKey(row))) << c.text;
                 EXPECT_EQ(dt.stored(row), 7) << c.text;
                 EXPECT_FALSE(s.isModified());
-                ASSERT_TRUE(dt.refusalAtClose().has_value());
-                EXPECT_EQ(dt.refusalAtClose()->control, FechaHoraController::editName(row));
+                ASSERT_TRUE(dt.close().refused);
+                EXPECT_EQ(dt.close().control(), FechaHoraController::editName(row));
                 dt.putBackStored();
                 EXPECT_EQ(dt.text(row), QStringLiteral("0/0/7"));
-                EXPECT_FALSE(dt.refusalAtClose().has_value());
+                EXPECT_FALSE(dt.close().refused);
             } else {
-                EXPECT_FALSE(outcome.refused()) << c.text;
+                EXPECT_FALSE(outcome.refused) << c.text;
                 EXPECT_EQ(dt.stored(row), c.stored) << c.text;
                 EXPECT_TRUE(s.isModified()) << c.text;
                 for (int other = 0; other < FechaHoraController::kRows; ++other) {
@@ -99,15 +99,15 @@ TEST_F(AddressWindows, AlarmsNeedANameAndARealAddress)
         AlarmasController alarms(s);
         alarms.editName(QStringLiteral("Inundación"));
         alarms.editAddress(QString::fromUtf8(c.text));
-        const FunctionOutcome outcome = alarms.add();
+        const RuleOutcome outcome = alarms.add();
         if (c.stored == -99 || c.stored == 0) {
-            EXPECT_TRUE(outcome.refused()) << c.text;
-            EXPECT_EQ(outcome.control, QStringLiteral("EditDG")) << c.text;
+            EXPECT_TRUE(outcome.refused) << c.text;
+            EXPECT_EQ(outcome.control(), QStringLiteral("EditDG")) << c.text;
             EXPECT_TRUE(s.technicalAlarms.empty()) << c.text;
             EXPECT_FALSE(s.isModified()) << c.text;
             EXPECT_EQ(alarms.name(), QStringLiteral("Inundación"));  // nothing typed is lost
         } else {
-            ASSERT_FALSE(outcome.refused()) << c.text;
+            ASSERT_FALSE(outcome.refused) << c.text;
             ASSERT_EQ(s.technicalAlarms.size(), 1u);
             EXPECT_EQ(s.technicalAlarms[0].address, c.stored);
             EXPECT_TRUE(s.isModified());
@@ -120,8 +120,8 @@ TEST_F(AddressWindows, AlarmsNeedANameAndARealAddress)
     alarms.editAddress(QStringLiteral("1/2/3"));
     for (const char* blank : {"", "   "}) {
         alarms.editName(QString::fromUtf8(blank));
-        const FunctionOutcome outcome = alarms.add();
-        EXPECT_EQ(outcome.control, QStringLiteral("LabeledEditNombre"));
+        const RuleOutcome outcome = alarms.add();
+        EXPECT_EQ(outcome.control(), QStringLiteral("LabeledEditNombre"));
         EXPECT_EQ(outcome.message, QStringLiteral("El nombre no puede ser vacío"));
     }
     EXPECT_TRUE(state.technicalAlarms.empty());
@@ -133,7 +133,7 @@ TEST_F(AddressWindows, AColonNeverStaysInAnAlarmName)
     EXPECT_EQ(alarms.editName(QStringLiteral("Humo:")), QStringLiteral("Humo"));            // typed at the end
     EXPECT_EQ(alarms.editName(QStringLiteral("Hu:mo: cocina")), QStringLiteral("Humo cocina"));  // pasted
     alarms.editAddress(QStringLiteral("2/0/1"));
-    ASSERT_FALSE(alarms.add().refused());
+    ASSERT_FALSE(alarms.add().refused);
     EXPECT_EQ(state.technicalAlarms[0].name, QStringLiteral("Humo cocina"));
     EXPECT_EQ(alarms.lines(), QStringList{QStringLiteral("Humo cocina (2/0/1)")});
 }
@@ -144,7 +144,7 @@ TEST_F(AddressWindows, AlarmsKeepDuplicatesAndRemovingMovesTheSelectionUp)
     for (const char* name : {"A", "A", "C"}) {
         alarms.editName(QString::fromUtf8(name));
         alarms.editAddress(QStringLiteral("1/1/1"));
-        ASSERT_FALSE(alarms.add().refused());
+        ASSERT_FALSE(alarms.add().refused);
         EXPECT_EQ(alarms.selection(), int(state.technicalAlarms.size()) - 1);  // the new line is selected
     }
     EXPECT_EQ(state.technicalAlarms.size(), 3u);
@@ -178,20 +178,20 @@ TEST_F(AddressWindows, PresenceAddsRealAddressesOnceByValue)
         ProjectState s;
         SimulacionPresenciaController presence(s);
         presence.editAddress(QString::fromUtf8(c.text));
-        const FunctionOutcome outcome = presence.add();
-        EXPECT_EQ(outcome.refused(), c.stored == -99 || c.stored == 0) << c.text;
-        EXPECT_EQ(s.presenceSimulationAddresses.size(), outcome.refused() ? 0u : 1u) << c.text;
-        EXPECT_EQ(s.isModified(), !outcome.refused()) << c.text;
+        const RuleOutcome outcome = presence.add();
+        EXPECT_EQ(outcome.refused, c.stored == -99 || c.stored == 0) << c.text;
+        EXPECT_EQ(s.presenceSimulationAddresses.size(), outcome.refused ? 0u : 1u) << c.text;
+        EXPECT_EQ(s.isModified(), !outcome.refused) << c.text;
     }
 
     SimulacionPresenciaController presence(state);
     presence.editAddress(QStringLiteral("1/2/3"));
-    ASSERT_FALSE(presence.add().refused());
+    ASSERT_FALSE(presence.add().refused);
     state.clearModified();
     for (const char* same : {"1/2/3", "1/02/3", "01/2/003"}) {
         presence.editAddress(QString::fromUtf8(same));
-        const FunctionOutcome outcome = presence.add();
-        EXPECT_TRUE(outcome.refused()) << same;
+        const RuleOutcome outcome = presence.add();
+        EXPECT_TRUE(outcome.refused) << same;
         EXPECT_TRUE(outcome.message.contains(QStringLiteral("1/2/3"))) << outcome.message.toStdString();
     }
     EXPECT_EQ(state.presenceSimulationAddresses, std::vector<int>{2563});
@@ -218,15 +218,15 @@ TEST_F(AddressWindows, IntrusionReadsEachAddressRowTheSharedWay)
             ProjectState s;
             IntrusionController intrusion(s);
             intrusion.editAddress(row, QString::fromUtf8(c.text));
-            const FunctionOutcome outcome = intrusion.ok();
+            const RuleOutcome outcome = intrusion.ok();
             const ProjectState::IntrusionSettings& v = s.intrusionSettings;
             const int stored[] = {v.Accionamiento, v.Notificacion, v.Disparo, v.Activacion};
             if (c.stored == -99) {
-                EXPECT_TRUE(outcome.refused()) << c.text;
-                EXPECT_EQ(outcome.control, IntrusionController::editName(row));
+                EXPECT_TRUE(outcome.refused) << c.text;
+                EXPECT_EQ(outcome.control(), IntrusionController::editName(row));
                 EXPECT_TRUE(outcome.message.contains(IntrusionController::roleKey(row))) << c.text;
             } else {
-                EXPECT_FALSE(outcome.refused()) << c.text;
+                EXPECT_FALSE(outcome.refused) << c.text;
                 EXPECT_EQ(stored[row], c.stored) << c.text;
                 EXPECT_EQ(s.isModified(), c.stored != 0) << c.text;
             }
@@ -259,9 +259,9 @@ TEST_F(AddressWindows, IntrusionOkChecksAllSevenValuesBeforeWritingAny)
             intrusion.editArming(QString::fromUtf8(b.text));
         else
             intrusion.editDisarming(QString::fromUtf8(b.text));
-        const FunctionOutcome outcome = intrusion.ok();
-        EXPECT_TRUE(outcome.refused()) << b.control << " " << b.text;
-        EXPECT_EQ(outcome.control, QString::fromLatin1(b.control));
+        const RuleOutcome outcome = intrusion.ok();
+        EXPECT_TRUE(outcome.refused) << b.control << " " << b.text;
+        EXPECT_EQ(outcome.control(), QString::fromLatin1(b.control));
         EXPECT_EQ(state.intrusionSettings, before) << b.control;
         EXPECT_FALSE(state.isModified());
     }
@@ -316,12 +316,12 @@ TEST_F(AddressWindows, TheBusFilterAddsAddressTextsAsTyped)
         ProjectState s;
         FiltradoController filter(s);
         filter.editAddress(QString::fromUtf8(c.text));
-        const FunctionOutcome outcome = filter.add();
-        EXPECT_EQ(outcome.refused(), !c.added) << c.text;
+        const RuleOutcome outcome = filter.add();
+        EXPECT_EQ(outcome.refused, !c.added) << c.text;
         EXPECT_EQ(s.busFilterLines, c.added ? QStringList{QString::fromUtf8(c.text)} : QStringList()) << c.text;
         EXPECT_EQ(s.isModified(), c.added) << c.text;
         if (!c.added) {
-            EXPECT_EQ(outcome.control, QStringLiteral("LabeledEdit1"));
+            EXPECT_EQ(outcome.control(), QStringLiteral("LabeledEdit1"));
         }
     }
 
@@ -347,10 +347,10 @@ TEST_F(AddressWindows, HandTypedFilterLinesAreCheckedWhenTheWindowCloses)
 
     // Empty lines go; a line that is not an address is named and nothing is stored.
     filter.editMemo(QStringLiteral("1/1/1\n\n2/2\n1//2\n"));
-    FunctionOutcome outcome = filter.close();
-    EXPECT_TRUE(outcome.refused());
+    RuleOutcome outcome = filter.close();
+    EXPECT_TRUE(outcome.refused);
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("1//2"))) << outcome.message.toStdString();
-    EXPECT_EQ(outcome.control, QStringLiteral("memo_filter"));
+    EXPECT_EQ(outcome.control(), QStringLiteral("memo_filter"));
     EXPECT_EQ(state.busFilterLines, QStringList{QStringLiteral("1/1/1")});
 
     // Put back: the memo shows the stored lines again.
@@ -359,7 +359,7 @@ TEST_F(AddressWindows, HandTypedFilterLinesAreCheckedWhenTheWindowCloses)
 
     filter.editMemo(QStringLiteral("1/1/1\n\n2/2\r\n  \n3/3/3"));
     outcome = filter.close();
-    EXPECT_FALSE(outcome.refused());
+    EXPECT_FALSE(outcome.refused);
     EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(state.busFilterLines,
               (QStringList{QStringLiteral("1/1/1"), QStringLiteral("2/2"), QStringLiteral("3/3/3")}));

@@ -38,9 +38,9 @@ TEST_F(AddressListTest, AddAndRemoveOnTheListOfTheKindAndNumber)
 
     // 0/0/0 and unfinished texts are refused with the field named; nothing marked.
     for (const char* text : {"0/0/0", "", "1/2/", "1//3", "1/2"}) {
-        const FunctionOutcome refused = dn.add(QString::fromUtf8(text), "Dirección Grupo");
-        EXPECT_TRUE(refused.refused()) << text;
-        EXPECT_EQ(refused.control, "edit_address");
+        const RuleOutcome refused = dn.add(QString::fromUtf8(text), "Dirección Grupo");
+        EXPECT_TRUE(refused.refused) << text;
+        EXPECT_EQ(refused.control(), "edit_address");
     }
     EXPECT_FALSE(state.isModified());
     EXPECT_EQ(dimmer.DN.size(), 1u);
@@ -50,8 +50,8 @@ TEST_F(AddressListTest, AddAndRemoveOnTheListOfTheKindAndNumber)
     EXPECT_EQ(dimmer.DN.size(), 8u);
     EXPECT_TRUE(state.isModified());
     state.clearModified();
-    const FunctionOutcome ninth = dn.add("2/2/2", "D");
-    EXPECT_TRUE(ninth.refused()) << "a full list says so";
+    const RuleOutcome ninth = dn.add("2/2/2", "D");
+    EXPECT_TRUE(ninth.refused) << "a full list says so";
     EXPECT_EQ(dimmer.DN.size(), 8u);
     EXPECT_FALSE(state.isModified());
 
@@ -115,10 +115,10 @@ TEST(SwipeActions, LinesAsThePanelReadsThem)
                                                           QString::fromUtf8(c.value));
         if (c.line) {
             EXPECT_EQ(line.text, QString::fromUtf8(c.line));
-            EXPECT_FALSE(line.refusal.refused());
+            EXPECT_FALSE(line.refusal.refused);
             EXPECT_FALSE(SwipeActionsController::problemOf(line.text)) << "its own lines pass the check";
         } else {
-            EXPECT_TRUE(line.refusal.refused());
+            EXPECT_TRUE(line.refusal.refused);
             EXPECT_TRUE(line.text.isEmpty());
         }
     }
@@ -137,9 +137,9 @@ TEST(SwipeActions, HandTypedLinesAreCheckedWhenStored)
                             "1/2/3:34:-1:0", "1/2/3:35:-129:0", "a:b:c:d"}) {
         SCOPED_TRACE(bad);
         EXPECT_TRUE(SwipeActionsController::problemOf(QString::fromUtf8(bad)).has_value());
-        const FunctionOutcome refused = controller.store({"1/2/3:33:1:0", QString::fromUtf8(bad)}, {});
-        EXPECT_TRUE(refused.refused());
-        EXPECT_EQ(refused.control, "MemoUp");
+        const RuleOutcome refused = controller.store({"1/2/3:33:1:0", QString::fromUtf8(bad)}, {});
+        EXPECT_TRUE(refused.refused);
+        EXPECT_EQ(refused.control(), "MemoUp");
         EXPECT_TRUE(refused.message.contains(QString::fromUtf8(bad)));
         EXPECT_TRUE(state.swipeUpActions.isEmpty()) << "nothing stored";
         EXPECT_FALSE(state.isModified());
@@ -151,8 +151,8 @@ TEST(SwipeActions, HandTypedLinesAreCheckedWhenStored)
     state.clearModified();
     EXPECT_FALSE(controller.store({"1/2/3:33:1:0"}, {"4/5/6:35:-2:212"}).changed);
     EXPECT_FALSE(state.isModified());
-    const FunctionOutcome down = controller.store({}, {"x"});
-    EXPECT_EQ(down.control, "MemoDown");
+    const RuleOutcome down = controller.store({}, {"x"});
+    EXPECT_EQ(down.control(), "MemoDown");
 }
 
 // A line added from the entry is stored at once, in its own list; a refused
@@ -182,10 +182,11 @@ TEST(SwipeActions, AnAddedLineIsStoredAtOnce)
                                                                  c.type, QString::fromUtf8(c.value));
         EXPECT_EQ(state.swipeUpActions, c.up);
         EXPECT_EQ(state.swipeDownActions, c.down);
-        EXPECT_EQ(state.isModified(), !line.refusal.refused());
-        EXPECT_EQ(controller.lines(c.direction).contains(line.text), !line.refusal.refused());
+        EXPECT_EQ(state.isModified(), !line.refusal.refused);
+        EXPECT_EQ(controller.lines(c.direction).contains(line.text), !line.refusal.refused);
     }
-    EXPECT_TRUE(controller.store({"1/1/1:33:0:0", "1/2/3:33:1:0", "1/2/:33:1:0"}, {"4/5/6:200:5:220"}).refused());
+    EXPECT_TRUE(
+        controller.store({"1/1/1:33:0:0", "1/2/3:33:1:0", "1/2/:33:1:0"}, {"4/5/6:200:5:220"}).refused);
     EXPECT_EQ(state.swipeUpActions, (QStringList{"1/1/1:33:0:0", "1/2/3:33:1:0"}));
 }
 

@@ -110,12 +110,12 @@ TEST_F(LogicGateControllerTest, RowTextsAreReadOneWayAndNeverStoreErrorValues)
             controller.setRowType(c.row, c.type, "Entrada");
         state.clearModified();
         const auto before = bytes();
-        const FunctionOutcome outcome = controller.storeRowText(c.row, QString::fromUtf8(c.text), "Entrada");
-        EXPECT_EQ(!outcome.refused(), c.accepted) << outcome.message.toStdString();
+        const RuleOutcome outcome = controller.storeRowText(c.row, QString::fromUtf8(c.text), "Entrada");
+        EXPECT_EQ(!outcome.refused, c.accepted) << outcome.message.toStdString();
         if (!c.accepted) {
             EXPECT_EQ(bytes(), before) << "a refused text stores nothing";
             EXPECT_FALSE(state.isModified());
-            EXPECT_EQ(outcome.control, QStringLiteral("LabeledEdit%1").arg(c.row));
+            EXPECT_EQ(outcome.control(), QStringLiteral("LabeledEdit%1").arg(c.row));
             EXPECT_TRUE(outcome.message.contains("Entrada"));
         }
         for (int k = 0; k < 4; ++k)
@@ -177,8 +177,8 @@ TEST_F(LogicGateControllerTest, ATypeIsStoredOnlyWithATextThatFitsIt)
         controller.selectGate(0);
         if (c.first)
             controller.storeRowText(1, QString::fromUtf8(c.first), "I1");
-        const FunctionOutcome chosen = controller.setRowType(1, c.type, "I1");
-        EXPECT_EQ(chosen.refused(), c.choiceRefused) << chosen.message.toStdString();
+        const RuleOutcome chosen = controller.setRowType(1, c.type, "I1");
+        EXPECT_EQ(chosen.refused, c.choiceRefused) << chosen.message.toStdString();
         if (c.then)
             controller.storeRowText(1, QString::fromUtf8(c.then), "I1");
         if (c.putBack)

@@ -6,6 +6,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/FixOrPutBackBox.h"
 #include "ui/functions/SignIcon.h"
 #include "ui/objectconfig/GroupAddressField.h"
@@ -149,10 +150,10 @@ void TFormDefaultAction::SpeedButton3Click()
     const SwipeActionsController::Line line =
         controller_->add(direction, field_->edit()->text(), field_->defaultCaption(), ComboBoxTipoDato->currentIndex(),
                          EditValorDato->text());
-    field_->setRefused(line.refusal.control == field_->edit()->objectName());
-    markRefused(EditValorDato, line.refusal.control == EditValorDato->objectName());
-    if (line.refusal.refused()) {
-        showMessage(this, QMessageBox::Warning, line.refusal.message, "RefusalMessage");
+    field_->setRefused(false);
+    markRefused(EditValorDato, false);
+    if (line.refusal.refused) {
+        showRuleOutcome(this, line.refusal);
         return;
     }
     QPlainTextEdit* memo = swipeDirection_ == 0 ? MemoUp : MemoDown;
@@ -167,12 +168,12 @@ QStringList TFormDefaultAction::memoLines(const QPlainTextEdit* memo) const
 void TFormDefaultAction::done(int result)
 {
     // The lists are stored when the window closes, each line checked first.
-    const FunctionOutcome outcome = controller_->store(memoLines(MemoUp), memoLines(MemoDown));
-    if (!outcome.refused()) {
+    const RuleOutcome outcome = controller_->store(memoLines(MemoUp), memoLines(MemoDown));
+    if (!outcome.refused) {
         QDialog::done(result);
         return;
     }
-    QPlainTextEdit* memo = outcome.control == MemoUp->objectName() ? MemoUp : MemoDown;
+    QPlainTextEdit* memo = outcome.control() == MemoUp->objectName() ? MemoUp : MemoDown;
     markRefused(memo, true);
     showDirection(memo == MemoUp ? 0 : 1);
     showFixOrPutBack(

@@ -1,9 +1,10 @@
 #include "ui/functions/AddressListControls.h"
 
-#include "functions/FunctionOutcome.h"
+#include "core/RuleOutcome.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/SignIcon.h"
 #include "ui/objectconfig/GroupAddressField.h"
 
@@ -69,11 +70,12 @@ void AddressListControls::showLines(QListWidget* list, const QStringList& lines,
         list->clearSelection();
 }
 
-void AddressListControls::refuse(QWidget* window, const FunctionOutcome& outcome, QLineEdit* name,
+void AddressListControls::refuse(QWidget* window, const RuleOutcome& outcome, QLineEdit* name,
                                  GroupAddressField* field)
 {
+    // The mark of an earlier refusal goes; the outcome marks the control it blames now.
     if (name)
-        markRefused(name, outcome.control == name->objectName());
-    field->setRefused(outcome.control == field->edit()->objectName());
-    showMessage(window, QMessageBox::Warning, outcome.message, "RefusalMessage");
+        markRefused(name, false);
+    field->setRefused(false);
+    showRuleOutcome(window, outcome);
 }

@@ -10,7 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QToolButton;
 class QWidget;
-struct FunctionOutcome;
+struct RuleOutcome;
 
 // The controls that the alarm and presence-simulation windows share: the
 // address entry with its label and add button, and the list with its remove
@@ -31,6 +31,8 @@ struct AddressListControls {
     // Refills `list` with `lines` and selects line `selection` (-1 none).
     static void showLines(QListWidget* list, const QStringList& lines, int selection);
 
-    // Marks the refused control (`name` may be null) and shows the message.
-    static void refuse(QWidget* window, const FunctionOutcome& outcome, QLineEdit* name, GroupAddressField* field);
+    // Takes the marks off `name` (may be null) and `field`, then shows the
+    // refusal: the control it blames marked, and its message.
+    static void refuse(QWidget* window, const RuleOutcome& outcome, QLineEdit* name,
+                       GroupAddressField* field);
 };

@@ -88,8 +88,8 @@ void TFormAlarmas::showList()
 
 void TFormAlarmas::add()
 {
-    const FunctionOutcome outcome = controller_.add();
-    if (outcome.refused()) {
+    const RuleOutcome outcome = controller_.add();
+    if (outcome.refused) {
         AddressListControls::refuse(this, outcome, name_, address_);
         return;
     }

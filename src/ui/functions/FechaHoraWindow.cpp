@@ -84,31 +84,31 @@ void TFormFechaHora::editRow(int row)
 {
     // The field has already applied the keystroke rules to the text.
     GroupAddressField* field = fields_[std::size_t(row)];
-    const FunctionOutcome outcome = controller_.editText(row, field->edit()->text());
-    if (!outcome.refused())
+    const RuleOutcome outcome = controller_.editText(row, field->edit()->text());
+    if (!outcome.refused)
         field->setRefused(false);
 }
 
 void TFormFechaHora::markRow(int row)
 {
-    const FunctionOutcome outcome = controller_.editText(row, fields_[std::size_t(row)]->edit()->text());
-    fields_[std::size_t(row)]->setRefused(outcome.refused());
+    const RuleOutcome outcome = controller_.editText(row, fields_[std::size_t(row)]->edit()->text());
+    fields_[std::size_t(row)]->setRefused(outcome.refused);
 }
 
 void TFormFechaHora::done(int result)
 {
-    const std::optional<FunctionOutcome> refused = controller_.refusalAtClose();
-    if (!refused) {
+    const RuleOutcome outcome = controller_.close();
+    if (!outcome.refused) {
         QDialog::done(result);
         return;
     }
     for (int row = 0; row < FechaHoraController::kRows; ++row)
-        if (FechaHoraController::editName(row) == refused->control) {
+        if (FechaHoraController::editName(row) == outcome.control()) {
             fields_[std::size_t(row)]->setRefused(true);
             fields_[std::size_t(row)]->edit()->setFocus();
         }
     showFixOrPutBack(
-        this, refused->message, [] {},
+        this, outcome.message, [] {},
         [this, result] {
             controller_.putBackStored();
             showTexts();

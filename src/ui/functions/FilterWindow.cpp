@@ -4,6 +4,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/FixOrPutBackBox.h"
 #include "ui/functions/SignIcon.h"
 #include "ui/objectconfig/GroupAddressField.h"
@@ -78,10 +79,10 @@ void TFormFiltrado::showMemo()
 
 void TFormFiltrado::add()
 {
-    const FunctionOutcome outcome = controller_.add();
-    address_->setRefused(outcome.refused());
-    if (outcome.refused()) {
-        showMessage(this, QMessageBox::Warning, outcome.message, "RefusalMessage");
+    const RuleOutcome outcome = controller_.add();
+    address_->setRefused(false);
+    if (outcome.refused) {
+        showRuleOutcome(this, outcome);  // the refusal names the address
         return;
     }
     showMemo();
@@ -89,8 +90,8 @@ void TFormFiltrado::add()
 
 void TFormFiltrado::done(int result)
 {
-    const FunctionOutcome outcome = controller_.close();
-    if (!outcome.refused()) {
+    const RuleOutcome outcome = controller_.close();
+    if (!outcome.refused) {
         QDialog::done(result);
         return;
     }

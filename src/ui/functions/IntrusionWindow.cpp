@@ -4,6 +4,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/objectconfig/GroupAddressField.h"
 
 #include <QCheckBox>
@@ -150,21 +151,11 @@ void TFormIntrusion::clearMarks()
 
 void TFormIntrusion::ok()
 {
-    const FunctionOutcome outcome = controller_.ok();
+    const RuleOutcome outcome = controller_.ok();
     clearMarks();
-    if (!outcome.refused()) {
+    if (!outcome.refused) {
         accept();
         return;
     }
-    for (GroupAddressField* field : fields_)
-        if (field->edit()->objectName() == outcome.control) {
-            field->setRefused(true);
-            field->edit()->setFocus();
-        }
-    for (QLineEdit* edit : {arming_, disarming_})
-        if (edit->objectName() == outcome.control) {
-            markRefused(edit, true);
-            edit->setFocus();
-        }
-    showMessage(this, QMessageBox::Warning, outcome.message, "RefusalMessage");
+    showRuleOutcome(this, outcome, kRefusalMessageName, FocusBlamed::Yes);
 }

@@ -100,8 +100,8 @@ void TFormList::refreshAddressList()
 
 void TFormList::addClick()
 {
-    const FunctionOutcome outcome = controller_->add(field_->edit()->text(), field_->defaultCaption());
-    if (outcome.refused()) {
+    const RuleOutcome outcome = controller_->add(field_->edit()->text(), field_->defaultCaption());
+    if (outcome.refused) {
         AddressListControls::refuse(this, outcome, nullptr, field_);
         return;
     }

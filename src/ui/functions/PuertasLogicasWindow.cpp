@@ -297,8 +297,8 @@ void TFormPuertasLogicas::showEvent(QShowEvent* event)
 void TFormPuertasLogicas::rowEdited(int row)
 {
     GroupAddressField* field = rows_[std::size_t(row)].field;
-    const FunctionOutcome outcome = controller_->storeRowText(row, field->edit()->text(), rowCaption(row));
-    field->setRefused(outcome.refused());
+    const RuleOutcome outcome = controller_->storeRowText(row, field->edit()->text(), rowCaption(row));
+    field->setRefused(outcome.refused);
 }
 
 int TFormPuertasLogicas::firstRefusedRow(QString* message) const

@@ -71,8 +71,8 @@ void TFormSimulacionPresencia::showList()
 
 void TFormSimulacionPresencia::add()
 {
-    const FunctionOutcome outcome = controller_.add();
-    if (outcome.refused()) {
+    const RuleOutcome outcome = controller_.add();
+    if (outcome.refused) {
         AddressListControls::refuse(this, outcome, nullptr, address_);
         return;
     }
