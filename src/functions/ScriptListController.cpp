@@ -84,21 +84,21 @@ void ScriptListController::markModified()
     state_.markModified();
 }
 
-ScriptListOutcome ScriptListController::storeCurrent()
+RuleOutcome ScriptListController::storeCurrent()
 {
     if (!isScript(current_) || !reader_)
-        return {};
+        return RuleOutcome::unchanged();
     const ScriptEditorContents contents = reader_();
-    storeCode(contents.code);
+    const bool codeChanged = storeCode(contents.code);
     MyScript& script = state_.Scripts[std::size_t(current_)];
     const AddressReading reading = GroupAddressEntry::read(contents.addressText, addressCaption());
     if (!reading.ok())
-        return ScriptListOutcome::refused(reading.refusal);
-    if (script.Address != *reading.address) {
-        script.Address = *reading.address;
-        markModified();
-    }
-    return {};
+        return RuleOutcome::refusal(reading.refusal);
+    if (script.Address == *reading.address)
+        return codeChanged ? RuleOutcome::done() : RuleOutcome::unchanged();
+    script.Address = *reading.address;
+    markModified();
+    return RuleOutcome::done();
 }
 
 void ScriptListController::storeCode()
@@ -107,47 +107,48 @@ void ScriptListController::storeCode()
         storeCode(reader_().code);
 }
 
-void ScriptListController::storeCode(const QString& code)
+bool ScriptListController::storeCode(const QString& code)
 {
     MyScript& script = state_.Scripts[std::size_t(current_)];
-    if (!sameCode(script.Code, code)) {
-        script.Code = code;  // as typed; the compiler reads it as windows-1252
-        markModified();
-    }
+    if (sameCode(script.Code, code))
+        return false;
+    script.Code = code;  // as typed; the compiler reads it as windows-1252
+    markModified();
+    return true;
 }
 
-ScriptListOutcome ScriptListController::select(int position)
+RuleOutcome ScriptListController::select(int position)
 {
-    const ScriptListOutcome stored = storeCurrent();
-    if (!stored.done)
+    const RuleOutcome stored = storeCurrent();
+    if (stored.refused)
         return stored;
     current_ = isScript(position) ? position : -1;
-    return {};
+    return stored;
 }
 
-ScriptListOutcome ScriptListController::add()
+RuleOutcome ScriptListController::add()
 {
     if (count() - startupCount() >= kMaxOrdinary)
-        return ScriptListOutcome::refused(translate(QStringLiteral("Número máximo de scripts alcanzado")) +
-                                          QStringLiteral("\n") + ordinaryLimitText());
-    const ScriptListOutcome stored = storeCurrent();
-    if (!stored.done)
+        return RuleOutcome::refusal(translate(QStringLiteral("Número máximo de scripts alcanzado")) +
+                                    QStringLiteral("\n") + ordinaryLimitText());
+    const RuleOutcome stored = storeCurrent();
+    if (stored.refused)
         return stored;
     MyScript script;
     script.Name = freeName();
     state_.Scripts.push_back(script);
     markModified();
-    return {};
+    return RuleOutcome::done();
 }
 
-ScriptListOutcome ScriptListController::remove(int position)
+RuleOutcome ScriptListController::remove(int position)
 {
     if (!isScript(position))
-        return {};
+        return RuleOutcome::unchanged();
     if (position != current_) {
         // The current script stays: keep what was typed into it.
-        const ScriptListOutcome stored = storeCurrent();
-        if (!stored.done)
+        const RuleOutcome stored = storeCurrent();
+        if (stored.refused)
             return stored;
     }
     state_.Scripts.erase(state_.Scripts.begin() + position);
@@ -155,48 +156,50 @@ ScriptListOutcome ScriptListController::remove(int position)
     if (position != current_) {
         if (current_ > position)
             --current_;
-        return {};
+        return RuleOutcome::done();
     }
     // The tree highlights the next script, else the previous one, else the root.
     current_ = position < count() ? position : position - 1;
-    return {};
+    return RuleOutcome::done();
 }
 
-ScriptListOutcome ScriptListController::rename(int position, const QString& name)
+RuleOutcome ScriptListController::rename(int position, const QString& name)
 {
     if (!isScript(position))
-        return {};
-    const ScriptListOutcome stored = storeCurrent();
-    if (!stored.done)
+        return RuleOutcome::unchanged();
+    const RuleOutcome stored = storeCurrent();
+    if (stored.refused)
         return stored;
     // Files are numbered by position, never named after the script, so any
     // name serves, a blank one too; only a repeated one would be ambiguous.
     for (int other = 0; other < count(); ++other) {
         if (other != position && state_.Scripts[std::size_t(other)].Name == name)
-            return ScriptListOutcome::refused(translate(QStringLiteral("No puede haber dos scripts con el mismo nombre")));
+            return RuleOutcome::refusal(
+                translate(QStringLiteral("No puede haber dos scripts con el mismo nombre")));
     }
     MyScript& script = state_.Scripts[std::size_t(position)];
-    if (script.Name != name) {
-        script.Name = name;
-        markModified();
-    }
-    return {};
+    if (script.Name == name)
+        return stored;
+    script.Name = name;
+    markModified();
+    return RuleOutcome::done();
 }
 
-ScriptListOutcome ScriptListController::setStart(bool on)
+RuleOutcome ScriptListController::setStart(bool on)
 {
     if (!isScript(current_))
-        return {};
+        return RuleOutcome::unchanged();
     MyScript& script = state_.Scripts[std::size_t(current_)];
     if ((script.Start != 0) == on)
-        return {};
+        return RuleOutcome::unchanged();
     if (on && startupCount() >= kMaxStartup)
-        return ScriptListOutcome::refused(translate(QStringLiteral("Máximo número de scripts de arranque alcanzado")));
+        return RuleOutcome::refusal(
+            translate(QStringLiteral("Máximo número de scripts de arranque alcanzado")));
     if (!on && count() - startupCount() >= kMaxOrdinary)
-        return ScriptListOutcome::refused(
-            translate(QStringLiteral("Este script no puede dejar de ejecutarse al arranque.")) + QStringLiteral("\n") +
-            ordinaryLimitText());
+        return RuleOutcome::refusal(
+            translate(QStringLiteral("Este script no puede dejar de ejecutarse al arranque.")) +
+            QStringLiteral("\n") + ordinaryLimitText());
     script.Start = on ? 1 : 0;
     markModified();
-    return {};
+    return RuleOutcome::done();
 }

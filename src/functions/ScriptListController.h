@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
 #include "scripts/ScriptCompiler.h"
 
 #include <QString>
@@ -14,14 +15,6 @@ struct ScriptEditorContents {
     QString addressText;  // the execution address edit's text
 };
 
-// The answer to one command of the script list: done, or refused with the
-// message to show (the list then stays as it was).
-struct ScriptListOutcome {
-    bool done = true;
-    QString message;
-    static ScriptListOutcome refused(const QString& text) { return {false, text}; }
-};
-
 // The rules of the script window over the project's script list: names,
 // limits, the script being edited and how its edits are stored. Scripts are
 // identified by their position in the list, so a name repeated in an opened
@@ -31,6 +24,8 @@ struct ScriptListOutcome {
 // The pending edits of the current script are read through the editor reader
 // and stored before every add, delete, rename and selection, so no edit is
 // lost; a store that finds an unfinished address refuses, and the command with it.
+// A refused command leaves the list as it was; a done one says whether a script
+// or the list changed.
 class ScriptListController {
 public:
     // Ordinary scripts take the panel's numbers 00..89, start-up scripts 90..99.
@@ -65,27 +60,27 @@ public:
 
     // Writes the editor's text and address into the current script. An
     // unfinished address is refused, naming the field; the text is stored all the same.
-    ScriptListOutcome storeCurrent();
+    RuleOutcome storeCurrent();
     // Writes only the editor's text into the current script, as save and compile
     // does: the address waits for the next selection or the closing.
     void storeCode();
 
     // Makes the script at `position` the current one (-1: none, the root).
-    ScriptListOutcome select(int position);
+    RuleOutcome select(int position);
     // Appends "Script" + the smallest free k; the current script stays current.
-    ScriptListOutcome add();
+    RuleOutcome add();
     // Removes the script at `position`; the script that takes its place in the
     // tree (the next one, else the previous one, else none) becomes current.
-    ScriptListOutcome remove(int position);
+    RuleOutcome remove(int position);
     // Renames the script at `position` to `name` as typed (blank too, untrimmed);
     // another script's name is refused.
-    ScriptListOutcome rename(int position, const QString& name);
+    RuleOutcome rename(int position, const QString& name);
     // Sets or clears the current script's start-up flag, within the limits.
-    ScriptListOutcome setStart(bool on);
+    RuleOutcome setStart(bool on);
 
 private:
     bool isScript(int position) const { return position >= 0 && position < count(); }
-    void storeCode(const QString& code);
+    bool storeCode(const QString& code);  // true when the stored text changed
     int startupCount() const;
     QString freeName() const;
     void markModified();

@@ -37,7 +37,7 @@ protected:
     void open(int position)
     {
         controller.reset();  // what was typed before does not matter here
-        ASSERT_TRUE(controller.select(position).done);
+        ASSERT_FALSE(controller.select(position).refused);
         editor.code = state.Scripts[std::size_t(position)].Code;
         editor.addressText = QStringLiteral("0/0/0");
         if (state.Scripts[std::size_t(position)].Address != 0)
@@ -64,7 +64,7 @@ TEST_F(ScriptListControllerTest, NewScriptsTakeTheSmallestFreeNumber)
         state.Scripts.clear();
         for (const QString& name : c.existing)
             state.Scripts.push_back(MyScript{0, 0, name, {}});
-        ASSERT_TRUE(controller.add().done);
+        ASSERT_FALSE(controller.add().refused);
         EXPECT_EQ(state.Scripts.back().Name, c.added) << c.existing.join(',').toStdString();
         EXPECT_EQ(state.Scripts.back().Address, 0);
         EXPECT_EQ(state.Scripts.back().Start, 0);
@@ -77,10 +77,10 @@ TEST_F(ScriptListControllerTest, LimitsAreNinetyOrdinaryAndTenStartupScripts)
 {
     // 90 ordinary and 10 start-up scripts: the panel's numbers 00-89 and 90-99.
     addScripts(89, 10);
-    EXPECT_TRUE(controller.add().done);
+    EXPECT_FALSE(controller.add().refused);
     EXPECT_EQ(controller.count(), 100);
-    const ScriptListOutcome refused = controller.add();
-    EXPECT_FALSE(refused.done);
+    const RuleOutcome refused = controller.add();
+    EXPECT_TRUE(refused.refused);
     EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Número máximo de scripts alcanzado")));
     EXPECT_TRUE(refused.message.contains(QStringLiteral("90"))) << refused.message.toStdString();
     EXPECT_EQ(controller.count(), 100);
@@ -88,27 +88,27 @@ TEST_F(ScriptListControllerTest, LimitsAreNinetyOrdinaryAndTenStartupScripts)
     // Start-up scripts do not count against the ordinary ones.
     state.Scripts.clear();
     addScripts(90, 0);
-    EXPECT_FALSE(controller.add().done);
+    EXPECT_TRUE(controller.add().refused);
     state.Scripts.clear();
     addScripts(89, 0);
-    EXPECT_TRUE(controller.add().done);
+    EXPECT_FALSE(controller.add().refused);
 }
 
 TEST_F(ScriptListControllerTest, StartupFlagKeepsBothLimits)
 {
     addScripts(5, 10);
     open(0);
-    const ScriptListOutcome eleventh = controller.setStart(true);
-    EXPECT_FALSE(eleventh.done);
+    const RuleOutcome eleventh = controller.setStart(true);
+    EXPECT_TRUE(eleventh.refused);
     EXPECT_EQ(eleventh.message, QStringLiteral("Máximo número de scripts de arranque alcanzado"));
     EXPECT_EQ(state.Scripts[0].Start, 0);
 
     open(5);  // one of the ten
-    EXPECT_TRUE(controller.setStart(false).done);
+    EXPECT_FALSE(controller.setStart(false).refused);
     EXPECT_EQ(state.Scripts[5].Start, 0);
     EXPECT_EQ(controller.labelColour(5), ScriptListController::kGrey);
     open(0);
-    EXPECT_TRUE(controller.setStart(true).done);
+    EXPECT_FALSE(controller.setStart(true).refused);
     EXPECT_EQ(state.Scripts[0].Start, 1);
     EXPECT_EQ(controller.labelColour(0), ScriptListController::kOrange);
 
@@ -116,8 +116,8 @@ TEST_F(ScriptListControllerTest, StartupFlagKeepsBothLimits)
     state.Scripts.clear();
     addScripts(90, 1);
     open(90);
-    const ScriptListOutcome ninetyFirst = controller.setStart(false);
-    EXPECT_FALSE(ninetyFirst.done);
+    const RuleOutcome ninetyFirst = controller.setStart(false);
+    EXPECT_TRUE(ninetyFirst.refused);
     EXPECT_TRUE(ninetyFirst.message.contains(QStringLiteral("90"))) << ninetyFirst.message.toStdString();
     EXPECT_EQ(state.Scripts[90].Start, 1);
 }
@@ -145,8 +145,8 @@ TEST_F(ScriptListControllerTest, RenameRefusesOnlyAnotherScriptsName)
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 \"%2\"").arg(c.position).arg(c.name).toStdString());
         const QStringList before = names();
-        const ScriptListOutcome outcome = controller.rename(c.position, c.name);
-        EXPECT_EQ(outcome.done, c.done);
+        const RuleOutcome outcome = controller.rename(c.position, c.name);
+        EXPECT_EQ(!outcome.refused, c.done);
         if (!c.done) {
             EXPECT_EQ(outcome.message, QStringLiteral("No puede haber dos scripts con el mismo nombre"));
             EXPECT_EQ(names(), before);
@@ -164,9 +164,9 @@ TEST_F(ScriptListControllerTest, RepeatedNamesStayReachableByPosition)
     state.Scripts = {MyScript{0, 0, "Doble", "enciende o1;"}, MyScript{0, 0, "Doble", "apaga o1;"}};
     open(0);
     EXPECT_EQ(controller.currentScript()->Code, QStringLiteral("enciende o1;"));
-    EXPECT_TRUE(controller.rename(0, "Primero").done);
+    EXPECT_FALSE(controller.rename(0, "Primero").refused);
     EXPECT_EQ(names(), (QStringList{"Primero", "Doble"}));
-    EXPECT_TRUE(controller.remove(1).done);
+    EXPECT_FALSE(controller.remove(1).refused);
     EXPECT_EQ(names(), QStringList{"Primero"});
 }
 
@@ -192,7 +192,7 @@ TEST_F(ScriptListControllerTest, DeletingMovesTheCurrentScriptAsTheTreeDoes)
         if (c.current >= 0)
             open(c.current);
         const QString currentName = c.current >= 0 && c.current != c.removed ? state.Scripts[std::size_t(c.current)].Name : QString();
-        EXPECT_TRUE(controller.remove(c.removed).done);
+        EXPECT_FALSE(controller.remove(c.removed).refused);
         EXPECT_EQ(controller.count(), c.scripts - 1);
         EXPECT_EQ(controller.current(), c.currentAfter) << c.scripts << " " << c.current << " " << c.removed;
         if (!currentName.isEmpty()) {
@@ -204,7 +204,7 @@ TEST_F(ScriptListControllerTest, DeletingMovesTheCurrentScriptAsTheTreeDoes)
 TEST_F(ScriptListControllerTest, EditsAreStoredBeforeEveryCommand)
 {
     state.Scripts = {MyScript{0, 0, "A", {}}, MyScript{0, 0, "B", {}}};
-    const std::function<ScriptListOutcome()> commands[] = {
+    const std::function<RuleOutcome()> commands[] = {
         [this] { return controller.add(); },
         [this] { return controller.rename(1, "C"); },
         [this] { return controller.remove(1); },
@@ -215,7 +215,7 @@ TEST_F(ScriptListControllerTest, EditsAreStoredBeforeEveryCommand)
         editor.code = QStringLiteral("apaga o1;");
         editor.addressText = QStringLiteral("1/2/3");
         state.clearModified();
-        ASSERT_TRUE(command().done);
+        ASSERT_FALSE(command().refused);
         EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("apaga o1;"));
         EXPECT_EQ(state.Scripts[0].Address, 2563);
         EXPECT_TRUE(state.isModified());
@@ -233,8 +233,8 @@ TEST_F(ScriptListControllerTest, UnfinishedAddressIsNamedAndNotStored)
         open(0);
         editor.code = QStringLiteral("enciende o1;");
         editor.addressText = text;
-        const ScriptListOutcome outcome = controller.select(1);
-        EXPECT_FALSE(outcome.done) << text.toStdString();
+        const RuleOutcome outcome = controller.select(1);
+        EXPECT_TRUE(outcome.refused) << text.toStdString();
         EXPECT_TRUE(outcome.message.contains(QStringLiteral("Dirección de accionamiento"))) << outcome.message.toStdString();
         EXPECT_EQ(controller.current(), 0);             // the editor keeps what was typed
         EXPECT_EQ(state.Scripts[0].Address, 2563);      // never -2
@@ -245,7 +245,7 @@ TEST_F(ScriptListControllerTest, UnfinishedAddressIsNamedAndNotStored)
         open(0);
         state.Scripts[0].Address = 2563;
         editor.addressText = text;
-        EXPECT_TRUE(controller.storeCurrent().done);
+        EXPECT_FALSE(controller.storeCurrent().refused);
         EXPECT_EQ(state.Scripts[0].Address, 0);
     }
 }
@@ -282,10 +282,10 @@ TEST_F(ScriptListControllerTest, OnlyChangesMarkTheProjectModified)
         [this] { open(0); },
         [this] {
             editor.code = QStringLiteral("enciende o1;\napaga o1;");  // only the line ends differ
-            EXPECT_TRUE(controller.storeCurrent().done);
+            EXPECT_EQ(controller.storeCurrent(), RuleOutcome::unchanged());
         },
-        [this] { EXPECT_TRUE(controller.rename(0, "Luces").done); },
-        [this] { EXPECT_TRUE(controller.setStart(true).done); },
+        [this] { EXPECT_EQ(controller.rename(0, "Luces"), RuleOutcome::unchanged()); },
+        [this] { EXPECT_EQ(controller.setStart(true), RuleOutcome::unchanged()); },
     };
     for (const auto& step : unchanged) {
         step();
@@ -293,23 +293,28 @@ TEST_F(ScriptListControllerTest, OnlyChangesMarkTheProjectModified)
     }
     EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;\r\napaga o1;"));
 
-    const std::function<void()> changes[] = {
-        [this] { controller.add(); },
-        [this] { controller.rename(1, "Riego"); },
-        [this] { controller.setStart(false); },
+    // Each change says so in its answer, and marks the project modified.
+    const std::function<RuleOutcome()> changes[] = {
+        [this] { return controller.add(); },
+        [this] { return controller.rename(1, "Riego"); },
+        [this] { return controller.setStart(false); },
         [this] {
             editor.code = QStringLiteral("apaga o1;");
-            controller.storeCurrent();
+            return controller.storeCurrent();
         },
         [this] {
             editor.addressText = QStringLiteral("1/1/1");
-            controller.storeCurrent();
+            return controller.storeCurrent();
         },
-        [this] { controller.remove(1); },
+        [this] {
+            editor.code = QStringLiteral("enciende o1;");
+            return controller.select(-1);
+        },
+        [this] { return controller.remove(1); },
     };
     for (const auto& step : changes) {
         state.clearModified();
-        step();
+        EXPECT_EQ(step(), RuleOutcome::done());
         EXPECT_TRUE(state.isModified());
     }
 }

@@ -7,6 +7,7 @@
 #include "scripts/CompileLogBook.h"
 #include "scripts/ScriptListing.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
 #include "ui/objectconfig/GroupAddressField.h"
 #include "ui/scripts/InvisibleBackspaces.h"
@@ -469,12 +470,12 @@ void TFormScripts::runDebugListing()
     compileLog_.append(ScriptListing::debugListing(script->Code, script->Address));
 }
 
-bool TFormScripts::refuse(const ScriptListOutcome& outcome)
+bool TFormScripts::refuse(const RuleOutcome& outcome)
 {
-    if (outcome.done)
+    if (!outcome.refused)
         return false;
     // A refused store is an unfinished address: marked at the field until it is edited.
     address_->setRefused(!address_->address().has_value());
-    showMessage(this, QMessageBox::Warning, outcome.message, kScriptsMessageName);
+    showRuleOutcome(this, outcome, kScriptsMessageName);
     return true;
 }

@@ -66,7 +66,7 @@ private:
     void showCaretLine();
     void saveAndCompile(bool debugListing);
     void runDebugListing();
-    bool refuse(const ScriptListOutcome& outcome);
+    bool refuse(const RuleOutcome& outcome);
 
     ProjectState& state_;
     CompileLogBook& compileLog_;
