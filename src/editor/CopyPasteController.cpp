@@ -57,8 +57,7 @@ EditOutcome CopyPasteController::placeClone(std::unique_ptr<Objeto> clone)
     hooks_.rebuildTree();
     state_.markModified();
     EditOutcome outcome;
-    outcome.done = true;
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     outcome.canvasChanged = true;
     return outcome;
 }

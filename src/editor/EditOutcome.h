@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
 #include "editor/ShowPlanResult.h"
 
 #include <QString>
@@ -12,12 +13,13 @@ enum class CanvasCursor { Unchanged, Default, Drag, HandPoint };
 // itself has already changed ProjectState/EditorState and painted
 // EditorState::canvas; the window only shows the results.
 struct EditOutcome {
-    bool done = false;           // the command acted (false: nothing selected, refused, out of limits)
+    // The rule's answer. Refused: the command did not act (nothing selected, out
+    // of limits, or refused, with the translated message to show when there is
+    // one); an outcome starts so. Changed: the command marked the project modified.
+    RuleOutcome answer = RuleOutcome::refusal(QString());
     bool canvasChanged = false;  // EditorState::canvas was repainted: show it again
     bool planShown = false;      // showCurrentPlan ran: apply `shown` to the plan widgets
     ShowPlanResult shown;
-    bool modified = false;       // this command marked the project modified
     CanvasCursor cursor = CanvasCursor::Unchanged;
     std::optional<bool> previousArrowEnabled;  // navigation: new state of PreviousArrow, if it changes
-    QString message;             // translated text for a message box (refusals and failures); empty: none
 };

@@ -55,8 +55,7 @@ EditOutcome KeyMoveController::move(MoveDirection direction)
     EditOutcome outcome = renderer_.showAndRedraw();
     hooks_.rebuildTree();
     state_.markModified();
-    outcome.done = true;
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     outcome.canvasChanged = true;
     return outcome;
 }
@@ -115,8 +114,7 @@ EditOutcome KeyMoveController::swapLumiqKey(MoveDirection direction)
     renderer_.lumiq().drawKeySelection(neighbour, selected);
     state_.markModified();
     EditOutcome outcome;
-    outcome.done = true;
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     outcome.canvasChanged = true;
     return outcome;
 }

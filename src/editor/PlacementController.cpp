@@ -61,8 +61,7 @@ EditOutcome PlacementController::redrawModified()
     renderer_.redrawPlan();
     state_.markModified();
     EditOutcome outcome;
-    outcome.done = true;
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     outcome.canvasChanged = true;
     return outcome;
 }
@@ -97,7 +96,7 @@ EditOutcome PlacementController::mousePress(Qt::MouseButton button, QPoint p)
 EditOutcome PlacementController::planPress(Qt::MouseButton button, QPoint p)
 {
     EditOutcome outcome;
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     int hit = -1;
     if (button == Qt::LeftButton) {
         editor_.mouseDownPoint = p;
@@ -133,7 +132,7 @@ void PlacementController::ensureStatusBarThermostat()
 EditOutcome PlacementController::lumiqPress(Qt::MouseButton button, QPoint p)
 {
     EditOutcome outcome;
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     editor_.statusBarSelected = false;
     const int old = state_.selectedObject;
     if (button == Qt::RightButton) {
@@ -149,7 +148,7 @@ EditOutcome PlacementController::lumiqPress(Qt::MouseButton button, QPoint p)
         editor_.statusBarThermostat = true;
         const bool created = state_.objects.empty();
         ensureStatusBarThermostat();
-        outcome.modified = created;
+        outcome.answer.changed = created;
         editor_.statusBarSelected = true;
         renderer_.lumiq().drawKeySelection(old, 0);
         state_.selectedObject = 0;
@@ -187,7 +186,7 @@ EditOutcome PlacementController::mouseMove(QPoint p)
     object.Left = left;
     object.Top = top;
     renderer_.repaintArea(before | renderer_.objectFootprint(index));
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     outcome.canvasChanged = true;
     return outcome;
 }
@@ -198,7 +197,7 @@ EditOutcome PlacementController::releaseSteps(Qt::MouseButton button, QPoint p)
     const QPoint down = editor_.mouseDownPoint;
     if (button == Qt::LeftButton && std::abs(down.x() - p.x()) < kClickTolerance
         && std::abs(down.y() - p.y()) < kClickTolerance) {
-        outcome.done = true;
+        outcome.answer = RuleOutcome::unchanged();
         if (state_.selectedObject == -1) {
             hooks_.commitAndClear();
             return outcome;
@@ -208,13 +207,12 @@ EditOutcome PlacementController::releaseSteps(Qt::MouseButton button, QPoint p)
     if (editor_.draggingObject && editor_.draggedObjectIndex != -1) {
         // Also a plain click on an object counts as an edit of it.
         state_.markModified();
-        outcome.modified = true;
+        outcome.answer = RuleOutcome::done();
         editor_.draggingObject = false;
         editor_.draggedObjectIndex = -1;
         outcome.cursor = CanvasCursor::Default;
         renderer_.redrawPlan();
         outcome.canvasChanged = true;
-        outcome.done = true;
         hooks_.showProperties();
     }
     return outcome;
@@ -231,7 +229,7 @@ EditOutcome PlacementController::selectObjectAt(Qt::MouseButton button, QPoint p
     if (state_.lumiqProject == 1)
         return {};
     EditOutcome outcome;
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     int hit = -1;
     if (button == Qt::LeftButton) {
         editor_.mouseDownPoint = p;
@@ -260,7 +258,8 @@ EditOutcome PlacementController::placeObject(PaletteIcon& sender)
     // out in rows and a Lumiq page always has its page.
     if (!lumiq && !(state_.yatuProject && state_.roomsMode) && editor_.canvas.isNull()) {
         EditOutcome outcome;
-        outcome.message = translate("El plano necesita una imagen de fondo antes de colocar objetos.");
+        outcome.answer = RuleOutcome::refusal(
+            translate("El plano necesita una imagen de fondo antes de colocar objetos."));
         return outcome;
     }
     // A full page (or project) is refused before anything is created or committed.
@@ -410,8 +409,7 @@ EditOutcome PlacementController::iconChooserClosed()
         return {};
     state_.markModified();
     EditOutcome outcome;
-    outcome.done = true;
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     return outcome;
 }
 
@@ -423,7 +421,7 @@ EditOutcome PlacementController::applyChosenIcon(int iconNumber, const QString& 
     QString error;
     const QImage bitmap = PictureLoader::load(path, &error);
     if (bitmap.isNull()) {
-        outcome.message = error;
+        outcome.answer = RuleOutcome::refusal(error);
         return outcome;
     }
     Objeto& object = *state_.objects[state_.selectedObject];
@@ -435,7 +433,7 @@ EditOutcome PlacementController::applyChosenIcon(int iconNumber, const QString& 
     object.Height = bitmap.height();
     outcome = renderer_.showAndRedraw();
     state_.markModified();
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     return outcome;
 }
 

@@ -40,14 +40,13 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
     QString error;
     QImage picture = PictureLoader::load(chosenFile, &error);
     if (picture.isNull()) {
-        outcome.message = error;
+        outcome.answer = RuleOutcome::refusal(error);
         return outcome;
     }
-    outcome.done = true;
     const QString stored = PlanPaths::relativeToProject(state_, chosenFile);
     state_.planImagePaths[plan] = stored;
     state_.markModified();
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
 
     // A working copy "Plano<n><ext>" in the scratch folder; older copies of the plan go first.
     const QString base = QStringLiteral("Plano") + QString::number(plan);
@@ -63,7 +62,7 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
     QFile sourceFile(source);
     if (copy.isEmpty() || (QFile::exists(copy) && !QFile::remove(copy)) || !sourceFile.copy(copy)) {
         // Reported like a system error; the path is stored already and the plan is not redrawn.
-        outcome.message =
+        outcome.answer.message =
             translate(QStringLiteral("No se puede copiar la imagen %1 a la carpeta temporal: %2"))
                 .arg(source, copy.isEmpty() ? translate(QStringLiteral("no hay carpeta temporal"))
                                             : sourceFile.errorString());
@@ -73,7 +72,7 @@ EditOutcome PlanBackgroundLoader::loadPlanBackground(const QString& chosenFile)
     renderer_.offerDecodedPicture(source, picture);
     picture = QImage();
     outcome = renderer_.showAndRedraw();
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     return outcome;
 }
 
@@ -83,11 +82,12 @@ EditOutcome PlanBackgroundLoader::loadLumiqBackground(const QString& chosenFile)
     QString error;
     const QImage picture = PictureLoader::load(chosenFile, &error);
     if (picture.isNull()) {
-        outcome.message = error;
+        outcome.answer = RuleOutcome::refusal(error);
         return outcome;
     }
     if (picture.width() != LumiqPagePainter::kPageWidth || picture.height() != LumiqPagePainter::kPageHeight) {
-        outcome.message = translate(QStringLiteral("La imagen debe tener unas dimensiones de 272x480 pixels"));
+        outcome.answer = RuleOutcome::refusal(
+            translate(QStringLiteral("La imagen debe tener unas dimensiones de 272x480 pixels")));
         return outcome;
     }
     const QString stored = PlanPaths::relativeToProject(state_, chosenFile);
@@ -98,6 +98,6 @@ EditOutcome PlanBackgroundLoader::loadLumiqBackground(const QString& chosenFile)
     renderer_.offerDecodedPicture(PlanPaths::resolve(state_, stored), picture);
     outcome = renderer_.showAndRedraw();
     state_.markModified();
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     return outcome;
 }

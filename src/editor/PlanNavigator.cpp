@@ -95,7 +95,7 @@ EditOutcome PlanNavigator::deleteCurrentPlan()
         state_.planImagePaths[editor_.currentPlan].clear();
     EditOutcome outcome = renderer_.showAndRedraw();
     state_.markModified();
-    outcome.modified = true;
+    outcome.answer = RuleOutcome::done();
     return outcome;
 }
 
@@ -113,7 +113,7 @@ EditOutcome PlanNavigator::setGridEnabled(bool enabled)
     if (!enabled)
         return renderer_.showAndRedraw();
     EditOutcome outcome;
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     renderer_.redrawPlan();
     outcome.canvasChanged = true;
     return outcome;

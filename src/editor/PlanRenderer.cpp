@@ -374,7 +374,7 @@ std::optional<QRect> PlanRenderer::takeChangedArea()
 EditOutcome PlanRenderer::showAndRedraw()
 {
     EditOutcome outcome;
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     outcome.shown = showCurrentPlan();
     outcome.planShown = true;
     redrawPlan();

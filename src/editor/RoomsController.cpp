@@ -80,7 +80,7 @@ EditOutcome RoomsController::selectNode(int node)
     editor_.draggedObjectIndex = object;
     renderer_.repaint();
     EditOutcome outcome;
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     outcome.canvasChanged = true;
     return outcome;
 }
@@ -130,10 +130,11 @@ EditOutcome RoomsController::prepareCopyMove()
         return refusedByPanel();
     EditOutcome outcome;
     if (namedRooms().empty()) {
-        outcome.message = translate("Dé un nombre a las estancias para poder copiar o mover nodos a ellas");
+        outcome.answer = RuleOutcome::refusal(
+            translate("Dé un nombre a las estancias para poder copiar o mover nodos a ellas"));
         return outcome;
     }
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     return outcome;
 }
 
@@ -189,7 +190,7 @@ EditOutcome RoomsController::chooseRoomPicture(const QString& chosenFile)
     if (!state_.yatuProject || state_.lumiqProject == 1)
         return {};
     EditOutcome outcome = backgroundLoader_.loadBackground(chosenFile);
-    if (outcome.done)
+    if (!outcome.answer.refused)
         hooks_.rebuildTree();
     return outcome;
 }
@@ -230,11 +231,11 @@ EditOutcome RoomsController::redrawRoom(bool modified)
     renderer_.repaint();
     hooks_.rebuildTree();
     EditOutcome outcome;
-    outcome.done = true;
+    outcome.answer = RuleOutcome::unchanged();
     outcome.canvasChanged = true;
     if (modified) {
         state_.markModified();
-        outcome.modified = true;
+        outcome.answer = RuleOutcome::done();
     }
     return outcome;
 }

@@ -50,7 +50,7 @@ TEST_F(CopyPasteTest, CloneOfEveryKindEqualsItsSourceButForPositionAndPlan)
         copyPaste.copy();
         editor.contextMenuPoint = QPoint(210, 130);
         const EditOutcome outcome = copyPaste.paste();
-        ASSERT_TRUE(outcome.done);
+        ASSERT_FALSE(outcome.answer.refused);
         const int clone = int(state.objects.size()) - 1;
         EXPECT_EQ(describe(*state.objects[clone]), describeAt(*state.objects[source], 210, 130, 5));
         EXPECT_EQ(state.objects[clone]->objectTypeCode, kind);  // a chart stays a chart
@@ -117,7 +117,7 @@ TEST_F(CopyPasteTest, NothingToPasteChangesNothing)
         SCOPED_TRACE(c.name);
         editor.copySource = c.copySource;
         state.lumiqProject = c.lumiq;
-        EXPECT_FALSE(copyPaste.paste().done);
+        EXPECT_TRUE(copyPaste.paste().answer.refused);
         EXPECT_EQ(state.objects.size(), 1u);
         EXPECT_FALSE(state.isModified());
     }
@@ -154,14 +154,14 @@ TEST_F(CopyPasteTest, PendingEditsAreStoredFirstAndARefusalStopsThePaste)
         return accept;
     };
     copyPaste.setHooks(hooks);
-    EXPECT_FALSE(copyPaste.paste().done);
+    EXPECT_TRUE(copyPaste.paste().answer.refused);
     EXPECT_EQ(stores, 1);
     EXPECT_EQ(state.objects.size(), 2u);
     EXPECT_EQ(state.selectedObject, 1);  // back on the object whose field is wrong
     EXPECT_FALSE(state.isModified());
 
     accept = true;
-    EXPECT_TRUE(copyPaste.paste().done);
+    EXPECT_FALSE(copyPaste.paste().answer.refused);
     EXPECT_EQ(stores, 2);
     EXPECT_EQ(state.objects.size(), 3u);
     EXPECT_EQ(editor.editedObjectIndex, -1);

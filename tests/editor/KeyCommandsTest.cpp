@@ -140,7 +140,7 @@ TEST_F(KeyMoveTest, StepsSnapToTheGridAndStayInsideTheCanvas)
         const EditOutcome outcome = moves.move(c.direction);
         EXPECT_EQ(QPoint(state.objects[index]->Left, state.objects[index]->Top), c.expected);
         const bool changed = c.start != c.expected;
-        EXPECT_EQ(outcome.done, changed);
+        EXPECT_EQ(!outcome.answer.refused, changed);
         EXPECT_EQ(state.isModified(), changed);
     }
 }
@@ -163,9 +163,9 @@ TEST_F(KeyMoveTest, NothingSelectedMovesNothing)
     showPlanWithBackground();
     addObject(100, 100);
     state.selectedObject = -1;
-    EXPECT_FALSE(moves.move(MoveDirection::Right).done);
+    EXPECT_TRUE(moves.move(MoveDirection::Right).answer.refused);
     state.selectedObject = 5;
-    EXPECT_FALSE(moves.move(MoveDirection::Right).done);
+    EXPECT_TRUE(moves.move(MoveDirection::Right).answer.refused);
     EXPECT_EQ(state.objects[0]->Left, 100);
     EXPECT_FALSE(state.isModified());
 }
@@ -215,7 +215,7 @@ TEST_F(LumiqSwapTest, KeysExchangeWithTheirNeighbourOnly)
         state.selectedObject = selected;
         state.clearModified();
         const EditOutcome outcome = moves.swapLumiqKey(c.direction);
-        EXPECT_EQ(outcome.done, c.swaps);
+        EXPECT_EQ(!outcome.answer.refused, c.swaps);
         EXPECT_EQ(state.isModified(), c.swaps);
         EXPECT_EQ(cell(selected), c.target);
         if (c.swaps) {
@@ -233,9 +233,9 @@ TEST_F(LumiqSwapTest, TheStatusBarThermostatNeverTakesPart)
     state.objects[0]->Left = 1;  // even where it would sit beside the key
     state.objects[0]->Top = 0;
     state.selectedObject = first;
-    EXPECT_FALSE(moves.swapLumiqKey(MoveDirection::Right).done);
+    EXPECT_TRUE(moves.swapLumiqKey(MoveDirection::Right).answer.refused);
     state.selectedObject = 0;
-    EXPECT_FALSE(moves.swapLumiqKey(MoveDirection::Left).done);
+    EXPECT_TRUE(moves.swapLumiqKey(MoveDirection::Left).answer.refused);
     EXPECT_EQ(cell(first), QPoint(0, 0));
 }
 
@@ -249,10 +249,10 @@ TEST_F(LumiqSwapTest, PendingEditsAreStoredAndARefusalStopsTheSwap)
     EditorHooks hooks = log.hooks();
     hooks.commitPendingPropertyEdits = [&] { return accept; };
     moves.setHooks(hooks);
-    EXPECT_FALSE(moves.swapLumiqKey(MoveDirection::Right).done);
+    EXPECT_TRUE(moves.swapLumiqKey(MoveDirection::Right).answer.refused);
     EXPECT_EQ(cell(a), QPoint(0, 0));
     accept = true;
-    EXPECT_TRUE(moves.swapLumiqKey(MoveDirection::Right).done);
+    EXPECT_FALSE(moves.swapLumiqKey(MoveDirection::Right).answer.refused);
     EXPECT_EQ(cell(a), QPoint(1, 0));
     EXPECT_EQ(cell(b), QPoint(0, 0));
     EXPECT_EQ(editor.editedObjectIndex, a);  // the edits were stored, not dropped

@@ -33,8 +33,8 @@ protected:
 TEST_F(LumiqPlacementTest, FirstKeyCreatesTheStatusBarThermostatThenKeysFillTheGridInReadingOrder)
 {
     const EditOutcome outcome = placeKey(3);
-    EXPECT_TRUE(outcome.done);
-    EXPECT_TRUE(outcome.modified);
+    EXPECT_FALSE(outcome.answer.refused);
+    EXPECT_TRUE(outcome.answer.changed);
     ASSERT_EQ(state.objects.size(), 2u);
     const auto* thermostat = dynamic_cast<ObjetoTermostato*>(state.objects[0].get());
     ASSERT_NE(thermostat, nullptr);
@@ -58,12 +58,12 @@ TEST_F(LumiqPlacementTest, FullPageIsRefusedBeforeAnythingIsCreatedOrMarked)
     state.clearModified();
     log.calls.clear();
     const EditOutcome outcome = placeKey();
-    EXPECT_FALSE(outcome.done);
+    EXPECT_TRUE(outcome.answer.refused);
     EXPECT_EQ(state.objects.size(), 9u);
     EXPECT_FALSE(state.isModified());
     EXPECT_TRUE(log.calls.empty());  // not even the property panel was touched
     editor.currentPlan = 1;          // another page still has room
-    EXPECT_TRUE(placeKey().done);
+    EXPECT_FALSE(placeKey().answer.refused);
     EXPECT_EQ(cell(9), QPoint(0, 0));
 }
 
@@ -77,7 +77,7 @@ TEST_F(LumiqPlacementTest, FullProjectIsRefused)
     ASSERT_EQ(int(state.objects.size()), LumiqPagePainter::kMaxObjects);
     state.objects[32]->planIndex = 7;  // a key outside the pages frees no room
     editor.currentPlan = 3;
-    EXPECT_FALSE(placeKey().done);
+    EXPECT_TRUE(placeKey().answer.refused);
     EXPECT_EQ(int(state.objects.size()), LumiqPagePainter::kMaxObjects);
 }
 
@@ -127,7 +127,7 @@ TEST_F(LumiqPlacementTest, PressOnTheStatusBarOfAnEmptyProjectCreatesItsThermost
     ASSERT_EQ(state.objects.size(), 1u);
     EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state.objects[0].get()), nullptr);
     EXPECT_EQ(state.selectedObject, 0);
-    EXPECT_TRUE(outcome.modified);
+    EXPECT_TRUE(outcome.answer.changed);
 }
 
 TEST_F(LumiqPlacementTest, StatusBarThermostatCannotBeDeleted)
@@ -137,7 +137,7 @@ TEST_F(LumiqPlacementTest, StatusBarThermostatCannotBeDeleted)
     state.clearModified();
     EXPECT_FALSE(placement.canDeleteSelected());
     EXPECT_FALSE(placement.popupMenuState().Borrar1.enabled);
-    EXPECT_FALSE(placement.deleteSelected().done);
+    EXPECT_TRUE(placement.deleteSelected().answer.refused);
     EXPECT_EQ(state.objects.size(), 2u);
     EXPECT_EQ(state.selectedObject, 0);
     EXPECT_FALSE(state.isModified());
@@ -153,7 +153,7 @@ TEST_F(LumiqPlacementTest, DeletingAKeyClosesTheGapOnItsPage)
     state.selectedObject = 3;  // (0,1)
     state.clearModified();
     const EditOutcome outcome = placement.deleteSelected();
-    EXPECT_TRUE(outcome.modified);
+    EXPECT_TRUE(outcome.answer.changed);
     EXPECT_TRUE(state.isModified());
     ASSERT_EQ(state.objects.size(), 6u);
     EXPECT_EQ(cell(1), QPoint(0, 0));
@@ -174,7 +174,7 @@ TEST_F(LumiqPlacementTest, PopupShowsTheKeyMovesInsteadOfCopyPasteAndFront)
     EXPECT_TRUE(menu.Mo1.visible);
     EXPECT_TRUE(menu.MoverDerecha1.visible);
     EXPECT_TRUE(menu.Borrar1.enabled);
-    EXPECT_FALSE(placement.bringToFront().done);  // key order is the grid's, not a drawing order
+    EXPECT_TRUE(placement.bringToFront().answer.refused);  // key order is the grid's, not a drawing order
 }
 
 }  // namespace

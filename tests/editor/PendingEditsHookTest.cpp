@@ -78,14 +78,14 @@ TEST_F(PendingEditsHook, IsAskedFirstAndARefusalChangesNothing)
             ASSERT_FALSE(log.calls.empty());
             EXPECT_EQ(log.calls.front(), "pending") << "asked before anything else";
             if (accepted) {
-                EXPECT_TRUE(outcome.done);
+                EXPECT_FALSE(outcome.answer.refused);
                 // Put the list back for the next round.
                 state.objects.clear();
                 addObject(100, 100, 0, QStringLiteral("edited"));
                 addObject(300, 100, 0, QStringLiteral("other"));
                 continue;
             }
-            EXPECT_FALSE(outcome.done);
+            EXPECT_TRUE(outcome.answer.refused);
             EXPECT_EQ(labels(), before) << "nothing added, deleted or reordered";
             EXPECT_EQ(editor.currentPlan, plan) << "the plan stays";
             EXPECT_EQ(log.count("pending"), 1);

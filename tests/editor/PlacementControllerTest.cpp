@@ -59,7 +59,7 @@ TEST_F(PlacementTest, PressSelectsAndDrawsTheFrameAtOnceAndAClickShowsThePropert
     EXPECT_EQ(editor.draggedObjectIndex, -1);
     EXPECT_EQ(outcome.cursor, CanvasCursor::Default);
     EXPECT_TRUE(state.isModified());  // a press on an object counts as an edit
-    EXPECT_TRUE(outcome.modified);
+    EXPECT_TRUE(outcome.answer.changed);
     EXPECT_EQ(state.objects[0]->Left, 100);
 }
 
@@ -135,10 +135,10 @@ TEST_F(PlacementTest, DragRepaintsFromTheCleanBackgroundAndEndsMarkingModified)
     EXPECT_EQ(canvasAt(420, 320), kGlyphInkRgb);
     outcome = placement.mouseRelease(Qt::LeftButton, {420, 320});
     EXPECT_EQ(log.calls, (std::vector<std::string>{"show"}));  // not a click: only the drag's end
-    EXPECT_TRUE(outcome.modified);
+    EXPECT_TRUE(outcome.answer.changed);
     EXPECT_TRUE(state.isModified());
     // A move without a press does nothing.
-    EXPECT_FALSE(placement.mouseMove({10, 10}).done);
+    EXPECT_TRUE(placement.mouseMove({10, 10}).answer.refused);
     EXPECT_EQ(state.objects[0]->Left, 400);
 }
 
@@ -147,7 +147,7 @@ TEST_F(PlacementTest, PlacingPutsAStockIconInTheCentreAndFillsInItsHint)
     showPlanWithBackground(800, 480);
     PaletteIcon camera = stockIcon();
     const EditOutcome outcome = placement.placeObject(camera);
-    ASSERT_TRUE(outcome.done);
+    ASSERT_FALSE(outcome.answer.refused);
     ASSERT_EQ(state.objects.size(), 1u);
     const Objeto& placed = *state.objects[0];
     EXPECT_EQ(QPoint(placed.Left, placed.Top), QPoint(380, 220));
@@ -183,8 +183,8 @@ TEST_F(PlacementTest, APlanWithoutAPictureTakesNoObject)
         log.calls.clear();
         PaletteIcon icon = stockIcon();
         const EditOutcome outcome = placement.placeObject(icon);
-        EXPECT_FALSE(outcome.done);
-        EXPECT_FALSE(outcome.message.isEmpty());
+        EXPECT_TRUE(outcome.answer.refused);
+        EXPECT_FALSE(outcome.answer.message.isEmpty());
         EXPECT_TRUE(state.objects.empty());
         EXPECT_FALSE(state.isModified());
         EXPECT_TRUE(log.calls.empty()) << "the panel is left as it is";
@@ -195,11 +195,11 @@ TEST_F(PlacementTest, PlacingNeedsAVisibleCanvasOutsideDoorPhoneRooms)
 {
     editor.canvasVisible = false;
     PaletteIcon icon = stockIcon();
-    EXPECT_FALSE(placement.placeObject(icon).done);
+    EXPECT_TRUE(placement.placeObject(icon).answer.refused);
     EXPECT_TRUE(state.objects.empty());
     state.yatuProject = true;
     state.roomsMode = true;
-    EXPECT_TRUE(placement.placeObject(icon).done);
+    EXPECT_FALSE(placement.placeObject(icon).answer.refused);
 }
 
 TEST_F(PlacementTest, RoomsModePlacesInRowsAfterTheLastObject)
@@ -233,7 +233,7 @@ TEST_F(PlacementTest, DeletingRemovesTheSelectedObjectAndMarksModified)
     renderer.redrawPlan();
 
     const EditOutcome outcome = placement.deleteSelected();
-    EXPECT_TRUE(outcome.done);
+    EXPECT_FALSE(outcome.answer.refused);
     ASSERT_EQ(state.objects.size(), 2u);
     EXPECT_EQ(state.objects[1]->Left, 500);
     EXPECT_EQ(editor.copySource, 1);  // still the same object
@@ -245,7 +245,7 @@ TEST_F(PlacementTest, DeletingRemovesTheSelectedObjectAndMarksModified)
     EXPECT_EQ(canvasAt(520, 120), kGlyphInkRgb);
 
     state.clearModified();
-    EXPECT_FALSE(placement.deleteSelected().done);  // nothing selected
+    EXPECT_TRUE(placement.deleteSelected().answer.refused);  // nothing selected
     EXPECT_FALSE(state.isModified());
 }
 
@@ -270,7 +270,7 @@ TEST_F(PlacementTest, BringingToFrontMovesTheObjectLastAndItsIndexesFollow)
     editor.copySource = 1;
     Objeto* first = state.objects[0].get();
     const EditOutcome outcome = placement.bringToFront();
-    EXPECT_TRUE(outcome.done);
+    EXPECT_FALSE(outcome.answer.refused);
     EXPECT_EQ(state.objects[2].get(), first);
     EXPECT_EQ(state.selectedObject, 2);
     EXPECT_EQ(editor.editedObjectIndex, 2);  // the pending edits stay with their object
@@ -287,11 +287,11 @@ TEST_F(PlacementTest, ChosenIconReplacesGlyphHintNameNumberAndSize)
     showPlanWithBackground();
     addObject(100, 100);
     const QString path = writePicture(QStringLiteral("icons/lamp.big.bmp"), 48, 32, qRgb(0, 128, 0), "BMP");
-    EXPECT_FALSE(placement.applyChosenIcon(3, path).done);  // nothing selected
+    EXPECT_TRUE(placement.applyChosenIcon(3, path).answer.refused);  // nothing selected
     state.selectedObject = 0;
     EXPECT_EQ(placement.currentIconPath(), QString());
     const EditOutcome outcome = placement.applyChosenIcon(3, path);
-    EXPECT_TRUE(outcome.done);
+    EXPECT_FALSE(outcome.answer.refused);
     EXPECT_TRUE(outcome.planShown);
     const Objeto& object = *state.objects[0];
     EXPECT_EQ(object.Hint, path);
@@ -308,8 +308,8 @@ TEST_F(PlacementTest, UnreadableChosenIconLeavesTheObjectAlone)
     state.objects[0]->Hint = QStringLiteral("keep.bmp");
     state.selectedObject = 0;
     const EditOutcome outcome = placement.applyChosenIcon(5, dir.filePath(QStringLiteral("nothing.bmp")));
-    EXPECT_FALSE(outcome.done);
-    EXPECT_FALSE(outcome.message.isEmpty());
+    EXPECT_TRUE(outcome.answer.refused);
+    EXPECT_FALSE(outcome.answer.message.isEmpty());
     EXPECT_EQ(state.objects[0]->Hint, QStringLiteral("keep.bmp"));
     EXPECT_EQ(state.objects[0]->iconNumber, 0);
     EXPECT_FALSE(state.isModified());
@@ -317,11 +317,11 @@ TEST_F(PlacementTest, UnreadableChosenIconLeavesTheObjectAlone)
 
 TEST_F(PlacementTest, ClosingTheIconChooserMarksModifiedOnlyWithASelection)
 {
-    EXPECT_FALSE(placement.iconChooserClosed().done);
+    EXPECT_TRUE(placement.iconChooserClosed().answer.refused);
     EXPECT_FALSE(state.isModified());
     addObject(0, 0);
     state.selectedObject = 0;
-    EXPECT_TRUE(placement.iconChooserClosed().modified);
+    EXPECT_TRUE(placement.iconChooserClosed().answer.changed);
     EXPECT_TRUE(state.isModified());
 }
 

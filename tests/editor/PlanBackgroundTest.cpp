@@ -107,11 +107,11 @@ TEST_F(PlanBackgroundTest, LoadingStoresTheRelativePathKeepsAScratchCopyAndMarks
     stale.close();
     editor.currentPlan = 5;
     const EditOutcome outcome = loader.loadBackground(chosen);
-    EXPECT_TRUE(outcome.done);
-    EXPECT_TRUE(outcome.message.isEmpty()) << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.answer.refused);
+    EXPECT_TRUE(outcome.answer.message.isEmpty()) << outcome.answer.message.toStdString();
     EXPECT_EQ(state.planImagePaths[5], QStringLiteral("pictures/first floor.png"));
     EXPECT_TRUE(state.isModified());
-    EXPECT_TRUE(outcome.modified);
+    EXPECT_TRUE(outcome.answer.changed);
     EXPECT_TRUE(outcome.planShown);
     EXPECT_EQ(editor.canvas.size(), QSize(640, 400));
     EXPECT_TRUE(QFile::exists(ScratchFolder::filePath(QStringLiteral("Plano5.png"))));
@@ -126,7 +126,7 @@ TEST_F(PlanBackgroundTest, APlanPictureIsDecodedOnceWhileItsFileStaysTheSame)
     const quint64 start = PictureLoader::decodedOnThisThread();
     const auto decodings = [start] { return PictureLoader::decodedOnThisThread() - start; };
     const QString chosen = writePicture(QStringLiteral("floor.png"), 640, 400, qRgb(40, 50, 60));
-    ASSERT_TRUE(loader.loadBackground(chosen).done);
+    ASSERT_FALSE(loader.loadBackground(chosen).answer.refused);
     EXPECT_EQ(decodings(), 1u);
     renderer.showAndRedraw();
     renderer.showAndRedraw();
@@ -152,7 +152,7 @@ TEST_F(PlanBackgroundTest, APlanPictureIsDecodedOnceWhileItsFileStaysTheSame)
 
     // The Lumiq page background too.
     state.lumiqProject = 1;
-    ASSERT_TRUE(loader.loadBackground(writePicture(QStringLiteral("page.png"), 272, 480)).done);
+    ASSERT_FALSE(loader.loadBackground(writePicture(QStringLiteral("page.png"), 272, 480)).answer.refused);
     EXPECT_EQ(decodings(), 5u);
 }
 
@@ -169,8 +169,9 @@ TEST_F(PlanBackgroundTest, UnreadablePictureIsRefusedAndKeepsTheOldBackground)
         state.planImagePaths[0] = QStringLiteral("old.png");
         state.themes[0].background = QStringLiteral("old.png");
         const EditOutcome outcome = loader.loadBackground(damaged.fileName());
-        EXPECT_FALSE(outcome.done);
-        EXPECT_TRUE(outcome.message.contains(QStringLiteral("damaged.png"))) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.answer.refused);
+        EXPECT_TRUE(outcome.answer.message.contains(QStringLiteral("damaged.png")))
+            << outcome.answer.message.toStdString();
         EXPECT_EQ(state.planImagePaths[0], QStringLiteral("old.png"));
         EXPECT_EQ(state.themes[0].background, QStringLiteral("old.png"));
         EXPECT_FALSE(state.isModified());
@@ -194,15 +195,16 @@ TEST_F(PlanBackgroundTest, LumiqBackgroundMustBe272By480AndServesAllPagesAndTheT
     state.currentTheme = 1;
     const QString wrong = writePicture(QStringLiteral("wide.png"), 480, 272);
     EditOutcome outcome = loader.loadBackground(wrong);
-    EXPECT_FALSE(outcome.done);
-    EXPECT_EQ(outcome.message, QStringLiteral("La imagen debe tener unas dimensiones de 272x480 pixels"));
+    EXPECT_TRUE(outcome.answer.refused);
+    EXPECT_EQ(outcome.answer.message,
+              QStringLiteral("La imagen debe tener unas dimensiones de 272x480 pixels"));
     EXPECT_TRUE(state.planImagePaths[0].isEmpty());
     EXPECT_FALSE(state.isModified());
 
     const QString page = writePicture(QStringLiteral("bg/page.png"), 272, 480);
     editor.currentPlan = 2;
     outcome = loader.loadBackground(page);
-    EXPECT_TRUE(outcome.done);
+    EXPECT_FALSE(outcome.answer.refused);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(state.planImagePaths[i], QStringLiteral("bg/page.png"));
     EXPECT_TRUE(state.planImagePaths[4].isEmpty());
@@ -235,9 +237,11 @@ TEST_F(PlanBackgroundTest, OversizedPictureIsRefusedWithItsSizeAndNeverDecoded)
     state.clearModified();
 
     const EditOutcome outcome = loader.loadBackground(huge);
-    EXPECT_FALSE(outcome.done);
-    EXPECT_TRUE(outcome.message.contains(QStringLiteral("enorme.jpg"))) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.contains(QString::fromUtf8("20000 × 20000"))) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.answer.refused);
+    EXPECT_TRUE(outcome.answer.message.contains(QStringLiteral("enorme.jpg")))
+        << outcome.answer.message.toStdString();
+    EXPECT_TRUE(outcome.answer.message.contains(QString::fromUtf8("20000 × 20000")))
+        << outcome.answer.message.toStdString();
     EXPECT_EQ(state.planImagePaths[0], QStringLiteral("plan0.png"));
     EXPECT_EQ(editor.canvas.size(), QSize(320, 200));
     EXPECT_FALSE(state.isModified());

@@ -25,7 +25,7 @@ TEST_P(PlanNavigatorLimitTest, AtTheLimitNothingChanges)
     addObject(10, 10, GetParam().start);
     state.selectedObject = 0;
     const EditOutcome outcome = GetParam().next ? navigator.nextPlan() : navigator.previousPlan();
-    EXPECT_FALSE(outcome.done);
+    EXPECT_TRUE(outcome.answer.refused);
     EXPECT_FALSE(outcome.canvasChanged);
     EXPECT_EQ(editor.currentPlan, GetParam().start);
     EXPECT_EQ(state.selectedObject, 0);
@@ -44,7 +44,7 @@ TEST_F(PlanNavigatorTest, SteppingDeselectsCommitsShowsAndSetsThePreviousArrow)
     state.selectedObject = 0;
 
     EditOutcome outcome = navigator.nextPlan();
-    EXPECT_TRUE(outcome.done);
+    EXPECT_FALSE(outcome.answer.refused);
     EXPECT_EQ(editor.currentPlan, 1);
     EXPECT_EQ(state.selectedObject, -1);
     EXPECT_EQ(log.count("commit"), 1);
@@ -105,7 +105,7 @@ TEST_F(PlanNavigatorTest, DeletingAPlanRemovesItsObjectsAndBackgroundOnly)
     EXPECT_EQ(state.planNames[2], QStringLiteral("Planta baja"));
     EXPECT_TRUE(editor.canvas.isNull());
     EXPECT_TRUE(state.isModified());
-    EXPECT_TRUE(outcome.modified);
+    EXPECT_TRUE(outcome.answer.changed);
 }
 
 TEST_F(PlanNavigatorTest, DeletingALumiqPageKeepsTheStatusBarThermostatAndTheBackground)

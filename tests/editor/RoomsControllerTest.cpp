@@ -70,7 +70,7 @@ TEST_F(RoomsControllerTest, TreeListsTheRoomInListOrderAndNodesLeadToTheirObject
 
     // A press on a node selects that node's own object, even one lying under another.
     state.objects[9]->Left = state.objects[5]->Left;
-    ASSERT_TRUE(rooms.selectNode(1).done);
+    ASSERT_FALSE(rooms.selectNode(1).answer.refused);
     EXPECT_EQ(state.selectedObject, 5);
 }
 
@@ -93,7 +93,7 @@ TEST_F(RoomsControllerTest, SubirSwapsWithTheRoomsPreviousObjectOnly)
     const QStringList before = labels();
     state.selectedObject = 9;
     const EditOutcome outcome = rooms.upNodeRoom();
-    ASSERT_TRUE(outcome.done);
+    ASSERT_FALSE(outcome.answer.refused);
     QStringList expected = before;
     expected.swapItemsAt(5, 9);
     EXPECT_EQ(labels(), expected);
@@ -110,7 +110,7 @@ TEST_F(RoomsControllerTest, SubirOnTheFirstNodeOrWithoutSelectionChangesNothing)
     const QStringList before = labels();
     for (int selected : {2, -1, 3 /* another room */}) {
         state.selectedObject = selected;
-        EXPECT_FALSE(rooms.upNodeRoom().done) << selected;
+        EXPECT_TRUE(rooms.upNodeRoom().answer.refused) << selected;
         EXPECT_EQ(labels(), before);
         EXPECT_EQ(state.selectedObject, selected);
     }
@@ -144,7 +144,7 @@ TEST_F(RoomsControllerTest, CopyOfEveryKindIsCompleteAppendedAndIndependent)
         state.selectedObject = source;
         state.clearModified();
 
-        ASSERT_TRUE(rooms.copyNode(2).done);
+        ASSERT_FALSE(rooms.copyNode(2).answer.refused);
         ASSERT_EQ(int(state.objects.size()), source + 2);
         auto expected = state.objects[source]->clone();
         expected->planIndex = 2;
@@ -173,19 +173,19 @@ TEST_F(RoomsControllerTest, MoveIntoTheCurrentRoomOrAnother)
     buildRoomAt2_5_9();
     const QStringList before = labels();
     state.selectedObject = 5;
-    ASSERT_TRUE(rooms.moveNode(4).done);
+    ASSERT_FALSE(rooms.moveNode(4).answer.refused);
     EXPECT_EQ(state.objects[5]->planIndex, 4);
     EXPECT_EQ(state.selectedObject, 5);
     EXPECT_FALSE(state.isModified());
     EXPECT_EQ(log.count("commit"), 1);  // the panel is cleared
 
-    ASSERT_TRUE(rooms.moveNode(7).done);
+    ASSERT_FALSE(rooms.moveNode(7).answer.refused);
     EXPECT_EQ(labels(), before);  // its place in the list is kept
     EXPECT_EQ(state.objects[5]->planIndex, 7);
     EXPECT_EQ(state.selectedObject, -1);
     EXPECT_TRUE(state.isModified());
     EXPECT_EQ(rooms.roomTree().nodes, QStringList({"o2 - No tipo", "o9 - No tipo"}));
-    EXPECT_FALSE(rooms.moveNode(7).done);  // nothing selected any more
+    EXPECT_TRUE(rooms.moveNode(7).answer.refused);  // nothing selected any more
 }
 
 TEST_F(RoomsControllerTest, RefusedCommitStopsSubirCopyAndMove)
@@ -203,8 +203,8 @@ TEST_F(RoomsControllerTest, RefusedCommitStopsSubirCopyAndMove)
     for (const auto& command : commands) {
         state.selectedObject = 9;
         const EditOutcome outcome = command();
-        EXPECT_FALSE(outcome.done);
-        EXPECT_TRUE(outcome.message.isEmpty());  // the panel has said what is wrong
+        EXPECT_TRUE(outcome.answer.refused);
+        EXPECT_TRUE(outcome.answer.message.isEmpty());  // the panel has said what is wrong
         EXPECT_EQ(labels(), before);
         EXPECT_EQ(state.objects[9]->planIndex, 4);
         EXPECT_EQ(state.selectedObject, 9);
@@ -218,15 +218,15 @@ TEST_F(RoomsControllerTest, CopyMoveWithoutNamedRoomsSaysSo)
     addObject(0, 0, 4);
     state.selectedObject = 0;
     EditOutcome outcome = rooms.prepareCopyMove();
-    EXPECT_FALSE(outcome.done);
-    EXPECT_FALSE(outcome.message.isEmpty());
+    EXPECT_TRUE(outcome.answer.refused);
+    EXPECT_FALSE(outcome.answer.message.isEmpty());
     state.planNames[9] = QStringLiteral("Garaje");
     outcome = rooms.prepareCopyMove();
-    EXPECT_TRUE(outcome.done);
+    EXPECT_FALSE(outcome.answer.refused);
     state.selectedObject = -1;
     outcome = rooms.prepareCopyMove();
-    EXPECT_FALSE(outcome.done);
-    EXPECT_TRUE(outcome.message.isEmpty());
+    EXPECT_TRUE(outcome.answer.refused);
+    EXPECT_TRUE(outcome.answer.message.isEmpty());
 }
 
 TEST_F(RoomsControllerTest, RoomNameIsStoredAsTypedAndMarksTheProject)
@@ -244,10 +244,10 @@ TEST_F(RoomsControllerTest, PictureThenColourLeavesTheColourAndABadFileKeepsIt)
 {
     const QString picture = writePicture(QStringLiteral("salon.png"), 300, 200, qRgb(1, 2, 3), "PNG");
     const QString colour = writePicture(QStringLiteral("azul.bmp"), 50, 50, qRgb(0, 0, 255), "BMP");
-    ASSERT_TRUE(rooms.chooseRoomPicture(picture).done);
+    ASSERT_FALSE(rooms.chooseRoomPicture(picture).answer.refused);
     EXPECT_EQ(state.planImagePaths[4], QStringLiteral("salon.png"));
     EXPECT_TRUE(state.isModified());
-    ASSERT_TRUE(rooms.chooseRoomPicture(colour).done);
+    ASSERT_FALSE(rooms.chooseRoomPicture(colour).answer.refused);
     EXPECT_EQ(state.planImagePaths[4], QStringLiteral("azul.bmp"));
 
     QFile damaged(dir.filePath(QStringLiteral("roto.jpg")));
@@ -255,8 +255,8 @@ TEST_F(RoomsControllerTest, PictureThenColourLeavesTheColourAndABadFileKeepsIt)
     damaged.write("not a picture");
     damaged.close();
     const EditOutcome outcome = rooms.chooseRoomPicture(damaged.fileName());
-    EXPECT_FALSE(outcome.done);
-    EXPECT_FALSE(outcome.message.isEmpty());
+    EXPECT_TRUE(outcome.answer.refused);
+    EXPECT_FALSE(outcome.answer.message.isEmpty());
     EXPECT_EQ(state.planImagePaths[4], QStringLiteral("azul.bmp"));
 }
 

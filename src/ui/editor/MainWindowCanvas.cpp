@@ -19,6 +19,7 @@
 #include "ui/common/Windows.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/ImportarIconoWindow.h"
@@ -69,8 +70,7 @@ void TMainForm::applyOutcome(const EditOutcome& outcome)
         ImagePrincipal->setCursor(Qt::PointingHandCursor);
         break;
     }
-    if (!outcome.message.isEmpty())
-        showMessage(this, QMessageBox::Warning, outcome.message, kEditorMessageName);
+    showRuleOutcome(this, outcome.answer, kEditorMessageName);
     updateStatusBar();
 }
 
@@ -236,7 +236,7 @@ void TMainForm::ImagePrincipalMouseMove(QPoint point)
 {
     StatusPosition->setText(QStringLiteral("x %1   y %2").arg(point.x()).arg(point.y()));
     const EditOutcome outcome = placement_->mouseMove(point);
-    if (outcome.done || outcome.canvasChanged || outcome.cursor != CanvasCursor::Unchanged)
+    if (!outcome.answer.refused || outcome.canvasChanged || outcome.cursor != CanvasCursor::Unchanged)
         applyOutcome(outcome);
 }
 

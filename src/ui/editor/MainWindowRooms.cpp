@@ -265,7 +265,7 @@ void TMainForm::selectRoomNode(int node)
     const EditOutcome outcome = rooms_->selectNode(node);
     applyOutcome(outcome);
     // The panel shows at once what the keys and the menu's commands will act on.
-    if (outcome.done)
+    if (!outcome.answer.refused)
         showSelectedObjectProperties();
 }
 
@@ -308,7 +308,7 @@ void TMainForm::openCopyMove(bool copy)
     if (!form)
         return;
     const EditOutcome prepared = rooms_->prepareCopyMove();
-    if (!prepared.done) {
+    if (prepared.answer.refused) {
         applyOutcome(prepared);
         return;
     }
