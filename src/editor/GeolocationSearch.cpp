@@ -109,18 +109,20 @@ std::optional<GeolocationSearch::Coordinates> GeolocationSearch::parseAnswer(con
     return Coordinates{*latitude, *longitude};
 }
 
-QString GeolocationSearch::applyResult(ProjectState& state, const QString& place, const HttpResult& result)
+RuleOutcome GeolocationSearch::applyResult(ProjectState& state, const QString& place,
+                                           const HttpResult& result)
 {
     if (!result.ok())
-        return failureText(result);
+        return RuleOutcome::refusal(failureText(result));
     const std::optional<Coordinates> found = parseAnswer(result.body);
     if (!found)
-        return translate("El servicio de ubicación no ha dado coordenadas para este lugar");
+        return RuleOutcome::refusal(
+            translate("El servicio de ubicación no ha dado coordenadas para este lugar"));
     state.locationName = place;
     state.latitude = found->latitude;
     state.longitude = found->longitude;
     state.markModified();
-    return {};
+    return RuleOutcome::done();
 }
 
 std::optional<double> GeolocationSearch::parseTyped(const QString& text, double limit)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
 #include "device/HttpRequest.h"
 #include "device/HttpResult.h"
 
@@ -36,10 +37,9 @@ public:
     // comma or a side does not start with a number in its range.
     static std::optional<Coordinates> parseAnswer(const QByteArray& body);
 
-    // Stores a search's outcome for `place`. Empty text when the location was
-    // stored (the project is then marked modified); otherwise the translated
-    // reason, and nothing changed.
-    static QString applyResult(ProjectState& state, const QString& place, const HttpResult& result);
+    // Stores a search's outcome for `place` (the project is then marked
+    // modified); refused with the translated reason, nothing changed.
+    static RuleOutcome applyResult(ProjectState& state, const QString& place, const HttpResult& result);
 
     // A coordinate typed by hand: a decimal with "." or "," within ±limit.
     static std::optional<double> parseTyped(const QString& text, double limit);

@@ -13,31 +13,31 @@ void IconPairImport::clear()
     offPicture_ = QImage();
 }
 
-QString IconPairImport::choose(const QString& path, QString& chosenPath, QImage& chosenPicture)
+RuleOutcome IconPairImport::choose(const QString& path, QString& chosenPath, QImage& chosenPicture)
 {
     QString error;
     const QImage picture = PictureLoader::load(path, &error);
     if (picture.isNull())
-        return error;
+        return RuleOutcome::refusal(error);
     chosenPath = path;
     chosenPicture = picture;
-    return {};
+    return RuleOutcome::unchanged();
 }
 
-QString IconPairImport::chooseOn(const QString& path)
+RuleOutcome IconPairImport::chooseOn(const QString& path)
 {
     return choose(path, onPath_, onPicture_);
 }
 
-QString IconPairImport::chooseOff(const QString& path)
+RuleOutcome IconPairImport::chooseOff(const QString& path)
 {
     return choose(path, offPath_, offPicture_);
 }
 
-QString IconPairImport::importChosen()
+RuleOutcome IconPairImport::importChosen()
 {
-    const QString refusal = ImportedIconList(state_).importPair(offPath_, onPath_);
-    if (refusal.isEmpty())
+    const RuleOutcome outcome = ImportedIconList(state_).importPair(offPath_, onPath_);
+    if (!outcome.refused)
         clear();
-    return refusal;
+    return outcome;
 }

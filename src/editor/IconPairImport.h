@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,22 +16,23 @@ public:
 
     // Forgets both choices (the window opens empty, and empties after an import).
     void clear();
-    // Chooses the on or off picture. A file that cannot be read is refused with
-    // the loader's message and the previous choice stays; empty text: chosen.
-    QString chooseOn(const QString& path);
-    QString chooseOff(const QString& path);
+    // Chooses the on or off picture (nothing is stored in the project yet). A
+    // file that cannot be read is refused with the loader's message and the
+    // previous choice stays.
+    RuleOutcome chooseOn(const QString& path);
+    RuleOutcome chooseOff(const QString& path);
 
     const QString& onPath() const { return onPath_; }
     const QString& offPath() const { return offPath_; }
     const QImage& onPicture() const { return onPicture_; }
     const QImage& offPicture() const { return offPicture_; }
 
-    // Adds the chosen pair; empty text when added (both choices are then
-    // forgotten), else the translated reason, with the choices kept.
-    QString importChosen();
+    // Adds the chosen pair (both choices are then forgotten); refused with the
+    // translated reason, the choices kept.
+    RuleOutcome importChosen();
 
 private:
-    static QString choose(const QString& path, QString& chosenPath, QImage& chosenPicture);
+    static RuleOutcome choose(const QString& path, QString& chosenPath, QImage& chosenPicture);
 
     ProjectState& state_;
     QString onPath_;

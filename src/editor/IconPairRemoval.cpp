@@ -27,15 +27,16 @@ QImage IconPairRemoval::onPicture(int pair) const
     return path.isEmpty() ? QImage() : PictureLoader::load(path);
 }
 
-QString IconPairRemoval::remove(int pair)
+RuleOutcome IconPairRemoval::remove(int pair)
 {
     ImportedIconList icons(state_);
     if (pair < 0 || pair >= icons.pairCount())
-        return translate("No hay ningún icono seleccionado");
+        return RuleOutcome::refusal(translate("No hay ningún icono seleccionado"));
     // Removing a picture that objects show would leave them without it on the panel.
     const int users = icons.objectsUsingPair(pair);
     if (users > 0)
-        return translate("Este icono lo usan %1 objetos; no se puede borrar").arg(users);
+        return RuleOutcome::refusal(
+            translate("Este icono lo usan %1 objetos; no se puede borrar").arg(users));
     icons.removePair(pair);
-    return {};
+    return RuleOutcome::done();
 }

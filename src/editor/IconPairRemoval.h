@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -20,9 +22,9 @@ public:
     QImage offPicture(int pair) const;
     QImage onPicture(int pair) const;
 
-    // Removes pair k. Empty text when removed; the translated reason when there
-    // is no such pair or objects still show one of its pictures.
-    QString remove(int pair);
+    // Removes pair k; refused with the translated reason when there is no such
+    // pair or objects still show one of its pictures.
+    RuleOutcome remove(int pair);
 
 private:
     ProjectState& state_;

@@ -61,24 +61,24 @@ PaletteIcon ImportedIconList::paletteIcon(int index) const
     return icon;
 }
 
-QString ImportedIconList::importPair(const QString& offPath, const QString& onPath)
+RuleOutcome ImportedIconList::importPair(const QString& offPath, const QString& onPath)
 {
     if (offPath.isEmpty() || onPath.isEmpty())
-        return translate(QStringLiteral("Debe cargar ambos iconos"));
+        return RuleOutcome::refusal(translate(QStringLiteral("Debe cargar ambos iconos")));
     // Both pictures are read before either is added, so a bad file adds nothing.
     QString error;
     const QImage off = PictureLoader::load(offPath, &error);
     if (off.isNull())
-        return offPath + QStringLiteral(": ") + error;
+        return RuleOutcome::refusal(offPath + QStringLiteral(": ") + error);
     const QImage on = PictureLoader::load(onPath, &error);
     if (on.isNull())
-        return onPath + QStringLiteral(": ") + error;
+        return RuleOutcome::refusal(onPath + QStringLiteral(": ") + error);
     state_.importedIcons.push_back(
         ImportedIcon{PlanPaths::relativeToProject(state_, offPath), off, QFileInfo(offPath).absoluteFilePath()});
     state_.importedIcons.push_back(
         ImportedIcon{PlanPaths::relativeToProject(state_, onPath), on, QFileInfo(onPath).absoluteFilePath()});
     state_.markModified();
-    return {};
+    return RuleOutcome::done();
 }
 
 namespace {

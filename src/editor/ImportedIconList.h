@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
 #include "editor/PaletteIcon.h"
 
 #include <QPoint>
@@ -29,8 +30,8 @@ public:
 
     // Pair import: both paths must be given ("Debe cargar ambos iconos") and both
     // pictures readable; they are stored relative to the project folder and appended
-    // (off, then on). Returns an empty text, or the translated reason nothing was added.
-    QString importPair(const QString& offPath, const QString& onPath);
+    // (off, then on). Refused with the translated reason, nothing added.
+    RuleOutcome importPair(const QString& offPath, const QString& onPath);
     // Appends the ".bmp" files (lower-case extension) of a folder in listing order,
     // stored by bare name, until the list holds 65 entries; unreadable files are
     // skipped. Returns 0, or 1 when the folder cannot be listed.

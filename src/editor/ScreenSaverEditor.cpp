@@ -22,18 +22,18 @@ int ScreenSaverEditor::count() const
     return int(state_.screenSaverImages.size());
 }
 
-QString ScreenSaverEditor::add(const QString& path, QImage* preview)
+RuleOutcome ScreenSaverEditor::add(const QString& path, QImage* preview)
 {
     QString error;
     const QImage picture = PictureLoader::load(path, &error);
     // A picture the panel could not show is never put into the slide show.
     if (picture.isNull())
-        return error;
+        return RuleOutcome::refusal(error);
     state_.screenSaverImages.push_back(path);
     state_.markModified();
     if (preview)
         *preview = picture;
-    return {};
+    return RuleOutcome::done();
 }
 
 bool ScreenSaverEditor::remove(int position)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RuleOutcome.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -18,9 +20,9 @@ public:
     int count() const;
 
     // Appends a picture. A file that cannot be read is refused with the loader's
-    // message and nothing is stored; otherwise the text is empty, `preview`
-    // receives the picture, and the project is marked modified.
-    QString add(const QString& path, QImage* preview);
+    // message and nothing is stored; otherwise `preview` receives the picture,
+    // and the project is marked modified.
+    RuleOutcome add(const QString& path, QImage* preview);
     // Removes the picture at that position; false (nothing changed) when there is none.
     bool remove(int position);
 

@@ -24,9 +24,9 @@ protected:
     void importPairs(int pairs)
     {
         for (int i = 0; i < pairs; ++i) {
-            ASSERT_TRUE(import.chooseOff(bitmap(QStringLiteral("iconos/off%1.bmp").arg(i))).isEmpty());
-            ASSERT_TRUE(import.chooseOn(bitmap(QStringLiteral("iconos/on%1.bmp").arg(i))).isEmpty());
-            ASSERT_TRUE(import.importChosen().isEmpty());
+            ASSERT_FALSE(import.chooseOff(bitmap(QStringLiteral("iconos/off%1.bmp").arg(i))).refused);
+            ASSERT_FALSE(import.chooseOn(bitmap(QStringLiteral("iconos/on%1.bmp").arg(i))).refused);
+            ASSERT_FALSE(import.importChosen().refused);
         }
     }
 
@@ -46,8 +46,8 @@ protected:
 TEST_F(IconPairDialogsTest, ImportNeedsBothReadablePicturesAndKeepsWhatWasChosen)
 {
     const QString on = bitmap(QStringLiteral("on.bmp"));
-    ASSERT_TRUE(import.chooseOn(on).isEmpty());
-    EXPECT_EQ(import.importChosen(), QStringLiteral("Debe cargar ambos iconos"));
+    ASSERT_FALSE(import.chooseOn(on).refused);
+    EXPECT_EQ(import.importChosen().message, QStringLiteral("Debe cargar ambos iconos"));
     EXPECT_EQ(import.onPath(), on);  // the on picture stays chosen
     EXPECT_FALSE(import.onPicture().isNull());
 
@@ -57,7 +57,7 @@ TEST_F(IconPairDialogsTest, ImportNeedsBothReadablePicturesAndKeepsWhatWasChosen
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a bitmap");
     file.close();
-    EXPECT_FALSE(import.chooseOff(broken).isEmpty());
+    EXPECT_TRUE(import.chooseOff(broken).refused);
     EXPECT_TRUE(import.offPath().isEmpty());
     EXPECT_EQ(ImportedIconList(state).count(), 0);
     EXPECT_FALSE(state.isModified());
@@ -80,10 +80,10 @@ TEST_F(IconPairDialogsTest, ThirtyTwoBitBitmapsWithAlphaMasksAreImported)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(masked_bitmap::write(picture, info));
         }
-        EXPECT_EQ(import.chooseOff(dir.filePath(QStringLiteral("iconos/off.bmp"))), QString());
-        EXPECT_EQ(import.chooseOn(dir.filePath(QStringLiteral("iconos/on.bmp"))), QString());
+        EXPECT_EQ(import.chooseOff(dir.filePath(QStringLiteral("iconos/off.bmp"))).message, QString());
+        EXPECT_EQ(import.chooseOn(dir.filePath(QStringLiteral("iconos/on.bmp"))).message, QString());
         EXPECT_EQ(import.onPicture().convertToFormat(QImage::Format_ARGB32), picture);
-        EXPECT_EQ(import.importChosen(), QString());
+        EXPECT_EQ(import.importChosen().message, QString());
     }
     ASSERT_EQ(state.importedIcons.size(), 4u);
     EXPECT_EQ(state.importedIcons[3].path, QStringLiteral("iconos/on.bmp"));
@@ -116,7 +116,7 @@ TEST_F(IconPairDialogsTest, RemovingAPairKeepsEveryObjectsPicture)
     state.objects.push_back(std::move(panel));
     state.clearModified();
 
-    EXPECT_TRUE(removal.remove(1).isEmpty());
+    EXPECT_FALSE(removal.remove(1).refused);
     EXPECT_EQ(removal.pairNames(), QStringList({"0", "1"}));
     EXPECT_TRUE(state.isModified());
     // Each object still names the file it shows.
@@ -135,11 +135,11 @@ TEST_F(IconPairDialogsTest, APairInUseIsNotRemovedAndTheWindowSaysByHowMany)
     addImportedObject(2);
     addImportedObject(3);
     state.clearModified();
-    const QString refusal = removal.remove(1);
+    const QString refusal = removal.remove(1).message;
     EXPECT_TRUE(refusal.contains(QLatin1String("2"))) << refusal.toStdString();
     EXPECT_EQ(state.importedIcons.size(), 4u);
     EXPECT_FALSE(state.isModified());
-    EXPECT_FALSE(removal.remove(5).isEmpty());  // no such pair
+    EXPECT_TRUE(removal.remove(5).refused);  // no such pair
 }
 
 TEST_F(IconPairDialogsTest, AnIncompleteLastPairIsShownAndRemovedAlone)
@@ -153,7 +153,7 @@ TEST_F(IconPairDialogsTest, AnIncompleteLastPairIsShownAndRemovedAlone)
     EXPECT_FALSE(removal.offPicture(1).isNull());
     EXPECT_TRUE(removal.onPicture(1).isNull());
     EXPECT_TRUE(removal.onPicture(7).isNull());
-    EXPECT_TRUE(removal.remove(1).isEmpty());
+    EXPECT_FALSE(removal.remove(1).refused);
     EXPECT_EQ(state.importedIcons.size(), 2u);
 }
 

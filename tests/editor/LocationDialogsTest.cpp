@@ -133,17 +133,17 @@ TEST(GeolocationSearchTest, AResultChangesTheLocationOnlyWhenItHoldsCoordinates)
     HttpResult bad;
     bad.failure = HttpResult::Failure::HttpStatus;
     bad.httpStatus = 404;
-    EXPECT_FALSE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), bad).isEmpty());
+    EXPECT_TRUE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), bad).refused);
     HttpResult noComma;
     noComma.body = "not found";
-    EXPECT_FALSE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), noComma).isEmpty());
+    EXPECT_TRUE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), noComma).refused);
     EXPECT_EQ(state.locationName, QStringLiteral("Sevilla"));
     EXPECT_DOUBLE_EQ(state.latitude, 37.38);
     EXPECT_FALSE(state.isModified());
 
     HttpResult good;
     good.body = "40.4168,-3.7038";
-    EXPECT_TRUE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), good).isEmpty());
+    EXPECT_FALSE(GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), good).refused);
     EXPECT_EQ(state.locationName, QStringLiteral("Madrid"));
     EXPECT_DOUBLE_EQ(state.latitude, 40.4168);
     EXPECT_DOUBLE_EQ(state.longitude, -3.7038);
@@ -158,7 +158,7 @@ TEST(GeolocationSearchTest, AFailureIsToldInTheProgramsOwnWordsFirst)
     for (const int language : {0, 1}) {
         setLanguageIndex(language);
         ProjectState state;
-        const QString said = GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), failed);
+        const QString said = GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), failed).message;
         EXPECT_EQ(said, translate("No se ha podido consultar la ubicación: %1")
                                 .arg(translate("No se ha podido conectar con el servidor")) +
                             QStringLiteral(" (") + failed.detail + u')')

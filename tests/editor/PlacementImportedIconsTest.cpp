@@ -82,13 +82,14 @@ TEST_F(PlacementImportedIconsTest, FolderThatCannotBeListedKeepsThePresentIcons)
 TEST_F(PlacementImportedIconsTest, PairImportStoresPathsRelativeToTheProjectFolder)
 {
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(icons.importPair(bitmap(QStringLiteral("old/off%1.bmp").arg(i)),
+        ASSERT_FALSE(icons
+                         .importPair(bitmap(QStringLiteral("old/off%1.bmp").arg(i)),
                                      bitmap(QStringLiteral("old/on%1.bmp").arg(i)))
-                        .isEmpty());
+                         .refused);
     state.clearModified();
     const QString off = bitmap(QStringLiteral("iconos/fan_off.bmp"));
     const QString on = bitmap(QStringLiteral("iconos/fan_on.bmp"));
-    EXPECT_TRUE(icons.importPair(off, on).isEmpty());
+    EXPECT_FALSE(icons.importPair(off, on).refused);
     ASSERT_EQ(icons.count(), 8);
     EXPECT_EQ(state.importedIcons[6].path, QStringLiteral("iconos/fan_off.bmp"));
     EXPECT_EQ(state.importedIcons[7].path, QStringLiteral("iconos/fan_on.bmp"));
@@ -101,8 +102,8 @@ TEST_F(PlacementImportedIconsTest, PairImportStoresPathsRelativeToTheProjectFold
 TEST_F(PlacementImportedIconsTest, PairImportNeedsTwoReadablePictures)
 {
     const QString on = bitmap(QStringLiteral("on.bmp"));
-    EXPECT_EQ(icons.importPair(QString(), on), QStringLiteral("Debe cargar ambos iconos"));
-    EXPECT_FALSE(icons.importPair(dir.filePath(QStringLiteral("missing.bmp")), on).isEmpty());
+    EXPECT_EQ(icons.importPair(QString(), on).message, QStringLiteral("Debe cargar ambos iconos"));
+    EXPECT_TRUE(icons.importPair(dir.filePath(QStringLiteral("missing.bmp")), on).refused);
     EXPECT_EQ(icons.count(), 0);
     EXPECT_FALSE(state.isModified());
 }

@@ -18,7 +18,7 @@ TEST_F(ScreenSaverEditorTest, AddingAndRemovingKeepsTheListInOrder)
 {
     QImage preview;
     for (const char* name : {"a/A.png", "B.png", "c/C.jpg"})
-        ASSERT_TRUE(editor.add(picture(QLatin1String(name)), &preview).isEmpty());
+        ASSERT_FALSE(editor.add(picture(QLatin1String(name)), &preview).refused);
     EXPECT_EQ(preview.size(), QSize(64, 48));
     EXPECT_EQ(editor.entryNames(), QStringList({"A", "B", "C"}));
     EXPECT_TRUE(state.isModified());
@@ -42,7 +42,7 @@ TEST_F(ScreenSaverEditorTest, AnUnreadablePictureIsRefusedAndNotStored)
     file.write("no picture");
     file.close();
     for (const QString& path : {broken, dir.filePath(QStringLiteral("missing.png"))}) {
-        EXPECT_FALSE(editor.add(path, nullptr).isEmpty());
+        EXPECT_TRUE(editor.add(path, nullptr).refused);
         EXPECT_EQ(editor.count(), 0);
         EXPECT_FALSE(state.isModified());
     }

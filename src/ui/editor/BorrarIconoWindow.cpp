@@ -4,6 +4,7 @@
 #include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/editor/ButtonPicture.h"
 
 #include <QComboBox>
@@ -126,9 +127,9 @@ void TFormBorrarIcono::ButtonBorrarClick()
 {
     if (ComboBoxBorrar->count() == 0)
         return;
-    const QString refusal = removal_.remove(ComboBoxBorrar->currentIndex());
-    if (!refusal.isEmpty()) {
-        showMessage(this, QMessageBox::Warning, refusal, "BorrarIconoMessage");
+    const RuleOutcome outcome = removal_.remove(ComboBoxBorrar->currentIndex());
+    if (outcome.refused) {
+        showRuleOutcome(this, outcome, "BorrarIconoMessage");
         return;
     }
     listPairs();

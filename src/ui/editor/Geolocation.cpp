@@ -170,9 +170,9 @@ void TFormGeolocation::searchFinished(const HttpResult& result)
         showStatus(QString());
         return;
     }
-    const QString refusal = GeolocationSearch::applyResult(state_, searchedPlace_, result);
-    if (!refusal.isEmpty()) {
-        showStatus(refusal);
+    const RuleOutcome outcome = GeolocationSearch::applyResult(state_, searchedPlace_, result);
+    if (outcome.refused) {
+        showStatus(outcome.message);
         return;
     }
     showStatus(translate("Ubicación encontrada"));

@@ -4,6 +4,7 @@
 #include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/editor/ButtonPicture.h"
 #include "ui/editor/UserAsker.h"
 
@@ -110,9 +111,9 @@ void TFormImportarIcono::ImageOnClick()
     const QString path = chooseBitmap();
     if (path.isEmpty())
         return;
-    const QString refusal = import_.chooseOn(path);
-    if (!refusal.isEmpty())
-        showErrorMessage(this, QDir::toNativeSeparators(path) + QStringLiteral("\n") + refusal);
+    const RuleOutcome chosen = import_.chooseOn(path);
+    if (chosen.refused)
+        showErrorMessage(this, QDir::toNativeSeparators(path) + QStringLiteral("\n") + chosen.message);
     showChoices();
 }
 
@@ -121,17 +122,17 @@ void TFormImportarIcono::ImageOffClick()
     const QString path = chooseBitmap();
     if (path.isEmpty())
         return;
-    const QString refusal = import_.chooseOff(path);
-    if (!refusal.isEmpty())
-        showErrorMessage(this, QDir::toNativeSeparators(path) + QStringLiteral("\n") + refusal);
+    const RuleOutcome chosen = import_.chooseOff(path);
+    if (chosen.refused)
+        showErrorMessage(this, QDir::toNativeSeparators(path) + QStringLiteral("\n") + chosen.message);
     showChoices();
 }
 
 void TFormImportarIcono::ButtonImportarClick()
 {
-    const QString refusal = import_.importChosen();
-    if (!refusal.isEmpty()) {
-        showMessage(this, QMessageBox::Warning, refusal, "ImportarIconoMessage");
+    const RuleOutcome outcome = import_.importChosen();
+    if (outcome.refused) {
+        showRuleOutcome(this, outcome, "ImportarIconoMessage");
         return;
     }
     showChoices();

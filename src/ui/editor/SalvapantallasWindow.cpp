@@ -139,9 +139,9 @@ void TFormSalvapantallas::SpeedButton3Click()
     if (path.isEmpty())
         return;
     QImage preview;
-    const QString refusal = editor_.add(path, &preview);
-    if (!refusal.isEmpty()) {
-        showErrorMessage(this, QDir::toNativeSeparators(path) + QStringLiteral("\n") + refusal);
+    const RuleOutcome added = editor_.add(path, &preview);
+    if (added.refused) {
+        showErrorMessage(this, QDir::toNativeSeparators(path) + QStringLiteral("\n") + added.message);
         return;
     }
     refreshScreenSaverList();
