@@ -4,6 +4,8 @@
 // saved project opens again with the clone and the positions.
 #include "MainWindowFixture.h"
 
+#include "objectconfig/PropertyPanelNames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -100,10 +102,10 @@ TEST_F(CopyPasteKeysRoadTest, KeysInPanelFieldsStayThereAndAClickThereForgetsThe
     ASSERT_TRUE(pasteEnabled());
 
     // Made a button in the panel, which then shows its name field.
-    auto* kind = control<QComboBox>("ComboBoxTipoObjeto");
+    auto* kind = control<QComboBox>(PropertyPanelNames::kKindList);
     kind->setCurrentIndex(0);
     emit kind->activated(0);
-    auto* name = control<QLineEdit>("LabeledEditNombre");
+    auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
     ASSERT_TRUE(name->isVisible());
     ASSERT_TRUE(pasteEnabled());
     state().clearModified();

@@ -6,6 +6,8 @@
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoLabel.h"
 #include "core/StartupCommandLine.h"
+#include "objectconfig/PanelDesignerNames.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/QtTranslations.h"
 #include "ui/objectconfig/ConfiguradorLibreWindow.h"
 
@@ -108,7 +110,7 @@ TEST_F(EnglishTexts, ThePropertyPanelOfEveryKindIsEnglish)
     main->ButtonPlanoSiguienteClick();
     main->ButtonPlanoAnteriorClick();
     control<QToolButton>("SpeedButtonSuperUser")->click();  // the general parameters too
-    ASSERT_TRUE(control<QWidget>("PanelChangeTheme")->isVisible());
+    ASSERT_TRUE(control<QWidget>(PropertyPanelNames::kGeneralPanel)->isVisible());
     menuItem("Ingls1")->trigger();
     for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador, KindPulsador,
                      KindCamara, KindColorPicker, KindGrafica}) {
@@ -149,7 +151,7 @@ TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
 
     menuItem("Ingls1")->trigger();
     designer->show();
-    auto* canvas = designer->findChild<QLabel*>(QStringLiteral("ImageLibre"));
+    auto* canvas = designer->findChild<QLabel*>(QLatin1String(PanelDesignerNames::kCanvas));
     ASSERT_NE(canvas, nullptr);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const QPointF inside(130, 120);
@@ -157,8 +159,8 @@ TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &click);
     }
-    ASSERT_TRUE(designer->findChild<QLabel*>(QStringLiteral("LabelDatoRegla"))->isVisible());
-    designer->findChild<QToolButton*>(QStringLiteral("SpeedButtonCargarPlanoUrl"))->click();
+    ASSERT_TRUE(designer->findChild<QLabel*>(QLatin1String(PanelDesignerNames::kDataLabel))->isVisible());
+    designer->findChild<QToolButton*>(QLatin1String(PanelDesignerNames::kLoadFromUrl))->click();
     const QStringList spanish = spanishWithEnglish(shownTexts(designer));
     EXPECT_TRUE(spanish.isEmpty()) << spanish.join(QStringLiteral(", ")).toStdString();
     designer->close();

@@ -6,6 +6,7 @@
 #include "core/ObjetoDimmer.h"
 #include "core/ObjetoTermostato.h"
 #include "editor/PlanRenderer.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/MainLook.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/editor/PlanCanvas.h"
@@ -334,7 +335,7 @@ TEST_F(MainWindowCanvasTest, CommandsStoreThePendingEditsOrStopWhenTheyAreRefuse
             }
             click(QPoint(300, 240));
             ASSERT_EQ(state().selectedObject, 0);
-            auto* edit = control<QLineEdit>("LabeledEdit3");
+            auto* edit = control<QLineEdit>(PropertyPanelNames::rowAddress(3));
             edit->selectAll();
             QTest::keyClicks(edit, valid ? QStringLiteral("1/2/3") : QStringLiteral("4/5/"));
 
@@ -348,16 +349,18 @@ TEST_F(MainWindowCanvasTest, CommandsStoreThePendingEditsOrStopWhenTheyAreRefuse
             ASSERT_NE(dimmer, nullptr);
             if (valid) {
                 EXPECT_EQ(dimmer->DANivel, (1 << 11) | (2 << 8) | 3) << "the typed address was stored";
-                EXPECT_EQ(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+                EXPECT_EQ(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
                 continue;
             }
             EXPECT_EQ(dimmer->DANivel, 0);
-            EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr) << "the wrong field is named";
+            EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr)
+                << "the wrong field is named";
             EXPECT_EQ(state().objects.size(), 2u) << "nothing added or deleted";
             EXPECT_EQ(state().objects[0]->objectLabel, QStringLiteral("d280")) << "nothing reordered";
             EXPECT_EQ(editor().currentPlan, 0) << "the plan stays";
             EXPECT_EQ(state().selectedObject, 0) << "the selection is on the object to correct";
-            EXPECT_EQ(control<QLineEdit>("LabeledEdit3")->text(), QStringLiteral("4/5/")) << "the typed text is kept";
+            EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::rowAddress(3))->text(), QStringLiteral("4/5/"))
+                << "the typed text is kept";
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (qobject_cast<QMessageBox*>(widget))
                     widget->close();
@@ -377,7 +380,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
         dimmer->Top = 220;
         state().objects.push_back(std::move(dimmer));
         click(QPoint(300, 240));
-        auto* edit = control<QLineEdit>("LabeledEdit3");
+        auto* edit = control<QLineEdit>(PropertyPanelNames::rowAddress(3));
         edit->selectAll();
         QTest::keyClicks(edit, text);
         state().clearModified();  // only the panel holds the change
@@ -400,7 +403,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
         ASSERT_EQ(asker->questions.size(), 1u) << "the typed address is a change to save";
         EXPECT_EQ(state().objects.size(), 1u) << "Cancel keeps the project";
         EXPECT_TRUE(main->isVisible());
-        EXPECT_EQ(control<QLineEdit>("LabeledEdit3")->text(), QStringLiteral("1/2/3"));
+        EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::rowAddress(3))->text(), QStringLiteral("1/2/3"));
         asker->answers = {QMessageBox::No};  // the next round's New gives it up
     }
 
@@ -424,7 +427,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
     EXPECT_FALSE(main->Nuevo1Click());
     EXPECT_FALSE(QFile::exists(work.filePath("refused.dknx")));
     EXPECT_EQ(state().objects.size(), 1u);
-    EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+    EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
 }
 
 TEST_F(MainWindowCanvasTest, AClickedObjectIsShownInThePropertyPanel)
@@ -440,11 +443,11 @@ TEST_F(MainWindowCanvasTest, AClickedObjectIsShownInThePropertyPanel)
 
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
-    EXPECT_EQ(control<QLineEdit>("LabeledEditNombre")->text(), "Pasillo");
-    EXPECT_EQ(control<QComboBox>("ComboBoxTipoObjeto")->currentIndex(), 0) << "the on/off object's kind";
+    EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::kNameEdit)->text(), "Pasillo");
+    EXPECT_EQ(control<QComboBox>(PropertyPanelNames::kKindList)->currentIndex(), 0) << "the on/off object's kind";
 
     // A name typed in the panel reaches the object with the save.
-    auto* name = control<QLineEdit>("LabeledEditNombre");
+    auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Entrada"));
     asker->files = {QString()};
@@ -459,7 +462,8 @@ TEST_F(MainWindowCanvasTest, ListButtonsOpenTheListWindowOnTheSelectedObject)
         const char* button;
         int listNumber;
     };
-    for (const Case& c : {Case{KindOnOff, "img_n", 11}, Case{KindDimmer, "img_4", 4}}) {
+    for (const Case& c : {Case{KindOnOff, PropertyPanelNames::kNotificationListButton, 11},
+                          Case{KindDimmer, PropertyPanelNames::rowListButton(4), 4}}) {
         SCOPED_TRACE(c.button);
         startPlanProject();
         placeIcon("lighton");
@@ -471,7 +475,7 @@ TEST_F(MainWindowCanvasTest, ListButtonsOpenTheListWindowOnTheSelectedObject)
         ASSERT_EQ(state().selectedObject, 0);
 
         // A label typed but not committed: the button commits it before the list opens.
-        auto* name = control<QLineEdit>("LabeledEditNombre");
+        auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Cocina"));
 
@@ -517,7 +521,7 @@ TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
     state().objects[0] = std::move(dimmer);
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
-    QTest::keyClicks(control<QLineEdit>("LabeledEdit3"), QStringLiteral("4/5/"));  // not an address
+    QTest::keyClicks(control<QLineEdit>(PropertyPanelNames::rowAddress(3)), QStringLiteral("4/5/"));  // not an address
     state().markModified();
 
     asker->answers = {QMessageBox::Yes};
@@ -542,16 +546,16 @@ TEST_F(MainWindowCanvasTest, DumpOfANeverSavedProjectAsksForTheSaveFirst)
     state().objects[0] = std::move(dimmer);
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
-    QTest::keyClicks(control<QLineEdit>("LabeledEdit3"), QStringLiteral("4/5/"));  // not an address
+    QTest::keyClicks(control<QLineEdit>(PropertyPanelNames::rowAddress(3)), QStringLiteral("4/5/"));  // not an address
 
     control<QToolButton>("SpeedButtonFTP")->click();
     EXPECT_NE(messageBox(kProjectNotSavedMessageName), nullptr);
-    EXPECT_EQ(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+    EXPECT_EQ(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
     EXPECT_FALSE(windows().transferWindow->isVisible());
 
     state().projectFilePath = work.filePath("saved.dknx");
     control<QToolButton>("SpeedButtonFTP")->click();
-    EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+    EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
     EXPECT_FALSE(windows().transferWindow->isVisible());
 }
 

@@ -7,6 +7,7 @@
 #include "PanelFiles.h"
 
 #include "core/ObjetoOnOff.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/PropertyPanelInterface.h"
@@ -95,17 +96,17 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
     // sending and status addresses, then a push button sending a signed byte.
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
-    choose("ComboBoxTipoObjeto", "Botón");
-    typeInto("LabeledEditNombre", QStringLiteral("Luz cocina"));
-    typeInto("EditActuacionActuador", QStringLiteral("1/2/3"));
-    typeInto("EditNotificacionActuador", QStringLiteral("1/2/4"));
-    choose("ComboBoxTypeButton", "Pulsador");
-    choose("ComboBoxSeleccionObjetos", "Pulsar");
-    chooseIndex("ComboBoxTipoDatoPulsar", 2);  // DPT 6, 8-bit signed
-    typeInto("EditPulsar", QStringLiteral("-20"));
-    typeInto("EditObjetoPulsar", QStringLiteral("1/2/5"));
-    control<QPushButton>("ButtonGuardar")->click();
-    EXPECT_EQ(messageBox("PropertyPanelRefusal"), nullptr);
+    choose(PropertyPanelNames::kKindList, "Botón");
+    typeInto(PropertyPanelNames::kNameEdit, QStringLiteral("Luz cocina"));
+    typeInto(PropertyPanelNames::kActuationEdit, QStringLiteral("1/2/3"));
+    typeInto(PropertyPanelNames::kNotificationEdit, QStringLiteral("1/2/4"));
+    choose(PropertyPanelNames::kButtonFunctionList, "Pulsador");
+    choose(PropertyPanelNames::kObjectsSentList, "Pulsar");
+    chooseIndex(PropertyPanelNames::kPressDataTypeList, 2);  // DPT 6, 8-bit signed
+    typeInto(PropertyPanelNames::kPressValueEdit, QStringLiteral("-20"));
+    typeInto(PropertyPanelNames::kPressObjectEdit, QStringLiteral("1/2/5"));
+    control<QPushButton>(PropertyPanelNames::kSaveButton)->click();
+    EXPECT_EQ(messageBox(PropertyPanelNames::kRefusalMessage), nullptr);
 
     const auto* made = dynamic_cast<const ObjetoOnOff*>(state().objects[0].get());
     ASSERT_NE(made, nullptr) << "the commit made the icon an on/off object";
@@ -140,9 +141,9 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
     // Shown in the panel again (a click on an object counts as an edit of it).
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
-    EXPECT_EQ(control<QLineEdit>("LabeledEditNombre")->text(), QStringLiteral("Luz cocina"));
-    EXPECT_EQ(control<QLineEdit>("EditObjetoPulsar")->text(), QStringLiteral("1/2/5"));
-    EXPECT_EQ(control<QLineEdit>("EditNotificacionActuador")->text(), QStringLiteral("1/2/4"));
+    EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::kNameEdit)->text(), QStringLiteral("Luz cocina"));
+    EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::kPressObjectEdit)->text(), QStringLiteral("1/2/5"));
+    EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::kNotificationEdit)->text(), QStringLiteral("1/2/4"));
 
     // The dump: the panel's object list holds the object's records, with the
     // addresses as numbers and the panel's own code for DPT 6.
@@ -174,15 +175,15 @@ TEST_F(MainWindowRoadTest, AfterAnUploadTheMainWindowSavesWhatThePanelShows)
         GTEST_SKIP() << "this build writes no project files";
     startPlanWithIcon();
     click(QPoint(400, 240));
-    choose("ComboBoxTipoObjeto", "Botón");
-    typeInto("LabeledEditNombre", QStringLiteral("Salón"));
+    choose(PropertyPanelNames::kKindList, "Botón");
+    typeInto(PropertyPanelNames::kNameEdit, QStringLiteral("Salón"));
     const QString path = saveAs("salon.dknx");
     ASSERT_EQ(main->windowTitle(), caption(path));
 
     // A label typed but not committed, and a caption that is not the project's:
     // the dump takes the label, and the Save after the upload writes it and
     // names the project in the caption again.
-    typeInto("LabeledEditNombre", QStringLiteral("Salón grande"));
+    typeInto(PropertyPanelNames::kNameEdit, QStringLiteral("Salón grande"));
     main->setWindowTitle(QStringLiteral("QiVO KNX"));
     ASSERT_TRUE(dumpToLoopback());
     EXPECT_FALSE(state().isModified());
@@ -254,13 +255,13 @@ TEST_F(MainWindowRoadTest, EditsThePanelRefusesStopTheDump)
         GTEST_SKIP() << "this build writes no project files";
     startPlanWithIcon();
     click(QPoint(400, 240));
-    choose("ComboBoxTipoObjeto", "Botón");
+    choose(PropertyPanelNames::kKindList, "Botón");
     saveAs("casa.dknx");
-    typeInto("EditActuacionActuador", QStringLiteral("4/5/"));  // not an address yet
+    typeInto(PropertyPanelNames::kActuationEdit, QStringLiteral("4/5/"));  // not an address yet
 
     control<QToolButton>("SpeedButtonFTP")->click();
     EXPECT_FALSE(windows().transferWindow->isVisible()) << "nothing is sent past a refused edit";
-    EXPECT_NE(messageBox("PropertyPanelRefusal"), nullptr) << "the panel says which field is wrong";
+    EXPECT_NE(messageBox(PropertyPanelNames::kRefusalMessage), nullptr) << "the panel says which field is wrong";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "editor/RoomsController.h"
 #include "i18n/Translation.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
@@ -73,10 +74,10 @@ protected:
     // Gives the selected object the kind "Botón" and a label, ended by Enter.
     void makeButton(const QString& label)
     {
-        auto* kind = control<QComboBox>("ComboBoxTipoObjeto");
+        auto* kind = control<QComboBox>(PropertyPanelNames::kKindList);
         kind->setCurrentIndex(0);
         emit kind->activated(0);
-        auto* name = control<QLineEdit>("LabeledEditNombre");
+        auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
         name->setFocus();
         name->selectAll();
         typeText(name, label);
@@ -233,7 +234,7 @@ TEST_F(RoomsRoadTest, TheTreesCurrentNodeIsTheSelectedObjectHoweverItBecameCurre
                 break;
             const int node = tree()->indexOfTopLevelItem(tree()->currentItem());
             EXPECT_EQ(state().selectedObject, node) << "after key " << k;
-            EXPECT_EQ(control<QLineEdit>("LabeledEditNombre")->text(), QString(QChar(u'A' + node)));
+            EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::kNameEdit)->text(), QString(QChar(u'A' + node)));
         }
         QString remaining;
         for (const auto& object : state().objects)
@@ -251,7 +252,7 @@ TEST_F(RoomsRoadTest, TheTreeStaysOnTheObjectWhoseEditsThePanelRefuses)
     placeIcon("lighton");
     clickNode(0);
     makeButton(QStringLiteral("Luz"));
-    auto* address = control<QLineEdit>("EditActuacionActuador");
+    auto* address = control<QLineEdit>(PropertyPanelNames::kActuationEdit);
     address->setFocus();
     address->selectAll();
     QTest::keyClicks(address, QStringLiteral("4/5/"));
@@ -278,7 +279,7 @@ TEST_F(RoomsRoadTest, TheTreeStaysOnTheObjectWhoseEditsThePanelRefuses)
         EXPECT_EQ(state().selectedObject, 0);
         EXPECT_EQ(tree()->currentItem(), tree()->topLevelItem(0));
         EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{tree()->topLevelItem(0)});
-        EXPECT_NE(main->findChild<QMessageBox*>("PropertyPanelRefusal"), nullptr);
+        EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
         EXPECT_EQ(address->text(), QStringLiteral("4/5/"));  // nothing typed is lost
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(widget))

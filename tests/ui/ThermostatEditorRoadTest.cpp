@@ -9,6 +9,7 @@
 #include "core/ObjetoTermostato.h"
 #include "functions/ThermostatEditorNames.h"
 #include "i18n/LanguagePlan.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/functions/TermostatoKNXWindow.h"
@@ -114,7 +115,7 @@ protected:
     // The property panel's thermostat button, as the user presses it.
     void openEditor()
     {
-        control<QPushButton>("ButtonEditarTermostato")->click();
+        control<QPushButton>(PropertyPanelNames::kThermostatButton)->click();
         ASSERT_TRUE(editorWindow->isVisible());
     }
 
@@ -135,14 +136,14 @@ protected:
         ASSERT_EQ(state().objects.size(), 2u);
         click(QPoint(71, 45));
         ASSERT_EQ(state().selectedObject, 1);
-        auto* kinds = control<QComboBox>("ComboBoxTipoObjeto");
+        auto* kinds = control<QComboBox>(PropertyPanelNames::kKindList);
         const int position = listPositionOfObjectKind(KindTermostato);
         kinds->setCurrentIndex(position);
         emit kinds->activated(position);
-        auto* name = control<QLineEdit>("LabeledEditNombre");
+        auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
         name->setText(QStringLiteral("Salón"));
         emit name->textEdited(name->text());
-        control<QPushButton>("ButtonGuardar")->click();
+        control<QPushButton>(PropertyPanelNames::kSaveButton)->click();
         ASSERT_NE(thermostatAt(1), nullptr);
     }
 
@@ -323,7 +324,8 @@ TEST_F(ThermostatEditorRoadTest, TheTypeChoiceShowsTheKeyAnewInThePropertyPanel)
     startLumiqWithThermostatKey();
     click(QPoint(71, 45));
     ASSERT_EQ(state().selectedObject, 1);
-    EXPECT_TRUE(control("LabeledEdit1")->isVisible()) << "an external thermostat shows its addresses";
+    EXPECT_TRUE(control(PropertyPanelNames::rowAddress(1))->isVisible())
+        << "an external thermostat shows its addresses";
     state().clearModified();
     openEditor();
     auto* type = in<QComboBox>(names::kTypeList);
@@ -334,12 +336,13 @@ TEST_F(ThermostatEditorRoadTest, TheTypeChoiceShowsTheKeyAnewInThePropertyPanel)
     EXPECT_TRUE(thermostatAt(1)->Interno);
     EXPECT_TRUE(in(names::kInternalNote)->isVisible());
     EXPECT_FALSE(in(names::kModesEntry)->isVisible());
-    EXPECT_FALSE(control("LabeledEdit1")->isVisible()) << "an internal key shows the panel's thermostat";
+    EXPECT_FALSE(control(PropertyPanelNames::rowAddress(1))->isVisible())
+        << "an internal key shows the panel's thermostat";
 
     chooseIndex(names::kTypeList, 1);
     EXPECT_FALSE(thermostatAt(1)->Interno);
     EXPECT_TRUE(in(names::kModesEntry)->isVisible());
-    EXPECT_TRUE(control("LabeledEdit1")->isVisible());
+    EXPECT_TRUE(control(PropertyPanelNames::rowAddress(1))->isVisible());
     editorWindow->close();
     EXPECT_FALSE(editorWindow->isVisible());
     EXPECT_TRUE(state().isModified());

@@ -5,6 +5,7 @@
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
+#include "objectconfig/PanelDesignerNames.h"
 #include "support/GrabForLook.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/editor/SeleccionIconoWindow.h"
@@ -87,7 +88,7 @@ public:
         designer->show();
         state.selectedPanelElement = 0;
         designer->applyElementIcon(7, iconPath);
-        return designer->findChild<QLabel*>(QStringLiteral("ImageLibre"));
+        return designer->findChild<QLabel*>(QLatin1String(PanelDesignerNames::kCanvas));
     }
 
     QTemporaryDir folder;
