@@ -94,7 +94,7 @@ BinaryTableFiles::PackedDate BinaryTableFiles::packDate(double days)
     return packed;
 }
 
-QByteArray BinaryTableFiles::temposHidden(const ProjectState& state)
+QByteArray BinaryTableFiles::timingsHidden(const ProjectState& state)
 {
     QByteArray out(ProjectState::kTimingRecords * kPackedTimingRecordSize, '\0');
     for (int r = 0; r < ProjectState::kTimingRecords; ++r) {

@@ -24,7 +24,7 @@ public:
     // "tempos_hidden.data": each timing record packed to 3,076 bytes (macro
     // index, enabled byte, 0, then per event: kind, year, month, day, time of
     // day in whole seconds as milliseconds).
-    static QByteArray temposHidden(const ProjectState& state);
+    static QByteArray timingsHidden(const ProjectState& state);
     // "multiple_associations": one record of eight int32 per extra address list
     // of two or more addresses, then a record of zeros. None, with a message
     // naming the object, when a list holds more than the eight the panel reads.

@@ -254,7 +254,7 @@ bool PanelFileWriter::writeScenesHidden(const QString& path, QString* errorMessa
 
 bool PanelFileWriter::writeTimingsHidden(const QString& path, QString* errorMessage)
 {
-    return save(path, BinaryTableFiles::temposHidden(state_), errorMessage);
+    return save(path, BinaryTableFiles::timingsHidden(state_), errorMessage);
 }
 
 bool PanelFileWriter::writeGates(const QString& path, QString* errorMessage)

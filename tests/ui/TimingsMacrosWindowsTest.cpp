@@ -252,7 +252,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     ASSERT_TRUE(dumpToLoopback());
     EXPECT_EQ(readAll(server.localPath(QStringLiteral("/Domvirel/scenes_hidden.data"))), macroBytes);
     const QByteArray packed = readAll(server.localPath(QStringLiteral("/Domvirel/tempos_hidden.data")));
-    EXPECT_EQ(packed, BinaryTableFiles::temposHidden(state()));
+    EXPECT_EQ(packed, BinaryTableFiles::timingsHidden(state()));
     ASSERT_EQ(packed.size(), 64 * BinaryTableFiles::kPackedTimingRecordSize);
     EXPECT_EQ(packed[0], 1);       // the macro "Noche"
     EXPECT_EQ(packed[2], 1);       // enabled
