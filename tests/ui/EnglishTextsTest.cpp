@@ -9,7 +9,7 @@
 #include "objectconfig/PanelDesignerNames.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/QtTranslations.h"
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -145,7 +145,7 @@ TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
     state().objects.clear();
     state().objects.push_back(std::move(panel));
     state().selectedObject = 0;
-    TFormConfiguradorLibre* designer = windows().formConfiguradorLibre;
+    PanelDesignerWindow* designer = windows().panelDesignerWindow;
     designer->show();  // first opened in Spanish
     designer->close();
 

@@ -14,7 +14,7 @@
 #include "ui/common/MainLook.h"
 #include "ui/editor/Geolocation.h"
 #include "ui/functions/IntrusionWindow.h"
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include <QAbstractButton>
@@ -237,7 +237,7 @@ TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
     state().objects.push_back(std::move(panel));
     state().selectedObject = 0;
 
-    TFormConfiguradorLibre* designer = windows().formConfiguradorLibre;
+    PanelDesignerWindow* designer = windows().panelDesignerWindow;
     for (const int language : {0, 1}) {
         menuItem(language == 0 ? "Espaol1" : "Ingls1")->trigger();
         designer->show();

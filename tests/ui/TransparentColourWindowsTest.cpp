@@ -9,7 +9,7 @@
 #include "support/GrabForLook.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/editor/SeleccionIconoWindow.h"
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -84,7 +84,7 @@ public:
         panel->Elements.push_back(std::move(button));
         state.objects.push_back(std::move(panel));
         state.selectedObject = 0;
-        designer = std::make_unique<TFormConfiguradorLibre>(state);
+        designer = std::make_unique<PanelDesignerWindow>(state);
         designer->show();
         state.selectedPanelElement = 0;
         designer->applyElementIcon(7, iconPath);
@@ -97,7 +97,7 @@ public:
     QString iconPath;
     std::unique_ptr<TFormSeleccionIcono> chooser;
     std::unique_ptr<TCopyMoveForm> copyMove;
-    std::unique_ptr<TFormConfiguradorLibre> designer;
+    std::unique_ptr<PanelDesignerWindow> designer;
 };
 
 TEST_F(TransparentColourWindowsTest, NoWindowDrawsTheKeyColourOfAnIcon)

@@ -41,7 +41,7 @@
 #include "ui/functions/SimulacionPresenciaWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
 #include "ui/scripts/ScriptsWindow.h"
@@ -138,7 +138,7 @@ void StartUp::createWindows()
     windows_.transferWindow->setOperations(TransferOperations::standard(compileLog_.sink()));
     windows_.formSalvapantallas = new TFormSalvapantallas(state, main);
     windows_.formSeleccionIcono = new TFormSeleccionIcono(state, main);
-    windows_.formConfiguradorLibre = new TFormConfiguradorLibre(state, main);
+    windows_.panelDesignerWindow = new PanelDesignerWindow(state, main);
     windows_.formImportarIcono = new TFormImportarIcono(state, main);
     windows_.formAlarmas = new TFormAlarmas(state, main);
     windows_.formIntrusion = new TFormIntrusion(state, main);

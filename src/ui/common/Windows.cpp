@@ -26,7 +26,7 @@
 #include "ui/functions/SimulacionPresenciaWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
 #include "ui/scripts/ScriptsWindow.h"
@@ -37,7 +37,7 @@ std::vector<QWidget*> Windows::inOrder() const
             transferWindow,
             formSalvapantallas,
             formSeleccionIcono,
-            formConfiguradorLibre,
+            panelDesignerWindow,
             formImportarIcono,
             formAlarmas,
             formIntrusion,

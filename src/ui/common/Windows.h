@@ -7,7 +7,7 @@ class TMainForm;
 class TransferWindow;
 class TFormSalvapantallas;
 class TFormSeleccionIcono;
-class TFormConfiguradorLibre;
+class PanelDesignerWindow;
 class TFormImportarIcono;
 class TFormAlarmas;
 class TFormIntrusion;
@@ -45,7 +45,7 @@ struct Windows {
     TransferWindow* transferWindow = nullptr;
     TFormSalvapantallas* formSalvapantallas = nullptr;
     TFormSeleccionIcono* formSeleccionIcono = nullptr;
-    TFormConfiguradorLibre* formConfiguradorLibre = nullptr;
+    PanelDesignerWindow* panelDesignerWindow = nullptr;
     TFormImportarIcono* formImportarIcono = nullptr;
     TFormAlarmas* formAlarmas = nullptr;
     TFormIntrusion* formIntrusion = nullptr;

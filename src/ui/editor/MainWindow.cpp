@@ -29,7 +29,7 @@
 #include "ui/common/MainLookFilter.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/editor/DialogAsker.h"
 #include "ui/editor/ColumnLook.h"
 #include "ui/editor/EditorIcons.h"
@@ -298,7 +298,7 @@ void TMainForm::createPropertyPanel()
                 openModal(windows_.formTermostatoKNX, [this] { showSelectedObjectProperties(); });
             }));
     connect(propertyPanel_, &PropertyPanel::customPanelDesignerRequested, this, guarded(this, [this] {
-                openModal(windows_.formConfiguradorLibre, [this] { showSelectedObjectProperties(); });
+                openModal(windows_.panelDesignerWindow, [this] { showSelectedObjectProperties(); });
             }));
     if (auto* item = findChild<QAction*>(QStringLiteral("ImportarDireccionesGrupo1")))
         connect(item, &QAction::triggered, this, guarded(this, [this] { propertyPanel_->importGroupAddresses(); }));

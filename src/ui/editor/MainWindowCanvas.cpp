@@ -24,7 +24,7 @@
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/ImportarIconoWindow.h"
 #include "ui/editor/PlanCanvas.h"
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 #include "ui/editor/SalvapantallasWindow.h"
 #include "ui/editor/SeleccionIconoWindow.h"
@@ -322,7 +322,7 @@ void TMainForm::connectIconWindows()
         chooser->setPlanObjectIconHandler(
             [this](int iconNumber, const QString& path) { applyChosenIcon(iconNumber, path); });
         // The free panel designer's "Cambiar icono" uses the same chooser for its buttons.
-        if (TFormConfiguradorLibre* designer = windows_.formConfiguradorLibre) {
+        if (PanelDesignerWindow* designer = windows_.panelDesignerWindow) {
             chooser->setElementIconHandler(
                 [designer](int iconNumber, const QString& path) { designer->applyElementIcon(iconNumber, path); });
             designer->setIconChooser([chooser] {

@@ -1,4 +1,4 @@
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include "core/AppPaths.h"
 #include "core/Global.h"
@@ -72,7 +72,7 @@ QLineEdit* lineEdit(const char* name, QWidget* parent)
 
 }  // namespace
 
-TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* parent)
+PanelDesignerWindow::PanelDesignerWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state), designer_(state)
 {
     setObjectName(QLatin1String(names::kWindow));
@@ -86,14 +86,14 @@ TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* par
     columns->addWidget(buildCanvasColumn(), 1, Qt::AlignTop);
     columns->addWidget(buildPalette(), 0, Qt::AlignTop);
 
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QLatin1String(names::kContextMenu));
-    QAction* borrar = PopupMenu->addAction(translate("Borrar"));
-    borrar->setObjectName(QLatin1String(names::kDeleteElement));
-    QAction* icono = PopupMenu->addAction(translate("Cambiar Icono"));
-    icono->setObjectName(QLatin1String(names::kChangeIcon));
-    connect(borrar, &QAction::triggered, this, guarded(this, [this] { BorrarClick(); }));
-    connect(icono, &QAction::triggered, this, guarded(this, [this] { Cambiaricono1Click(); }));
+    elementMenu_ = new QMenu(this);
+    elementMenu_->setObjectName(QLatin1String(names::kContextMenu));
+    QAction* deleteAction = elementMenu_->addAction(translate("Borrar"));
+    deleteAction->setObjectName(QLatin1String(names::kDeleteElement));
+    QAction* iconAction = elementMenu_->addAction(translate("Cambiar Icono"));
+    iconAction->setObjectName(QLatin1String(names::kChangeIcon));
+    connect(deleteAction, &QAction::triggered, this, guarded(this, [this] { deleteSelectedElement(); }));
+    connect(iconAction, &QAction::triggered, this, guarded(this, [this] { changeElementIcon(); }));
 
 
     retranslate();
@@ -101,23 +101,23 @@ TFormConfiguradorLibre::TFormConfiguradorLibre(ProjectState& state, QWidget* par
     hideElementProperties();
 }
 
-TFormConfiguradorLibre::~TFormConfiguradorLibre() = default;
+PanelDesignerWindow::~PanelDesignerWindow() = default;
 
-void TFormConfiguradorLibre::retranslate()
+void PanelDesignerWindow::retranslate()
 {
     // The texts the language pass leaves to the window, put in the language
     // of each opening.
-    LabelDatoRegla->setText(translate("dato"));
+    dataLabel_->setText(translate("dato"));
     const char* const urlTexts[] = {"Url", "User", "Password"};
     for (std::size_t i = 0; i < urlLabels_.size(); ++i)
         urlLabels_[i]->setText(translate(urlTexts[i]));
-    SpeedButton2->setText(translate("Aceptar"));
-    ButtonGuardarCambios->setAccessibleName(translate("Guardar"));
+    acceptUrlButton_->setText(translate("Aceptar"));
+    saveButton_->setAccessibleName(translate("Guardar"));
 }
 
 // ---- Construction ----
 
-QWidget* TFormConfiguradorLibre::buildPropertyColumn()
+QWidget* PanelDesignerWindow::buildPropertyColumn()
 {
     auto* column = new QWidget(this);
     column->setFixedWidth(kPropertyColumnWidth);
@@ -128,11 +128,11 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
 
     auto* form = new QFormLayout();
     form->setLabelAlignment(Qt::AlignRight);
-    LabeledEditNombre = lineEdit(names::kName, column);
-    LabelNombre = new QLabel(translate("Nombre"), column);
-    LabelNombre->setObjectName(QLatin1String(names::kNameLabel));
-    LabelNombre->setBuddy(LabeledEditNombre);
-    form->addRow(LabelNombre, LabeledEditNombre);
+    nameEdit_ = lineEdit(names::kName, column);
+    nameLabel_ = new QLabel(translate("Nombre"), column);
+    nameLabel_->setObjectName(QLatin1String(names::kNameLabel));
+    nameLabel_->setBuddy(nameEdit_);
+    form->addRow(nameLabel_, nameEdit_);
     layout->addLayout(form);
 
     // The rows: the combo above shows the row's caption or the address's name.
@@ -151,63 +151,63 @@ QWidget* TFormConfiguradorLibre::buildPropertyColumn()
     factorRow_ = new QWidget(column);
     auto* factor = new QHBoxLayout(factorRow_);
     factor->setContentsMargins(0, 0, 0, 0);
-    LabelDatoRegla = new QLabel(translate("dato"), factorRow_);
-    LabelDatoRegla->setObjectName(QLatin1String(names::kDataLabel));
-    auto* por = new QLabel(QStringLiteral("*"), factorRow_);
-    por->setObjectName(QLatin1String(names::kTimesLabel));
-    EditDatoPor = lineEdit(names::kFactor, factorRow_);
-    auto* mas = new QLabel(QStringLiteral("+"), factorRow_);
-    mas->setObjectName(QLatin1String(names::kPlusLabel));
-    EditDatoMas = lineEdit(names::kOffset, factorRow_);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelDatoRegla, por, EditDatoPor, mas, EditDatoMas})
+    dataLabel_ = new QLabel(translate("dato"), factorRow_);
+    dataLabel_->setObjectName(QLatin1String(names::kDataLabel));
+    auto* timesLabel = new QLabel(QStringLiteral("*"), factorRow_);
+    timesLabel->setObjectName(QLatin1String(names::kTimesLabel));
+    factorEdit_ = lineEdit(names::kFactor, factorRow_);
+    auto* plusLabel = new QLabel(QStringLiteral("+"), factorRow_);
+    plusLabel->setObjectName(QLatin1String(names::kPlusLabel));
+    offsetEdit_ = lineEdit(names::kOffset, factorRow_);
+    for (QWidget* w : std::initializer_list<QWidget*>{dataLabel_, timesLabel, factorEdit_, plusLabel, offsetEdit_})
         factor->addWidget(w);
     layout->addWidget(factorRow_);
 
-    CheckBoxPulsador = new QCheckBox(translate("escena"), column);
-    CheckBoxPulsador->setObjectName(QLatin1String(names::kPushButton));
-    layout->addWidget(CheckBoxPulsador);
-    LabelTipoDato = new QLabel(translate("Tipo de dato a enviar"), column);
-    LabelTipoDato->setObjectName(QLatin1String(names::kDataTypeLabel));
-    LabelTipoDato->setWordWrap(true);
-    layout->addWidget(LabelTipoDato);
-    ComboBoxTipoDato = new QComboBox(column);
-    ComboBoxTipoDato->setObjectName(QLatin1String(names::kDataType));
-    layout->addWidget(ComboBoxTipoDato);
-    EditValorDato = lineEdit(names::kValue, column);
-    layout->addWidget(EditValorDato);
+    pushButtonCheck_ = new QCheckBox(translate("escena"), column);
+    pushButtonCheck_->setObjectName(QLatin1String(names::kPushButton));
+    layout->addWidget(pushButtonCheck_);
+    dataTypeLabel_ = new QLabel(translate("Tipo de dato a enviar"), column);
+    dataTypeLabel_->setObjectName(QLatin1String(names::kDataTypeLabel));
+    dataTypeLabel_->setWordWrap(true);
+    layout->addWidget(dataTypeLabel_);
+    dataTypeList_ = new QComboBox(column);
+    dataTypeList_->setObjectName(QLatin1String(names::kDataType));
+    layout->addWidget(dataTypeList_);
+    valueEdit_ = lineEdit(names::kValue, column);
+    layout->addWidget(valueEdit_);
 
-    ButtonGuardarCambios = new QPushButton(column);
-    ButtonGuardarCambios->setObjectName(QLatin1String(names::kSave));
+    saveButton_ = new QPushButton(column);
+    saveButton_->setObjectName(QLatin1String(names::kSave));
     // Read when first drawn: the language pass puts the picture of the current
     // language on the button, and this one only stands in should that fail.
-    const QString guardar = QDir(appDir()).filePath(QStringLiteral("Resources/button_guardar_es.bmp"));
-    ButtonGuardarCambios->setIcon(QIcon(new DeferredIconEngine([guardar] { return QIcon(guardar); })));
-    ButtonGuardarCambios->setIconSize(QSize(100, 30));
-    layout->addWidget(ButtonGuardarCambios, 0, Qt::AlignRight);
+    const QString savePicture = QDir(appDir()).filePath(QStringLiteral("Resources/button_guardar_es.bmp"));
+    saveButton_->setIcon(QIcon(new DeferredIconEngine([savePicture] { return QIcon(savePicture); })));
+    saveButton_->setIconSize(QSize(100, 30));
+    layout->addWidget(saveButton_, 0, Qt::AlignRight);
     layout->addStretch(1);
 
-    connect(CheckBoxPulsador, &QCheckBox::clicked, this, guarded(this, [this](bool on) {
+    connect(pushButtonCheck_, &QCheckBox::clicked, this, guarded(this, [this](bool on) {
                 designer_.setPushButton(on);
                 showElementProperties();
             }));
-    connect(EditValorDato, &QLineEdit::textEdited, this, [this](const QString& text) {
-        markRefused(EditValorDato, false);
-        const QString repaired = DesignerValueRules::checkValueText(text, ComboBoxTipoDato->currentIndex());
+    connect(valueEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        markRefused(valueEdit_, false);
+        const QString repaired = DesignerValueRules::checkValueText(text, dataTypeList_->currentIndex());
         if (repaired != text) {
-            EditValorDato->setText(repaired);
-            EditValorDato->setCursorPosition(int(repaired.size()));
+            valueEdit_->setText(repaired);
+            valueEdit_->setCursorPosition(int(repaired.size()));
         }
     });
-    connect(ComboBoxTipoDato, &QComboBox::activated, this, [this](int code) {
-        EditValorDato->setText(DesignerValueRules::valueTextForType(EditValorDato->text(), code));
+    connect(dataTypeList_, &QComboBox::activated, this, [this](int code) {
+        valueEdit_->setText(DesignerValueRules::valueTextForType(valueEdit_->text(), code));
     });
-    for (QLineEdit* edit : {EditDatoPor, EditDatoMas})
+    for (QLineEdit* edit : {factorEdit_, offsetEdit_})
         connect(edit, &QLineEdit::textEdited, this, [edit] { markRefused(edit, false); });
-    connect(ButtonGuardarCambios, &QPushButton::clicked, this, guarded(this, [this] { ButtonGuardarCambiosClick(); }));
+    connect(saveButton_, &QPushButton::clicked, this, guarded(this, [this] { saveElementProperties(); }));
     return column;
 }
 
-QWidget* TFormConfiguradorLibre::buildCanvasColumn()
+QWidget* PanelDesignerWindow::buildCanvasColumn()
 {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
@@ -217,7 +217,7 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
 
     auto* tools = new QHBoxLayout();
     const auto tool = [&](const char* name, const char* hint, QStyle::StandardPixmap icon,
-                          void (TFormConfiguradorLibre::*handler)()) {
+                          void (PanelDesignerWindow::*handler)()) {
         auto* button = new QToolButton(column);
         button->setObjectName(QLatin1String(name));
         button->setToolTip(translate(QString::fromUtf8(hint)));
@@ -226,36 +226,36 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
         connect(button, &QToolButton::clicked, this, guarded(this, [this, handler] { (this->*handler)(); }));
         tools->addWidget(button);
     };
-    tool(names::kLoadPicture, "Cargar Plano", QStyle::SP_DialogOpenButton, &TFormConfiguradorLibre::SpeedButtonCargarPlanoClick);
+    tool(names::kLoadPicture, "Cargar Plano", QStyle::SP_DialogOpenButton, &PanelDesignerWindow::chooseFileBackground);
     tool(names::kLoadFromUrl, "Cargar desde URL", QStyle::SP_DriveNetIcon,
-         &TFormConfiguradorLibre::SpeedButtonCargarPlanoUrlClick);
+         &PanelDesignerWindow::showUrlPanel);
     tool(names::kClearBackground, "Borrar Plano", QStyle::SP_DialogDiscardButton,
-         &TFormConfiguradorLibre::SpeedButtonBorrarPlanoClick);
+         &PanelDesignerWindow::clearBackground);
     tools->addStretch(1);
     layout->addLayout(tools);
 
-    PanelUrl = new QFrame(column);
-    PanelUrl->setObjectName(QLatin1String(names::kUrlPanel));
-    PanelUrl->setFrameShape(QFrame::StyledPanel);
-    auto* urlForm = new QFormLayout(PanelUrl);
+    urlPanel_ = new QFrame(column);
+    urlPanel_->setObjectName(QLatin1String(names::kUrlPanel));
+    urlPanel_->setFrameShape(QFrame::StyledPanel);
+    auto* urlForm = new QFormLayout(urlPanel_);
     urlForm->setLabelAlignment(Qt::AlignRight);
-    LabeledEditUrl = lineEdit(names::kUrl, PanelUrl);
-    LabeledEditUser = lineEdit(names::kUser, PanelUrl);
-    LabeledEditPass = lineEdit(names::kPassword, PanelUrl);
-    LabeledEditPass->setEchoMode(QLineEdit::Password);
-    for (QLineEdit* edit : {LabeledEditUrl, LabeledEditUser, LabeledEditPass}) {
-        auto* label = new QLabel(PanelUrl);
+    urlEdit_ = lineEdit(names::kUrl, urlPanel_);
+    userEdit_ = lineEdit(names::kUser, urlPanel_);
+    passwordEdit_ = lineEdit(names::kPassword, urlPanel_);
+    passwordEdit_->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* edit : {urlEdit_, userEdit_, passwordEdit_}) {
+        auto* label = new QLabel(urlPanel_);
         label->setObjectName(edit->objectName() + QStringLiteral("Label"));
         label->setBuddy(edit);
         urlForm->addRow(label, edit);
         urlLabels_.push_back(label);
     }
-    SpeedButton2 = new QPushButton(PanelUrl);
-    SpeedButton2->setObjectName(QLatin1String(names::kAcceptUrl));
-    urlForm->addRow(QString(), SpeedButton2);
-    connect(SpeedButton2, &QPushButton::clicked, this, guarded(this, [this] { SpeedButton2Click(); }));
-    layout->addWidget(PanelUrl);
-    PanelUrl->hide();
+    acceptUrlButton_ = new QPushButton(urlPanel_);
+    acceptUrlButton_->setObjectName(QLatin1String(names::kAcceptUrl));
+    urlForm->addRow(QString(), acceptUrlButton_);
+    connect(acceptUrlButton_, &QPushButton::clicked, this, guarded(this, [this] { acceptUrl(); }));
+    layout->addWidget(urlPanel_);
+    urlPanel_->hide();
 
     // The 480 x 270 area; the canvas is centred in it at the size of its picture.
     area_ = new QWidget(column);
@@ -264,23 +264,23 @@ QWidget* TFormConfiguradorLibre::buildCanvasColumn()
     area_->setMouseTracking(true);
     area_->setAutoFillBackground(true);
     area_->installEventFilter(this);
-    ImageLibre = new QLabel(area_);
-    ImageLibre->setObjectName(QLatin1String(names::kCanvas));
-    ImageLibre->setMouseTracking(true);
-    ImageLibre->installEventFilter(this);
-    ImageLibre->hide();
-    dragImage = new QLabel(area_);
-    dragImage->setObjectName(QLatin1String(names::kCarriedPicture));
-    dragImage->setScaledContents(true);
-    dragImage->setMouseTracking(true);
-    dragImage->installEventFilter(this);
-    dragImage->hide();
+    canvas_ = new QLabel(area_);
+    canvas_->setObjectName(QLatin1String(names::kCanvas));
+    canvas_->setMouseTracking(true);
+    canvas_->installEventFilter(this);
+    canvas_->hide();
+    carriedPicture_ = new QLabel(area_);
+    carriedPicture_->setObjectName(QLatin1String(names::kCarriedPicture));
+    carriedPicture_->setScaledContents(true);
+    carriedPicture_->setMouseTracking(true);
+    carriedPicture_->installEventFilter(this);
+    carriedPicture_->hide();
     layout->addWidget(area_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     return column;
 }
 
-QWidget* TFormConfiguradorLibre::buildPalette()
+QWidget* PanelDesignerWindow::buildPalette()
 {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
@@ -311,40 +311,40 @@ QWidget* TFormConfiguradorLibre::buildPalette()
     return column;
 }
 
-void TFormConfiguradorLibre::fillDataTypeItems()
+void PanelDesignerWindow::fillDataTypeItems()
 {
     // Built again at every opening, so the items follow a language change.
-    const QSignalBlocker blocker(ComboBoxTipoDato);
-    const int index = ComboBoxTipoDato->currentIndex();
-    ComboBoxTipoDato->clear();
+    const QSignalBlocker blocker(dataTypeList_);
+    const int index = dataTypeList_->currentIndex();
+    dataTypeList_->clear();
     for (int code = 0; code < 6; ++code)
-        ComboBoxTipoDato->addItem(QLatin1String(kDataTypePrefixes[code]) + translate(QLatin1String(kDataTypeTexts[code])));
-    ComboBoxTipoDato->setCurrentIndex(index);
+        dataTypeList_->addItem(QLatin1String(kDataTypePrefixes[code]) + translate(QLatin1String(kDataTypeTexts[code])));
+    dataTypeList_->setCurrentIndex(index);
 }
 
 // ---- Opening ----
 
-void TFormConfiguradorLibre::showEvent(QShowEvent* event)
+void PanelDesignerWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // A window restored by the system is not opened again.
     if (!event->spontaneous())
-        runGuarded(this, [this] { FormShow(); });
+        runGuarded(this, [this] { prepareOpening(); });
 }
 
-bool TFormConfiguradorLibre::event(QEvent* event)
+bool PanelDesignerWindow::event(QEvent* event)
 {
     // Setting a combo's size policy makes its popup list at once; the window is
     // made at start-up and seldom opened, so the policy is set at the window's
     // first polish, before anything sizes, shows or grabs the combo.
     if (event->type() == QEvent::Polish && !polished_) {
         polished_ = true;
-        ComboBoxTipoDato->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        dataTypeList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     }
     return QDialog::event(event);
 }
 
-void TFormConfiguradorLibre::hideEvent(QHideEvent* event)
+void PanelDesignerWindow::hideEvent(QHideEvent* event)
 {
     // A download still running when the window closes must not land in the
     // panel that is selected by the time it ends.
@@ -353,24 +353,24 @@ void TFormConfiguradorLibre::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void TFormConfiguradorLibre::FormShow()
+void PanelDesignerWindow::prepareOpening()
 {
     retranslate();
     fillDataTypeItems();
     cancelDownload();
-    PanelUrl->hide();
-    LabeledEditUrl->clear();
-    LabeledEditUser->clear();
-    LabeledEditPass->clear();
-    dragImage->hide();
+    urlPanel_->hide();
+    urlEdit_->clear();
+    userEdit_->clear();
+    passwordEdit_->clear();
+    carriedPicture_->hide();
     area_->unsetCursor();
     const QString message = designer_.open();
     hideElementProperties();
     renderCustomPanel();
     if (ObjetoConfigurador* panel = designer_.panel(); panel && panel->isURL) {
-        LabeledEditUrl->setText(panel->ImageBG);
-        LabeledEditUser->setText(panel->UserConf);
-        LabeledEditPass->setText(panel->PassConf);
+        urlEdit_->setText(panel->ImageBG);
+        userEdit_->setText(panel->UserConf);
+        passwordEdit_->setText(panel->PassConf);
         startUrlDownload(panel->ImageBG, panel->UserConf, panel->PassConf, false);
     }
     if (!message.isEmpty())
@@ -379,64 +379,64 @@ void TFormConfiguradorLibre::FormShow()
 
 // ---- Drawing ----
 
-void TFormConfiguradorLibre::renderCustomPanel()
+void PanelDesignerWindow::renderCustomPanel()
 {
     const QImage canvas = designer_.renderCustomPanel();
     if (canvas.isNull()) {
-        ImageLibre->hide();
+        canvas_->hide();
         return;
     }
-    ImageLibre->setPixmap(QPixmap::fromImage(canvas));
-    ImageLibre->setGeometry(designer_.canvasRect());
-    ImageLibre->show();
+    canvas_->setPixmap(QPixmap::fromImage(canvas));
+    canvas_->setGeometry(designer_.canvasRect());
+    canvas_->show();
     updateCarriedPicture();
 }
 
-void TFormConfiguradorLibre::updateCarriedPicture()
+void PanelDesignerWindow::updateCarriedPicture()
 {
     if (!designer_.isCarrying()) {
-        dragImage->hide();
-        ImageLibre->unsetCursor();
+        carriedPicture_->hide();
+        canvas_->unsetCursor();
         return;
     }
-    dragImage->setPixmap(QPixmap::fromImage(TransparentColour::leftOut(designer_.carriedPicture())));
-    dragImage->setGeometry(designer_.carriedRect());
-    dragImage->show();
-    dragImage->raise();
-    ImageLibre->setCursor(Qt::DragMoveCursor);
+    carriedPicture_->setPixmap(QPixmap::fromImage(TransparentColour::leftOut(designer_.carriedPicture())));
+    carriedPicture_->setGeometry(designer_.carriedRect());
+    carriedPicture_->show();
+    carriedPicture_->raise();
+    canvas_->setCursor(Qt::DragMoveCursor);
 }
 
 // ---- Properties ----
 
-void TFormConfiguradorLibre::setRowCaption(GroupAddressField* field, const QString& key, const QString& suffix)
+void PanelDesignerWindow::setRowCaption(GroupAddressField* field, const QString& key, const QString& suffix)
 {
     field->setDefaultCaption(key, suffix);
 }
 
-void TFormConfiguradorLibre::hideElementProperties()
+void PanelDesignerWindow::hideElementProperties()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{factorRow_, CheckBoxPulsador, ComboBoxTipoDato, EditValorDato,
-                                                      LabelTipoDato, LabeledEditNombre, LabelNombre, row1_, row2_,
-                                                      ButtonGuardarCambios})
+    for (QWidget* w : std::initializer_list<QWidget*>{factorRow_, pushButtonCheck_, dataTypeList_, valueEdit_,
+                                                      dataTypeLabel_, nameEdit_, nameLabel_, row1_, row2_,
+                                                      saveButton_})
         w->hide();
-    LabeledEditNombre->clear();
+    nameEdit_->clear();
     row1_->setAddress(0);
     row2_->setAddress(0);
     clearRefusedMarks();
     showingProperties_ = false;
 }
 
-void TFormConfiguradorLibre::showElementProperties()
+void PanelDesignerWindow::showElementProperties()
 {
     hideElementProperties();
     const ElementPropertyView view = designer_.properties(QLocale().decimalPoint().front());
     if (!view.visible)
         return;
-    LabeledEditNombre->setText(view.name);
-    LabeledEditNombre->show();
-    LabelNombre->show();
-    CheckBoxPulsador->setChecked(view.pushButton);
-    CheckBoxPulsador->setVisible(view.pushBoxVisible);
+    nameEdit_->setText(view.name);
+    nameEdit_->show();
+    nameLabel_->show();
+    pushButtonCheck_->setChecked(view.pushButton);
+    pushButtonCheck_->setVisible(view.pushBoxVisible);
     if (view.row1Visible) {
         setRowCaption(row1_, view.row1Caption, view.row1Suffix);
         row1_->setAddress(view.row1Address);
@@ -448,33 +448,33 @@ void TFormConfiguradorLibre::showElementProperties()
         row2_->show();
     }
     if (view.factorRowVisible) {
-        EditDatoPor->setText(view.factorText);
-        EditDatoMas->setText(view.offsetText);
+        factorEdit_->setText(view.factorText);
+        offsetEdit_->setText(view.offsetText);
         factorRow_->show();
     }
     if (view.valueVisible) {
-        ComboBoxTipoDato->setCurrentIndex(view.dataType);
-        EditValorDato->setText(view.valueText);
-        LabelTipoDato->show();
-        ComboBoxTipoDato->show();
-        EditValorDato->show();
+        dataTypeList_->setCurrentIndex(view.dataType);
+        valueEdit_->setText(view.valueText);
+        dataTypeLabel_->show();
+        dataTypeList_->show();
+        valueEdit_->show();
     }
-    ButtonGuardarCambios->show();
+    saveButton_->show();
     showingProperties_ = true;
 }
 
-void TFormConfiguradorLibre::clearRefusedMarks()
+void PanelDesignerWindow::clearRefusedMarks()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{row1_->edit(), row2_->edit(), EditDatoPor, EditDatoMas, EditValorDato})
+    for (QWidget* w : std::initializer_list<QWidget*>{row1_->edit(), row2_->edit(), factorEdit_, offsetEdit_, valueEdit_})
         markRefused(w, false);
 }
 
-void TFormConfiguradorLibre::ButtonGuardarCambiosClick()
+void PanelDesignerWindow::saveElementProperties()
 {
     clearRefusedMarks();
-    const ElementPropertyInput input{LabeledEditNombre->text(), row1_->edit()->text(), row2_->edit()->text(),
-                                     EditDatoPor->text(),       EditDatoMas->text(),   ComboBoxTipoDato->currentIndex(),
-                                     EditValorDato->text()};
+    const ElementPropertyInput input{nameEdit_->text(), row1_->edit()->text(), row2_->edit()->text(),
+                                     factorEdit_->text(),       offsetEdit_->text(),   dataTypeList_->currentIndex(),
+                                     valueEdit_->text()};
     const RuleOutcome outcome = designer_.save(input);
     if (outcome.refused) {
         if (auto* control = findChild<QWidget*>(outcome.control()))
@@ -487,7 +487,7 @@ void TFormConfiguradorLibre::ButtonGuardarCambiosClick()
 
 // ---- Mouse ----
 
-bool TFormConfiguradorLibre::eventFilter(QObject* watched, QEvent* event)
+bool PanelDesignerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -497,7 +497,7 @@ bool TFormConfiguradorLibre::eventFilter(QObject* watched, QEvent* event)
     const QPoint areaPoint = widget->mapTo(area_, mouse->position().toPoint());
     bool handled = false;
     runGuarded(this, [&] {
-        if (watched == ImageLibre) {
+        if (watched == canvas_) {
             if (type == QEvent::MouseButtonPress)
                 canvasPress(mouse);
             else if (type == QEvent::MouseMove)
@@ -505,7 +505,7 @@ bool TFormConfiguradorLibre::eventFilter(QObject* watched, QEvent* event)
             else
                 canvasRelease(mouse);
             handled = true;
-        } else if (watched == dragImage) {
+        } else if (watched == carriedPicture_) {
             if (type == QEvent::MouseMove) {
                 canvasMove(areaPoint);
             } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
@@ -525,7 +525,7 @@ bool TFormConfiguradorLibre::eventFilter(QObject* watched, QEvent* event)
     return handled || QDialog::eventFilter(watched, event);
 }
 
-void TFormConfiguradorLibre::canvasPress(QMouseEvent* event)
+void PanelDesignerWindow::canvasPress(QMouseEvent* event)
 {
     setFocus();
     const PanelDesigner::PressResult result = designer_.press(event->button(), event->position().toPoint());
@@ -533,18 +533,18 @@ void TFormConfiguradorLibre::canvasPress(QMouseEvent* event)
         showElementProperties();
     renderCustomPanel();
     if (result.openMenu)
-        PopupMenu->popup(event->globalPosition().toPoint());
+        elementMenu_->popup(event->globalPosition().toPoint());
 }
 
-void TFormConfiguradorLibre::canvasMove(QPoint areaPoint)
+void PanelDesignerWindow::canvasMove(QPoint areaPoint)
 {
     if (!designer_.isCarrying())
         return;
     designer_.carry(areaPoint);
-    dragImage->move(designer_.carriedRect().topLeft());
+    carriedPicture_->move(designer_.carriedRect().topLeft());
 }
 
-void TFormConfiguradorLibre::canvasRelease(QMouseEvent* event)
+void PanelDesignerWindow::canvasRelease(QMouseEvent* event)
 {
     const bool click = designer_.release(event->button(), event->position().toPoint());
     if (click)
@@ -552,7 +552,7 @@ void TFormConfiguradorLibre::canvasRelease(QMouseEvent* event)
     renderCustomPanel();
 }
 
-void TFormConfiguradorLibre::startDrag(int tag)
+void PanelDesignerWindow::startDrag(int tag)
 {
     const QString message = designer_.takePaletteItem(tag);
     updateCarriedPicture();
@@ -562,7 +562,7 @@ void TFormConfiguradorLibre::startDrag(int tag)
 
 // ---- Context menu ----
 
-void TFormConfiguradorLibre::BorrarClick()
+void PanelDesignerWindow::deleteSelectedElement()
 {
     if (!designer_.deleteSelected())
         return;
@@ -570,14 +570,14 @@ void TFormConfiguradorLibre::BorrarClick()
     renderCustomPanel();
 }
 
-void TFormConfiguradorLibre::Cambiaricono1Click()
+void PanelDesignerWindow::changeElementIcon()
 {
     if (!designer_.selectedIsButton() || !chooseIcon_)
         return;
     chooseIcon_();
 }
 
-void TFormConfiguradorLibre::applyElementIcon(int iconNumber, const QString& path)
+void PanelDesignerWindow::applyElementIcon(int iconNumber, const QString& path)
 {
     const QString message = designer_.applyElementIcon(iconNumber, path);
     renderCustomPanel();
@@ -587,7 +587,7 @@ void TFormConfiguradorLibre::applyElementIcon(int iconNumber, const QString& pat
 
 // ---- Background ----
 
-void TFormConfiguradorLibre::SpeedButtonCargarPlanoClick()
+void PanelDesignerWindow::chooseFileBackground()
 {
     const QString path = chooseFile_ ? chooseFile_()
                                      : QFileDialog::getOpenFileName(this, translate("Cargar Plano"), QString(),
@@ -601,40 +601,40 @@ void TFormConfiguradorLibre::SpeedButtonCargarPlanoClick()
         showMessage(message);
 }
 
-void TFormConfiguradorLibre::SpeedButtonCargarPlanoUrlClick()
+void PanelDesignerWindow::showUrlPanel()
 {
-    PanelUrl->show();
-    LabeledEditUrl->setFocus();
+    urlPanel_->show();
+    urlEdit_->setFocus();
 }
 
-void TFormConfiguradorLibre::SpeedButton2Click()
+void PanelDesignerWindow::acceptUrl()
 {
-    PanelUrl->hide();
-    const QString url = LabeledEditUrl->text().trimmed();
+    urlPanel_->hide();
+    const QString url = urlEdit_->text().trimmed();
     if (url.isEmpty())
         return;
-    startUrlDownload(url, LabeledEditUser->text(), LabeledEditPass->text(), true);
+    startUrlDownload(url, userEdit_->text(), passwordEdit_->text(), true);
 }
 
-void TFormConfiguradorLibre::SpeedButtonBorrarPlanoClick()
+void PanelDesignerWindow::clearBackground()
 {
     cancelDownload();
     designer_.clearBackground();
     renderCustomPanel();
 }
 
-bool TFormConfiguradorLibre::isDownloading() const
+bool PanelDesignerWindow::isDownloading() const
 {
     return download_ && download_->isRunning();
 }
 
-void TFormConfiguradorLibre::cancelDownload()
+void PanelDesignerWindow::cancelDownload()
 {
     if (isDownloading())
         download_->cancel();
 }
 
-UrlBackgroundDownload* TFormConfiguradorLibre::download()
+UrlBackgroundDownload* PanelDesignerWindow::download()
 {
     // Made for the first download, which readies the transfer library (its TLS
     // set-up): the start-up need not wait for it. The picture is decoded on the
@@ -647,7 +647,7 @@ UrlBackgroundDownload* TFormConfiguradorLibre::download()
     return download_;
 }
 
-void TFormConfiguradorLibre::startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep)
+void PanelDesignerWindow::startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep)
 {
     if (const QString refusal = UrlBackground::refusal(url); !refusal.isEmpty()) {
         designer_.setUrlPicture(UrlBackground::fallbackPicture());
@@ -674,7 +674,7 @@ void TFormConfiguradorLibre::startUrlDownload(const QString& url, const QString&
     setCursor(Qt::BusyCursor);
 }
 
-void TFormConfiguradorLibre::urlDownloadFinished(const UrlBackgroundDownload::Outcome& outcome)
+void PanelDesignerWindow::urlDownloadFinished(const UrlBackgroundDownload::Outcome& outcome)
 {
     unsetCursor();
     if (outcome.cancelled)
@@ -697,7 +697,7 @@ void TFormConfiguradorLibre::urlDownloadFinished(const UrlBackgroundDownload::Ou
     emit urlBackgroundFinished(true);
 }
 
-void TFormConfiguradorLibre::showMessage(const QString& text)
+void PanelDesignerWindow::showMessage(const QString& text)
 {
     // Not blocking: the box is found and closed by tests under its name.
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);

@@ -1,3 +1,5 @@
+// The panel designer window: lays out a custom panel's elements over its background.
+
 #pragma once
 
 #include "objectconfig/PanelDesigner.h"
@@ -22,11 +24,11 @@ class QToolButton;
 // background, their properties on the left, the palette of the five element
 // kinds on the right. One instance lives from start-up to the end of the run;
 // the rules are PanelDesigner's, this window shows them and forwards the mouse.
-class TFormConfiguradorLibre : public QDialog {
+class PanelDesignerWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormConfiguradorLibre(ProjectState& state, QWidget* parent = nullptr);
-    ~TFormConfiguradorLibre() override;
+    explicit PanelDesignerWindow(ProjectState& state, QWidget* parent = nullptr);
+    ~PanelDesignerWindow() override;
 
     // Chooses the picture file of "Cargar plano"; an empty text cancels. Tests
     // replace the file dialog with this.
@@ -50,15 +52,15 @@ public:
 
     PanelDesigner& designer() { return designer_; }
 
-    // Handlers named after their controls.
-    void SpeedButtonCargarPlanoClick();
-    void SpeedButtonCargarPlanoUrlClick();
-    void SpeedButton2Click();
-    void SpeedButtonBorrarPlanoClick();
-    void ButtonGuardarCambiosClick();
-    void BorrarClick();
-    void Cambiaricono1Click();
-    void startDrag(int tag);
+    // What the controls do.
+    void chooseFileBackground();   // "Cargar Plano": a picture file becomes the background
+    void showUrlPanel();           // "Cargar desde URL": shows the URL, user and password edits
+    void acceptUrl();              // the URL panel's "Aceptar": hides it and downloads the background
+    void clearBackground();        // "Borrar Plano"
+    void saveElementProperties();  // the property column's save button
+    void deleteSelectedElement();  // the context menu's "Borrar"
+    void changeElementIcon();      // the context menu's "Cambiar Icono": opens the icon chooser
+    void startDrag(int tag);       // a palette button: picks its element up, to be dropped on the canvas
 
 signals:
     // A URL download ended (the picture or the fallback is shown).
@@ -76,7 +78,7 @@ private:
     QWidget* buildPalette();
     void fillDataTypeItems();
     void retranslate();
-    void FormShow();
+    void prepareOpening();
     void renderCustomPanel();
     void showElementProperties();
     void hideElementProperties();
@@ -98,28 +100,28 @@ private:
     std::function<void()> chooseIcon_;
 
     QWidget* area_ = nullptr;
-    QLabel* ImageLibre = nullptr;
-    QLabel* dragImage = nullptr;
-    QMenu* PopupMenu = nullptr;
-    QFrame* PanelUrl = nullptr;
-    QLineEdit* LabeledEditUrl = nullptr;
-    QLineEdit* LabeledEditUser = nullptr;
-    QLineEdit* LabeledEditPass = nullptr;
+    QLabel* canvas_ = nullptr;
+    QLabel* carriedPicture_ = nullptr;
+    QMenu* elementMenu_ = nullptr;
+    QFrame* urlPanel_ = nullptr;
+    QLineEdit* urlEdit_ = nullptr;
+    QLineEdit* userEdit_ = nullptr;
+    QLineEdit* passwordEdit_ = nullptr;
     std::vector<QLabel*> urlLabels_;  // "Url", "User", "Password"
-    QPushButton* SpeedButton2 = nullptr;
-    QLineEdit* LabeledEditNombre = nullptr;
-    QLabel* LabelNombre = nullptr;
+    QPushButton* acceptUrlButton_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
     GroupAddressField* row1_ = nullptr;
     GroupAddressField* row2_ = nullptr;
     QWidget* factorRow_ = nullptr;
-    QLabel* LabelDatoRegla = nullptr;
-    QLineEdit* EditDatoPor = nullptr;
-    QLineEdit* EditDatoMas = nullptr;
-    QCheckBox* CheckBoxPulsador = nullptr;
-    QLabel* LabelTipoDato = nullptr;
-    QComboBox* ComboBoxTipoDato = nullptr;
-    QLineEdit* EditValorDato = nullptr;
-    QPushButton* ButtonGuardarCambios = nullptr;
+    QLabel* dataLabel_ = nullptr;
+    QLineEdit* factorEdit_ = nullptr;
+    QLineEdit* offsetEdit_ = nullptr;
+    QCheckBox* pushButtonCheck_ = nullptr;
+    QLabel* dataTypeLabel_ = nullptr;
+    QComboBox* dataTypeList_ = nullptr;
+    QLineEdit* valueEdit_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
 
     UrlBackgroundDownload* download_ = nullptr;  // made by download() for the first download
     QString pendingUrl_;

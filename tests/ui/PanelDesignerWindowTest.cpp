@@ -19,7 +19,7 @@
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
-#include "ui/objectconfig/ConfiguradorLibreWindow.h"
+#include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include "support/FtpServerFixture.h"
 #include "support/GrabForLook.h"
@@ -79,7 +79,7 @@ protected:
         state.selectedObject = 0;
         state.importedGroupAddresses = {{QStringLiteral("Luz salón"), parseGroupAddress(QStringLiteral("1/1/1"))},
                                         {QStringLiteral("Estado salón"), parseGroupAddress(QStringLiteral("1/1/2"))}};
-        window = std::make_unique<TFormConfiguradorLibre>(state);
+        window = std::make_unique<PanelDesignerWindow>(state);
     }
 
     void TearDown() override
@@ -171,7 +171,7 @@ protected:
 
     QTemporaryDir folder;
     ProjectState state;
-    std::unique_ptr<TFormConfiguradorLibre> window;
+    std::unique_ptr<PanelDesignerWindow> window;
 };
 
 TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
@@ -265,7 +265,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     // Shown again in the reopened project, the designer changes nothing.
     reopened.selectedObject = 0;
     reopened.clearModified();
-    TFormConfiguradorLibre second(reopened);
+    PanelDesignerWindow second(reopened);
     second.show();
     EXPECT_TRUE(second.findChild<QLabel*>(QLatin1String(names::kCanvas))->isVisible());
     second.close();
@@ -370,7 +370,7 @@ protected:
         find<QLineEdit>(names::kUrl)->setText(url);
         find<QLineEdit>(names::kUser)->setText(user);
         find<QLineEdit>(names::kPassword)->setText(password);
-        QSignalSpy done(window.get(), &TFormConfiguradorLibre::urlBackgroundFinished);
+        QSignalSpy done(window.get(), &PanelDesignerWindow::urlBackgroundFinished);
         find<QPushButton>(names::kAcceptUrl)->click();
         if (expectRequest)
             ASSERT_TRUE(done.count() == 1 || done.wait(10000)) << url.toStdString();
@@ -423,7 +423,7 @@ TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
 
     // Reopening downloads the kept URL again with its credentials.
     window->close();
-    QSignalSpy again(window.get(), &TFormConfiguradorLibre::urlBackgroundFinished);
+    QSignalSpy again(window.get(), &PanelDesignerWindow::urlBackgroundFinished);
     window->show();
     ASSERT_TRUE(again.wait(10000));
     EXPECT_TRUE(again.first().first().toBool());
@@ -556,7 +556,7 @@ TEST_F(DesignerUrlTest, AKeptUrlThatFailsOnOpeningStillOpensTheWindow)
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
     panel().ImageBG = server.url(QStringLiteral("/status/404"));
     panel().isURL = true;
-    QSignalSpy done(window.get(), &TFormConfiguradorLibre::urlBackgroundFinished);
+    QSignalSpy done(window.get(), &PanelDesignerWindow::urlBackgroundFinished);
     window->show();
     ASSERT_TRUE(done.wait(10000));
     EXPECT_FALSE(done.first().first().toBool());
