@@ -2,7 +2,8 @@
 
 #include "core/ProjectState.h"
 #include "core/RuleOutcome.h"
-#include "objectconfig/ElementProperties.h"
+#include "objectconfig/ElementPropertyInput.h"
+#include "objectconfig/ElementPropertyView.h"
 
 #include <QImage>
 #include <QPoint>

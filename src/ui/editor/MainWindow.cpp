@@ -37,7 +37,7 @@
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/PropertyPanelAdapter.h"
 #include "ui/objectconfig/PropertyPanel.h"
-#include "ui/objectconfig/PropertyPanelListOpener.h"
+#include "ui/objectconfig/ExtraAddressListOpener.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"

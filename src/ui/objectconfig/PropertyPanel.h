@@ -1,3 +1,5 @@
+// The property panel: shows and edits the selected plan object beside the main window's plan.
+
 #pragma once
 
 #include "objectconfig/PropertyPanelController.h"

@@ -32,14 +32,3 @@ struct ElementPropertyView {
     int dataType = 0;
     QString valueText;
 };
-
-// The property column's controls as the user left them, read by the save.
-struct ElementPropertyInput {
-    QString name;
-    QString row1Text;
-    QString row2Text;
-    QString factorText;
-    QString offsetText;
-    int dataType = 0;
-    QString valueText;
-};

@@ -1,4 +1,4 @@
-#include "ui/objectconfig/PropertyPanelListOpener.h"
+#include "ui/objectconfig/ExtraAddressListOpener.h"
 
 #include "ui/functions/ListWindow.h"
 
