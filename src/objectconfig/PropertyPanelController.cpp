@@ -17,11 +17,6 @@ namespace names = PropertyPanelNames;
 
 namespace {
 
-QString tr8(const char* spanish)
-{
-    return translate(QString::fromUtf8(spanish));
-}
-
 // The field bindings name the controls that edit the fields by their
 // objectNames: these find the typed entries of the view behind a name.
 std::optional<PanelField> fieldNamed(const QString& control)
@@ -251,7 +246,7 @@ std::optional<RuleOutcome> PropertyPanelController::checkGeneralParameters()
         if (GroupAddressEntry::storedAddress(view_.edit(field).text))
             continue;
         view_.generalShown = true;
-        return refuse(-1, field, GroupAddressEntry::refusalMessage(tr8(generalCaption(field))));
+        return refuse(-1, field, GroupAddressEntry::refusalMessage(translate(generalCaption(field))));
     }
     return std::nullopt;
 }
@@ -369,11 +364,11 @@ QString PropertyPanelController::refusalMessage(const FieldBinding& binding) con
         minimum = range.minimum;
         maximum = range.maximum;
     }
-    QString message = tr8("Valor no válido") + QStringLiteral(": ") + caption;
+    QString message = translate("Valor no válido") + QStringLiteral(": ") + caption;
     if (maximum != std::numeric_limits<int>::max())
-        message += QStringLiteral("\n") + tr8("Valores admitidos") + QStringLiteral(": %1 .. %2").arg(minimum).arg(maximum);
+        message += QStringLiteral("\n") + translate("Valores admitidos") + QStringLiteral(": %1 .. %2").arg(minimum).arg(maximum);
     else
-        message += QStringLiteral("\n") + tr8("Valores admitidos") + QStringLiteral(": %1 ..").arg(minimum);
+        message += QStringLiteral("\n") + translate("Valores admitidos") + QStringLiteral(": %1 ..").arg(minimum);
     return message;
 }
 

@@ -19,11 +19,6 @@ namespace names = PropertyPanelNames;
 
 namespace {
 
-QString tr8(const char* spanish)
-{
-    return translate(QString::fromUtf8(spanish));
-}
-
 // The binding of the edit of `field` for objects of `kind`, or null.
 const FieldBinding* bindingOf(int kind, PanelField field)
 {
@@ -165,7 +160,7 @@ void PropertyPanelDisplay::show(int index)
     view_.kindPlaceholder = QString();
     if (unsupportedHere(kind)) {
         view_.notSupported.visible = true;
-        view_.notSupported.text = tr8("No soportado");
+        view_.notSupported.text = translate("No soportado");
         return;
     }
     showName(object);
@@ -177,7 +172,7 @@ void PropertyPanelDisplay::show(int index)
     case KindConfigurador: view_.designerButtonShown = true; break;
     case KindPulsador: showScene(object); break;
     case KindCamara:
-        view_.urlCaption = tr8("Url");  // in the language of the moment
+        view_.urlCaption = translate("Url");  // in the language of the moment
         view_.url.visible = true;
         view_.url.text = bindingOf(kind, PanelField::Url)->read(object).toString();
         break;
@@ -208,7 +203,7 @@ void PropertyPanelDisplay::showRow(int kind, int row, const Objeto& source, cons
     for (const AddressRowLayout& layout : addressRows(kind)) {
         if (layout.row != row)
             continue;
-        rowView.caption = tr8(layout.caption) + QString::fromUtf8(layout.suffix);
+        rowView.caption = translate(layout.caption) + QString::fromUtf8(layout.suffix);
         rowView.highlighted = false;
         rowView.edit.visible = visible;
         button.visible = visible && listButton;
@@ -259,9 +254,9 @@ void PropertyPanelDisplay::showOnOff(const Objeto& object)
 
     view_.press.object.edit.text = GroupAddressEntry::text(o.DAPress);
     view_.release.object.edit.text = GroupAddressEntry::text(o.DARelease);
-    view_.actuation.caption = tr8("Accionamiento");
+    view_.actuation.caption = translate("Accionamiento");
     view_.actuation.edit.text = GroupAddressEntry::text(o.DA);
-    view_.notification.caption = tr8("Notificación");
+    view_.notification.caption = translate("Notificación");
     view_.notification.edit.text = GroupAddressEntry::text(o.DN.empty() ? 0 : o.DN.front());
     view_.detectionTime.text = QString::number(o.TiempoDeteccion);
     view_.notificationList.marker = o.DN.size() > 1 ? 1 : 0;
@@ -274,12 +269,12 @@ void PropertyPanelDisplay::showOnOff(const Objeto& object)
 
 void PropertyPanelDisplay::wordValuePanels(bool longShort)
 {
-    view_.press.title.text = tr8(longShort ? "Pulsación Corta" : "Pulsar");
-    view_.release.title.text = tr8(longShort ? "Pulsación Larga" : "Soltar");
-    view_.press.info.text = tr8(longShort ? "Valor pulsación corta" : "Valor al pulsar");
-    view_.release.info.text = tr8(longShort ? "Valor pulsación larga" : "Valor al soltar");
-    view_.press.object.caption = tr8(longShort ? "Objeto p. Corta" : "Objeto Pulsar");
-    view_.release.object.caption = tr8(longShort ? "Objeto p. Larga" : "Objeto Soltar");
+    view_.press.title.text = translate(longShort ? "Pulsación Corta" : "Pulsar");
+    view_.release.title.text = translate(longShort ? "Pulsación Larga" : "Soltar");
+    view_.press.info.text = translate(longShort ? "Valor pulsación corta" : "Valor al pulsar");
+    view_.release.info.text = translate(longShort ? "Valor pulsación larga" : "Valor al soltar");
+    view_.press.object.caption = translate(longShort ? "Objeto p. Corta" : "Objeto Pulsar");
+    view_.release.object.caption = translate(longShort ? "Objeto p. Larga" : "Objeto Soltar");
 }
 
 void PropertyPanelDisplay::layoutButtonPanel()
@@ -363,7 +358,7 @@ void PropertyPanelDisplay::showSlatRows(bool shown)
 void PropertyPanelDisplay::showScene(const Objeto& object)
 {
     const int kind = KindPulsador;
-    view_.dataTypeCaption.text = tr8("Número de escena (1-64)");
+    view_.dataTypeCaption.text = translate("Número de escena (1-64)");
     view_.dataTypeCaption.visible = true;
     showRow(kind, 1, object, object, true, false);
     // The data type is not shown, but kept with the object it belongs to.
@@ -381,7 +376,7 @@ void PropertyPanelDisplay::showChart(const Objeto& object)
 {
     const int kind = KindGrafica;
     showRow(kind, 1, object, object, true, false);
-    view_.dataTypeCaption.text = tr8("Tipo de dato a representar");
+    view_.dataTypeCaption.text = translate("Tipo de dato a representar");
     view_.dataTypeCaption.visible = true;
     view_.chartDataType.visible = true;
     view_.chartDataType.index =
@@ -407,7 +402,7 @@ void PropertyPanelDisplay::lookUpName(PanelField field)
 std::optional<QString> PropertyPanelDisplay::defaultCaption(PanelField field) const
 {
     if (field == PanelField::ChangeTheme || field == PanelField::Standby)
-        return tr8("Dirección Grupo");
+        return translate("Dirección Grupo");
     const int position = view_.kind.index;
     if (position == 0 && (field == PanelField::PressObject || field == PanelField::ReleaseObject)) {
         // The button function chosen in the panel decides between press/release and short/long.
@@ -416,12 +411,12 @@ std::optional<QString> PropertyPanelDisplay::defaultCaption(PanelField field) co
             return std::nullopt;
         const bool longShort = view_.buttonFunction.index == 2;
         if (field == PanelField::PressObject)
-            return tr8(longShort ? "Objeto p. Corta" : "Objeto Pulsar");
-        return tr8(longShort ? "Objeto p. Larga" : "Objeto Soltar");
+            return translate(longShort ? "Objeto p. Corta" : "Objeto Pulsar");
+        return translate(longShort ? "Objeto p. Larga" : "Objeto Soltar");
     }
     const auto& table = defaultCaptions();
     const auto it = table.find({position, field});
     if (it == table.end())
         return std::nullopt;
-    return tr8(it->second.first) + QString::fromUtf8(it->second.second);
+    return translate(it->second.first) + QString::fromUtf8(it->second.second);
 }

@@ -35,11 +35,6 @@ namespace names = PropertyPanelNames;
 
 namespace {
 
-QString tr8(const char* spanish)
-{
-    return translate(QString::fromUtf8(spanish));
-}
-
 // The items the language pass gives a list of the main window, in the current language.
 QStringList planItems(const char* control)
 {
@@ -205,7 +200,7 @@ QComboBox* PropertyPanel::addList(PanelChoice choice)
 
 QCheckBox* PropertyPanel::addCheck(PanelCheck check, const char* spanish)
 {
-    auto* box = add(new QCheckBox(tr8(spanish)), names::checkName(check));
+    auto* box = add(new QCheckBox(translate(spanish)), names::checkName(check));
     checks_[check] = box;
     return box;
 }
@@ -223,22 +218,22 @@ void PropertyPanel::build()
     auto* root = new QVBoxLayout(this);
     root->addWidget(buildGeneralParameters());
 
-    title_ = add(new QLabel(tr8("configuración")), names::kTitle);
+    title_ = add(new QLabel(translate("configuración")), names::kTitle);
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     title_->setFont(titleFont);
     root->addWidget(title_);
 
-    kindCaption_ = add(new QLabel(tr8("Tipo")), names::kKindCaption);
+    kindCaption_ = add(new QLabel(translate("Tipo")), names::kKindCaption);
     root->addWidget(kindCaption_);
     QComboBox* kinds = addList(PanelChoice::Kind);
     kinds->setMaxVisibleItems(9);
     root->addWidget(kinds);
-    nameCaption_ = add(new QLabel(tr8("Nombre")), names::kNameCaption);
+    nameCaption_ = add(new QLabel(translate("Nombre")), names::kNameCaption);
     root->addWidget(nameCaption_);
     root->addWidget(addEdit(PanelField::Name));
 
-    notSupported_ = add(new QLabel(tr8("No soportado")), names::kNotSupported);
+    notSupported_ = add(new QLabel(translate("No soportado")), names::kNotSupported);
     QFont big = notSupported_->font();
     big.setPixelSize(20);
     notSupported_->setFont(big);
@@ -258,9 +253,9 @@ void PropertyPanel::build()
     root->addWidget(error_);
 
     auto* commitRow = new QHBoxLayout;
-    saveButton_ = add(new QPushButton(tr8("Guardar")), names::kSaveButton);
+    saveButton_ = add(new QPushButton(translate("Guardar")), names::kSaveButton);
     commitRow->addWidget(saveButton_);
-    discardButton_ = add(new QPushButton(tr8("Descartar")), names::kDiscardButton);
+    discardButton_ = add(new QPushButton(translate("Descartar")), names::kDiscardButton);
     commitRow->addWidget(discardButton_);
     root->addLayout(commitRow);
     root->addStretch(1);
@@ -272,29 +267,29 @@ QWidget* PropertyPanel::buildGeneralParameters()
     generalPanel_ = panel;
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
-    auto* heading = new QLabel(tr8("Parámetros generales"));
+    auto* heading = new QLabel(translate("Parámetros generales"));
     heading->setObjectName(QLatin1String(names::kGeneralTitle));
     layout->addWidget(heading);
 
-    auto* superUserLabel = new QLabel(tr8("contraseña para menú"));
+    auto* superUserLabel = new QLabel(translate("contraseña para menú"));
     superUserLabel->setObjectName(QLatin1String(names::kAdminCodeCaption));
     layout->addWidget(superUserLabel);
     QLineEdit* superUser = addEdit(PanelField::AdminCode);
     superUser->setEchoMode(QLineEdit::Password);
     layout->addWidget(superUser);
 
-    auto* themeLabel = new QLabel(tr8("cambiar tema/apariencia"));
+    auto* themeLabel = new QLabel(translate("cambiar tema/apariencia"));
     themeLabel->setObjectName(QLatin1String(names::kChangeThemeTitle));
     layout->addWidget(themeLabel);
     layout->addWidget(addField(PanelField::ChangeTheme));
-    auto* hint = new QLabel(tr8("- Si desea cambiar el tema/apariencia del dispositivo de forma remota, utilize este "
+    auto* hint = new QLabel(translate("- Si desea cambiar el tema/apariencia del dispositivo de forma remota, utilize este "
                                 "objeto de comunicación. Debe enviar como valor el tema seleccionado (1-6) en "
                                 "formato de 1 byte."));
     hint->setObjectName(QLatin1String(names::kChangeThemeHint));
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    auto* standbyLabel = new QLabel(tr8("Nivel de brillo en reposo"));
+    auto* standbyLabel = new QLabel(translate("Nivel de brillo en reposo"));
     standbyLabel->setObjectName(QLatin1String(names::kStandbyTitle));
     layout->addWidget(standbyLabel);
     layout->addWidget(addField(PanelField::Standby));
@@ -328,7 +323,7 @@ QWidget* PropertyPanel::buildButtonPanel()
     buttonPanel_ = panel;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    buttonFunctionCaption_ = add(new QLabel(tr8("Función del botón")), names::kButtonFunctionCaption);
+    buttonFunctionCaption_ = add(new QLabel(translate("Función del botón")), names::kButtonFunctionCaption);
     layout->addWidget(buttonFunctionCaption_);
     layout->addWidget(addList(PanelChoice::ButtonFunction));
     layout->addWidget(addList(PanelChoice::ObjectsSent));
@@ -336,7 +331,7 @@ QWidget* PropertyPanel::buildButtonPanel()
 
     // The press and release panels; the detection time of a long/short press sits between them.
     layout->addWidget(buildValuePanel(PanelChoice::PressDataType, PanelField::PressValue, PanelField::PressObject, press_));
-    detectionTimeCaption_ = add(new QLabel(tr8("Tiempo de detección (ms.)")), names::kDetectionTimeCaption);
+    detectionTimeCaption_ = add(new QLabel(translate("Tiempo de detección (ms.)")), names::kDetectionTimeCaption);
     layout->addWidget(detectionTimeCaption_);
     layout->addWidget(addEdit(PanelField::DetectionTime));
     layout->addWidget(
@@ -365,7 +360,7 @@ QWidget* PropertyPanel::buildAddressPanel()
     };
 
     full(addCheck(PanelCheck::Venetian, "Veneciana (con lamas)"));
-    urlCaption_ = add(new QLabel(tr8("Url")), names::kUrlCaption);
+    urlCaption_ = add(new QLabel(translate("Url")), names::kUrlCaption);
     full(urlCaption_);
     full(addEdit(PanelField::Url));
     row(1);
@@ -377,7 +372,7 @@ QWidget* PropertyPanel::buildAddressPanel()
     full(addList(PanelChoice::SceneDataType));
     full(addCheck(PanelCheck::SaveScene, "Guardar escena"));
     grid->addWidget(addEdit(PanelField::SceneTime), line, 0);
-    sceneTimeCaption_ = new QLabel(tr8("T (ms.)"));
+    sceneTimeCaption_ = new QLabel(translate("T (ms.)"));
     sceneTimeCaption_->setObjectName(QLatin1String(names::kSceneTimeCaption));
     grid->addWidget(sceneTimeCaption_, line++, 1);
     for (int n = 3; n <= 8; ++n)
@@ -548,7 +543,7 @@ void PropertyPanel::fillGroupAddressCombos()
 void PropertyPanel::importGroupAddresses()
 {
     runGuarded(this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr8("Importar Direcciones Grupo"), importFolder(),
+        const QString path = QFileDialog::getOpenFileName(this, translate("Importar Direcciones Grupo"), importFolder(),
                                                           QStringLiteral("Archivos XML (*.xml)"));
         if (!path.isEmpty())
             importGroupAddressesFrom(path);
@@ -579,7 +574,7 @@ void PropertyPanel::retranslate()
     };
     for (const auto& [name, spanish] : captions)
         if (auto* label = findChild<QLabel*>(QLatin1String(name)))
-            label->setText(tr8(spanish));
+            label->setText(translate(spanish));
 }
 
 bool PropertyPanel::importGroupAddressesFrom(const QString& path)
@@ -587,7 +582,7 @@ bool PropertyPanel::importGroupAddressesFrom(const QString& path)
     bool imported = false;
     run([&] { imported = controller_.importGroupAddresses(path); });
     if (imported)
-        showInformation(tr8("Éxito al importar direcciones de grupo"));
+        showInformation(translate("Éxito al importar direcciones de grupo"));
     fillGroupAddressCombos();
     if (controller_.lastRefusal().refused)
         reportRefusal(true);
@@ -600,7 +595,7 @@ void PropertyPanel::restoreGroupAddresses()
     fillGroupAddressCombos();
     if (controller_.lastRefusal().refused)
         reportRefusal(true);
-    showInformation(tr8("Éxito al borrar direcciones de grupo"));
+    showInformation(translate("Éxito al borrar direcciones de grupo"));
 }
 
 void PropertyPanel::toggleGeneralParameters()
@@ -641,7 +636,7 @@ void PropertyPanel::openEditor(int kind, const char* refusedText, void (Property
         return;
     }
     if (!controller_.selectedIs(kind)) {
-        showInformation(tr8(refusedText));
+        showInformation(translate(refusedText));
         return;
     }
     emit(this->*request)();
@@ -677,8 +672,8 @@ void PropertyPanel::render()
     const PropertyPanelView& view = controller_.view();
     // The two commit buttons are the panel's own (the language pass does not
     // know them): their texts follow the language at every display.
-    saveButton_->setText(tr8("Guardar"));
-    discardButton_->setText(tr8("Descartar"));
+    saveButton_->setText(translate("Guardar"));
+    discardButton_->setText(translate("Descartar"));
 
     generalPanel_->setVisible(view.generalShown);
     for (QWidget* heading : {static_cast<QWidget*>(title_), static_cast<QWidget*>(kindCaption_),
