@@ -1,11 +1,13 @@
 // Compile throughput of the script compiler on generated scripts, and on 0.3,
-// 3 and 8 MB beside `luac5.4 -o /dev/null` on Lua source of the same size.
+// 3 and 8 MB beside `luac5.4 -o /dev/null` on Lua source of the same size, in
+// process and as whole processes (the command-line compiler script_compile).
 //
 //   build/bench/bench_script_compiler
 #include "BenchSupport.h"
 #include "scripts/ScriptCompiler.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -113,66 +115,111 @@ std::string luaSourceOfSize(std::size_t bytes)
     return text;
 }
 
-// Seconds `luac5.4 -o /dev/null` takes on the Lua source (best of three runs),
-// or a negative number when it is missing or fails.
-double luacSeconds(const std::string& source, std::string* error)
+// A file of the temporary folder holding `bytes`; empty when it cannot be written.
+QString writtenFile(const QTemporaryDir& folder, const QString& name, const std::string& bytes)
 {
-    const QString luac = QStandardPaths::findExecutable("luac5.4");
-    if (luac.isEmpty()) {
-        *error = "luac5.4 is not installed (lua5.4)";
-        return -1;
-    }
-    QTemporaryDir folder;
-    const QString path = folder.filePath("generated.lua");
+    const QString path = folder.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(source.data(), qint64(source.size())) != qint64(source.size())) {
-        *error = "cannot write the Lua source";
-        return -1;
-    }
-    file.close();
-    double best = -1;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        QProcess process;
-        process.start(luac, {"-o", "/dev/null", path});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-            *error = "luac5.4 failed: " + process.readAllStandardError().toStdString();
-            return -1;
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        best = best < 0 ? seconds : std::min(best, seconds);
-    }
-    return best;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        return {};
+    return path;
 }
 
+// Seconds one run of `program` takes from start to exit, or a negative number
+// when it cannot start or its exit code is not `expectedExit` (the reason in `error`).
+double processSeconds(const QString& program, const QStringList& arguments, int expectedExit, std::string* error)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != expectedExit) {
+        *error = QFileInfo(program).fileName().toStdString() + " failed: " +
+                 process.readAllStandardError().left(500).toStdString();
+        return -1;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The exit code of the command-line compiler for a compile that ended so.
+int exitCodeFor(CompileOutcome outcome)
+{
+    switch (outcome) {
+    case CompileOutcome::Success:
+        return 0;
+    case CompileOutcome::SyntaxError:
+    case CompileOutcome::SemanticError:
+        return 1;
+    case CompileOutcome::OutOfBounds:
+        return 2;
+    }
+    return 3;
+}
+
+constexpr int kRounds = 7;
+
 // Throughput on 0.3, 3 and 8 MB of generated script beside the anchor
-// `luac5.4 -o /dev/null` on Lua source of the same byte size, measured in the
-// same run: counters give both in MB/s and the ratio compiler / anchor (at
-// least 1 means as fast as the anchor).
+// `luac5.4 -o /dev/null` on Lua source of the same byte size. Each of the
+// seven rounds compiles in this process, runs luac and runs the command-line
+// compiler (script_compile, which loads the compiler and Qt Core only), one
+// after the other, so that the machine's load falls on all three alike; the
+// counters are medians. In process: compiler_MBps against luac_MBps, their
+// ratio `ratio`; whole processes: process_ms against luac_ms, their ratio
+// `process_ratio` (at least 1 means as fast as the anchor).
 void BM_CompileAgainstLuac(benchmark::State& state)
 {
     const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * 100'000;
     const std::string source = generatedScriptOfSize(bytes);
-    double best = -1;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        CompiledScript compiled = ScriptCompiler::compileBytes(source);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        benchmark::DoNotOptimize(compiled.image);
-        best = best < 0 ? seconds : std::min(best, seconds);
-    }
-    std::string error;
-    const double anchor = luacSeconds(luaSourceOfSize(source.size()), &error);
-    if (anchor < 0) {
-        state.SkipWithError(error.c_str());
+    const QString luac = QStandardPaths::findExecutable("luac5.4");
+    if (luac.isEmpty()) {
+        state.SkipWithError("luac5.4 is not installed (lua5.4)");
         return;
     }
+    QTemporaryDir folder;
+    const QString scriptPath = writtenFile(folder, "generated.txt", source);
+    const QString luaPath = writtenFile(folder, "generated.lua", luaSourceOfSize(source.size()));
+    if (scriptPath.isEmpty() || luaPath.isEmpty()) {
+        state.SkipWithError("cannot write the sources");
+        return;
+    }
+    const int expectedExit = exitCodeFor(ScriptCompiler::compileBytes(source).outcome);
+
+    std::vector<double> inProcess, luacRuns, compilerRuns;
+    std::string error;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            CompiledScript compiled = ScriptCompiler::compileBytes(source);
+            inProcess.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            benchmark::DoNotOptimize(compiled.image);
+            luacRuns.push_back(processSeconds(luac, {"-o", "/dev/null", luaPath}, 0, &error));
+            compilerRuns.push_back(
+                processSeconds(QStringLiteral(QIVO_SCRIPT_COMPILE), {"-o", "/dev/null", scriptPath}, expectedExit, &error));
+            if (luacRuns.back() < 0 || compilerRuns.back() < 0) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+        }
+        state.SetIterationTime(median(inProcess));
+    }
     const double megabytes = double(source.size()) / 1e6;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(source.size()));
+    const double compiler = median(inProcess);
+    const double anchor = median(luacRuns);
+    const double process = median(compilerRuns);
+    state.SetBytesProcessed(static_cast<int64_t>(source.size()));
     state.counters["MB"] = megabytes;
-    state.counters["compiler_MBps"] = megabytes / best;
+    state.counters["compiler_MBps"] = megabytes / compiler;
     state.counters["luac_MBps"] = megabytes / anchor;
-    state.counters["ratio"] = anchor / best;
+    state.counters["ratio"] = anchor / compiler;
+    state.counters["process_ms"] = process * 1e3;
+    state.counters["luac_ms"] = anchor * 1e3;
+    state.counters["process_ratio"] = anchor / process;
 }
 BENCHMARK(BM_CompileAgainstLuac)
     ->ArgName("x100kB")
@@ -180,8 +227,8 @@ BENCHMARK(BM_CompileAgainstLuac)
     ->Arg(30)
     ->Arg(80)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "scripts/SemanticCheck.h"
 
-#include "core/Global.h"
 #include "scripts/ScriptNumbers.h"
 #include "scripts/SyntaxAnalysis.h"
 
@@ -14,9 +13,9 @@ namespace {
 
 enum class NameKind { Variable, Output, Other };
 
-// The group address of a literal, as parseGroupAddress() reads it: negative
-// when out of range. The scanner only gives three runs of digits between
-// slashes; runs of up to nine digits are read here, anything else there.
+// The group address of a literal, negative when a part is out of range. The
+// scanner only gives three runs of digits between slashes; any other text is
+// refused too. Long runs (leading zeros) are read whole, saturating.
 int groupAddress(std::string_view text)
 {
     constexpr std::array<int, 3> kMaximum = {31, 7, 255};
@@ -25,14 +24,12 @@ int groupAddress(std::string_view text)
     std::size_t start = 0;
     for (std::size_t part = 0; part < 3; ++part) {
         std::size_t end = start;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
-            ++end;
-        const bool last = part == 2;
-        if (end == start || end - start > 9 || (last ? end != text.size() : (end >= text.size() || text[end] != '/')))
-            return parseGroupAddress(tree::decoded(text));
         int value = 0;
-        for (std::size_t i = start; i < end; ++i)
-            value = value * 10 + (text[i] - '0');
+        for (; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end)
+            value = std::min(value * 10 + (text[end] - '0'), 1000);
+        const bool last = part == 2;
+        if (end == start || (last ? end != text.size() : (end >= text.size() || text[end] != '/')))
+            return -1;
         if (value > kMaximum[part])
             return -1;
         result |= value << kShift[part];

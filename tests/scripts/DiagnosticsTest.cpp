@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Error line(1): Group address \"32/0/0\" out of range"}},
         DiagnosticCase{"AddressMiddleOutOfRange", "envia_telegrama(0/8/0, dpt1, 1, write);", Semantic,
                        {"Error line(1): Group address \"0/8/0\" out of range"}},
+        DiagnosticCase{"AddressPartBeyondInt", "envia_telegrama(1/99999999999/3, dpt1, 1, write);", Semantic,
+                       {"Error line(1): Group address \"1/99999999999/3\" out of range"}},
         DiagnosticCase{"Dpt5TooLarge", "envia_telegrama(1/2/3, dpt5, 300, write);", Semantic,
                        {"Error line(1): Constant \"300\" out of range (0 to 255)"}},
         DiagnosticCase{"Dpt7TooLarge", "envia_telegrama(1/2/3, dpt7, 65536, write);", Semantic,
@@ -176,6 +178,7 @@ TEST(Diagnostics, LimitsOfTheFields)
 {
     // The largest values that still fit compile.
     for (const char* source : {"espera 65535;", "regula o1 255;", "var1 = 65535;", "envia_telegrama(31/7/255, dpt5, 255, write);",
+                               "envia_telegrama(00000000031/0000000007/000000000255, dpt5, 255, write);",
                                "envia_telegrama(1/2/3, dpt9, 670760, write);", "envia_telegrama(1/2/3, dpt1, 16777216, write);",
                                "g_var32 = 1;", "param = 1;", "enciende o16;"}) {
         const CompiledScript compiled = ScriptCompiler::compileBytes(source);
