@@ -64,6 +64,20 @@ void FtpServerFixture::stop()
     m_port = 0;
 }
 
+bool FtpServerFixture::clear()
+{
+    QDir root(rootDir());
+    bool emptied = true;
+    for (const QFileInfo& entry : root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        emptied = (entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                         : QFile::remove(entry.filePath())) && emptied;
+    }
+    // The server appends to its log: cut to nothing, the next command lands at its start.
+    QFile log(m_dir.filePath(QStringLiteral("commands.log")));
+    const bool logEmptied = !log.exists() || log.resize(0);
+    return emptied && logEmptied && makeRemoteDir(QStringLiteral("/home/root"));
+}
+
 QString FtpServerFixture::rootDir() const
 {
     return m_dir.filePath(QStringLiteral("root"));

@@ -37,6 +37,9 @@ public:
     // Starts the server; false with errorString() when it did not come up.
     bool start(const FtpServerOptions& options = {});
     void stop();
+    // Empties the served folder (keeping the login folder) and the command
+    // log, so that the next test of a suite sharing the server meets a fresh one.
+    bool clear();
 
     quint16 port() const { return m_port; }
     QString user() const { return QStringLiteral("root"); }

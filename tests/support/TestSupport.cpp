@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,10 +31,21 @@ QStringList& leftBehind()
     return found;
 }
 
-// Names the test after which files appeared in the temporary folder.
+// Names the test after which files appeared in the temporary folder, or the
+// suite whose set-up made files (a server its tests share) that outlived it.
 class TemporaryFolderWatch : public ::testing::EmptyTestEventListener {
 public:
     explicit TemporaryFolderWatch(QString folder) : folder_(std::move(folder)) {}
+
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        // What appeared since the last test ended was made by the suite's set-up.
+        const QStringList now = leftovers(folder_);
+        for (const QString& name : now)
+            if (!seen_.contains(name))
+                suiteMade_ << name;
+        seen_ = now;
+    }
 
     void OnTestEnd(const ::testing::TestInfo& test) override
     {
@@ -45,9 +57,20 @@ public:
         seen_ = now;
     }
 
+    void OnTestSuiteEnd(const ::testing::TestSuite& suite) override
+    {
+        const QStringList now = leftovers(folder_);
+        for (const QString& name : std::as_const(suiteMade_))
+            if (now.contains(name))
+                leftBehind() << QStringLiteral("%1 left %2").arg(QLatin1String(suite.name()), name);
+        suiteMade_.clear();
+        seen_ = now;
+    }
+
 private:
     QString folder_;
     QStringList seen_;
+    QStringList suiteMade_;
 };
 
 // Fails the run at its end when a test left files: a test cleans up what it
@@ -89,5 +112,11 @@ int main(int argc, char** argv)
         ::testing::UnitTest::GetInstance()->listeners().Append(new TemporaryFolderWatch(temporary->path()));
         ::testing::AddGlobalTestEnvironment(new TemporaryFolderCheck);
     }
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Every selected case was skipped (it cannot run on this machine): the
+    // exit code ctest reads as "skipped" (SKIP_RETURN_CODE in SuiteTests.cmake).
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && run.test_to_run_count() > 0 && run.skipped_test_count() == run.test_to_run_count())
+        return 77;
+    return result;
 }

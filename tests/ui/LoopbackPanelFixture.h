@@ -6,11 +6,25 @@
 
 #include "support/FtpServerFixture.h"
 
+#include <memory>
+
+// The server is the suite's: started by its first test and emptied before each
+// (starting it is a good part of a short test).
 class LoopbackPanelFixture : public MainWindowFixture {
+public:
+    static void SetUpTestSuite()
+    {
+        sharedServer = std::make_unique<FtpServerFixture>(QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py"));
+    }
+    static void TearDownTestSuite() { sharedServer.reset(); }
+
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        if (server.port() == 0) {
+            ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        }
+        ASSERT_TRUE(server.clear());
         ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
         ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
         MainWindowFixture::SetUp();
@@ -31,5 +45,6 @@ protected:
     // The dump command to the loopback panel; true when every file went up.
     bool dumpToLoopback() { return dumpToPanel(server.port()); }
 
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
+    static inline std::unique_ptr<FtpServerFixture> sharedServer;
+    FtpServerFixture& server = *sharedServer;
 };
