@@ -6,12 +6,16 @@
 #include "editor/ImportedIconList.h"
 #include "i18n/LanguagePlan.h"
 #include "ui/common/LanguageApplier.h"
-#include "ui/editor/BorrarIconoWindow.h"
-#include "ui/editor/DirFisicaUlka.h"
-#include "ui/editor/Geolocation.h"
-#include "ui/editor/ImportarIconoWindow.h"
-#include "ui/editor/SalvapantallasWindow.h"
-#include "ui/editor/SeleccionIconoWindow.h"
+#include "ui/editor/IconChooserWindow.h"
+#include "ui/editor/IconImportWindow.h"
+#include "ui/editor/IconImportWindowNames.h"
+#include "ui/editor/IconRemovalWindow.h"
+#include "ui/editor/IconRemovalWindowNames.h"
+#include "ui/editor/IndividualAddressWindow.h"
+#include "ui/editor/IndividualAddressWindowNames.h"
+#include "ui/editor/LocationWindow.h"
+#include "ui/editor/ScreenSaverWindow.h"
+#include "ui/editor/ScreenSaverWindowNames.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -114,30 +118,33 @@ protected:
 TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatShowThem)
 {
     const QString project = startSavedPlan();
-    TFormImportarIcono* import = windows().formImportarIcono;
+    IconImportWindow* import = windows().iconImportWindow;
+    auto* onPicture = child<QPushButton>(import, IconImportWindowNames::kOnPicture);
+    auto* offPicture = child<QPushButton>(import, IconImportWindowNames::kOffPicture);
+    auto* importButton = child<QPushButton>(import, IconImportWindowNames::kImportButton);
     main->Importaricono1Click();
     ASSERT_TRUE(import->isVisible());
 
     // Only the on picture: refused with the message, the choice kept.
     asker->files.push_back(bitmap(QStringLiteral("iconos/on0.bmp")));
-    import->ImageOn->click();
-    import->ButtonImportar->click();
+    onPicture->click();
+    importButton->click();
     EXPECT_EQ(state().importedIcons.size(), 0u);
-    EXPECT_FALSE(import->ImageOn->icon().isNull());
+    EXPECT_FALSE(onPicture->icon().isNull());
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(widget))
             box->close();
 
     for (int i = 0; i < 3; ++i) {
         asker->files.push_back(bitmap(QStringLiteral("iconos/off%1.bmp").arg(i)));
-        import->ImageOff->click();
+        offPicture->click();
         asker->files.push_back(bitmap(QStringLiteral("iconos/on%1.bmp").arg(i), QColor(0x80, 0x20, 0x20)));
-        import->ImageOn->click();
-        import->ButtonImportar->click();
+        onPicture->click();
+        importButton->click();
     }
     ASSERT_EQ(state().importedIcons.size(), 6u);
     EXPECT_EQ(state().importedIcons[5].path, QStringLiteral("iconos/on2.bmp"));
-    EXPECT_TRUE(import->ImageOn->icon().isNull());  // empty for the next pair
+    EXPECT_TRUE(onPicture->icon().isNull());  // empty for the next pair
     EXPECT_NE(main->findChild<QWidget*>(QStringLiteral("PanelIconosImportados")), nullptr);
     import->close();
 
@@ -147,19 +154,23 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     shown.iconNumber = ImportedIconList::iconNumber(5);
     shown.Hint = ImportedIconList(state()).picturePath(5);
 
-    TFormBorrarIcono* removal = windows().formBorrarIcono;
+    IconRemovalWindow* removal = windows().iconRemovalWindow;
+    auto* pairs = child<QComboBox>(removal, IconRemovalWindowNames::kPairList);
+    auto* onShown = child<QLabel>(removal, IconRemovalWindowNames::kOnPicture);
+    auto* removeButton = child<QPushButton>(removal, IconRemovalWindowNames::kRemoveButton);
     main->Restaurariconos1Click();
     ASSERT_TRUE(removal->isVisible());
-    ASSERT_EQ(removal->ComboBoxBorrar->count(), 3);
-    EXPECT_FALSE(removal->ImageOn->pixmap().isNull());
-    removal->ComboBoxBorrar->setCurrentIndex(2);
-    removal->ButtonBorrar->click();  // in use: refused
-    EXPECT_NE(removal->findChild<QMessageBox*>(QStringLiteral("BorrarIconoMessage")), nullptr);
+    ASSERT_EQ(pairs->count(), 3);
+    EXPECT_FALSE(onShown->pixmap().isNull());
+    pairs->setCurrentIndex(2);
+    removeButton->click();  // in use: refused
+    EXPECT_NE(removal->findChild<QMessageBox*>(QLatin1String(IconRemovalWindowNames::kRefusalMessage)),
+              nullptr);
     EXPECT_EQ(state().importedIcons.size(), 6u);
-    removal->ComboBoxBorrar->setCurrentIndex(1);
-    removal->ButtonBorrar->click();
+    pairs->setCurrentIndex(1);
+    removeButton->click();
     EXPECT_EQ(state().importedIcons.size(), 4u);
-    EXPECT_EQ(removal->ComboBoxBorrar->count(), 2);
+    EXPECT_EQ(pairs->count(), 2);
     EXPECT_EQ(shown.iconNumber, 1003);
     EXPECT_TRUE(state().isModified());
     removal->close();
@@ -181,18 +192,19 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     state().objects[0]->Hint = bitmap(QStringLiteral("current.bmp"));
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
-    TFormSeleccionIcono* chooser = windows().formSeleccionIcono;
+    IconChooserWindow* chooser = windows().iconChooserWindow;
 
     state().clearModified();
     main->FormTermostatoCambiarIcono1Click();
     ASSERT_TRUE(chooser->isVisible());
-    EXPECT_EQ(chooser->iconSelectionMode(), TFormSeleccionIcono::PlanObject);
-    EXPECT_FALSE(chooser->CurrentImage->pixmap().isNull());
+    EXPECT_EQ(chooser->iconSelectionMode(), IconChooserWindow::PlanObject);
+    EXPECT_FALSE(child<QLabel>(chooser, IconChooserWindowNames::kCurrentIcon)->pixmap().isNull());
     chooser->reject();
     EXPECT_FALSE(state().isModified());
 
     main->FormTermostatoCambiarIcono1Click();
-    chooser->headings[1]->click();  // the inverted icons, with lg_e_off over gas_off
+    // The inverted icons, with lg_e_off over gas_off.
+    child<QPushButton>(chooser, IconChooserWindowNames::kCategoryHeadings[1])->click();
     auto* lgOff = child<QToolButton>(chooser, "lg_e_off");
     ASSERT_TRUE(lgOff->isVisible());
     lgOff->click();
@@ -204,13 +216,13 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     // Mode 1 goes to the designer's receiver only; with no caller a click only closes.
     int elementIcon = -1;
     chooser->setElementIconHandler([&](int number, const QString&) { elementIcon = number; });
-    chooser->setIconSelectionMode(TFormSeleccionIcono::PanelElement);
+    chooser->setIconSelectionMode(IconChooserWindow::PanelElement);
     chooser->open();
     child<QToolButton>(chooser, "lg_e_off")->click();
     EXPECT_EQ(elementIcon, 17);
-    chooser->setIconSelectionMode(TFormSeleccionIcono::NoCaller);
+    chooser->setIconSelectionMode(IconChooserWindow::NoCaller);
     chooser->open();
-    chooser->headings[0]->click();
+    child<QPushButton>(chooser, IconChooserWindowNames::kCategoryHeadings[0])->click();
     child<QToolButton>(chooser, "lighton")->click();
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(state().objects[0]->iconNumber, 17);
@@ -219,16 +231,24 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
 TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
 {
     const QString project = startSavedPlan();
-    TFormSalvapantallas* editor = windows().formSalvapantallas;
+    ScreenSaverWindow* editor = windows().screenSaverWindow;
+    using namespace ScreenSaverWindowNames;
+    auto* list = child<QListWidget>(editor, kPictureList);
+    auto* preview = child<QLabel>(editor, kPreview);
+    auto* previous = child<QToolButton>(editor, kPreviousButton);
+    auto* next = child<QToolButton>(editor, kNextButton);
+    auto* add = child<QToolButton>(editor, kAddButton);
+    auto* remove = child<QToolButton>(editor, kRemoveButton);
+    auto* onOff = child<QToolButton>(editor, kSwitchButton);
     control<QToolButton>("SpeedButtonSalPanConf")->click();
     ASSERT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->ListBox->count(), 0);
-    editor->SpeedButton2->click();  // nothing to step to
-    EXPECT_EQ(editor->ListBox->currentRow(), -1);
+    EXPECT_EQ(list->count(), 0);
+    next->click();  // nothing to step to
+    EXPECT_EQ(list->currentRow(), -1);
 
     for (const char* name : {"A.png", "B.png", "C.png"}) {
         asker->files.push_back(writePicture(QLatin1String(name), QSize(320, 240)));
-        editor->SpeedButton3->click();
+        add->click();
     }
     // A file that is no picture is refused and not listed.
     QFile broken(work.filePath(QStringLiteral("broken.jpg")));
@@ -236,21 +256,21 @@ TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
     broken.write("no picture");
     broken.close();
     asker->files.push_back(broken.fileName());
-    editor->SpeedButton3->click();
-    ASSERT_EQ(editor->ListBox->count(), 3);
-    EXPECT_EQ(editor->ListBox->currentRow(), 2);
-    EXPECT_FALSE(editor->ImagePreview->pixmap().isNull());
+    add->click();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_FALSE(preview->pixmap().isNull());
 
-    editor->SpeedButton1->click();
-    EXPECT_EQ(editor->ListBox->currentRow(), 1);
-    editor->SpeedButton4->click();  // removes B
-    EXPECT_EQ(editor->ListBox->count(), 2);
-    EXPECT_EQ(editor->ListBox->item(1)->text(), QStringLiteral("C"));
-    EXPECT_EQ(editor->ListBox->currentRow(), -1);
-    EXPECT_EQ(editor->SpeedButtonSalPanAct->toolTip(), QStringLiteral("Activar salvapantallas"));
-    editor->SpeedButtonSalPanAct->click();
+    previous->click();
+    EXPECT_EQ(list->currentRow(), 1);
+    remove->click();  // removes B
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("C"));
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(onOff->toolTip(), QStringLiteral("Activar salvapantallas"));
+    onOff->click();
     EXPECT_TRUE(state().screenSaverEnabled);
-    EXPECT_EQ(editor->SpeedButtonSalPanAct->toolTip(), QStringLiteral("Desactivar salvapantallas"));
+    EXPECT_EQ(onOff->toolTip(), QStringLiteral("Desactivar salvapantallas"));
     editor->close();
 
     asker->files.push_back(project);
@@ -260,25 +280,26 @@ TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
     ASSERT_EQ(state().screenSaverImages.size(), 2u);
     EXPECT_TRUE(state().screenSaverImages[1].endsWith(QLatin1String("C.png")));
     control<QToolButton>("SpeedButtonSalPanConf")->click();
-    EXPECT_EQ(editor->ListBox->count(), 2);
+    EXPECT_EQ(list->count(), 2);
     editor->close();
 }
 
 TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
 {
-    TFormDirFisicaUlka* window = windows().formDirFisicaUlka;
+    IndividualAddressWindow* window = windows().individualAddressWindow;
+    auto* addressEdit = child<QLineEdit>(window, IndividualAddressWindowNames::kAddressEdit);
     main->DirfsicaUlka1Click();
     ASSERT_TRUE(window->isVisible());
-    EXPECT_EQ(window->LabeledEdit1->text(), QStringLiteral("0.0.254"));
+    EXPECT_EQ(addressEdit->text(), QStringLiteral("0.0.254"));
     window->close();
     EXPECT_EQ(state().deviceIndividualAddress, 254);
     EXPECT_FALSE(state().isModified());  // showing and closing changes nothing
 
     main->DirfsicaUlka1Click();
-    window->LabeledEdit1->selectAll();
-    QTest::keyClick(window->LabeledEdit1, Qt::Key_Backspace);
-    QTest::keyClicks(window->LabeledEdit1, QStringLiteral("1 1 256"));
-    EXPECT_EQ(window->LabeledEdit1->text(), QStringLiteral("1.1.25"));
+    addressEdit->selectAll();
+    QTest::keyClick(addressEdit, Qt::Key_Backspace);
+    QTest::keyClicks(addressEdit, QStringLiteral("1 1 256"));
+    EXPECT_EQ(addressEdit->text(), QStringLiteral("1.1.25"));
     EXPECT_EQ(window->editValue(), 4377);
     window->accept();
     EXPECT_EQ(state().deviceIndividualAddress, 4377);
@@ -286,24 +307,24 @@ TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
 
     state().clearModified();
     main->DirfsicaUlka1Click();
-    window->LabeledEdit1->selectAll();
-    QTest::keyClick(window->LabeledEdit1, Qt::Key_Backspace);
-    QTest::keyClicks(window->LabeledEdit1, QStringLiteral("1.1."));
+    addressEdit->selectAll();
+    QTest::keyClick(addressEdit, Qt::Key_Backspace);
+    QTest::keyClicks(addressEdit, QStringLiteral("1.1."));
     window->close();
     EXPECT_EQ(state().deviceIndividualAddress, 4377);
     EXPECT_FALSE(state().isModified());
-    EXPECT_NE(messageBox(TFormDirFisicaUlka::kKeptAddressMessageName), nullptr);
+    EXPECT_NE(messageBox(IndividualAddressWindowNames::kKeptAddressMessage), nullptr);
 }
 
 TEST_F(EditorDialogsTest, WindowsLookRightInBothLanguages)
 {
     state().importedIcons.clear();
-    checkLooks(windows().formImportarIcono, "importar_icono");
-    checkLooks(windows().formBorrarIcono, "borrar_icono");
-    checkLooks(windows().formSeleccionIcono, "seleccion_icono");
-    checkLooks(windows().formSalvapantallas, "salvapantallas");
-    checkLooks(windows().formDirFisicaUlka, "dir_fisica");
-    checkLooks(windows().formGeolocation, "geolocation");
+    checkLooks(windows().iconImportWindow, "importar_icono");
+    checkLooks(windows().iconRemovalWindow, "borrar_icono");
+    checkLooks(windows().iconChooserWindow, "seleccion_icono");
+    checkLooks(windows().screenSaverWindow, "salvapantallas");
+    checkLooks(windows().individualAddressWindow, "dir_fisica");
+    checkLooks(windows().locationWindow, "geolocation");
 }
 
 }  // namespace

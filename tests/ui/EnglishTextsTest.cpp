@@ -172,7 +172,7 @@ TEST_F(EnglishTexts, TheProjectKindDialogIsEnglishAfterASwitch)
     ASSERT_EQ(languageIndex(), 0);
     menuItem("Ingls1")->trigger();
     ASSERT_TRUE(main->Nuevo1Click());
-    TFormSelectProject* kinds = windows().formSelectProject;
+    SelectProjectWindow* kinds = windows().selectProjectWindow;
     ASSERT_TRUE(kinds->isVisible());
     EXPECT_EQ(kinds->windowTitle(), translateTo("Nuevo Proyecto", 1));
     const QStringList spanish = spanishWithEnglish(shownTexts(kinds));

@@ -11,6 +11,7 @@
 #include "ui/device/TransferWindow.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
+#include "ui/editor/SelectPlansRoomsWindowNames.h"
 #include "ui/functions/ListWindow.h"
 
 #include <QCheckBox>
@@ -420,7 +421,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
     EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*saved.objects[0]).DANivel, (1 << 11) | (2 << 8) | 3);
 
     // Yes with a field the panel refuses stops New: nothing is saved or lost.
-    windows().formSelectProject->close();
+    windows().selectProjectWindow->close();
     typeAddress(QStringLiteral("4/5/"));
     asker->answers = {QMessageBox::Yes};
     asker->files = {work.filePath("refused.dknx")};
@@ -531,7 +532,7 @@ TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
     EXPECT_FALSE(QFile::exists(work.filePath("never.dknx")));
     EXPECT_EQ(state().objects.size(), 1u) << "and New stops";
     EXPECT_TRUE(state().isModified());
-    EXPECT_FALSE(windows().formSelectProject->isVisible());
+    EXPECT_FALSE(windows().selectProjectWindow->isVisible());
 }
 
 // A never-saved project is refused the dump before any panel field is looked at;
@@ -813,10 +814,10 @@ TEST_F(MainWindowFileTest, OpeningADoorPhoneProjectAsksForPlansOrRooms)
     chooseKind("plan");
     asker->files = {work.filePath("door.dknx")};
     menuItem("Abrir1")->trigger();
-    TSelectPlansRoomsForm* dialog = windows().selectPlansRoomsForm;
+    SelectPlansRoomsWindow* dialog = windows().selectPlansRoomsWindow;
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(canvas()->isVisible());
-    dialog->findChild<QAbstractButton*>("SelectPlansButton")->click();
+    dialog->findChild<QAbstractButton*>(SelectPlansRoomsWindowNames::kPlansButton)->click();
     EXPECT_TRUE(state().yatuProject);
     EXPECT_FALSE(state().roomsMode);
     EXPECT_TRUE(canvas()->isVisible());
@@ -900,7 +901,7 @@ TEST_F(MainWindowFileTest, ADoorPhoneProjectNamedAtStartupKeepsItsKind)
     EXPECT_TRUE(second.state().yatuProject);
     EXPECT_TRUE(second.state().roomsMode);
     EXPECT_FALSE(second.state().isModified());
-    EXPECT_FALSE(second.windows().selectPlansRoomsForm->isVisible());
+    EXPECT_FALSE(second.windows().selectPlansRoomsWindow->isVisible());
 }
 
 // Entries of a project file that the open leaves out are named to the user.

@@ -12,12 +12,13 @@
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
 #include "ui/app/StartUp.h"
-#include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Windows.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
+#include "ui/editor/SelectProjectWindowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ protected:
     void chooseKind(const QString& kind)
     {
         ASSERT_TRUE(main->Nuevo1Click());
-        TFormSelectProject* dialog = windows().formSelectProject;
+        SelectProjectWindow* dialog = windows().selectProjectWindow;
         ASSERT_TRUE(dialog->isVisible());
         const auto click = [dialog](const char* name) {
             auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(name));
@@ -145,12 +146,13 @@ protected:
             button->click();
         };
         if (kind == QLatin1String("lumiq")) {
-            click("Image2");
+            click(SelectProjectWindowNames::kLumiqButton);
         } else if (kind == QLatin1String("plan")) {
-            click("Image3");
+            click(SelectProjectWindowNames::kPlanPanelButton);
         } else {
-            click("Image4");
-            click(kind == QLatin1String("rooms") ? "SelectRoomsProject" : "SelectPlansProject");
+            click(SelectProjectWindowNames::kDoorPhoneButton);
+            click(kind == QLatin1String("rooms") ? SelectProjectWindowNames::kDoorPhoneRoomsButton
+                                                 : SelectProjectWindowNames::kDoorPhonePlansButton);
         }
         EXPECT_FALSE(dialog->isVisible());
     }

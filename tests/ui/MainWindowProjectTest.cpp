@@ -8,8 +8,12 @@
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinderWindow.h"
-#include "ui/editor/DirFisicaUlka.h"
-#include "ui/editor/Geolocation.h"
+#include "ui/editor/IndividualAddressWindow.h"
+#include "ui/editor/LocationWindow.h"
+#include "ui/editor/ScreenSaverWindow.h"
+#include "ui/editor/SelectPlansRoomsWindow.h"
+#include "ui/editor/SelectPlansRoomsWindowNames.h"
+#include "ui/editor/SelectProjectWindowNames.h"
 #include "ui/functions/AlarmasWindow.h"
 #include "ui/functions/FechaHoraWindow.h"
 #include "ui/functions/FilterWindow.h"
@@ -20,8 +24,6 @@
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
 #include "ui/scripts/ScriptsWindow.h"
-#include "ui/editor/SalvapantallasWindow.h"
-#include "ui/editor/SelectPlansRoomsWindow.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -87,11 +89,12 @@ TEST_F(MainWindowProjectTest, NewResetsTheProjectAndAsksForTheKind)
     EXPECT_EQ(editor().currentPlan, 0);
 
     EXPECT_FALSE(editor().projectKindChosen);
-    TFormSelectProject* dialog = windows().formSelectProject;
+    SelectProjectWindow* dialog = windows().selectProjectWindow;
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->isModal());
-    control<QToolButton>("Image3");  // the dialog is a child of the main window
-    dialog->findChild<QAbstractButton*>("Image3")->click();
+    control<QToolButton>(
+        SelectProjectWindowNames::kPlanPanelButton);  // the dialog is a child of the main window
+    dialog->findChild<QAbstractButton*>(SelectProjectWindowNames::kPlanPanelButton)->click();
     EXPECT_TRUE(editor().projectKindChosen);
     EXPECT_FALSE(s.isModified()) << "choosing the kind of a new project changes nothing to save";
 }
@@ -144,7 +147,7 @@ TEST_P(SaveQuestionTest, OnlyNoOrASuccessfulSaveLetsTheCommandGoOn)
     switch (c.command) {
     case Command::New:
         main->findChild<QAction*>("Nuevo1")->trigger();
-        wentOn = state().objects.empty() && windows().formSelectProject->isVisible();
+        wentOn = state().objects.empty() && windows().selectProjectWindow->isVisible();
         break;
     case Command::Open:
         main->findChild<QAction*>("Abrir1")->trigger();
@@ -381,37 +384,42 @@ TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNo
 TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
 {
     ASSERT_TRUE(main->Nuevo1Click());
-    TFormSelectProject* dialog = windows().formSelectProject;
-    EXPECT_FALSE(dialog->SelectPlansProject->isVisible());
-    EXPECT_FALSE(dialog->SelectRoomsProject->isEnabled());
-    dialog->Image4->click();
+    SelectProjectWindow* dialog = windows().selectProjectWindow;
+    EXPECT_FALSE(
+        dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->isVisible());
+    EXPECT_FALSE(
+        dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhoneRoomsButton)->isEnabled());
+    dialog->findChild<QToolButton*>(SelectProjectWindowNames::kDoorPhoneButton)->click();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->Image4->isVisible());
-    EXPECT_TRUE(dialog->SelectPlansProject->isVisible());
-    EXPECT_TRUE(dialog->SelectRoomsProject->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QToolButton*>(SelectProjectWindowNames::kDoorPhoneButton)->isVisible());
+    EXPECT_TRUE(
+        dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->isVisible());
+    EXPECT_TRUE(
+        dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhoneRoomsButton)->isEnabled());
     EXPECT_FALSE(editor().projectKindChosen);
-    dialog->SelectPlansProject->click();
+    dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(state().yatuProject);
     EXPECT_FALSE(state().roomsMode);
     // The next time the dialog opens as at first.
     ASSERT_TRUE(main->Nuevo1Click());
-    EXPECT_TRUE(dialog->Image4->isVisible());
-    EXPECT_FALSE(dialog->SelectPlansProject->isVisible());
+    EXPECT_TRUE(dialog->findChild<QToolButton*>(SelectProjectWindowNames::kDoorPhoneButton)->isVisible());
+    EXPECT_FALSE(
+        dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->isVisible());
 }
 
 // Showing the door-phone choice once does not make the dialog grow.
 TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
 {
-    TFormSelectProject* dialog = windows().formSelectProject;
+    SelectProjectWindow* dialog = windows().selectProjectWindow;
     ASSERT_TRUE(main->Nuevo1Click());
     QApplication::processEvents();
     const QSize first = dialog->size();
     for (int round = 0; round < 2; ++round) {
-        dialog->findChild<QAbstractButton*>("Image4")->click();
+        dialog->findChild<QAbstractButton*>(SelectProjectWindowNames::kDoorPhoneButton)->click();
         QApplication::processEvents();
         EXPECT_EQ(dialog->size(), first) << "with the door-phone choice shown";
-        dialog->findChild<QAbstractButton*>("SelectPlansProject")->click();
+        dialog->findChild<QAbstractButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->click();
         ASSERT_FALSE(dialog->isVisible());
         state().clearModified();
         ASSERT_TRUE(main->Nuevo1Click());
@@ -423,21 +431,22 @@ TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
 TEST_F(MainWindowProjectTest, ClosingTheKindDialogStoresTheStartupAdvice)
 {
     ASSERT_TRUE(main->Nuevo1Click());
-    TFormSelectProject* dialog = windows().formSelectProject;
-    EXPECT_TRUE(dialog->cb_show_advice->isChecked()) << "config.ini holds 0";
-    dialog->Image3->click();
+    SelectProjectWindow* dialog = windows().selectProjectWindow;
+    EXPECT_TRUE(dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->isChecked())
+        << "config.ini holds 0";
+    dialog->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)->click();
     EXPECT_EQ(readShowAdviceOnStartup(appDir()), 0);
 
     ASSERT_TRUE(main->Nuevo1Click());
-    dialog->cb_show_advice->setChecked(false);
-    dialog->Image2->click();
+    dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->setChecked(false);
+    dialog->findChild<QToolButton*>(SelectProjectWindowNames::kLumiqButton)->click();
     EXPECT_EQ(state().showAdviceOnStartup, 1);
     EXPECT_EQ(readShowAdviceOnStartup(appDir()), 1);
 
     ASSERT_TRUE(main->Nuevo1Click());
-    EXPECT_FALSE(dialog->cb_show_advice->isChecked());
-    dialog->cb_show_advice->setChecked(true);
-    dialog->Image3->click();
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->isChecked());
+    dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->setChecked(true);
+    dialog->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)->click();
     EXPECT_EQ(state().showAdviceOnStartup, 0);
     // The next start opens no dialog.
     StartUp next({});
@@ -449,9 +458,9 @@ TEST_F(MainWindowProjectTest, OpenModeDialogSwitchesToTheDoorPhoneKind)
 {
     chooseKind("plan");
     state().yatuProject = true;
-    TSelectPlansRoomsForm* dialog = windows().selectPlansRoomsForm;
+    SelectPlansRoomsWindow* dialog = windows().selectPlansRoomsWindow;
     dialog->open();
-    dialog->findChild<QAbstractButton*>("SelectRoomsButton")->click();
+    dialog->findChild<QAbstractButton*>(SelectPlansRoomsWindowNames::kRoomsButton)->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(state().yatuProject);
     EXPECT_TRUE(state().roomsMode);
@@ -493,9 +502,10 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
         {"Intrusin1", [](const Windows& w) -> QWidget* { return w.formIntrusion; }, true, true},
         {"Simulacindepresencia1", [](const Windows& w) -> QWidget* { return w.formSimulacionPresencia; },
          true, true},
-        {"DirfsicaUlka1", [](const Windows& w) -> QWidget* { return w.formDirFisicaUlka; }, false, true},
+        {"DirfsicaUlka1", [](const Windows& w) -> QWidget* { return w.individualAddressWindow; }, false,
+         true},
         {"Fechayhora1", [](const Windows& w) -> QWidget* { return w.formFechaHora; }, false, true},
-        {"Geolocalizacin1", [](const Windows& w) -> QWidget* { return w.formGeolocation; }, false, false},
+        {"Geolocalizacin1", [](const Windows& w) -> QWidget* { return w.locationWindow; }, false, false},
         {"Macros1", [](const Windows& w) -> QWidget* { return w.formMacros; }, false, true},
         {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.formTempos; }, false, false},
         {"Puertaslgicas1", [](const Windows& w) -> QWidget* { return w.formPuertasLogicas; }, false, false},
@@ -532,7 +542,7 @@ TEST_F(MainWindowProjectTest, ScreenSaverNeedsASavedProject)
     QMessageBox* refusal = messageBox(kProjectNotSavedMessageName);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de configurar el salvapantallas"));
-    EXPECT_FALSE(windows().formSalvapantallas->isVisible());
+    EXPECT_FALSE(windows().screenSaverWindow->isVisible());
 }
 
 // --- language and timers ---
@@ -561,7 +571,9 @@ TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
     EXPECT_FALSE(windows().updateFinderWindow->isVisible());
     EXPECT_TRUE(main->TimerPendingUpdates->isActive());
 
-    windows().formSelectProject->Image3->click();
+    windows()
+        .selectProjectWindow->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)
+        ->click();
     main->TimerPendingUpdatesTimer();
     EXPECT_TRUE(windows().updateFinderWindow->isVisible());
     EXPECT_FALSE(windows().updateFinderWindow->isModal());
@@ -581,7 +593,7 @@ TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)
     main->TimerStartTimer();
     EXPECT_FALSE(main->TimerStart->isActive());
     EXPECT_FALSE(editor().projectKindChosen);
-    EXPECT_TRUE(windows().formSelectProject->isVisible());
+    EXPECT_TRUE(windows().selectProjectWindow->isVisible());
 }
 
 TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInForce)
@@ -592,7 +604,7 @@ TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInFo
     makeModifiedProject();
     asker->answers = {QMessageBox::Cancel};
     main->TimerStartTimer();
-    EXPECT_FALSE(windows().formSelectProject->isVisible());
+    EXPECT_FALSE(windows().selectProjectWindow->isVisible());
     EXPECT_TRUE(editor().projectKindChosen);
     EXPECT_EQ(state().objects.size(), 1u);
 

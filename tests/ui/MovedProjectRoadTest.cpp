@@ -7,6 +7,7 @@
 #include "device/TransferPackage.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/PaletteWindow.h"
+#include "ui/editor/PaletteWindowNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ protected:
 
     QToolButton* paletteButton(const char* name)
     {
-        auto* button = windows().formPalette->findChild<QToolButton*>(QLatin1String(name));
+        auto* button = windows().paletteWindow->findChild<QToolButton*>(QLatin1String(name));
         EXPECT_NE(button, nullptr) << name;
         return button;
     }
@@ -85,11 +86,11 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     asker->files = {home.filePath("casa.dknx")};
     ASSERT_TRUE(main->GuardarComo1Click());
     control<QToolButton>("SpeedButtonPalette")->click();
-    ASSERT_TRUE(windows().formPalette->isVisible());
+    ASSERT_TRUE(windows().paletteWindow->isVisible());
     loadPlanPicture(writePage(home, "fondo1.png", Qt::darkBlue));
-    paletteButton("SpeedButtonThemeNext")->click();
+    paletteButton(PaletteWindowNames::kNextThemeButton)->click();
     loadPlanPicture(writePage(home, "fondo2.png", Qt::darkGreen));
-    paletteButton("SpeedButtonThemePrevious")->click();
+    paletteButton(PaletteWindowNames::kPreviousThemeButton)->click();
     ASSERT_EQ(state().themes[0].background, QStringLiteral("fondo1.png"));
     ASSERT_EQ(state().themes[1].background, QStringLiteral("fondo2.png"));
     ASSERT_TRUE(main->Guardar1Click());
@@ -103,8 +104,8 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     asker->files = {moved};
     ASSERT_TRUE(main->Abrir1Click());
     ASSERT_EQ(state().lumiqProject, 1);
-    paletteButton("SpeedButtonThemeNext")->click();
-    paletteButton("SpeedButtonThemePrevious")->click();
+    paletteButton(PaletteWindowNames::kNextThemeButton)->click();
+    paletteButton(PaletteWindowNames::kPreviousThemeButton)->click();
     EXPECT_EQ(state().currentTheme, 0);
 
     // Saved there: the user is told which picture the file goes without.

@@ -12,7 +12,8 @@
 #include "objectconfig/PanelDesignerNames.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/MainLook.h"
-#include "ui/editor/Geolocation.h"
+#include "ui/editor/LocationWindow.h"
+#include "ui/editor/LocationWindowNames.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
@@ -311,7 +312,7 @@ TEST_F(LocationWindowLayout, TheLocationWindowFitsOnFirstOpeningAndAfterAFailedS
         run.start();
         ASSERT_EQ(languageIndex(), language);
         const QString name = language == 0 ? QStringLiteral("location-es") : QStringLiteral("location-en");
-        TFormGeolocation* window = run.windows().formGeolocation;
+        LocationWindow* window = run.windows().locationWindow;
         ASSERT_NE(window, nullptr);
         run.windows().mainForm->findChild<QAction*>(QStringLiteral("Geolocalizacin1"))->trigger();
         ASSERT_TRUE(window->isVisible());
@@ -319,12 +320,12 @@ TEST_F(LocationWindowLayout, TheLocationWindowFitsOnFirstOpeningAndAfterAFailedS
         expectWholeAndNotSqueezed(window, name + QStringLiteral("-opened"));
         const QSize opened = window->size();
 
-        window->edit_location->setText(QStringLiteral("Madrid"));
-        window->SpeedButton2->click();
+        window->findChild<QLineEdit*>(LocationWindowNames::kPlaceEdit)->setText(QStringLiteral("Madrid"));
+        window->findChild<QToolButton*>(LocationWindowNames::kSearchButton)->click();
         for (int turn = 0; turn < 500 && window->searchRunning(); ++turn)
             QTest::qWait(10);
         ASSERT_FALSE(window->searchRunning());
-        const QString said = window->l_status->text();
+        const QString said = window->findChild<QLabel*>(LocationWindowNames::kStatus)->text();
         EXPECT_TRUE(said.startsWith(translate("No se ha podido consultar la ubicación: %1").section(u'%', 0, 0)))
             << said.toStdString();
         EXPECT_GE(window->width(), opened.width()) << "the window is not squeezed";

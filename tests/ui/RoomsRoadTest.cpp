@@ -11,6 +11,7 @@
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
+#include "ui/editor/CopyMoveRoomNodesWindowNames.h"
 
 #include <functional>
 
@@ -33,8 +34,8 @@ class RoomsRoadTest : public LoopbackPanelFixture {
 protected:
     void TearDown() override
     {
-        if (startUp && windows().copyMoveForm)
-            windows().copyMoveForm->close();
+        if (startUp && windows().copyMoveRoomNodesWindow)
+            windows().copyMoveRoomNodesWindow->close();
         LoopbackPanelFixture::TearDown();
     }
     QTreeWidget* tree() { return control<QTreeWidget>("SelectedNodesTree"); }
@@ -142,14 +143,17 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
     clickNode(0);
     tree()->setFocus();
     QTest::keyClick(tree(), Qt::Key_C, Qt::ControlModifier);
-    TCopyMoveForm* dialog = windows().copyMoveForm;
+    CopyMoveRoomNodesWindow* dialog = windows().copyMoveRoomNodesWindow;
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->CommandLabel->text(), translate("Copiar"));
-    EXPECT_EQ(dialog->NodeName->text(), QStringLiteral("Luz"));
-    ASSERT_EQ(dialog->RoomsCombobox->count(), 2);
-    EXPECT_EQ(dialog->RoomsCombobox->currentText(), QStringLiteral("Cocina"));
-    dialog->RoomsCombobox->setCurrentIndex(1);
-    dialog->Image1->click();
+    EXPECT_EQ(dialog->findChild<QLabel*>(CopyMoveRoomNodesWindowNames::kCommand)->text(),
+              translate("Copiar"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(CopyMoveRoomNodesWindowNames::kObjectLabel)->text(),
+              QStringLiteral("Luz"));
+    ASSERT_EQ(dialog->findChild<QComboBox*>(CopyMoveRoomNodesWindowNames::kRoomList)->count(), 2);
+    EXPECT_EQ(dialog->findChild<QComboBox*>(CopyMoveRoomNodesWindowNames::kRoomList)->currentText(),
+              QStringLiteral("Cocina"));
+    dialog->findChild<QComboBox*>(CopyMoveRoomNodesWindowNames::kRoomList)->setCurrentIndex(1);
+    dialog->findChild<QToolButton*>(CopyMoveRoomNodesWindowNames::kConfirmButton)->click();
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_EQ(state().objects.size(), 2u);
     EXPECT_EQ(state().objects[1]->planIndex, 2);
@@ -340,7 +344,7 @@ TEST_F(RoomsRoadTest, TheRoomsPanelAndTheCopyDialogFitInBothLanguages)
         clickNode(0);
         tree()->setFocus();
         QTest::keyClick(tree(), Qt::Key_C, Qt::ControlModifier);
-        TCopyMoveForm* dialog = windows().copyMoveForm;
+        CopyMoveRoomNodesWindow* dialog = windows().copyMoveRoomNodesWindow;
         ASSERT_TRUE(dialog->isVisible());
         QApplication::processEvents();
         expectNothingClipped(dialog, language);

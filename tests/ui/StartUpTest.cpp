@@ -2,10 +2,11 @@
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
 #include "ui/app/StartUp.h"
-#include "ui/common/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/MainLook.h"
+#include "ui/common/Windows.h"
 #include "ui/editor/AboutWindow.h"
+#include "ui/editor/AboutWindowNames.h"
 #include "ui/editor/MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -268,7 +269,7 @@ TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
     StartUp startUp({});
     startUp.start();
     TMainForm* mainForm = startUp.windows().mainForm;
-    TFormAbout* about = startUp.windows().formAbout;
+    AboutWindow* about = startUp.windows().aboutWindow;
     auto* item = mainForm->findChild<QAction*>("SobreQIVOKNX1");
     ASSERT_NE(item, nullptr);
     item->trigger();
@@ -283,12 +284,12 @@ TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
     EXPECT_EQ(about->palette().color(QPalette::Window), QColor(0, 50, 119));  // 7811584 as 0x00BBGGRR
     EXPECT_EQ(about->frameGeometry().center(), mainForm->frameGeometry().center());
 
-    auto* logo = about->findChild<QLabel*>("s");
+    auto* logo = about->findChild<QLabel*>(AboutWindowNames::kLogo);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->geometry(), QRect(0, 32, 320, 104));
     // The picture as the resource file holds it, read by the time the window shows.
     EXPECT_EQ(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), picture);
-    auto* version = about->findChild<QLabel*>("LabelNombre");
+    auto* version = about->findChild<QLabel*>(AboutWindowNames::kVersion);
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), "v1.6");
     EXPECT_EQ(version->geometry(), QRect(216, 178, 186, 29));

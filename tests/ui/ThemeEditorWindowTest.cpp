@@ -7,6 +7,7 @@
 
 #include "editor/ThemeEditor.h"
 #include "ui/editor/PaletteWindow.h"
+#include "ui/editor/PaletteWindowNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +18,7 @@ namespace {
 
 class ThemeEditorWindowTest : public MainWindowFixture {
 protected:
-    TFormPalette* palette() { return windows().formPalette; }
+    PaletteWindow* palette() { return windows().paletteWindow; }
 
     template <class T = QWidget>
     T* paletteControl(const char* name)
@@ -55,7 +56,7 @@ TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
     state().clearModified();
     control<QToolButton>("SpeedButtonPalette")->click();
     ASSERT_TRUE(palette()->isVisible());
-    EXPECT_EQ(paletteControl<QLabel>("LabelThemeTitle")->text(), "Personalizado 1");
+    EXPECT_EQ(paletteControl<QLabel>(PaletteWindowNames::kThemeTitle)->text(), "Personalizado 1");
     EXPECT_FALSE(state().isModified()) << "showing the editor changes nothing";
     for (int section = 0; section < 5; ++section)
         EXPECT_FALSE(palette()->findChild<QWidget*>(
@@ -67,7 +68,7 @@ TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
     clickHeader("LabelRegulador");
     EXPECT_TRUE(paletteControl("PanelRegulador")->isVisible());
     EXPECT_TRUE(paletteControl<QLabel>("LabelRegulador")->text().startsWith("- "));
-    const QImage dialBefore = paletteControl<QLabel>("ImageRegulador")->pixmap().toImage();
+    const QImage dialBefore = paletteControl<QLabel>(PaletteWindowNames::kSliderPreview)->pixmap().toImage();
     QColor offered;
     palette()->setColourChooser([&](QWidget*, const QColor& initial) -> std::optional<QColor> {
         offered = initial;
@@ -77,7 +78,7 @@ TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
     EXPECT_EQ(offered, QColor(0, 0, 0)) << "preset to the swatch colour";
     EXPECT_EQ(state().themes[0].colors[6], 0x000000FF);
     EXPECT_TRUE(state().isModified());
-    EXPECT_NE(paletteControl<QLabel>("ImageRegulador")->pixmap().toImage(), dialBefore);
+    EXPECT_NE(paletteControl<QLabel>(PaletteWindowNames::kSliderPreview)->pixmap().toImage(), dialBefore);
 
     // A cancelled dialog changes nothing.
     state().clearModified();
@@ -109,10 +110,10 @@ TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
     EXPECT_EQ(alpha->text(), "20");
 
     // Theme steps wrap; the title follows.
-    paletteControl<QToolButton>("SpeedButtonThemePrevious")->click();
+    paletteControl<QToolButton>(PaletteWindowNames::kPreviousThemeButton)->click();
     EXPECT_EQ(state().currentTheme, 2);
-    EXPECT_EQ(paletteControl<QLabel>("LabelThemeTitle")->text(), "Personalizado 3");
-    paletteControl<QToolButton>("SpeedButtonThemeNext")->click();
+    EXPECT_EQ(paletteControl<QLabel>(PaletteWindowNames::kThemeTitle)->text(), "Personalizado 3");
+    paletteControl<QToolButton>(PaletteWindowNames::kNextThemeButton)->click();
     EXPECT_EQ(state().currentTheme, 0);
     EXPECT_EQ(alpha->text(), "20");
 

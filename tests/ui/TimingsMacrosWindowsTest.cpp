@@ -422,7 +422,7 @@ TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
     ASSERT_TRUE(in<QWidget>(tempos, "Panel1")->isVisible());
 
     ASSERT_TRUE(main->Nuevo1Click());
-    windows().formSelectProject->close();
+    windows().selectProjectWindow->close();
     EXPECT_TRUE(children(tempos, "tv_timings").isEmpty());
     EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(0)"));
     EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());

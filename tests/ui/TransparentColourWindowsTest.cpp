@@ -8,7 +8,9 @@
 #include "objectconfig/PanelDesignerNames.h"
 #include "support/GrabForLook.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
-#include "ui/editor/SeleccionIconoWindow.h"
+#include "ui/editor/CopyMoveRoomNodesWindowNames.h"
+#include "ui/editor/IconChooserWindow.h"
+#include "ui/editor/IconChooserWindowNames.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include <QApplication>
@@ -52,19 +54,19 @@ public:
     // The icon chooser with the object's icon as "Actual".
     QWidget* chooserCurrentIcon()
     {
-        chooser = std::make_unique<TFormSeleccionIcono>(state);
+        chooser = std::make_unique<IconChooserWindow>(state);
         chooser->setCurrentIcon(icon);
         chooser->show();
-        return chooser->CurrentImage;
+        return chooser->findChild<QLabel*>(IconChooserWindowNames::kCurrentIcon);
     }
 
     // The copy and move dialog filled for an object showing the icon.
     QWidget* copyMoveIcon()
     {
-        copyMove = std::make_unique<TCopyMoveForm>(state);
+        copyMove = std::make_unique<CopyMoveRoomNodesWindow>(state);
         copyMove->fill(true, icon, QStringLiteral("Luz"), {}, -1);
         copyMove->show();
-        return copyMove->NodeImage;
+        return copyMove->findChild<QLabel*>(CopyMoveRoomNodesWindowNames::kObjectIcon);
     }
 
     // The designer's canvas after "Cambiar icono" gave its button the icon.
@@ -95,8 +97,8 @@ public:
     ProjectState state;
     QImage icon;
     QString iconPath;
-    std::unique_ptr<TFormSeleccionIcono> chooser;
-    std::unique_ptr<TCopyMoveForm> copyMove;
+    std::unique_ptr<IconChooserWindow> chooser;
+    std::unique_ptr<CopyMoveRoomNodesWindow> copyMove;
     std::unique_ptr<PanelDesignerWindow> designer;
 };
 

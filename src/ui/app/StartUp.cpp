@@ -19,16 +19,16 @@
 #include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/AboutWindow.h"
-#include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
-#include "ui/editor/DirFisicaUlka.h"
 #include "ui/editor/EditorIcons.h"
-#include "ui/editor/Geolocation.h"
-#include "ui/editor/ImportarIconoWindow.h"
+#include "ui/editor/IconChooserWindow.h"
+#include "ui/editor/IconImportWindow.h"
+#include "ui/editor/IconRemovalWindow.h"
+#include "ui/editor/IndividualAddressWindow.h"
+#include "ui/editor/LocationWindow.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/PaletteWindow.h"
-#include "ui/editor/SalvapantallasWindow.h"
-#include "ui/editor/SeleccionIconoWindow.h"
+#include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/functions/AccionDefecto.h"
@@ -99,8 +99,8 @@ void StartUp::readAndDrawAside()
     // waits for it): the longest single step of the start-up.
     fontsRead_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
     prepareEditorIcons();
-    TFormSelectProject::preparePictures();
-    TSelectPlansRoomsForm::preparePictures();
+    SelectProjectWindow::preparePictures();
+    SelectPlansRoomsWindow::preparePictures();
     QStringList stock;
     for (const StockIcon& icon : StockIcons::all())
         stock << stockIconPath(QLatin1String(icon.stem));
@@ -136,34 +136,34 @@ void StartUp::createWindows()
     windows_.transferWindow = new TransferWindow(state, main);
     // The dump's compilations write into the program's compile log.
     windows_.transferWindow->setOperations(TransferOperations::standard(compileLog_.sink()));
-    windows_.formSalvapantallas = new TFormSalvapantallas(state, main);
-    windows_.formSeleccionIcono = new TFormSeleccionIcono(state, main);
+    windows_.screenSaverWindow = new ScreenSaverWindow(state, main);
+    windows_.iconChooserWindow = new IconChooserWindow(state, main);
     windows_.panelDesignerWindow = new PanelDesignerWindow(state, main);
-    windows_.formImportarIcono = new TFormImportarIcono(state, main);
+    windows_.iconImportWindow = new IconImportWindow(state, main);
     windows_.formAlarmas = new TFormAlarmas(state, main);
     windows_.formIntrusion = new TFormIntrusion(state, main);
     windows_.formSimulacionPresencia = new TFormSimulacionPresencia(state, main);
-    windows_.formBorrarIcono = new TFormBorrarIcono(state, main);
-    windows_.formDirFisicaUlka = new TFormDirFisicaUlka(state, main);
-    windows_.formAbout = new TFormAbout(main);
+    windows_.iconRemovalWindow = new IconRemovalWindow(state, main);
+    windows_.individualAddressWindow = new IndividualAddressWindow(state, main);
+    windows_.aboutWindow = new AboutWindow(main);
     windows_.formFechaHora = new TFormFechaHora(state, main);
     windows_.formMacros = new TFormMacros(state, main);
     windows_.firmwareUpdateWindow = new FirmwareUpdateWindow(state, main);
     windows_.formTermostatoKNX = new TFormTermostatoKNX(state, editor_, main);
     windows_.formDefaultAction = new TFormDefaultAction(state, main);
-    windows_.formPalette = new TFormPalette(state, main);
+    windows_.paletteWindow = new PaletteWindow(state, main);
     windows_.formScripts = new TFormScripts(state, compileLog_, main);
     windows_.formFiltrado = new TFormFiltrado(state, main);
     windows_.updateFinderWindow = new UpdateFinderWindow(state, main);
-    windows_.formSelectProject = new TFormSelectProject(state, main);
+    windows_.selectProjectWindow = new SelectProjectWindow(state, main);
     windows_.formPuertasLogicas = new TFormPuertasLogicas(state, main);
     windows_.formTempos = new TFormTempos(state, main);
-    windows_.formGeolocation = new TFormGeolocation(state, settings_.geolocationHost, main);
+    windows_.locationWindow = new LocationWindow(state, settings_.geolocationHost, main);
     windows_.formList = new TFormList(state, main);
     windows_.formPolling = new TFormPolling(state, main);
     windows_.remoteDesktopWindow = new RemoteDesktopWindow(state, main);
-    windows_.selectPlansRoomsForm = new TSelectPlansRoomsForm(state, main);
-    windows_.copyMoveForm = new TCopyMoveForm(state, main);
+    windows_.selectPlansRoomsWindow = new SelectPlansRoomsWindow(state, main);
+    windows_.copyMoveRoomNodesWindow = new CopyMoveRoomNodesWindow(state, main);
     main->connectWindows();
     main->takeIconStrip();
 }

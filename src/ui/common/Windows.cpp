@@ -5,15 +5,15 @@
 #include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/AboutWindow.h"
-#include "ui/editor/BorrarIconoWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
-#include "ui/editor/DirFisicaUlka.h"
-#include "ui/editor/Geolocation.h"
-#include "ui/editor/ImportarIconoWindow.h"
+#include "ui/editor/IconChooserWindow.h"
+#include "ui/editor/IconImportWindow.h"
+#include "ui/editor/IconRemovalWindow.h"
+#include "ui/editor/IndividualAddressWindow.h"
+#include "ui/editor/LocationWindow.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/PaletteWindow.h"
-#include "ui/editor/SalvapantallasWindow.h"
-#include "ui/editor/SeleccionIconoWindow.h"
+#include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/functions/AccionDefecto.h"
@@ -35,32 +35,32 @@ std::vector<QWidget*> Windows::inOrder() const
 {
     return {mainForm,
             transferWindow,
-            formSalvapantallas,
-            formSeleccionIcono,
+            screenSaverWindow,
+            iconChooserWindow,
             panelDesignerWindow,
-            formImportarIcono,
+            iconImportWindow,
             formAlarmas,
             formIntrusion,
             formSimulacionPresencia,
-            formBorrarIcono,
-            formDirFisicaUlka,
-            formAbout,
+            iconRemovalWindow,
+            individualAddressWindow,
+            aboutWindow,
             formFechaHora,
             formMacros,
             firmwareUpdateWindow,
             formTermostatoKNX,
             formDefaultAction,
-            formPalette,
+            paletteWindow,
             formScripts,
             formFiltrado,
             updateFinderWindow,
-            formSelectProject,
+            selectProjectWindow,
             formPuertasLogicas,
             formTempos,
-            formGeolocation,
+            locationWindow,
             formList,
             formPolling,
             remoteDesktopWindow,
-            selectPlansRoomsForm,
-            copyMoveForm};
+            selectPlansRoomsWindow,
+            copyMoveRoomNodesWindow};
 }

@@ -2,17 +2,18 @@
 
 #include "core/AppPaths.h"
 #include "ui/common/VclColor.h"
+#include "ui/editor/AboutWindowNames.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
-TFormAbout::TFormAbout(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("AboutWindow"));
+    setObjectName(QLatin1String(AboutWindowNames::kWindow));
     setWindowTitle(QStringLiteral("About QIVO KNX"));
     setFixedSize(414, 216);
 
@@ -24,27 +25,27 @@ TFormAbout::TFormAbout(QWidget* parent)
 
     // The picture is drawn as it is, without scaling; it is read when the
     // window is first polished (see event()).
-    s_ = new QLabel(this);
-    s_->setObjectName(QStringLiteral("s"));
-    s_->setGeometry(0, 32, 320, 104);
-    s_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    logoLabel_ = new QLabel(this);
+    logoLabel_->setObjectName(QLatin1String(AboutWindowNames::kLogo));
+    logoLabel_->setGeometry(0, 32, 320, 104);
+    logoLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    LabelNombre_ = new QLabel(QStringLiteral("v1.6"), this);
-    LabelNombre_->setObjectName(QStringLiteral("LabelNombre"));
-    LabelNombre_->setGeometry(216, 178, 186, 29);
-    LabelNombre_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    versionLabel_ = new QLabel(QStringLiteral("v1.6"), this);
+    versionLabel_->setObjectName(QLatin1String(AboutWindowNames::kVersion));
+    versionLabel_->setGeometry(216, 178, 186, 29);
+    versionLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QFont font;
     font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(16);
-    LabelNombre_->setFont(font);
+    versionLabel_->setFont(font);
     // The classic window colour, white: the dark palette's base colour would
     // vanish on the blue background.
-    QPalette text = LabelNombre_->palette();
+    QPalette text = versionLabel_->palette();
     text.setColor(QPalette::WindowText, Qt::white);
-    LabelNombre_->setPalette(text);
+    versionLabel_->setPalette(text);
 }
 
-bool TFormAbout::event(QEvent* event)
+bool AboutWindow::event(QEvent* event)
 {
     // The window is made at start-up and seldom opened: decoding the logo then
     // cost more than all the rest of it. Polishing comes before any showing,
@@ -54,12 +55,12 @@ bool TFormAbout::event(QEvent* event)
         logoRead_ = true;
         const QPixmap logo(resourcePath(QStringLiteral("logo.png")));
         if (!logo.isNull())
-            s_->setPixmap(logo);
+            logoLabel_->setPixmap(logo);
     }
     return QDialog::event(event);
 }
 
-void TFormAbout::showEvent(QShowEvent* event)
+void AboutWindow::showEvent(QShowEvent* event)
 {
     // Centred over the main window each time it opens, or over the screen without one.
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;

@@ -1,3 +1,5 @@
+// The About window: the product logo and the version, with no actions.
+
 #pragma once
 
 #include <QDialog>
@@ -7,10 +9,10 @@ class QLabel;
 // The About window: the product logo and the version on the maker's blue, in a
 // fixed 414 x 216 box that stays on top and opens centred over the main window.
 // It has no actions and is not translated.
-class TFormAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAbout(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     static constexpr int kBackgroundColor = 7811584;  // 0x00BBGGRR, a dark blue
 
@@ -19,7 +21,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* s_ = nullptr;            // the logo picture
-    QLabel* LabelNombre_ = nullptr;  // the version text
+    QLabel* logoLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
     bool logoRead_ = false;
 };

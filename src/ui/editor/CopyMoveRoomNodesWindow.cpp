@@ -4,6 +4,7 @@
 #include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/editor/CopyMoveRoomNodesWindowNames.h"
 #include "ui/editor/EditorIcons.h"
 
 #include <QComboBox>
@@ -12,66 +13,68 @@
 #include <QPixmap>
 #include <QToolButton>
 
-TCopyMoveForm::TCopyMoveForm(ProjectState& state, QWidget* parent) : QDialog(parent), state_(state)
+CopyMoveRoomNodesWindow::CopyMoveRoomNodesWindow(ProjectState& state, QWidget* parent)
+    : QDialog(parent), state_(state)
 {
-    setObjectName(QStringLiteral("CopyMoveRoomNodesWindow"));
+    setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kWindow));
     setWindowTitle(QStringLiteral("Copy / Move Nodes"));  // never translated
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(8);
-    CommandLabel = new QLabel;
-    CommandLabel->setObjectName(QStringLiteral("CommandLabel"));
-    NodeImage = new QLabel;
-    NodeImage->setObjectName(QStringLiteral("NodeImage"));
-    NodeImage->setFixedSize(40, 40);
-    NodeImage->setScaledContents(true);
-    NodeName = new QLabel;
-    NodeName->setObjectName(QStringLiteral("NodeName"));
-    toLabel = new QLabel;
-    toLabel->setObjectName(QStringLiteral("toLabel"));
+    commandLabel_ = new QLabel;
+    commandLabel_->setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kCommand));
+    objectIcon_ = new QLabel;
+    objectIcon_->setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kObjectIcon));
+    objectIcon_->setFixedSize(40, 40);
+    objectIcon_->setScaledContents(true);
+    objectLabel_ = new QLabel;
+    objectLabel_->setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kObjectLabel));
+    toCaption_ = new QLabel;
+    toCaption_->setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kToCaption));
     // Typed text never chooses a room, so the list is a plain drop-down.
-    RoomsCombobox = new QComboBox;
-    RoomsCombobox->setObjectName(QStringLiteral("RoomsCombobox"));
-    RoomsCombobox->setMinimumWidth(200);
-    RoomsCombobox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Image1 = new QToolButton;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setIcon(editorIcon(QStringLiteral("next")));
-    Image1->setIconSize(QSize(32, 32));
-    Image1->setFixedSize(44, 41);
-    Image1->setProperty("accent", true);
-    for (QWidget* widget : std::initializer_list<QWidget*>{CommandLabel, NodeImage, NodeName, toLabel})
+    roomList_ = new QComboBox;
+    roomList_->setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kRoomList));
+    roomList_->setMinimumWidth(200);
+    roomList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    confirmButton_ = new QToolButton;
+    confirmButton_->setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kConfirmButton));
+    confirmButton_->setIcon(editorIcon(QStringLiteral("next")));
+    confirmButton_->setIconSize(QSize(32, 32));
+    confirmButton_->setFixedSize(44, 41);
+    confirmButton_->setProperty("accent", true);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{commandLabel_, objectIcon_, objectLabel_, toCaption_})
         row->addWidget(widget);
-    row->addWidget(RoomsCombobox, 1);
-    row->addWidget(Image1);
-    connect(Image1, &QToolButton::clicked, this, guarded(this, [this] { CopyMoveForm(); }));
+    row->addWidget(roomList_, 1);
+    row->addWidget(confirmButton_);
+    connect(confirmButton_, &QToolButton::clicked, this, guarded(this, [this] { confirm(); }));
     fill(true, {}, {}, {}, -1);
     resize(635, 124);
 }
 
-void TCopyMoveForm::fill(bool copy, const QImage& icon, const QString& label, const std::vector<RoomEntry>& rooms,
-                         int preselected)
+void CopyMoveRoomNodesWindow::fill(bool copy, const QImage& icon, const QString& label,
+                                   const std::vector<RoomEntry>& rooms, int preselected)
 {
     copyMoveIsCopy_ = copy ? 1 : 0;
-    CommandLabel->setText(translate(copy ? "Copiar" : "Mover"));
+    commandLabel_->setText(translate(copy ? "Copiar" : "Mover"));
     // As the object shows it on the plan: its transparent colour left out.
-    NodeImage->setPixmap(QPixmap::fromImage(TransparentColour::leftOut(icon)));
-    NodeName->setText(label);
-    toLabel->setText(translate("a"));
-    RoomsCombobox->clear();
+    objectIcon_->setPixmap(QPixmap::fromImage(TransparentColour::leftOut(icon)));
+    objectLabel_->setText(label);
+    toCaption_->setText(translate("a"));
+    roomList_->clear();
     for (const RoomEntry& room : rooms)
-        RoomsCombobox->addItem(room.name, room.roomIndex);
-    RoomsCombobox->setCurrentIndex(preselected);
+        roomList_->addItem(room.name, room.roomIndex);
+    roomList_->setCurrentIndex(preselected);
 }
 
-int TCopyMoveForm::chosenRoom() const
+int CopyMoveRoomNodesWindow::chosenRoom() const
 {
-    const int entry = RoomsCombobox->currentIndex();
-    return entry < 0 ? -1 : RoomsCombobox->itemData(entry).toInt();
+    const int entry = roomList_->currentIndex();
+    return entry < 0 ? -1 : roomList_->itemData(entry).toInt();
 }
 
-void TCopyMoveForm::CopyMoveForm()
+void CopyMoveRoomNodesWindow::confirm()
 {
     const int room = chosenRoom();
     if (room < 0 || state_.selectedObject < 0)

@@ -1,3 +1,5 @@
+// The window that copies or moves the selected object to another room.
+
 #pragma once
 
 #include "editor/RoomEntry.h"
@@ -15,10 +17,10 @@ struct ProjectState;
 // reads as one sentence: <Copiar|Mover> [icon] <label> <a> [room] [confirm].
 // One instance lives from start-up to the end of the run; the opener refills it
 // before every showing, so nothing carries over.
-class TCopyMoveForm : public QDialog {
+class CopyMoveRoomNodesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TCopyMoveForm(ProjectState& state, QWidget* parent = nullptr);
+    explicit CopyMoveRoomNodesWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Fills the sentence: the command, the object's icon (an empty picture when
     // its file is missing) and label, the named rooms with `preselected` chosen
@@ -30,13 +32,6 @@ public:
     // The room of the chosen entry; -1 while no entry is chosen.
     int chosenRoom() const;
 
-    QLabel* CommandLabel = nullptr;
-    QLabel* NodeImage = nullptr;
-    QLabel* NodeName = nullptr;
-    QLabel* toLabel = nullptr;
-    QComboBox* RoomsCombobox = nullptr;
-    QToolButton* Image1 = nullptr;
-
 signals:
     // The user confirmed with a room chosen; the receiver copies or moves and closes the dialog.
     void copyRequested(int room);
@@ -44,9 +39,15 @@ signals:
 
 public slots:
     // The confirm button: copy or move, by the mode the opener set.
-    void CopyMoveForm();
+    void confirm();
 
 private:
     ProjectState& state_;
     int copyMoveIsCopy_ = 1;
+    QLabel* commandLabel_ = nullptr;
+    QLabel* objectIcon_ = nullptr;
+    QLabel* objectLabel_ = nullptr;
+    QLabel* toCaption_ = nullptr;
+    QComboBox* roomList_ = nullptr;
+    QToolButton* confirmButton_ = nullptr;
 };

@@ -219,16 +219,16 @@ void TMainForm::connectWindows()
                 }));
     }
     connectIconWindows();
-    if (TFormSelectProject* kinds = windows_.formSelectProject) {
-        connect(kinds, &TFormSelectProject::planKindChosen, this, guarded(this, [this] {
+    if (SelectProjectWindow* kinds = windows_.selectProjectWindow) {
+        connect(kinds, &SelectProjectWindow::planKindChosen, this, guarded(this, [this] {
                     Ulka1Click();
                     show();
                 }));
-        connect(kinds, &TFormSelectProject::lumiqKindChosen, this, guarded(this, [this] {
+        connect(kinds, &SelectProjectWindow::lumiqKindChosen, this, guarded(this, [this] {
                     Botonera1Click();
                     show();
                 }));
-        connect(kinds, &TFormSelectProject::doorPhoneKindChosen, this, guarded(this, [this] {
+        connect(kinds, &SelectProjectWindow::doorPhoneKindChosen, this, guarded(this, [this] {
                     YatuClick();
                     show();
                 }));
@@ -249,18 +249,19 @@ void TMainForm::connectWindows()
         if (TransferWindow* transfer = windows_.transferWindow)
             connect(transfer, &TransferWindow::transferFinished, timings, &TFormTempos::reloadFromTables);
     }
-    if (TFormPalette* palette = windows_.formPalette) {
+    if (PaletteWindow* palette = windows_.paletteWindow) {
         // The theme editor paints on this window's Lumiq page.
         palette->attach(editor_, renderer_.get(), [this] { refreshCanvas(); });
         palette->setAnchor(SpeedButtonPalette);
     }
-    if (TSelectPlansRoomsForm* openMode = windows_.selectPlansRoomsForm) {
-        connect(openMode, &TSelectPlansRoomsForm::modeChosen, this, guarded(this, [this] {
+    if (SelectPlansRoomsWindow* openMode = windows_.selectPlansRoomsWindow) {
+        connect(openMode, &SelectPlansRoomsWindow::modeChosen, this, guarded(this, [this] {
                     YatuClick();
                     renderer_->redrawPlan();
                     refreshCanvas();
                 }));
-    }    connectRoomsWindow();
+    }
+    connectRoomsWindow();
 }
 
 void TMainForm::setUserAsker(std::unique_ptr<UserAsker> asker)

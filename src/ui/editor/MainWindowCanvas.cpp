@@ -16,19 +16,19 @@
 #include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
-#include "ui/common/Windows.h"
-#include "ui/editor/PaletteWindow.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RuleOutcomeDisplay.h"
-#include "ui/editor/BorrarIconoWindow.h"
+#include "ui/common/Windows.h"
+#include "ui/editor/IconChooserWindow.h"
+#include "ui/editor/IconImportWindow.h"
 #include "ui/editor/IconPalette.h"
-#include "ui/editor/ImportarIconoWindow.h"
+#include "ui/editor/IconRemovalWindow.h"
+#include "ui/editor/PaletteWindow.h"
 #include "ui/editor/PlanCanvas.h"
+#include "ui/editor/ScreenSaverWindow.h"
+#include "ui/editor/UserAsker.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
-#include "ui/editor/SalvapantallasWindow.h"
-#include "ui/editor/SeleccionIconoWindow.h"
-#include "ui/editor/UserAsker.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -269,9 +269,9 @@ void TMainForm::FormTermostatoCambiarIcono1Click()
         return;
     }
     // A choice reaches applyChosenIcon, which marks the project; closing without one changes nothing.
-    windows_.formSeleccionIcono->setIconSelectionMode(TFormSeleccionIcono::PlanObject);
-    windows_.formSeleccionIcono->setCurrentIcon(PictureLoader::load(placement_->currentIconPath()));
-    openModal(windows_.formSeleccionIcono);
+    windows_.iconChooserWindow->setIconSelectionMode(IconChooserWindow::PlanObject);
+    windows_.iconChooserWindow->setCurrentIcon(PictureLoader::load(placement_->currentIconPath()));
+    openModal(windows_.iconChooserWindow);
 }
 
 void TMainForm::applyChosenIcon(int iconNumber, const QString& path)
@@ -318,7 +318,7 @@ void TMainForm::showPopupMenu(QPoint globalPosition)
 void TMainForm::connectIconWindows()
 {
     const auto asker = [this] { return asker_.get(); };
-    if (TFormSeleccionIcono* chooser = windows_.formSeleccionIcono) {
+    if (IconChooserWindow* chooser = windows_.iconChooserWindow) {
         chooser->setPlanObjectIconHandler(
             [this](int iconNumber, const QString& path) { applyChosenIcon(iconNumber, path); });
         // The free panel designer's "Cambiar icono" uses the same chooser for its buttons.
@@ -326,7 +326,7 @@ void TMainForm::connectIconWindows()
             chooser->setElementIconHandler(
                 [designer](int iconNumber, const QString& path) { designer->applyElementIcon(iconNumber, path); });
             designer->setIconChooser([chooser] {
-                chooser->setIconSelectionMode(TFormSeleccionIcono::PanelElement);
+                chooser->setIconSelectionMode(IconChooserWindow::PanelElement);
                 chooser->setCurrentIcon(QImage());
                 // Over the designer, which is itself modal.
                 chooser->setWindowModality(Qt::ApplicationModal);
@@ -335,15 +335,15 @@ void TMainForm::connectIconWindows()
             });
         }
     }
-    if (TFormImportarIcono* import = windows_.formImportarIcono) {
+    if (IconImportWindow* import = windows_.iconImportWindow) {
         import->setAskerSource(asker);
-        connect(import, &TFormImportarIcono::pairImported, this,
+        connect(import, &IconImportWindow::pairImported, this,
                 guarded(this, [this] { Palette->rebuildImportedIcons(); }));
     }
-    if (TFormBorrarIcono* removal = windows_.formBorrarIcono)
-        connect(removal, &TFormBorrarIcono::pairRemoved, this,
+    if (IconRemovalWindow* removal = windows_.iconRemovalWindow)
+        connect(removal, &IconRemovalWindow::pairRemoved, this,
                 guarded(this, [this] { Palette->rebuildImportedIcons(); }));
-    if (TFormSalvapantallas* screenSaver = windows_.formSalvapantallas)
+    if (ScreenSaverWindow* screenSaver = windows_.screenSaverWindow)
         screenSaver->setAskerSource(asker);
 }
 
@@ -362,11 +362,11 @@ void TMainForm::Importaricono1Click()
         renderer_->lumiq().drawStatusBarPreview();
         renderer_->redrawPlan();
         refreshCanvas();
-        if (windows_.formPalette)
-            windows_.formPalette->followProject();
+        if (windows_.paletteWindow)
+            windows_.paletteWindow->followProject();
         return;
     }
-    openModal(windows_.formImportarIcono, [this] { Palette->rebuildImportedIcons(); });
+    openModal(windows_.iconImportWindow, [this] { Palette->rebuildImportedIcons(); });
 }
 
 void TMainForm::Importariconos1Click()
@@ -388,7 +388,7 @@ void TMainForm::Importariconos1Click()
 
 void TMainForm::Restaurariconos1Click()
 {
-    openModal(windows_.formBorrarIcono, [this] { Palette->rebuildImportedIcons(); });
+    openModal(windows_.iconRemovalWindow, [this] { Palette->rebuildImportedIcons(); });
 }
 
 void TMainForm::Borrariconos1Click()

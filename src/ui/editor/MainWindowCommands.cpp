@@ -8,30 +8,30 @@
 #include "core/EditorState.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
+#include "editor/LumiqPagePainter.h"
 #include "editor/PlanPaths.h"
 #include "editor/PlanRenderer.h"
-#include "editor/LumiqPagePainter.h"
 #include "i18n/Translation.h"
 #include "projectfile/LanguageSettingFile.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
+#include "ui/common/GuardedHandler.h"
 #include "ui/common/LanguagePass.h"
+#include "ui/common/QtTranslations.h"
 #include "ui/common/UpdateCheck.h"
 #include "ui/common/Windows.h"
-#include "ui/common/GuardedHandler.h"
-#include "ui/common/QtTranslations.h"
 #include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/AboutWindow.h"
-#include "ui/editor/DirFisicaUlka.h"
-#include "ui/editor/Geolocation.h"
 #include "ui/editor/IconPalette.h"
+#include "ui/editor/IndividualAddressWindow.h"
+#include "ui/editor/LocationWindow.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/PropertyPanelInterface.h"
-#include "ui/editor/SalvapantallasWindow.h"
+#include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/editor/UserAsker.h"
@@ -232,7 +232,7 @@ bool TMainForm::Nuevo1Click()
     showAndRedrawPlan();
 
     editor_.projectKindChosen = false;
-    openModal(windows_.formSelectProject);
+    openModal(windows_.selectProjectWindow);
     return true;
 }
 
@@ -334,7 +334,7 @@ void TMainForm::afterProjectLoaded(bool fromMenu)
         SelectedNodesPanel->hide();
         PanelBackground->hide();
         ImagePrincipal->hide();
-        openModal(windows_.selectPlansRoomsForm);
+        openModal(windows_.selectPlansRoomsWindow);
     } else if (state_.yatuProject) {
         // Without dialogs the door-phone project keeps its kind and rooms flag.
         YatuClick();
@@ -523,13 +523,13 @@ void TMainForm::SpeedButtonSimulacionPresenciaClick()
 void TMainForm::SpeedButton10Click()
 {
     if (requireSavedProject(translate("Debe guardar cambios antes de configurar el salvapantallas")))
-        openModal(windows_.formSalvapantallas);
+        openModal(windows_.screenSaverWindow);
 }
 
 void TMainForm::DirfsicaUlka1Click()
 {
     Image8->hide();
-    openModal(windows_.formDirFisicaUlka);
+    openModal(windows_.individualAddressWindow);
 }
 
 void TMainForm::Fechayhora1Click()
@@ -539,7 +539,7 @@ void TMainForm::Fechayhora1Click()
 
 void TMainForm::Geolocalizacin1Click()
 {
-    showWindow(windows_.formGeolocation);
+    showWindow(windows_.locationWindow);
 }
 
 void TMainForm::Macros1Click()
@@ -584,7 +584,7 @@ void TMainForm::Escritorio1Click()
 
 void TMainForm::SpeedButtonPaletteClick()
 {
-    showWindow(windows_.formPalette);
+    showWindow(windows_.paletteWindow);
 }
 
 void TMainForm::SpeedButtonDefaultActionClick()
@@ -594,7 +594,7 @@ void TMainForm::SpeedButtonDefaultActionClick()
 
 void TMainForm::SobreQIVOKNX1Click()
 {
-    showWindow(windows_.formAbout);
+    showWindow(windows_.aboutWindow);
 }
 
 void TMainForm::AyudaQIVOKNX1Click()
@@ -634,7 +634,7 @@ void TMainForm::TimerCheckUpdatesTimer()
 void TMainForm::TimerPendingUpdatesTimer()
 {
     // The update finder waits until the project kind has been chosen.
-    if (windows_.formSelectProject && windows_.formSelectProject->isVisible())
+    if (windows_.selectProjectWindow && windows_.selectProjectWindow->isVisible())
         return;
     TimerPendingUpdates->stop();
     showWindow(windows_.updateFinderWindow);

@@ -170,8 +170,8 @@ void TMainForm::applyKindLayout()
     applyEntornoCaptions();
     updateStatusBar();
     // The theme editor shows the project's themes, and only in a Lumiq project.
-    if (windows_.formPalette)
-        windows_.formPalette->followProject();
+    if (windows_.paletteWindow)
+        windows_.paletteWindow->followProject();
 }
 
 void TMainForm::applyEntornoCaptions()

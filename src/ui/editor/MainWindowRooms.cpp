@@ -199,7 +199,7 @@ void TMainForm::createRoomsPopup()
 
 void TMainForm::connectRoomsWindow()
 {
-    TCopyMoveForm* form = windows_.copyMoveForm;
+    CopyMoveRoomNodesWindow* form = windows_.copyMoveRoomNodesWindow;
     if (!form)
         return;
     const auto run = [this, form](EditOutcome outcome) {
@@ -207,9 +207,9 @@ void TMainForm::connectRoomsWindow()
         form->accept();
         applyOutcome(outcome);
     };
-    connect(form, &TCopyMoveForm::copyRequested, this,
+    connect(form, &CopyMoveRoomNodesWindow::copyRequested, this,
             guarded(this, [this, run](int room) { run(rooms_->copyNode(room)); }));
-    connect(form, &TCopyMoveForm::moveRequested, this,
+    connect(form, &CopyMoveRoomNodesWindow::moveRequested, this,
             guarded(this, [this, run](int room) { run(rooms_->moveNode(room)); }));
 }
 
@@ -304,7 +304,7 @@ void TMainForm::MoveRoomNode()
 
 void TMainForm::openCopyMove(bool copy)
 {
-    TCopyMoveForm* form = windows_.copyMoveForm;
+    CopyMoveRoomNodesWindow* form = windows_.copyMoveRoomNodesWindow;
     if (!form)
         return;
     const EditOutcome prepared = rooms_->prepareCopyMove();

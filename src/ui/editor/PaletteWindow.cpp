@@ -7,6 +7,7 @@
 #include "editor/ThemePreviews.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/editor/PaletteWindowNames.h"
 #include "ui/editor/ThemeSwatch.h"
 
 #include <QColorDialog>
@@ -23,19 +24,9 @@
 
 namespace {
 
-struct Section {
-    const char* header;
-    const char* panel;
-    const char* name;  // translated into the header's caption
-};
-
-constexpr Section kSections[ThemeSectionLayout::kSectionCount] = {
-    {"LabelIconos", "PanelIconos", "Iconos"},
-    {"LabelMarcoIconos", "PanelMarcoIconos", "Marco iconos"},
-    {"LabelPanelInfo", "PanelPanelInfo", "Panel inferior"},
-    {"LabelRegulador", "PanelRegulador", "Regulador"},
-    {"LabelSwitch", "PanelSwitch", "Botón"},
-};
+// Each section's caption, translated into its header.
+constexpr const char* kSectionCaptions[ThemeSectionLayout::kSectionCount] = {
+    "Iconos", "Marco iconos", "Panel inferior", "Regulador", "Botón"};
 
 QLabel* rowLabel(const char* name, const char* text)
 {
@@ -54,28 +45,28 @@ std::optional<QColor> dialogColour(QWidget* parent, const QColor& initial)
 
 }  // namespace
 
-TFormPalette::TFormPalette(ProjectState& state, QWidget* parent)
+PaletteWindow::PaletteWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent),
       state_(state),
       editor_(std::make_unique<ThemeEditor>(state, ownEditor_, nullptr)),
       chooseColour_(dialogColour)
 {
-    setObjectName(QStringLiteral("PaletteWindow"));
+    setObjectName(QLatin1String(PaletteWindowNames::kWindow));
     setWindowTitle(QStringLiteral("Palette"));
     setModal(false);
     buildControls();
     collapsePaletteSections();
 }
 
-TFormPalette::~TFormPalette() = default;
+PaletteWindow::~PaletteWindow() = default;
 
-void TFormPalette::attach(EditorState& editor, PlanRenderer* renderer, std::function<void()> canvasChanged)
+void PaletteWindow::attach(EditorState& editor, PlanRenderer* renderer, std::function<void()> canvasChanged)
 {
     editor_ = std::make_unique<ThemeEditor>(state_, editor, renderer);
     canvasChanged_ = std::move(canvasChanged);
 }
 
-void TFormPalette::buildControls()
+void PaletteWindow::buildControls()
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);
@@ -84,28 +75,27 @@ void TFormPalette::buildControls()
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* titleRow = new QHBoxLayout;
-    SpeedButtonThemePrevious = new QToolButton(this);
-    SpeedButtonThemePrevious->setObjectName(QStringLiteral("SpeedButtonThemePrevious"));
-    SpeedButtonThemePrevious->setArrowType(Qt::LeftArrow);
-    SpeedButtonThemeNext = new QToolButton(this);
-    SpeedButtonThemeNext->setObjectName(QStringLiteral("SpeedButtonThemeNext"));
-    SpeedButtonThemeNext->setArrowType(Qt::RightArrow);
-    LabelThemeTitle = new QLabel(this);
-    LabelThemeTitle->setObjectName(QStringLiteral("LabelThemeTitle"));
-    LabelThemeTitle->setAlignment(Qt::AlignCenter);
-    LabelThemeTitle->setMinimumWidth(160);
-    titleRow->addWidget(SpeedButtonThemePrevious);
-    titleRow->addWidget(LabelThemeTitle, 1);
-    titleRow->addWidget(SpeedButtonThemeNext);
+    previousThemeButton_ = new QToolButton(this);
+    previousThemeButton_->setObjectName(QLatin1String(PaletteWindowNames::kPreviousThemeButton));
+    previousThemeButton_->setArrowType(Qt::LeftArrow);
+    nextThemeButton_ = new QToolButton(this);
+    nextThemeButton_->setObjectName(QLatin1String(PaletteWindowNames::kNextThemeButton));
+    nextThemeButton_->setArrowType(Qt::RightArrow);
+    themeTitle_ = new QLabel(this);
+    themeTitle_->setObjectName(QLatin1String(PaletteWindowNames::kThemeTitle));
+    themeTitle_->setAlignment(Qt::AlignCenter);
+    themeTitle_->setMinimumWidth(160);
+    titleRow->addWidget(previousThemeButton_);
+    titleRow->addWidget(themeTitle_, 1);
+    titleRow->addWidget(nextThemeButton_);
     outer->addLayout(titleRow);
-    connect(SpeedButtonThemePrevious, &QToolButton::clicked, this,
-            guarded(this, [this] { SpeedButtonThemePreviousClick(); }));
-    connect(SpeedButtonThemeNext, &QToolButton::clicked, this, guarded(this, [this] { SpeedButtonThemeNextClick(); }));
+    connect(previousThemeButton_, &QToolButton::clicked, this,
+            guarded(this, [this] { showPreviousTheme(); }));
+    connect(nextThemeButton_, &QToolButton::clicked, this, guarded(this, [this] { showNextTheme(); }));
 
     for (int section = 1; section <= ThemeSectionLayout::kSectionCount; ++section) {
-        const Section& info = kSections[section - 1];
         auto* header = new QLabel(this);
-        header->setObjectName(QLatin1String(info.header));
+        header->setObjectName(QLatin1String(PaletteWindowNames::kSectionHeaders[section - 1]));
         header->setCursor(Qt::PointingHandCursor);
         header->installEventFilter(this);
         QFont bold = header->font();
@@ -115,14 +105,14 @@ void TFormPalette::buildControls()
         outer->addWidget(header);
 
         QWidget* panel = buildSection(section);
-        panel->setObjectName(QLatin1String(info.panel));
+        panel->setObjectName(QLatin1String(PaletteWindowNames::kSectionPanels[section - 1]));
         panels_[std::size_t(section - 1)] = panel;
         outer->addWidget(panel);
     }
     outer->addStretch(1);
 }
 
-QLineEdit* TFormPalette::numberEdit(const char* name)
+QLineEdit* PaletteWindow::numberEdit(const char* name)
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
@@ -135,7 +125,7 @@ QLineEdit* TFormPalette::numberEdit(const char* name)
     return edit;
 }
 
-QWidget* TFormPalette::swatchRow(std::initializer_list<const char*> swatches, const char* alphaEdit)
+QWidget* PaletteWindow::swatchRow(std::initializer_list<const char*> swatches, const char* alphaEdit)
 {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
@@ -154,7 +144,7 @@ QWidget* TFormPalette::swatchRow(std::initializer_list<const char*> swatches, co
     return row;
 }
 
-QWidget* TFormPalette::buildSection(int section)
+QWidget* PaletteWindow::buildSection(int section)
 {
     auto* panel = new QWidget(this);
     auto* form = new QFormLayout(panel);
@@ -167,7 +157,7 @@ QWidget* TFormPalette::buildSection(int section)
         form->addRow(rowLabel("LabelIconsFill", "Relleno"), swatchRow({"ShapeIconsFill"}));
         QWidget* base = swatchRow({"ShapeBase"});
         auto* hint = new QLabel(QStringLiteral("(?)"), base);
-        hint->setObjectName(QStringLiteral("LabelBaseHint"));
+        hint->setObjectName(QLatin1String(PaletteWindowNames::kBaseHint));
         hint->setToolTip(translate("Color para textos, iconos de menú, botones, etc.\n Se recomienda un color que "
                                    "contraste con la imagen de fondo"));
         static_cast<QHBoxLayout*>(base->layout())->insertWidget(1, hint);
@@ -198,10 +188,10 @@ QWidget* TFormPalette::buildSection(int section)
                      swatchRow({"ShapePanelReguladorArch2_on", "ShapePanelReguladorArch2_off"}));
         form->addRow(rowLabel("LabelSliderText", "Texto"),
                      swatchRow({"ShapePanelReguladorText_on", "ShapePanelReguladorText_off"}));
-        ImageRegulador = new QLabel(panel);
-        ImageRegulador->setObjectName(QStringLiteral("ImageRegulador"));
-        ImageRegulador->setFixedSize(ThemePreviews::kDialSize, ThemePreviews::kDialSize);
-        form->addRow(ImageRegulador);
+        sliderPreview_ = new QLabel(panel);
+        sliderPreview_->setObjectName(QLatin1String(PaletteWindowNames::kSliderPreview));
+        sliderPreview_->setFixedSize(ThemePreviews::kDialSize, ThemePreviews::kDialSize);
+        form->addRow(sliderPreview_);
         break;
     case 5:
         form->addRow(rowLabel("LabelSwitchBG", "Fondo"), swatchRow({"ShapeSwitchBG"}, "EditSwitchBG"));
@@ -209,10 +199,10 @@ QWidget* TFormPalette::buildSection(int section)
         form->addRow(rowLabel("LabelSwitchC2", "Secundario"), swatchRow({"ShapeSwitchC2_on", "ShapeSwitchC2_off"}));
         form->addRow(rowLabel("LabelSwitchText", "Texto"),
                      swatchRow({"ShapeSwitchText_on", "ShapeSwitchText_off"}));
-        ImageSwitch = new QLabel(panel);
-        ImageSwitch->setObjectName(QStringLiteral("ImageSwitch"));
-        ImageSwitch->setFixedSize(ThemePreviews::kSwitchWidth, ThemePreviews::kSwitchHeight);
-        form->addRow(ImageSwitch);
+        switchPreview_ = new QLabel(panel);
+        switchPreview_->setObjectName(QLatin1String(PaletteWindowNames::kSwitchPreview));
+        switchPreview_->setFixedSize(ThemePreviews::kSwitchWidth, ThemePreviews::kSwitchHeight);
+        form->addRow(switchPreview_);
         break;
     default:
         break;
@@ -220,15 +210,15 @@ QWidget* TFormPalette::buildSection(int section)
     return panel;
 }
 
-void TFormPalette::collapsePaletteSections()
+void PaletteWindow::collapsePaletteSections()
 {
     layout_ = ThemeSectionLayout::collapsed();
     applyLayout();
     // The language pass runs this too: the title follows the language.
-    LabelThemeTitle->setText(translate(editor_->titleKey()));
+    themeTitle_->setText(translate(editor_->titleKey()));
 }
 
-void TFormPalette::headerClicked(int section)
+void PaletteWindow::headerClicked(int section)
 {
     QWidget* panel = panels_[std::size_t(section - 1)];
     layout_ = ThemeSectionLayout::afterHeaderClick(layout_, section, panel->sizeHint().height());
@@ -239,17 +229,18 @@ void TFormPalette::headerClicked(int section)
         drawSwitchPreview();
 }
 
-void TFormPalette::applyLayout()
+void PaletteWindow::applyLayout()
 {
     for (int section = 1; section <= ThemeSectionLayout::kSectionCount; ++section) {
         const bool open = layout_.openSection == section;
-        headers_[std::size_t(section - 1)]->setText((open ? QStringLiteral("- ") : QStringLiteral("+ ")) +
-                                                     translate(QString::fromUtf8(kSections[section - 1].name)));
+        headers_[std::size_t(section - 1)]->setText(
+            (open ? QStringLiteral("- ") : QStringLiteral("+ ")) +
+            translate(QString::fromUtf8(kSectionCaptions[section - 1])));
         panels_[std::size_t(section - 1)]->setVisible(open);
     }
 }
 
-bool TFormPalette::eventFilter(QObject* watched, QEvent* event)
+bool PaletteWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int section = 1; section <= ThemeSectionLayout::kSectionCount; ++section) {
@@ -262,9 +253,9 @@ bool TFormPalette::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormPalette::showThemeValues()
+void PaletteWindow::showThemeValues()
 {
-    LabelThemeTitle->setText(translate(editor_->titleKey()));
+    themeTitle_->setText(translate(editor_->titleKey()));
     for (const ThemeControl& control : ThemeEditor::controls()) {
         const QString name = QLatin1String(control.name);
         if (control.kind == ThemeControl::Kind::Colour) {
@@ -281,19 +272,19 @@ void TFormPalette::showThemeValues()
         drawSwitchPreview();
 }
 
-void TFormPalette::drawSliderPreview()
+void PaletteWindow::drawSliderPreview()
 {
     if (const Theme* theme = editor_->theme())
-        ImageRegulador->setPixmap(QPixmap::fromImage(ThemePreviews::drawSliderPreview(*theme)));
+        sliderPreview_->setPixmap(QPixmap::fromImage(ThemePreviews::drawSliderPreview(*theme)));
 }
 
-void TFormPalette::drawSwitchPreview()
+void PaletteWindow::drawSwitchPreview()
 {
     if (const Theme* theme = editor_->theme())
-        ImageSwitch->setPixmap(QPixmap::fromImage(ThemePreviews::drawSwitchPreview(*theme)));
+        switchPreview_->setPixmap(QPixmap::fromImage(ThemePreviews::drawSwitchPreview(*theme)));
 }
 
-void TFormPalette::swatchPressed(ThemeSwatch* swatch)
+void PaletteWindow::swatchPressed(ThemeSwatch* swatch)
 {
     const std::optional<QColor> chosen = chooseColour_(this, swatch->colour());
     if (!chosen)
@@ -303,12 +294,12 @@ void TFormPalette::swatchPressed(ThemeSwatch* swatch)
     afterChange(refresh);
 }
 
-void TFormPalette::numberEdited(QLineEdit* edit)
+void PaletteWindow::numberEdited(QLineEdit* edit)
 {
     afterChange(editor_->setNumberText(edit->objectName(), edit->text()));
 }
 
-void TFormPalette::afterChange(ThemeRefresh refresh)
+void PaletteWindow::afterChange(ThemeRefresh refresh)
 {
     switch (refresh) {
     case ThemeRefresh::Dial:
@@ -328,7 +319,7 @@ void TFormPalette::afterChange(ThemeRefresh refresh)
     }
 }
 
-void TFormPalette::SpeedButtonThemeNextClick()
+void PaletteWindow::showNextTheme()
 {
     editor_->stepTheme(+1);
     showThemeValues();
@@ -336,7 +327,7 @@ void TFormPalette::SpeedButtonThemeNextClick()
         canvasChanged_();
 }
 
-void TFormPalette::SpeedButtonThemePreviousClick()
+void PaletteWindow::showPreviousTheme()
 {
     editor_->stepTheme(-1);
     showThemeValues();
@@ -344,7 +335,7 @@ void TFormPalette::SpeedButtonThemePreviousClick()
         canvasChanged_();
 }
 
-void TFormPalette::followProject()
+void PaletteWindow::followProject()
 {
     if (state_.lumiqProject != 1) {
         hide();
@@ -354,7 +345,7 @@ void TFormPalette::followProject()
         showThemeValues();
 }
 
-void TFormPalette::showEvent(QShowEvent* event)
+void PaletteWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     collapsePaletteSections();
@@ -362,7 +353,7 @@ void TFormPalette::showEvent(QShowEvent* event)
     placeBesideAnchor();
 }
 
-void TFormPalette::placeBesideAnchor()
+void PaletteWindow::placeBesideAnchor()
 {
     // Below the main window's toolbar, its right edge 15 pixels left of the button.
     if (!anchor_ || !parentWidget())

@@ -1,3 +1,5 @@
+// The colour-theme window: edits the three colour themes of a Lumiq project.
+
 #pragma once
 
 #include "core/EditorState.h"
@@ -24,14 +26,14 @@ struct ProjectState;
 // and edits the current one's colours, opacities and key-frame radius. Every
 // change goes into the project at once and shows on the page or on the two
 // previews; the rules are ThemeEditor's. Not modal, above the main window.
-class TFormPalette : public QDialog {
+class PaletteWindow : public QDialog {
     Q_OBJECT
 public:
     // Opens the colour dialog preset to a colour; nullopt when cancelled.
     using ColourChooser = std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)>;
 
-    explicit TFormPalette(ProjectState& state, QWidget* parent = nullptr);
-    ~TFormPalette() override;
+    explicit PaletteWindow(ProjectState& state, QWidget* parent = nullptr);
+    ~PaletteWindow() override;
 
     // Paints on the main window's page through `renderer`; `canvasChanged` shows the new canvas.
     void attach(EditorState& editor, PlanRenderer* renderer, std::function<void()> canvasChanged);
@@ -54,8 +56,9 @@ public slots:
     void showThemeValues();
     void drawSliderPreview();
     void drawSwitchPreview();
-    void SpeedButtonThemeNextClick();
-    void SpeedButtonThemePreviousClick();
+    // The arrows beside the title: the next or previous theme becomes the current one.
+    void showNextTheme();
+    void showPreviousTheme();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,11 +84,11 @@ private:
     QWidget* anchor_ = nullptr;
     ThemeSectionLayout layout_;
 
-    QToolButton* SpeedButtonThemePrevious = nullptr;
-    QToolButton* SpeedButtonThemeNext = nullptr;
-    QLabel* LabelThemeTitle = nullptr;
+    QToolButton* previousThemeButton_ = nullptr;
+    QToolButton* nextThemeButton_ = nullptr;
+    QLabel* themeTitle_ = nullptr;
     std::array<QLabel*, ThemeSectionLayout::kSectionCount> headers_{};
     std::array<QWidget*, ThemeSectionLayout::kSectionCount> panels_{};
-    QLabel* ImageRegulador = nullptr;
-    QLabel* ImageSwitch = nullptr;
+    QLabel* sliderPreview_ = nullptr;
+    QLabel* switchPreview_ = nullptr;
 };

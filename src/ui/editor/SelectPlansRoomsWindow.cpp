@@ -3,6 +3,7 @@
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "ui/editor/KindPictures.h"
+#include "ui/editor/SelectPlansRoomsWindowNames.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,51 +34,53 @@ QToolButton* makeChoice(const char* name, const QString& text, DeviceKindPicture
 
 }  // namespace
 
-void TSelectPlansRoomsForm::preparePictures()
+void SelectPlansRoomsWindow::preparePictures()
 {
     prepareKindPictures({{DeviceKindPicture::DoorPhone, kPictureSize}, {DeviceKindPicture::DoorPhoneRooms, kPictureSize}});
 }
 
-TSelectPlansRoomsForm::TSelectPlansRoomsForm(ProjectState& state, QWidget* parent)
+SelectPlansRoomsWindow::SelectPlansRoomsWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state)
 {
-    setObjectName(QStringLiteral("SelectPlansRoomsWindow"));
+    setObjectName(QLatin1String(SelectPlansRoomsWindowNames::kWindow));
     setWindowTitle(translate("Selecciona modo apertura"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    SelectPlanRoomLabel =
+    questionLabel_ =
         new QLabel(translate("Selecciona si quieres abrir el proyecto como planos o como estancias"));
-    SelectPlanRoomLabel->setObjectName(QStringLiteral("SelectPlanRoomLabel"));
-    SelectPlanRoomLabel->setWordWrap(true);
-    SelectPlanRoomLabel->setAlignment(Qt::AlignCenter);
-    QFont heading = SelectPlanRoomLabel->font();
+    questionLabel_->setObjectName(QLatin1String(SelectPlansRoomsWindowNames::kQuestion));
+    questionLabel_->setWordWrap(true);
+    questionLabel_->setAlignment(Qt::AlignCenter);
+    QFont heading = questionLabel_->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.3);
-    SelectPlanRoomLabel->setFont(heading);
-    SelectPlanRoomLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    questionLabel_->setFont(heading);
+    questionLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     setStyleSheet(QStringLiteral(
         "QToolButton { border: 1px solid #3A4048; border-radius: 10px; padding: 12px; background: #24272B; }"
         "QToolButton:hover { border-color: #4A6F96; background: rgba(74, 111, 150, 50); }"));
 
-    SelectPlansButton = makeChoice("SelectPlansButton", translate("Planos"), DeviceKindPicture::DoorPhone);
-    SelectRoomsButton = makeChoice("SelectRoomsButton", translate("Estancias"), DeviceKindPicture::DoorPhoneRooms);
+    plansButton_ = makeChoice(SelectPlansRoomsWindowNames::kPlansButton, translate("Planos"),
+                              DeviceKindPicture::DoorPhone);
+    roomsButton_ = makeChoice(SelectPlansRoomsWindowNames::kRoomsButton, translate("Estancias"),
+                              DeviceKindPicture::DoorPhoneRooms);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(24);
-    buttons->addWidget(SelectPlansButton);
-    buttons->addWidget(SelectRoomsButton);
+    buttons->addWidget(plansButton_);
+    buttons->addWidget(roomsButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 24, 28, 24);
     layout->setSpacing(20);
-    layout->addWidget(SelectPlanRoomLabel);
+    layout->addWidget(questionLabel_);
     layout->addLayout(buttons, 1);
     setMinimumSize(651, 338);
 
-    connect(SelectPlansButton, &QToolButton::clicked, this, &TSelectPlansRoomsForm::SelectPlansButtonClick);
-    connect(SelectRoomsButton, &QToolButton::clicked, this, &TSelectPlansRoomsForm::SelectRoomsButtonClick);
+    connect(plansButton_, &QToolButton::clicked, this, &SelectPlansRoomsWindow::choosePlans);
+    connect(roomsButton_, &QToolButton::clicked, this, &SelectPlansRoomsWindow::chooseRooms);
 }
 
-void TSelectPlansRoomsForm::keyPressEvent(QKeyEvent* event)
+void SelectPlansRoomsWindow::keyPressEvent(QKeyEvent* event)
 {
     // One of the two modes must be chosen.
     if (event->key() == Qt::Key_Escape) {
@@ -87,19 +90,19 @@ void TSelectPlansRoomsForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TSelectPlansRoomsForm::choose(bool rooms)
+void SelectPlansRoomsWindow::choose(bool rooms)
 {
     state_.roomsMode = rooms;
     emit modeChosen();
     accept();
 }
 
-void TSelectPlansRoomsForm::SelectPlansButtonClick()
+void SelectPlansRoomsWindow::choosePlans()
 {
     choose(false);
 }
 
-void TSelectPlansRoomsForm::SelectRoomsButtonClick()
+void SelectPlansRoomsWindow::chooseRooms()
 {
     choose(true);
 }

@@ -1,3 +1,5 @@
+// The window that asks whether a door-phone project opens as plans or as rooms.
+
 #pragma once
 
 #include <QDialog>
@@ -10,21 +12,17 @@ struct ProjectState;
 // replaces the rooms flag read from the file; the main window listens to
 // modeChosen() and switches to the door-phone kind.
 // One instance lives from start-up to the end of the run.
-class TSelectPlansRoomsForm : public QDialog {
+class SelectPlansRoomsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TSelectPlansRoomsForm(ProjectState& state, QWidget* parent = nullptr);
+    explicit SelectPlansRoomsWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Begins drawing the window's pictures aside (KindPictures), before it is made.
     static void preparePictures();
 
-    QLabel* SelectPlanRoomLabel = nullptr;
-    QToolButton* SelectPlansButton = nullptr;
-    QToolButton* SelectRoomsButton = nullptr;
-
 public slots:
-    void SelectPlansButtonClick();
-    void SelectRoomsButtonClick();
+    void choosePlans();
+    void chooseRooms();
 
 signals:
     // roomsMode has been set; the main window runs YatuClick and redraws.
@@ -37,4 +35,7 @@ private:
     void choose(bool rooms);
 
     ProjectState& state_;
+    QLabel* questionLabel_ = nullptr;
+    QToolButton* plansButton_ = nullptr;
+    QToolButton* roomsButton_ = nullptr;
 };

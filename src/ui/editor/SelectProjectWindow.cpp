@@ -5,6 +5,7 @@
 #include "core/StartupAdvice.h"
 #include "i18n/Translation.h"
 #include "ui/editor/KindPictures.h"
+#include "ui/editor/SelectProjectWindowNames.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -39,16 +40,17 @@ QToolButton* makeKindButton(const char* name, const QString& caption, DeviceKind
 
 }  // namespace
 
-void TFormSelectProject::preparePictures()
+void SelectProjectWindow::preparePictures()
 {
     prepareKindPictures({{DeviceKindPicture::Lumiq, kPictureSize},
                          {DeviceKindPicture::PlanPanel, kPictureSize},
                          {DeviceKindPicture::DoorPhone, kPictureSize}});
 }
 
-TFormSelectProject::TFormSelectProject(ProjectState& state, QWidget* parent) : QDialog(parent), state_(state)
+SelectProjectWindow::SelectProjectWindow(ProjectState& state, QWidget* parent)
+    : QDialog(parent), state_(state)
 {
-    setObjectName(QStringLiteral("SelectProjectWindow"));
+    setObjectName(QLatin1String(SelectProjectWindowNames::kWindow));
     setWindowTitle(translate("Nuevo Proyecto"));
     // A choice must be made: no title-bar buttons; always on top of the editor.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
@@ -60,22 +62,25 @@ TFormSelectProject::TFormSelectProject(ProjectState& state, QWidget* parent) : Q
         "  background: #1F2125; }"
         "QCheckBox::indicator:checked { background: #FFAA33; border-color: #FFAA33; }"));
 
-    LabelTypeProject = new QLabel(translate("Seleccione el tipo de poyecto"));
-    LabelTypeProject->setObjectName(QStringLiteral("LabelTypeProject"));
-    QFont heading = LabelTypeProject->font();
+    headingLabel_ = new QLabel(translate("Seleccione el tipo de poyecto"));
+    headingLabel_->setObjectName(QLatin1String(SelectProjectWindowNames::kHeading));
+    QFont heading = headingLabel_->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.5);
-    LabelTypeProject->setFont(heading);
-    LabelTypeProject->setAlignment(Qt::AlignCenter);
+    headingLabel_->setFont(heading);
+    headingLabel_->setAlignment(Qt::AlignCenter);
 
-    Image2 = makeKindButton("Image2", QStringLiteral("Lumiq"), DeviceKindPicture::Lumiq);
-    Image3 = makeKindButton("Image3", QStringLiteral("ULKA - KABRIX"), DeviceKindPicture::PlanPanel);
-    Image4 = makeKindButton("Image4", QStringLiteral("YATU"), DeviceKindPicture::DoorPhone);
+    lumiqButton_ = makeKindButton(SelectProjectWindowNames::kLumiqButton, QStringLiteral("Lumiq"),
+                                  DeviceKindPicture::Lumiq);
+    planPanelButton_ = makeKindButton(SelectProjectWindowNames::kPlanPanelButton,
+                                      QStringLiteral("ULKA - KABRIX"), DeviceKindPicture::PlanPanel);
+    doorPhoneButton_ = makeKindButton(SelectProjectWindowNames::kDoorPhoneButton, QStringLiteral("YATU"),
+                                      DeviceKindPicture::DoorPhone);
 
-    SelectPlansProject = new QPushButton(translate("Planos"));
-    SelectPlansProject->setObjectName(QStringLiteral("SelectPlansProject"));
-    SelectRoomsProject = new QPushButton(translate("Estancias"));
-    SelectRoomsProject->setObjectName(QStringLiteral("SelectRoomsProject"));
-    for (QPushButton* button : {SelectPlansProject, SelectRoomsProject}) {
+    doorPhonePlansButton_ = new QPushButton(translate("Planos"));
+    doorPhonePlansButton_->setObjectName(QLatin1String(SelectProjectWindowNames::kDoorPhonePlansButton));
+    doorPhoneRoomsButton_ = new QPushButton(translate("Estancias"));
+    doorPhoneRoomsButton_->setObjectName(QLatin1String(SelectProjectWindowNames::kDoorPhoneRoomsButton));
+    for (QPushButton* button : {doorPhonePlansButton_, doorPhoneRoomsButton_}) {
         button->setMinimumHeight(44);
         button->setCursor(Qt::PointingHandCursor);
     }
@@ -83,44 +88,44 @@ TFormSelectProject::TFormSelectProject(ProjectState& state, QWidget* parent) : Q
     auto* choiceLayout = new QVBoxLayout(doorPhoneChoice_);
     choiceLayout->setContentsMargins(24, 0, 24, 0);
     choiceLayout->addStretch();
-    choiceLayout->addWidget(SelectPlansProject);
+    choiceLayout->addWidget(doorPhonePlansButton_);
     choiceLayout->addSpacing(12);
-    choiceLayout->addWidget(SelectRoomsProject);
+    choiceLayout->addWidget(doorPhoneRoomsButton_);
     choiceLayout->addStretch();
 
     auto* cards = new QHBoxLayout;
     cards->setSpacing(18);
-    cards->addWidget(buildKindCard(Image2, nullptr));
-    cards->addWidget(buildKindCard(Image3, nullptr));
-    cards->addWidget(buildKindCard(Image4, doorPhoneChoice_));
+    cards->addWidget(buildKindCard(lumiqButton_, nullptr));
+    cards->addWidget(buildKindCard(planPanelButton_, nullptr));
+    cards->addWidget(buildKindCard(doorPhoneButton_, doorPhoneChoice_));
 
-    cb_show_advice = new QCheckBox;
-    cb_show_advice->setObjectName(QStringLiteral("cb_show_advice"));
-    l_show_advice = new QLabel(translate("No volver a mostrar este mensaje al inicio"));
-    l_show_advice->setObjectName(QStringLiteral("l_show_advice"));
-    l_show_advice->setBuddy(cb_show_advice);
+    adviceCheck_ = new QCheckBox;
+    adviceCheck_->setObjectName(QLatin1String(SelectProjectWindowNames::kAdviceCheck));
+    adviceCaption_ = new QLabel(translate("No volver a mostrar este mensaje al inicio"));
+    adviceCaption_->setObjectName(QLatin1String(SelectProjectWindowNames::kAdviceCaption));
+    adviceCaption_->setBuddy(adviceCheck_);
     auto* advice = new QHBoxLayout;
     advice->addStretch();
-    advice->addWidget(cb_show_advice);
-    advice->addWidget(l_show_advice);
+    advice->addWidget(adviceCheck_);
+    advice->addWidget(adviceCaption_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(16);
-    layout->addWidget(LabelTypeProject);
+    layout->addWidget(headingLabel_);
     layout->addLayout(cards, 1);
     layout->addLayout(advice);
     setMinimumSize(932, 385);
 
-    connect(Image2, &QToolButton::clicked, this, &TFormSelectProject::Image2Click);
-    connect(Image3, &QToolButton::clicked, this, &TFormSelectProject::Image3Click);
-    connect(Image4, &QToolButton::clicked, this, &TFormSelectProject::Image4Click);
-    connect(SelectPlansProject, &QPushButton::clicked, this, &TFormSelectProject::SelectPlansProjectClick);
-    connect(SelectRoomsProject, &QPushButton::clicked, this, &TFormSelectProject::SelectRoomsProjectClick);
+    connect(lumiqButton_, &QToolButton::clicked, this, &SelectProjectWindow::chooseLumiq);
+    connect(planPanelButton_, &QToolButton::clicked, this, &SelectProjectWindow::choosePlanPanel);
+    connect(doorPhoneButton_, &QToolButton::clicked, this, &SelectProjectWindow::showDoorPhoneChoice);
+    connect(doorPhonePlansButton_, &QPushButton::clicked, this, &SelectProjectWindow::chooseDoorPhonePlans);
+    connect(doorPhoneRoomsButton_, &QPushButton::clicked, this, &SelectProjectWindow::chooseDoorPhoneRooms);
     hideDoorPhoneChoice();
 }
 
-QWidget* TFormSelectProject::buildKindCard(QToolButton* picture, QWidget* below)
+QWidget* SelectProjectWindow::buildKindCard(QToolButton* picture, QWidget* below)
 {
     if (!below)
         return picture;
@@ -133,25 +138,25 @@ QWidget* TFormSelectProject::buildKindCard(QToolButton* picture, QWidget* below)
     return doorPhoneCard_;
 }
 
-void TFormSelectProject::hideDoorPhoneChoice()
+void SelectProjectWindow::hideDoorPhoneChoice()
 {
-    doorPhoneCard_->setCurrentWidget(Image4);
-    for (QPushButton* button : {SelectPlansProject, SelectRoomsProject}) {
+    doorPhoneCard_->setCurrentWidget(doorPhoneButton_);
+    for (QPushButton* button : {doorPhonePlansButton_, doorPhoneRoomsButton_}) {
         button->setEnabled(false);
         button->hide();
     }
 }
 
-void TFormSelectProject::showEvent(QShowEvent* event)
+void SelectProjectWindow::showEvent(QShowEvent* event)
 {
     // The title is the window's own (the language pass leaves it alone): it
     // takes the language in force at each showing.
     setWindowTitle(translate("Nuevo Proyecto"));
-    cb_show_advice->setChecked(state_.showAdviceOnStartup != 1);
+    adviceCheck_->setChecked(state_.showAdviceOnStartup != 1);
     QDialog::showEvent(event);
 }
 
-void TFormSelectProject::keyPressEvent(QKeyEvent* event)
+void SelectProjectWindow::keyPressEvent(QKeyEvent* event)
 {
     // Escape would leave New without a kind; a kind must be picked.
     if (event->key() == Qt::Key_Escape) {
@@ -161,28 +166,28 @@ void TFormSelectProject::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TFormSelectProject::Image2Click()
+void SelectProjectWindow::chooseLumiq()
 {
     emit lumiqKindChosen();
     accept();
 }
 
-void TFormSelectProject::Image3Click()
+void SelectProjectWindow::choosePlanPanel()
 {
     emit planKindChosen();
     accept();
 }
 
-void TFormSelectProject::Image4Click()
+void SelectProjectWindow::showDoorPhoneChoice()
 {
     doorPhoneCard_->setCurrentWidget(doorPhoneChoice_);
-    for (QPushButton* button : {SelectPlansProject, SelectRoomsProject}) {
+    for (QPushButton* button : {doorPhonePlansButton_, doorPhoneRoomsButton_}) {
         button->setEnabled(true);
         button->show();
     }
 }
 
-void TFormSelectProject::chooseDoorPhone(bool rooms)
+void SelectProjectWindow::chooseDoorPhone(bool rooms)
 {
     hideDoorPhoneChoice();
     state_.roomsMode = rooms;
@@ -190,21 +195,21 @@ void TFormSelectProject::chooseDoorPhone(bool rooms)
     accept();
 }
 
-void TFormSelectProject::SelectPlansProjectClick()
+void SelectProjectWindow::chooseDoorPhonePlans()
 {
     chooseDoorPhone(false);
 }
 
-void TFormSelectProject::SelectRoomsProjectClick()
+void SelectProjectWindow::chooseDoorPhoneRooms()
 {
     chooseDoorPhone(true);
 }
 
-void TFormSelectProject::done(int result)
+void SelectProjectWindow::done(int result)
 {
     // However the dialog closes, the check box decides the start-up advice;
     // a folder that cannot be written keeps the choice for this run only.
-    state_.showAdviceOnStartup = cb_show_advice->isChecked() ? 0 : 1;
+    state_.showAdviceOnStartup = adviceCheck_->isChecked() ? 0 : 1;
     writeShowAdviceOnStartup(appDir(), state_.showAdviceOnStartup);
     QDialog::done(result);
 }

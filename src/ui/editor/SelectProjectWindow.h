@@ -1,3 +1,5 @@
+// The project-kind window that New shows: Lumiq, plan panel or door-phone.
+
 #pragma once
 
 #include <QDialog>
@@ -16,29 +18,22 @@ struct ProjectState;
 // to the three signals and switches the kind; the dialog then closes. Closing
 // it, for any reason, stores the start-up advice setting in "config.ini".
 // One instance lives from start-up to the end of the run.
-class TFormSelectProject : public QDialog {
+class SelectProjectWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSelectProject(ProjectState& state, QWidget* parent = nullptr);
+    explicit SelectProjectWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Begins drawing the window's pictures aside (KindPictures), before it is made.
     static void preparePictures();
 
-    QLabel* LabelTypeProject = nullptr;
-    QToolButton* Image2 = nullptr;  // Lumiq
-    QToolButton* Image3 = nullptr;  // plan panel
-    QToolButton* Image4 = nullptr;  // door-phone: reveals the two buttons below
-    QPushButton* SelectPlansProject = nullptr;
-    QPushButton* SelectRoomsProject = nullptr;
-    QLabel* l_show_advice = nullptr;
-    QCheckBox* cb_show_advice = nullptr;
-
 public slots:
-    void Image2Click();
-    void Image3Click();
-    void Image4Click();
-    void SelectPlansProjectClick();
-    void SelectRoomsProjectClick();
+    // The kinds' pictures: Lumiq and plan panel choose at once; door-phone
+    // shows its two ways (plans or rooms) in place of its picture.
+    void chooseLumiq();
+    void choosePlanPanel();
+    void showDoorPhoneChoice();
+    void chooseDoorPhonePlans();
+    void chooseDoorPhoneRooms();
 
 signals:
     void lumiqKindChosen();      // Botonera1Click
@@ -58,6 +53,14 @@ private:
     void chooseDoorPhone(bool rooms);
 
     ProjectState& state_;
+    QLabel* headingLabel_ = nullptr;
+    QToolButton* lumiqButton_ = nullptr;
+    QToolButton* planPanelButton_ = nullptr;
+    QToolButton* doorPhoneButton_ = nullptr;  // reveals the two buttons below
+    QPushButton* doorPhonePlansButton_ = nullptr;
+    QPushButton* doorPhoneRoomsButton_ = nullptr;
+    QLabel* adviceCaption_ = nullptr;
+    QCheckBox* adviceCheck_ = nullptr;
     QWidget* doorPhoneChoice_ = nullptr;  // holds the two door-phone buttons
     QStackedWidget* doorPhoneCard_ = nullptr;  // the door-phone picture or, in its place, the two buttons
 };

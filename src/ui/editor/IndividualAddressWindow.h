@@ -1,3 +1,5 @@
+// The individual-address window: sets the panel's own KNX address.
+
 #pragma once
 
 #include <QDialog>
@@ -10,20 +12,15 @@ struct ProjectState;
 // characters that cannot make an address while the user types; closing the
 // window stores a complete address and keeps the old one otherwise, saying so.
 // One instance lives from start-up to the end of the run.
-class TFormDirFisicaUlka : public QDialog {
+class IndividualAddressWindow : public QDialog {
     Q_OBJECT
 public:
-    // Object name of the box that says an incomplete address was not stored.
-    static constexpr const char* kKeptAddressMessageName = "DirFisicaUlkaMessage";
+    explicit IndividualAddressWindow(ProjectState& state, QWidget* parent = nullptr);
 
-    explicit TFormDirFisicaUlka(ProjectState& state, QWidget* parent = nullptr);
-
-    void LabeledEdit1Change();
+    // Keeps what the user types a possible address (see IndividualAddressFilter).
+    void filterTyping();
     // The value the edit holds (the parsed address of its text; -2 while a part is empty).
     int editValue() const { return editValue_; }
-
-    QLabel* LabelNombre = nullptr;
-    QLineEdit* LabeledEdit1 = nullptr;
 
     void done(int result) override;
 
@@ -32,5 +29,7 @@ protected:
 
 private:
     ProjectState& state_;
+    QLabel* promptLabel_ = nullptr;
+    QLineEdit* addressEdit_ = nullptr;
     int editValue_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "ui/editor/SeleccionIconoWindow.h"
+#include "ui/editor/IconChooserWindow.h"
 
 #include "core/AppPaths.h"
 #include "core/PictureLoader.h"
@@ -21,18 +21,11 @@ namespace {
 
 constexpr int kButtonSize = 48;
 
-constexpr const char* kHeadingNames[TFormSeleccionIcono::kCategoryCount] = {
-    "LabelEstandar", "LabelInvertidos", "LabelMultimedia", "LabelElectrodomesticos", "LabelEscenas",
-    "LabelTermostatos"};
-constexpr const char* kPanelNames[TFormSeleccionIcono::kCategoryCount] = {
-    "PanelEstandar", "PanelInvertidos", "PanelMultimedia", "PanelElectrodomesticos", "PanelEscenas",
-    "PanelTermostatos"};
-
 }  // namespace
 
-TFormSeleccionIcono::TFormSeleccionIcono(ProjectState&, QWidget* parent) : QDialog(parent)
+IconChooserWindow::IconChooserWindow(ProjectState&, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("SeleccionIconoWindow"));
+    setObjectName(QLatin1String(IconChooserWindowNames::kWindow));
     setWindowTitle(translate("Selección icono"));
     // Nearly every control is a tool button: the main window's rules for them
     // cost less on the window, once, than on each button.
@@ -40,7 +33,7 @@ TFormSeleccionIcono::TFormSeleccionIcono(ProjectState&, QWidget* parent) : QDial
     buildControls();
 }
 
-void TFormSeleccionIcono::buildControls()
+void IconChooserWindow::buildControls()
 {
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
@@ -50,43 +43,43 @@ void TFormSeleccionIcono::buildControls()
     left->setSpacing(4);
     for (int k = 0; k < kCategoryCount; ++k) {
         auto* heading = new QPushButton(QStringLiteral("+ ") + translate(StockIcons::categoryName(k)), this);
-        heading->setObjectName(QLatin1String(kHeadingNames[k]));
+        heading->setObjectName(QLatin1String(IconChooserWindowNames::kCategoryHeadings[k]));
         heading->setFlat(true);
         heading->setCursor(Qt::PointingHandCursor);
         heading->setStyleSheet(QStringLiteral("text-align: left; padding: 6px 8px; font-weight: 600;"));
         connect(heading, &QPushButton::clicked, this, guarded(this, [this, k] { showCategory(k); }));
-        headings[std::size_t(k)] = heading;
+        categoryHeadings_[std::size_t(k)] = heading;
         left->addWidget(heading);
     }
     left->addSpacing(16);
-    CurrentLabel = new QLabel(translate("Actual"), this);
-    CurrentLabel->setObjectName(QStringLiteral("CurrentLabel"));
-    CurrentImage = new QLabel(this);
-    CurrentImage->setObjectName(QStringLiteral("CurrentImage"));
-    CurrentImage->setFixedSize(40, 40);
-    CurrentImage->setScaledContents(true);
+    currentCaption_ = new QLabel(translate("Actual"), this);
+    currentCaption_->setObjectName(QLatin1String(IconChooserWindowNames::kCurrentCaption));
+    currentIcon_ = new QLabel(this);
+    currentIcon_->setObjectName(QLatin1String(IconChooserWindowNames::kCurrentIcon));
+    currentIcon_->setFixedSize(40, 40);
+    currentIcon_->setScaledContents(true);
     auto* current = new QHBoxLayout;
     current->setSpacing(8);
-    current->addWidget(CurrentLabel);
-    current->addWidget(CurrentImage);
+    current->addWidget(currentCaption_);
+    current->addWidget(currentIcon_);
     current->addStretch(1);
     left->addLayout(current);
     left->addStretch(1);
     root->addLayout(left);
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    iconScroll_ = new QScrollArea(this);
+    iconScroll_->setObjectName(QLatin1String(IconChooserWindowNames::kIconScroll));
+    iconScroll_->setWidgetResizable(true);
+    iconScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The category panels; their icon buttons wait for the first showing
     // (buildIconButtons): the window is built at start-up and seldom opened.
-    auto* holder = new QWidget(ScrollBox1->viewport());
+    auto* holder = new QWidget(iconScroll_->viewport());
     auto* stack = new QVBoxLayout(holder);
     stack->setContentsMargins(4, 4, 4, 4);
     for (int k = 0; k < kCategoryCount; ++k) {
         auto* panel = new QWidget(holder);
-        panel->setObjectName(QLatin1String(kPanelNames[k]));
-        panels[std::size_t(k)] = panel;
+        panel->setObjectName(QLatin1String(IconChooserWindowNames::kCategoryPanels[k]));
+        categoryPanels_[std::size_t(k)] = panel;
         auto* grid = new QGridLayout(panel);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(4);
@@ -95,12 +88,12 @@ void TFormSeleccionIcono::buildControls()
     stack->addStretch(1);
     // The standard icons the first time; afterwards the category shown last.
     showCategory(0);
-    ScrollBox1->setWidget(holder);
-    ScrollBox1->setMinimumSize(3 * kButtonSize + 40, 387);
-    root->addWidget(ScrollBox1, 1);
+    iconScroll_->setWidget(holder);
+    iconScroll_->setMinimumSize(3 * kButtonSize + 40, 387);
+    root->addWidget(iconScroll_, 1);
 }
 
-QToolButton* TFormSeleccionIcono::makeIconButton(PaletteIcon& icon, QWidget* panel)
+QToolButton* IconChooserWindow::makeIconButton(PaletteIcon& icon, QWidget* panel)
 {
     // Made on its panel: moving a made button there styles it a second time.
     auto* button = new QToolButton(panel);
@@ -113,18 +106,18 @@ QToolButton* TFormSeleccionIcono::makeIconButton(PaletteIcon& icon, QWidget* pan
     button->setFixedSize(kButtonSize, kButtonSize);
     button->setToolTip(icon.componentName);
     button->setCursor(Qt::PointingHandCursor);
-    connect(button, &QToolButton::clicked, this, guarded(this, [this, &icon] { itemClick(icon); }));
+    connect(button, &QToolButton::clicked, this, guarded(this, [this, &icon] { chooseIcon(icon); }));
     return button;
 }
 
-void TFormSeleccionIcono::setVisible(bool visible)
+void IconChooserWindow::setVisible(bool visible)
 {
     if (visible)
         buildIconButtons();
     QDialog::setVisible(visible);
 }
 
-void TFormSeleccionIcono::buildIconButtons()
+void IconChooserWindow::buildIconButtons()
 {
     if (!icons_.empty())
         return;
@@ -132,16 +125,16 @@ void TFormSeleccionIcono::buildIconButtons()
         buildCategory(k);
     // Sized for them now, as if they had been there when the holder was put in
     // the scroll box; the window's own size is worked out after this.
-    QWidget* holder = ScrollBox1->widget();
-    for (QWidget* panel : panels)
+    QWidget* holder = iconScroll_->widget();
+    for (QWidget* panel : categoryPanels_)
         panel->layout()->activate();
     holder->layout()->activate();
     holder->resize(holder->sizeHint());
 }
 
-void TFormSeleccionIcono::buildCategory(int category)
+void IconChooserWindow::buildCategory(int category)
 {
-    auto* grid = static_cast<QGridLayout*>(panels[std::size_t(category)]->layout());
+    auto* grid = static_cast<QGridLayout*>(categoryPanels_[std::size_t(category)]->layout());
     std::vector<StockIcon> stock = StockIcons::inCategory(category);
     // The chooser's own icons lie over the palette icon of their cell.
     for (const StockIcon& extra : StockIcons::chooserOnly())
@@ -149,37 +142,38 @@ void TFormSeleccionIcono::buildCategory(int category)
             stock.push_back(extra);
     for (const StockIcon& item : stock) {
         PaletteIcon& icon = icons_.emplace_back(PaletteIcon::fromStock(item));
-        grid->addWidget(makeIconButton(icon, panels[std::size_t(category)]), item.row, item.column);
+        grid->addWidget(makeIconButton(icon, categoryPanels_[std::size_t(category)]), item.row, item.column);
     }
 }
 
-void TFormSeleccionIcono::showEvent(QShowEvent* event)
+void IconChooserWindow::showEvent(QShowEvent* event)
 {
-    CurrentLabel->setText(translate("Actual"));
+    currentCaption_->setText(translate("Actual"));
     QDialog::showEvent(event);
 }
 
-void TFormSeleccionIcono::hideCategoryPanels()
+void IconChooserWindow::hideCategoryPanels()
 {
-    for (QWidget* panel : panels)
+    for (QWidget* panel : categoryPanels_)
         panel->hide();
 }
 
-void TFormSeleccionIcono::showCategory(int category)
+void IconChooserWindow::showCategory(int category)
 {
     if (category < 0 || category >= kCategoryCount)
         return;
     hideCategoryPanels();
-    panels[std::size_t(category)]->show();
+    categoryPanels_[std::size_t(category)]->show();
 }
 
-void TFormSeleccionIcono::setCurrentIcon(const QImage& picture)
+void IconChooserWindow::setCurrentIcon(const QImage& picture)
 {
     // As the object shows it on the plan: its transparent colour left out.
-    CurrentImage->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(TransparentColour::leftOut(picture)));
+    currentIcon_->setPixmap(picture.isNull() ? QPixmap()
+                                             : QPixmap::fromImage(TransparentColour::leftOut(picture)));
 }
 
-void TFormSeleccionIcono::itemClick(PaletteIcon& icon)
+void IconChooserWindow::chooseIcon(PaletteIcon& icon)
 {
     if (icon.hint.isEmpty())
         icon.hint = stockIconPath(icon.componentName);

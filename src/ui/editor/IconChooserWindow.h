@@ -1,6 +1,9 @@
+// The icon chooser: gives an object or a panel button another stock icon.
+
 #pragma once
 
 #include "editor/PaletteIcon.h"
+#include "ui/editor/IconChooserWindowNames.h"
 
 #include <QDialog>
 #include <array>
@@ -17,15 +20,15 @@ struct ProjectState;
 // by its heading) and the icon the object has now. A click on an icon hands it
 // to the caller that the selection mode names and closes the chooser; closing
 // it otherwise changes nothing. One instance lives from start-up to the end of the run.
-class TFormSeleccionIcono : public QDialog {
+class IconChooserWindow : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kCategoryCount = 6;
+    static constexpr int kCategoryCount = IconChooserWindowNames::kCategoryCount;
     enum Mode { NoCaller = -1, PlanObject = 0, PanelElement = 1 };
     // Receives the chosen icon's number and the path of its bitmap file.
     using IconHandler = std::function<void(int iconNumber, const QString& path)>;
 
-    explicit TFormSeleccionIcono(ProjectState& state, QWidget* parent = nullptr);
+    explicit IconChooserWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Who receives the next choice: 0 the main window's selected object, 1 the
     // free panel designer's selected button; any other value: nobody.
@@ -41,13 +44,7 @@ public:
     void showCategory(int category);
     void hideCategoryPanels();
     // The click on an icon of the chooser.
-    void itemClick(PaletteIcon& icon);
-
-    std::array<QPushButton*, kCategoryCount> headings{};  // LabelEstandar .. LabelTermostatos
-    std::array<QWidget*, kCategoryCount> panels{};        // PanelEstandar .. PanelTermostatos
-    QLabel* CurrentLabel = nullptr;
-    QLabel* CurrentImage = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
+    void chooseIcon(PaletteIcon& icon);
 
     // Makes the icon buttons before the window is first shown.
     void setVisible(bool visible) override;
@@ -66,4 +63,9 @@ private:
     int iconSelectionMode_ = NoCaller;
     IconHandler planObjectHandler_;
     IconHandler elementHandler_;
+    std::array<QPushButton*, kCategoryCount> categoryHeadings_{};
+    std::array<QWidget*, kCategoryCount> categoryPanels_{};
+    QLabel* currentCaption_ = nullptr;
+    QLabel* currentIcon_ = nullptr;
+    QScrollArea* iconScroll_ = nullptr;
 };

@@ -1,3 +1,5 @@
+// The location window: the project's place and coordinates, typed or searched for.
+
 #pragma once
 
 #include "editor/GeolocationSearch.h"
@@ -15,32 +17,22 @@ struct ProjectState;
 // coordinates, typed by hand or found by the location service of the settings.
 // The search runs off the user-interface thread; the window stays usable and
 // says why a search changed nothing. One instance lives from start-up to the end of the run.
-class TFormGeolocation : public QDialog {
+class LocationWindow : public QDialog {
     Q_OBJECT
 public:
     // `host` is the location service's host[:port]; empty switches the search off.
-    TFormGeolocation(ProjectState& state, const QString& host, QWidget* parent = nullptr);
-    ~TFormGeolocation() override;
+    LocationWindow(ProjectState& state, const QString& host, QWidget* parent = nullptr);
+    ~LocationWindow() override;
 
     // The search's bound in all (tests shorten it).
     void setSearchTimeoutMs(int milliseconds) { searchTimeoutMs_ = milliseconds; }
     bool searchRunning() const;
 
-    void SpeedButton1Click();  // the search
-    void SpeedButtonOkClick();
-    void edit_latChange();
-    void edit_lonChange();
-
-    QLabel* l_location = nullptr;
-    QLineEdit* edit_location = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QLabel* l_lat = nullptr;
-    QLineEdit* edit_lat = nullptr;
-    QLabel* l_lon = nullptr;
-    QLineEdit* edit_lon = nullptr;
-    QLabel* l_advice = nullptr;
-    QLabel* l_status = nullptr;  // the search's state, or why it changed nothing
-    QToolButton* SpeedButtonOk = nullptr;
+    // Searches for the place typed (the search button, Enter in the place field).
+    void searchPlace();
+    // The user's typing in a coordinate field.
+    void editLatitude();
+    void editLongitude();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,6 +49,16 @@ private:
     void editCoordinate(QLineEdit* edit, GeolocationSearch::Coordinate which, double beforeTyping);
 
     ProjectState& state_;
+    QLabel* placeCaption_ = nullptr;
+    QLineEdit* placeEdit_ = nullptr;
+    QToolButton* searchButton_ = nullptr;
+    QLabel* latitudeCaption_ = nullptr;
+    QLineEdit* latitudeEdit_ = nullptr;
+    QLabel* longitudeCaption_ = nullptr;
+    QLineEdit* longitudeEdit_ = nullptr;
+    QLabel* advice_ = nullptr;
+    QLabel* status_ = nullptr;  // the search's state, or why it changed nothing
+    QToolButton* okButton_ = nullptr;
     QString host_;
     HttpFetcher* fetcher_ = nullptr;  // made by fetcher() for the first search
     QString searchedPlace_;

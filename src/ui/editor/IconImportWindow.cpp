@@ -1,4 +1,4 @@
-#include "ui/editor/ImportarIconoWindow.h"
+#include "ui/editor/IconImportWindow.h"
 
 #include "core/ProjectState.h"
 #include "core/TransparentColour.h"
@@ -6,6 +6,7 @@
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/editor/ButtonPicture.h"
+#include "ui/editor/IconImportWindowNames.h"
 #include "ui/editor/UserAsker.h"
 
 #include <QDir>
@@ -32,14 +33,14 @@ QPushButton* makeBox(const char* name, QWidget* parent)
 
 }  // namespace
 
-TFormImportarIcono::TFormImportarIcono(ProjectState& state, QWidget* parent) : QDialog(parent), import_(state)
+IconImportWindow::IconImportWindow(ProjectState& state, QWidget* parent) : QDialog(parent), import_(state)
 {
-    setObjectName(QStringLiteral("ImportarIconoWindow"));
+    setObjectName(QLatin1String(IconImportWindowNames::kWindow));
     setWindowTitle(translate("Importar icono"));
     buildControls();
 }
 
-void TFormImportarIcono::buildControls()
+void IconImportWindow::buildControls()
 {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
@@ -47,50 +48,50 @@ void TFormImportarIcono::buildControls()
 
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(8);
-    ImageOn = makeBox("ImageOn", this);
-    Label1 = new QLabel(QStringLiteral("< on"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    LabelConfiguracion = new QLabel(QStringLiteral("off >"), this);
-    LabelConfiguracion->setObjectName(QStringLiteral("LabelConfiguracion"));
-    ImageOff = makeBox("ImageOff", this);
+    onPictureButton_ = makeBox(IconImportWindowNames::kOnPicture, this);
+    onCaption_ = new QLabel(QStringLiteral("< on"), this);
+    onCaption_->setObjectName(QLatin1String(IconImportWindowNames::kOnCaption));
+    offCaption_ = new QLabel(QStringLiteral("off >"), this);
+    offCaption_->setObjectName(QLatin1String(IconImportWindowNames::kOffCaption));
+    offPictureButton_ = makeBox(IconImportWindowNames::kOffPicture, this);
     boxes->addStretch(1);
-    boxes->addWidget(ImageOn);
-    boxes->addWidget(Label1);
+    boxes->addWidget(onPictureButton_);
+    boxes->addWidget(onCaption_);
     boxes->addStretch(1);
-    boxes->addWidget(LabelConfiguracion);
-    boxes->addWidget(ImageOff);
+    boxes->addWidget(offCaption_);
+    boxes->addWidget(offPictureButton_);
     boxes->addStretch(1);
     root->addLayout(boxes);
 
-    ButtonImportar = new QPushButton(this);
-    ButtonImportar->setObjectName(QStringLiteral("ButtonImportar"));
-    ButtonImportar->setIconSize(QSize(264, 35));
-    ButtonImportar->setFlat(true);
-    ButtonImportar->setCursor(Qt::PointingHandCursor);
+    importButton_ = new QPushButton(this);
+    importButton_->setObjectName(QLatin1String(IconImportWindowNames::kImportButton));
+    importButton_->setIconSize(QSize(264, 35));
+    importButton_->setFlat(true);
+    importButton_->setCursor(Qt::PointingHandCursor);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ButtonImportar);
+    buttons->addWidget(importButton_);
     buttons->addStretch(1);
     root->addLayout(buttons);
 
-    connect(ImageOn, &QPushButton::clicked, this, guarded(this, [this] { ImageOnClick(); }));
-    connect(ImageOff, &QPushButton::clicked, this, guarded(this, [this] { ImageOffClick(); }));
-    connect(ButtonImportar, &QPushButton::clicked, this, guarded(this, [this] { ButtonImportarClick(); }));
+    connect(onPictureButton_, &QPushButton::clicked, this, guarded(this, [this] { chooseOnPicture(); }));
+    connect(offPictureButton_, &QPushButton::clicked, this, guarded(this, [this] { chooseOffPicture(); }));
+    connect(importButton_, &QPushButton::clicked, this, guarded(this, [this] { importChosenPair(); }));
     setMinimumWidth(376);
 }
 
-void TFormImportarIcono::retranslate()
+void IconImportWindow::retranslate()
 {
-    ImageOn->setToolTip(translate("Elegir el icono encendido"));
-    ImageOff->setToolTip(translate("Elegir el icono apagado"));
-    ButtonImportar->setToolTip(translate("Importar"));
-    ButtonImportar->setAccessibleName(translate("Importar"));
-    makeButtonPictureTransparent(ButtonImportar);
+    onPictureButton_->setToolTip(translate("Elegir el icono encendido"));
+    offPictureButton_->setToolTip(translate("Elegir el icono apagado"));
+    importButton_->setToolTip(translate("Importar"));
+    importButton_->setAccessibleName(translate("Importar"));
+    makeButtonPictureTransparent(importButton_);
     // Without its picture the button still says what it does.
-    ButtonImportar->setText(ButtonImportar->icon().isNull() ? translate("Importar") : QString());
+    importButton_->setText(importButton_->icon().isNull() ? translate("Importar") : QString());
 }
 
-void TFormImportarIcono::showEvent(QShowEvent* event)
+void IconImportWindow::showEvent(QShowEvent* event)
 {
     import_.clear();
     retranslate();
@@ -98,7 +99,7 @@ void TFormImportarIcono::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-QString TFormImportarIcono::chooseBitmap()
+QString IconImportWindow::chooseBitmap()
 {
     UserAsker* asker = askerSource_ ? askerSource_() : nullptr;
     if (!asker)
@@ -106,7 +107,7 @@ QString TFormImportarIcono::chooseBitmap()
     return asker->chooseOpenFile(this, QDir::homePath(), QStringLiteral("Bitmap (*.bmp)"));
 }
 
-void TFormImportarIcono::ImageOnClick()
+void IconImportWindow::chooseOnPicture()
 {
     const QString path = chooseBitmap();
     if (path.isEmpty())
@@ -117,7 +118,7 @@ void TFormImportarIcono::ImageOnClick()
     showChoices();
 }
 
-void TFormImportarIcono::ImageOffClick()
+void IconImportWindow::chooseOffPicture()
 {
     const QString path = chooseBitmap();
     if (path.isEmpty())
@@ -128,18 +129,18 @@ void TFormImportarIcono::ImageOffClick()
     showChoices();
 }
 
-void TFormImportarIcono::ButtonImportarClick()
+void IconImportWindow::importChosenPair()
 {
     const RuleOutcome outcome = import_.importChosen();
     if (outcome.refused) {
-        showRuleOutcome(this, outcome, "ImportarIconoMessage");
+        showRuleOutcome(this, outcome, IconImportWindowNames::kRefusalMessage);
         return;
     }
     showChoices();
     emit pairImported();
 }
 
-void TFormImportarIcono::showChoices()
+void IconImportWindow::showChoices()
 {
     const auto show = [](QPushButton* box, const QImage& picture, const QString& path) {
         // As the palette and the plan will show it: its transparent colour left out.
@@ -148,6 +149,6 @@ void TFormImportarIcono::showChoices()
         if (!path.isEmpty())
             box->setToolTip(QDir::toNativeSeparators(path));
     };
-    show(ImageOn, import_.onPicture(), import_.onPath());
-    show(ImageOff, import_.offPicture(), import_.offPath());
+    show(onPictureButton_, import_.onPicture(), import_.onPath());
+    show(offPictureButton_, import_.offPicture(), import_.offPath());
 }

@@ -1,3 +1,5 @@
+// The icon removal window: removes a pair of imported icon pictures.
+
 #pragma once
 
 #include "editor/IconPairRemoval.h"
@@ -12,21 +14,13 @@ struct ProjectState;
 // Removes one pair of imported icon pictures: the pairs are listed by number,
 // the chosen pair's pictures are shown, "Borrar" removes it unless objects
 // still show it. One instance lives from start-up to the end of the run.
-class TFormBorrarIcono : public QDialog {
+class IconRemovalWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormBorrarIcono(ProjectState& state, QWidget* parent = nullptr);
+    explicit IconRemovalWindow(ProjectState& state, QWidget* parent = nullptr);
 
-    void ComboBoxBorrarChange(int index);
-    void ButtonBorrarClick();
-
-    QLabel* ImageOn = nullptr;
-    QLabel* ImageOff = nullptr;
-    QLabel* Label1 = nullptr;              // "on >"
-    QLabel* LabelConfiguracion = nullptr;  // "off >"
-    QLabel* LabelTipo = nullptr;           // "Seleccionar"
-    QComboBox* ComboBoxBorrar = nullptr;
-    QPushButton* ButtonBorrar = nullptr;
+    // "Borrar": removes the chosen pair, or says why not.
+    void removeChosenPair();
 
 signals:
     // A pair was removed: the palette shows the imported icons again.
@@ -42,4 +36,11 @@ private:
     void showPair(int pair);
 
     IconPairRemoval removal_;
+    QLabel* onPicture_ = nullptr;
+    QLabel* offPicture_ = nullptr;
+    QLabel* onCaption_ = nullptr;      // "on >"
+    QLabel* offCaption_ = nullptr;     // "off >"
+    QLabel* choiceCaption_ = nullptr;  // "Seleccionar"
+    QComboBox* pairList_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
 };

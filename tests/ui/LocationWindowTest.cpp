@@ -1,10 +1,11 @@
-// The geolocation window against a location service on the loopback: a good
+// The location window against a location service on the loopback: a good
 // answer stores the place and marks the project; every other answer, an error
 // or a time-out changes nothing and the window says why, staying responsive.
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "support/HttpServerFixture.h"
-#include "ui/editor/Geolocation.h"
+#include "ui/editor/LocationWindow.h"
+#include "ui/editor/LocationWindowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@
 
 namespace {
 
+using namespace LocationWindowNames;
+
 const QString kPeerScript = QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py");
 const QString kServicePath = QStringLiteral("/WebServices/Geolocation/geolocation.php");
 
-class GeolocationWindowTest : public ::testing::Test {
+class LocationWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -37,17 +40,25 @@ protected:
         if (body) {
             ASSERT_TRUE(server.putFile(kServicePath, *body));
         }
-        window = std::make_unique<TFormGeolocation>(state, QStringLiteral("127.0.0.1:%1").arg(server.port()));
+        window = std::make_unique<LocationWindow>(state, QStringLiteral("127.0.0.1:%1").arg(server.port()));
         window->setSearchTimeoutMs(1500);
         window->show();
+    }
+
+    template <class T>
+    T* control(const char* name)
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
     }
 
     // Types the place, clicks the search and waits for its end, counting the
     // event-loop turns meanwhile.
     int search(const QString& place)
     {
-        window->edit_location->setText(place);
-        window->SpeedButton2->click();
+        control<QLineEdit>(kPlaceEdit)->setText(place);
+        control<QToolButton>(kSearchButton)->click();
         int turns = 0;
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
@@ -66,15 +77,15 @@ protected:
         EXPECT_DOUBLE_EQ(state.latitude, 37.38);
         EXPECT_DOUBLE_EQ(state.longitude, -5.98);
         EXPECT_FALSE(state.isModified());
-        EXPECT_FALSE(window->l_status->text().isEmpty());
+        EXPECT_FALSE(control<QLabel>(kStatus)->text().isEmpty());
     }
 
     ProjectState state;
     HttpServerFixture server{kPeerScript};
-    std::unique_ptr<TFormGeolocation> window;
+    std::unique_ptr<LocationWindow> window;
 };
 
-TEST_F(GeolocationWindowTest, AGoodAnswerStoresThePlaceAndMarksTheProject)
+TEST_F(LocationWindowTest, AGoodAnswerStoresThePlaceAndMarksTheProject)
 {
     // The service ends its answer with a line break of its page: each number
     // is read up to the first character that does not fit.
@@ -86,16 +97,17 @@ TEST_F(GeolocationWindowTest, AGoodAnswerStoresThePlaceAndMarksTheProject)
     EXPECT_DOUBLE_EQ(state.latitude, 40.4168);
     EXPECT_DOUBLE_EQ(state.longitude, -3.7038);
     EXPECT_TRUE(state.isModified());
-    EXPECT_EQ(window->edit_lat->text(), QStringLiteral("40.416800"));
+    EXPECT_EQ(control<QLineEdit>(kLatitudeEdit)->text(), QStringLiteral("40.416800"));
 
     const QList<HttpPeerRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].path,
               kServicePath + QStringLiteral("?cmd=get_lon_lat&location=Madrid%2C%20Espa%C3%B1a"));
-    EXPECT_EQ(requests[0].header(QStringLiteral("Accept-Charset")), QStringLiteral("ISO-8859-1,utf-8;q=0.7,*;q=0.7"));
+    EXPECT_EQ(requests[0].header(QStringLiteral("Accept-Charset")),
+              QStringLiteral("ISO-8859-1,utf-8;q=0.7,*;q=0.7"));
 }
 
-TEST_F(GeolocationWindowTest, OtherAnswersChangeNothingAndSayWhy)
+TEST_F(LocationWindowTest, OtherAnswersChangeNothingAndSayWhy)
 {
     struct Case {
         const char* name;
@@ -113,7 +125,7 @@ TEST_F(GeolocationWindowTest, OtherAnswersChangeNothingAndSayWhy)
     }
 }
 
-TEST_F(GeolocationWindowTest, AnOversizeAnswerIsRefused)
+TEST_F(LocationWindowTest, AnOversizeAnswerIsRefused)
 {
     const QByteArray body = "40.4," + QByteArray(5000, '1');
     startService(&body);
@@ -121,7 +133,7 @@ TEST_F(GeolocationWindowTest, AnOversizeAnswerIsRefused)
     expectUnchanged();
 }
 
-TEST_F(GeolocationWindowTest, ASlowAnswerTimesOutWhileTheWindowStaysResponsive)
+TEST_F(LocationWindowTest, ASlowAnswerTimesOutWhileTheWindowStaysResponsive)
 {
     // The body comes in pieces 0.6 s apart: a 0.4 s bound ends the search first.
     const QByteArray body = "40." + QByteArray(200, '1') + ",-3.7";
@@ -134,43 +146,43 @@ TEST_F(GeolocationWindowTest, ASlowAnswerTimesOutWhileTheWindowStaysResponsive)
     expectUnchanged();
 }
 
-TEST_F(GeolocationWindowTest, TypedCoordinatesAreStoredOrMarkedAndNoHostSwitchesTheSearchOff)
+TEST_F(LocationWindowTest, TypedCoordinatesAreStoredOrMarkedAndNoHostSwitchesTheSearchOff)
 {
-    window = std::make_unique<TFormGeolocation>(state, QString());
+    window = std::make_unique<LocationWindow>(state, QString());
     window->show();
-    EXPECT_FALSE(window->SpeedButton2->isEnabled());
-    EXPECT_EQ(window->l_status->text(), translate("La búsqueda de ubicación no está configurada"));
-    EXPECT_EQ(window->edit_lat->text(), QStringLiteral("37.380000"));
+    EXPECT_FALSE(control<QToolButton>(kSearchButton)->isEnabled());
+    EXPECT_EQ(control<QLabel>(kStatus)->text(), translate("La búsqueda de ubicación no está configurada"));
+    EXPECT_EQ(control<QLineEdit>(kLatitudeEdit)->text(), QStringLiteral("37.380000"));
     EXPECT_FALSE(state.isModified());
 
-    window->edit_lat->clear();
-    QTest::keyClicks(window->edit_lat, QStringLiteral("40,5"));
+    control<QLineEdit>(kLatitudeEdit)->clear();
+    QTest::keyClicks(control<QLineEdit>(kLatitudeEdit), QStringLiteral("40,5"));
     EXPECT_DOUBLE_EQ(state.latitude, 40.5);
     EXPECT_TRUE(state.isModified());
-    window->edit_lon->clear();
-    QTest::keyClicks(window->edit_lon, QStringLiteral("abc"));
+    control<QLineEdit>(kLongitudeEdit)->clear();
+    QTest::keyClicks(control<QLineEdit>(kLongitudeEdit), QStringLiteral("abc"));
     EXPECT_DOUBLE_EQ(state.longitude, -5.98);
-    EXPECT_TRUE(window->edit_lon->property("error").toBool());
+    EXPECT_TRUE(control<QLineEdit>(kLongitudeEdit)->property("error").toBool());
 
     // A refused text keeps nothing that its first characters gave: "95" is
     // not 9, "200" is not 20. Ending a field's typing (Enter, or leaving it)
     // starts the next typing from what it stored.
-    window->edit_lon->selectAll();
-    QTest::keyClicks(window->edit_lon, QStringLiteral("200"));
+    control<QLineEdit>(kLongitudeEdit)->selectAll();
+    QTest::keyClicks(control<QLineEdit>(kLongitudeEdit), QStringLiteral("200"));
     EXPECT_DOUBLE_EQ(state.longitude, -5.98);
-    EXPECT_TRUE(window->edit_lon->property("error").toBool());
-    QTest::keyClick(window->edit_lat, Qt::Key_Return);
-    window->edit_lat->selectAll();
-    QTest::keyClicks(window->edit_lat, QStringLiteral("95"));
+    EXPECT_TRUE(control<QLineEdit>(kLongitudeEdit)->property("error").toBool());
+    QTest::keyClick(control<QLineEdit>(kLatitudeEdit), Qt::Key_Return);
+    control<QLineEdit>(kLatitudeEdit)->selectAll();
+    QTest::keyClicks(control<QLineEdit>(kLatitudeEdit), QStringLiteral("95"));
     EXPECT_DOUBLE_EQ(state.latitude, 40.5);
-    EXPECT_TRUE(window->edit_lat->property("error").toBool());
-    window->edit_lat->selectAll();
-    QTest::keyClicks(window->edit_lat, QStringLiteral("-33.9"));
+    EXPECT_TRUE(control<QLineEdit>(kLatitudeEdit)->property("error").toBool());
+    control<QLineEdit>(kLatitudeEdit)->selectAll();
+    QTest::keyClicks(control<QLineEdit>(kLatitudeEdit), QStringLiteral("-33.9"));
     EXPECT_DOUBLE_EQ(state.latitude, -33.9);
-    EXPECT_FALSE(window->edit_lat->property("error").toBool());
-    QTest::keyClick(window->edit_lat, Qt::Key_Return);
-    window->edit_lat->selectAll();
-    QTest::keyClicks(window->edit_lat, QStringLiteral("-95"));
+    EXPECT_FALSE(control<QLineEdit>(kLatitudeEdit)->property("error").toBool());
+    QTest::keyClick(control<QLineEdit>(kLatitudeEdit), Qt::Key_Return);
+    control<QLineEdit>(kLatitudeEdit)->selectAll();
+    QTest::keyClicks(control<QLineEdit>(kLatitudeEdit), QStringLiteral("-95"));
     EXPECT_DOUBLE_EQ(state.latitude, -33.9);
 }
 

@@ -1,3 +1,5 @@
+// The screen-saver window: the panel's slide-show pictures and its switch.
+
 #pragma once
 
 #include "editor/ScreenSaverEditor.h"
@@ -14,33 +16,28 @@ struct ProjectState;
 // The screen-saver editor: the panel's slide-show pictures, a preview of the
 // selected one, and the screen saver's switch. One instance lives from
 // start-up to the end of the run.
-class TFormSalvapantallas : public QDialog {
+class ScreenSaverWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kPreviewWidth = 537;
     static constexpr int kPreviewHeight = 377;
 
-    explicit TFormSalvapantallas(ProjectState& state, QWidget* parent = nullptr);
+    explicit ScreenSaverWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Where the file choices are asked (the main window's asker, looked up at each choice).
     void setAskerSource(std::function<UserAsker*()> source) { askerSource_ = std::move(source); }
 
-    void SpeedButton1Click();  // previous
-    void SpeedButton2Click();  // next
-    void SpeedButton3Click();  // add
-    void SpeedButton4Click();  // remove
-    void ListBoxClick();
-    void SpeedButtonSalPanActClick();
+    // The buttons under the list: step to the previous or next picture, add one, remove the selected one.
+    void selectPrevious();
+    void selectNext();
+    void addPicture();
+    void removeSelected();
+    // A click in the list previews the picture clicked.
+    void previewSelected();
+    // The switch button: the screen saver on or off.
+    void toggleScreenSaver();
     // Empties the list and fills it from the project's pictures.
     void refreshScreenSaverList();
-
-    QListWidget* ListBox = nullptr;
-    QLabel* ImagePreview = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButtonSalPanAct = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,4 +50,11 @@ private:
 
     ScreenSaverEditor editor_;
     std::function<UserAsker*()> askerSource_;
+    QListWidget* pictureList_ = nullptr;
+    QLabel* preview_ = nullptr;
+    QToolButton* previousButton_ = nullptr;
+    QToolButton* nextButton_ = nullptr;
+    QToolButton* addButton_ = nullptr;
+    QToolButton* removeButton_ = nullptr;
+    QToolButton* switchButton_ = nullptr;
 };

@@ -1,3 +1,5 @@
+// The icon import window: adds a pair of icon pictures (off and on) to the project.
+
 #pragma once
 
 #include "editor/IconPairImport.h"
@@ -14,23 +16,19 @@ struct ProjectState;
 // icons. A click on a box chooses its bitmap; "Importar" adds the pair and
 // empties the boxes for the next one. One instance lives from start-up to the
 // end of the run.
-class TFormImportarIcono : public QDialog {
+class IconImportWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormImportarIcono(ProjectState& state, QWidget* parent = nullptr);
+    explicit IconImportWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Where the file choices are asked (the main window's asker, looked up at each choice).
     void setAskerSource(std::function<UserAsker*()> source) { askerSource_ = std::move(source); }
 
-    void ImageOnClick();
-    void ImageOffClick();
-    void ButtonImportarClick();
-
-    QPushButton* ImageOn = nullptr;
-    QPushButton* ImageOff = nullptr;
-    QLabel* Label1 = nullptr;              // "< on"
-    QLabel* LabelConfiguracion = nullptr;  // "off >"
-    QPushButton* ButtonImportar = nullptr;
+    // The clicks on the two boxes: choose the pair's on or off bitmap.
+    void chooseOnPicture();
+    void chooseOffPicture();
+    // "Importar": adds the chosen pair, or says why not.
+    void importChosenPair();
 
 signals:
     // A pair was added: the palette shows the imported icons again.
@@ -48,4 +46,9 @@ private:
 
     IconPairImport import_;
     std::function<UserAsker*()> askerSource_;
+    QPushButton* onPictureButton_ = nullptr;
+    QPushButton* offPictureButton_ = nullptr;
+    QLabel* onCaption_ = nullptr;   // "< on"
+    QLabel* offCaption_ = nullptr;  // "off >"
+    QPushButton* importButton_ = nullptr;
 };
