@@ -29,6 +29,13 @@ bool readFile(const char* path, std::string* bytes)
     std::FILE* file = std::fopen(path, "rb");
     if (!file)
         return false;
+    // Sized once from the file's length, so the text is not copied as it grows.
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long length = std::ftell(file);
+        if (length > 0)
+            bytes->reserve(static_cast<std::size_t>(length));
+        std::rewind(file);
+    }
     char buffer[1 << 16];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)

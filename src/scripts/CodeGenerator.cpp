@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -179,9 +180,14 @@ void CodeGenerator::assemble()
     tempCount = 0;
     // About 16 bytes of assembly per item, a guess that saves most regrowth.
     out.reserve(code.items.size() * 16);
-    for (std::size_t index = 0; index < code.items.size(); ++index)
-        step(index);
+    assembleItems(0);
     resolveLabels();
+}
+
+void CodeGenerator::assembleItems(std::size_t first)
+{
+    for (std::size_t index = first; index < code.items.size(); ++index)
+        step(index);
 }
 
 void CodeGenerator::step(std::size_t index)
@@ -297,11 +303,11 @@ void CodeGenerator::emitStatement(const info_instruccion& instruction, const std
         break;
     case IntermediateCode::Goto:
         // Its line is written once every label is known.
-        gotos.push_back({out.size(), operands[0]});
+        gotos.push_back({out.size(), labelNames.emplace_back(operands[0])});
         ++lineCount;
         break;
     case IntermediateCode::Label:
-        labelIndex[operands[0]] = lineCount;
+        labelIndex[labelNames.emplace_back(operands[0])] = lineCount;
         break;
     default:
         break;
@@ -411,31 +417,40 @@ void CodeGenerator::emitArithmetic(const info_instruccion& instruction)
 }
 
 // Writes each goto's line where it belongs: a jump to its label's instruction
-// index, or the label's name when no label has it (the semantic check prevents that).
+// index, or the label's name when no label has it (the semantic check prevents
+// that). The lines are made first, so that the assembly is copied once, straight
+// into its place.
 void CodeGenerator::resolveLabels()
 {
     const std::string_view written = out.view();
-    if (gotos.empty()) {
-        assemblyText.assign(written);
-        return;
-    }
-    TextBuffer text;
-    text.reserve(written.size() + gotos.size() * 16);
-    std::size_t copied = 0;
+    TextBuffer lines;
+    std::vector<std::size_t> lineEnds;
+    lineEnds.reserve(gotos.size());
     for (const GotoPlaceholder& placeholder : gotos) {
-        text += written.substr(copied, placeholder.offset - copied);
-        copied = placeholder.offset;
-        const auto found = labelIndex.find(placeholder.label);
-        if (found != labelIndex.end()) {
-            text += "0:35:";
-            appendHiLo(text, found->second);
+        if (const int* index = labelIndex.find(placeholder.label)) {
+            lines += "0:35:";
+            appendHiLo(lines, *index);
         } else {
-            text += placeholder.label;
+            lines += placeholder.label;
         }
-        text += '\n';
+        lines += '\n';
+        lineEnds.push_back(lines.size());
     }
-    text += written.substr(copied);
-    assemblyText.assign(text.view());
+    const std::string_view gotoLines = lines.view();
+    assemblyText.resize(written.size() + gotoLines.size());
+    char* to = assemblyText.data();
+    std::size_t copied = 0;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < gotos.size(); ++i) {
+        const std::size_t before = gotos[i].offset - copied;
+        std::memcpy(to, written.data() + copied, before);
+        to += before;
+        copied = gotos[i].offset;
+        std::memcpy(to, gotoLines.data() + lineStart, lineEnds[i] - lineStart);
+        to += lineEnds[i] - lineStart;
+        lineStart = lineEnds[i];
+    }
+    std::memcpy(to, written.data() + copied, written.size() - copied);
 }
 
 const InstructionImage::Bytes& CodeGenerator::encode()

@@ -2,11 +2,12 @@
 
 #include "scripts/InstructionImage.h"
 #include "scripts/IntermediateCode.h"
+#include "scripts/NameTable.h"
 #include "scripts/TextBuffer.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // An instruction of the intermediate code whose operands are still being read.
@@ -35,6 +36,14 @@ public:
     // Builds `assemblyText` from the intermediate code and resolves the gotos.
     void assemble();
 
+    // The same in steps, for a compile that generates a statement at a time:
+    // assembleItems() reads the items from `first` on (the caller may then
+    // clear them and append the next statement's), finish() resolves the
+    // gotos. `expectedBytes` sizes the assembly's buffer up front.
+    void reserve(std::size_t expectedBytes) { out.reserve(expectedBytes); }
+    void assembleItems(std::size_t first);
+    void finish() { resolveLabels(); }
+
     // Encodes the text assembly into the instruction image; sets outOfBounds when
     // the program needs more than the image's 1024 slots.
     const InstructionImage::Bytes& encode();
@@ -47,7 +56,7 @@ private:
     // A goto whose label's instruction index is known only at the end.
     struct GotoPlaceholder {
         std::size_t offset;  // where its line belongs in `out`
-        std::string_view label;
+        std::string_view label;  // in labelNames
     };
 
     void step(std::size_t index);  // reads code.items[index]
@@ -70,7 +79,10 @@ private:
     // intermediate code or in the fixed table of variable names.
     std::vector<std::string_view> pending;
     std::vector<info_instruccion> instructionStack;
-    std::unordered_map<std::string_view, int> labelIndex;
+    // The names of labels and goto targets, copied: the intermediate text they
+    // come from may move as it grows. A deque never moves what it holds.
+    std::deque<std::string> labelNames;
+    NameTable<int> labelIndex;
     std::vector<GotoPlaceholder> gotos;
     InstructionImage image;
 };

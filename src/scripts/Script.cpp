@@ -10,6 +10,14 @@ Script::Script(std::shared_ptr<const std::string> text)
 {
 }
 
+Script::Script(std::shared_ptr<const std::string> text, StatementAtATime)
+    : source(std::move(text)),
+      // One statement fits in the block; a larger one takes more blocks from
+      // the heap, which releaseNodes() gives back, returning to the block.
+      arena(statementBlock.data(), statementBlock.size())
+{
+}
+
 void Script::print(const CompileLog& log) const
 {
     for (const Sentencia* statement : statements)

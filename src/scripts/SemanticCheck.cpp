@@ -1,5 +1,6 @@
 #include "scripts/SemanticCheck.h"
 
+#include "scripts/NameTable.h"
 #include "scripts/ScriptNumbers.h"
 #include "scripts/SyntaxAnalysis.h"
 
@@ -7,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -280,14 +280,13 @@ struct LabelCount {
 
 // Every name used that is neither a label of the script nor reserved, in name
 // order, each with the line of its first use.
-bool checkNames(const SyntaxAnalysis& parsed, const std::unordered_map<std::string_view, LabelCount>& labels,
-                QStringList& errors)
+bool checkUnknownNames(const SyntaxAnalysis& parsed, const NameTable<LabelCount>& labels, QStringList& errors)
 {
     std::vector<std::pair<std::string_view, int>> unknown;
-    for (const auto& [name, line] : parsed.usedIdentifiers) {
-        if (!labels.count(name) && LexicalAnalysis::reservedKind(name) == LexicalAnalysis::ReservedKind::None)
+    parsed.usedIdentifiers.forEach([&](std::string_view name, int line) {
+        if (!labels.contains(name) && LexicalAnalysis::reservedKind(name) == LexicalAnalysis::ReservedKind::None)
             unknown.emplace_back(name, line);
-    }
+    });
     std::sort(unknown.begin(), unknown.end());
     for (const auto& [name, line] : unknown)
         errors.append(lineError(line, QStringLiteral("unrecognized variable ") + quoted(name)));
@@ -297,8 +296,7 @@ bool checkNames(const SyntaxAnalysis& parsed, const std::unordered_map<std::stri
 // One line per pair of definitions i < j (i first, then j), so a label defined
 // k times gives k(k-1)/2 lines; capped so that a pathological source cannot
 // flood the log.
-bool checkRepeatedLabels(const SyntaxAnalysis& parsed, std::unordered_map<std::string_view, LabelCount>& labels,
-                         QStringList& errors)
+bool checkRepeatedLabels(const SyntaxAnalysis& parsed, NameTable<LabelCount>& labels, QStringList& errors)
 {
     bool ok = true;
     constexpr int kCap = SemanticCheck::kMaxRepeatedLabelLines;
@@ -320,24 +318,35 @@ bool checkRepeatedLabels(const SyntaxAnalysis& parsed, std::unordered_map<std::s
 
 bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStringList& errors)
 {
-    std::unordered_map<std::string_view, LabelCount> labels;
-    labels.reserve(parsed.labels.size());
-    for (const std::string_view name : parsed.labels)
-        ++labels[name].total;
-
-    bool ok = checkNames(parsed, labels, errors);
-    ok = checkRepeatedLabels(parsed, labels, errors) && ok;
-    for (const std::string_view target : parsed.gotoTargets) {
-        if (!labels.count(target)) {
-            errors.append(QStringLiteral("semantic: label ") + quoted(target) + QStringLiteral(" doesn't exist"));
-            ok = false;
-        }
-    }
-
-    if (!ok)
+    if (!checkNames(parsed, errors))
         return false;
     OperandCheck operands(errors);
     for (const Sentencia* statement : tree.statements)
         operands.statement(*statement);
     return !operands.failed();
+}
+
+bool SemanticCheck::checkOperands(const Sentencia& statement, QStringList& errors)
+{
+    OperandCheck operands(errors);
+    operands.statement(statement);
+    return !operands.failed();
+}
+
+bool SemanticCheck::checkNames(const SyntaxAnalysis& parsed, QStringList& errors)
+{
+    NameTable<LabelCount> labels;
+    labels.reserve(parsed.labels.size());
+    for (const std::string_view name : parsed.labels)
+        ++labels[name].total;
+
+    bool ok = checkUnknownNames(parsed, labels, errors);
+    ok = checkRepeatedLabels(parsed, labels, errors) && ok;
+    for (const std::string_view target : parsed.gotoTargets) {
+        if (!labels.contains(target)) {
+            errors.append(QStringLiteral("semantic: label ") + quoted(target) + QStringLiteral(" doesn't exist"));
+            ok = false;
+        }
+    }
+    return ok;
 }

@@ -4,6 +4,7 @@
 
 class SyntaxAnalysis;
 class Script;
+class Sentencia;
 
 // The checks between parsing and code generation. First the names: every
 // identifier is a label of the script or a reserved name, labels are unique and
@@ -26,4 +27,11 @@ public:
     // Runs every check on a parsed script; appends one line per problem to
     // `errors` and returns whether there was none.
     static bool run(const SyntaxAnalysis& parsed, const Script& tree, QStringList& errors);
+
+    // The two halves of run(), for a compile that checks each statement's
+    // operands as it is parsed: the names checks over the whole script, and the
+    // operand checks of one statement. Each appends its lines to `errors` and
+    // returns whether there was none.
+    static bool checkNames(const SyntaxAnalysis& parsed, QStringList& errors);
+    static bool checkOperands(const Sentencia& statement, QStringList& errors);
 };

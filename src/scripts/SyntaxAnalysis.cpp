@@ -56,7 +56,7 @@ void SyntaxAnalysis::record(std::string_view name)
 {
     // A reserved name is never reported as unknown: only the others are kept.
     if (LexicalAnalysis::reservedKind(name) == LexicalAnalysis::ReservedKind::None)
-        usedIdentifiers.try_emplace(name, lexer.line);  // the first recording wins
+        usedIdentifiers.tryEmplace(name, lexer.line);  // the first recording wins
 }
 
 void SyntaxAnalysis::error(const QString& text)
@@ -94,7 +94,8 @@ bool SyntaxAnalysis::enter(int& level, const char* limitMessage)
 std::unique_ptr<Script> SyntaxAnalysis::parse()
 {
     ok = true;
-    auto script = std::make_unique<Script>(lexer.sharedSource());
+    auto script = statementParsed ? std::make_unique<Script>(lexer.sharedSource(), Script::StatementAtATime{})
+                                  : std::make_unique<Script>(lexer.sharedSource());
     tree = script.get();
     if (currentToken == STOP) {
         if (log)
@@ -116,8 +117,13 @@ void SyntaxAnalysis::parseProgram()
     do {
         Sentencia* statement = parseStatement();
         // A lone ";" yields no statement: it is simply left out of the tree.
-        if (statement)
+        if (statement && statementParsed) {
+            if (ok)
+                statementParsed(*statement);
+            tree->releaseNodes();
+        } else if (statement) {
             tree->statements.push_back(statement);
+        }
         advance();
     } while (currentToken != STOP && ok);
 }

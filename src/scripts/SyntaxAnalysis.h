@@ -2,13 +2,14 @@
 
 #include "scripts/CompileLog.h"
 #include "scripts/LexicalAnalysis.h"
+#include "scripts/NameTable.h"
 #include "scripts/Script.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // Recursive-descent parser of one script: builds the statement tree and collects
@@ -31,6 +32,11 @@ public:
     // correct\n" to the log on success. The tree is only meaningful when `ok`.
     std::unique_ptr<Script> parse();
 
+    // When set before parse(), each top-level statement is handed here as soon
+    // as it has parsed cleanly and is then freed: the tree parse() returns holds
+    // no statements. The names the semantic check needs are collected as usual.
+    std::function<void(const Sentencia& statement)> statementParsed;
+
     // Tests names and operands of the parsed tree (SemanticCheck); rewrites
     // `errors` and `ok`, writes "Semantic is correct" to the log on success.
     void checkSemantics(const Script& tree);
@@ -39,7 +45,7 @@ public:
     std::vector<std::string_view> labels;                     // every label statement, in source order
     std::vector<std::string_view> gotoTargets;                // the token after every goto, in source order
     // name -> line of its first use; reserved names, never unknown, are left out
-    std::unordered_map<std::string_view, int> usedIdentifiers;
+    NameTable<int> usedIdentifiers;
     QStringList errors;                           // diagnostic lines
     LexicalAnalysis lexer;  // read through scan() and lexemeView(): its `lexeme` is not filled
     int currentToken = 0;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using scripttest::linesOf;
@@ -224,6 +227,45 @@ TEST(IntermediateCode, TextGivesTheSameAssemblyAsTheCodes)
     generator.assemble();
     EXPECT_EQ(generator.assemblyText, compiled.assemblyText);
     EXPECT_EQ(generator.encode(), compiled.image);
+}
+
+// A compile with nobody to see the tree checks and generates each statement as
+// soon as it has parsed; one with a parsed hook (the listings) builds the whole
+// tree first. Both must end alike in every field, whatever the script holds.
+TEST(IntermediateCode, StatementAtATimeEndsAsTheWholeTree)
+{
+    std::string large;
+    for (int i = 0; i < 400; ++i)
+        large += "e" + std::to_string(i) + ": var1 = (var2 + " + std::to_string(i) + ") * param; if (var1 > 3) goto e" +
+                 std::to_string(i) + "; envia_telegrama(1/2/3, dpt9, 21.5, write);\n";
+    const std::vector<std::string> sources = {
+        "",
+        "inicio: var1 = (var2 + 3) * g_var3 - param / 2; if (var1 >= 10) goto inicio;\n"
+        "if (var4 != var5) if (g_var32 < 7) enciende o9; regula o3 200; espera 500; apaga var2;\n"
+        "envia_telegrama(1/2/3, dpt1, var7, read); goto fin; fin:",
+        "enciende o1; var1 = ;",                                  // syntax error after a clean statement
+        "if (var1 == 1) enciende o1 apaga o2;",                   // the non-fatal "Error near line"
+        "enciende 1;\nvar1 = o1;\nespera 100000; foo = 2;",       // names fail: no operand lines
+        "enciende 1;\nvar1 = o1;\nespera 100000;",                // every operand problem, in order
+        "a: a: goto b; var1 = 1;",                                // repeated label, missing target
+        "enciende o1; regula var1 3; enciende o2;",               // generation stops at a bad statement
+        "x: goto x; # comment ; with ; semicolons\ngoto x;",
+        large,                                                    // out of bounds
+        "var1 = " + std::string(300, '(') + "var2" + std::string(300, ')') + ";",
+    };
+    for (const std::string& source : sources) {
+        QStringList streamedLog, wholeLog;
+        const CompiledScript streamed =
+            ScriptCompiler::compileBytes(source, [&](const QString& entry) { streamedLog << entry; });
+        const CompiledScript whole = ScriptCompiler::compileBytes(
+            source, [&](const QString& entry) { wholeLog << entry; }, [](const Script&) {});
+        EXPECT_EQ(streamed.outcome, whole.outcome) << source;
+        EXPECT_EQ(streamed.errors, whole.errors) << source;
+        EXPECT_EQ(streamedLog, wholeLog) << source;
+        EXPECT_EQ(streamed.intermediateCode, whole.intermediateCode) << source;
+        EXPECT_EQ(streamed.assemblyText, whole.assemblyText) << source;
+        EXPECT_EQ(streamed.image, whole.image) << source;
+    }
 }
 
 TEST(IntermediateCode, ExpressionsGroupFromTheLeft)
