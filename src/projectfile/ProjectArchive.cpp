@@ -1,6 +1,7 @@
 #include "projectfile/ProjectArchive.h"
 
 #include "core/LeftoverFiles.h"
+#include "projectfile/EntryDeflater.h"
 #include "i18n/Translation.h"
 
 #include <QDir>
@@ -59,8 +60,8 @@ struct EntryCloser {
 };
 using EntryHandle = std::unique_ptr<zip_file_t, EntryCloser>;
 
-// Adds one file entry read from `sourcePath` when the archive is closed.
-bool addFile(zip_t* archive, const QString& name, const QString& sourcePath, QString* errorMessage)
+// Checks, before anything is written, that an entry's file is there to be read.
+bool checkReadable(const QString& sourcePath, QString* errorMessage)
 {
     const QFileInfo info(sourcePath);
     if (!info.isFile() || !info.isReadable()) {
@@ -68,18 +69,135 @@ bool addFile(zip_t* archive, const QString& name, const QString& sourcePath, QSt
                                    .arg(QDir::toNativeSeparators(sourcePath)));
         return false;
     }
-    const QByteArray encodedSource = QFile::encodeName(sourcePath);
-    zip_source_t* source = zip_source_file(archive, encodedSource.constData(), 0, -1);
-    if (!source) {
+    return true;
+}
+
+// One entry's data as libzip reads it when the archive is closed: the file
+// deflated already, on the calling thread or by the deflater's workers, so that
+// libzip only copies it. libzip then writes the same headers as for a file it
+// deflates itself (the file's time and mode, version 2.0, normal compression).
+struct DeflatedSource {
+    QString path;
+    EntryDeflater* deflater = nullptr;  // null: `entry` was filled beforehand
+    int index = 0;                      // the file's number in the deflater
+    bool loaded = false;
+    bool released = false;  // the data went once libzip had read it
+    EntryDeflater::Deflated entry;
+    qsizetype position = 0;
+    zip_error_t error;
+    QString* failure = nullptr;  // the first file that could not be read, for the user
+
+    DeflatedSource() { zip_error_init(&error); }
+    ~DeflatedSource() { zip_error_fini(&error); }
+    DeflatedSource(const DeflatedSource&) = delete;
+    DeflatedSource& operator=(const DeflatedSource&) = delete;
+
+    // Gets the deflated file; `withData` when the stream itself is needed again
+    // after it was read and released (what libzip asks of the entry otherwise
+    // stays known).
+    bool load(bool withData)
+    {
+        if (!loaded) {
+            entry = deflater ? deflater->take(index) : EntryDeflater::deflateFile(path, kCompressionLevel);
+            loaded = true;
+        } else if (withData && released) {
+            entry = EntryDeflater::deflateFile(path, kCompressionLevel);
+            released = false;
+        }
+        if (entry.error.isEmpty())
+            return true;
+        if (failure && failure->isEmpty())
+            *failure = translate(QStringLiteral("No se puede leer el archivo \"%1\": %2"))
+                           .arg(QDir::toNativeSeparators(path), entry.error);
+        zip_error_set(&error, ZIP_ER_READ, EIO);
+        return false;
+    }
+
+    zip_int64_t stat(void* data)
+    {
+        if (!load(false))
+            return -1;
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME |
+                    ZIP_STAT_ENCRYPTION_METHOD;
+        st->size = entry.size;
+        st->comp_size = zip_uint64_t(entry.data.size());
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->encryption_method = ZIP_EM_NONE;
+        st->crc = entry.crc;
+        st->mtime = time_t(entry.modified);
+        return sizeof(zip_stat_t);
+    }
+
+    zip_int64_t read(void* data, zip_uint64_t length)
+    {
+        const qsizetype count = qsizetype(qMin<zip_uint64_t>(length, zip_uint64_t(entry.data.size() - position)));
+        std::memcpy(data, entry.data.constData() + position, size_t(count));
+        position += count;
+        return count;
+    }
+
+    zip_int64_t attributes(void* data) const
+    {
+        auto* attributes = static_cast<zip_file_attributes_t*>(data);
+        attributes->valid = ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES |
+                            ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+        attributes->host_system = ZIP_OPSYS_UNIX;
+        // The Unix mode above, and the DOS read-only flag for a file its owner cannot write.
+        attributes->external_file_attributes = (zip_uint32_t(entry.mode) << 16) | ((entry.mode & S_IWUSR) ? 0 : 1);
+        attributes->version_needed = 20;               // deflate
+        attributes->general_purpose_bit_flags = 0;     // "normal" compression, levels 3 to 7
+        attributes->general_purpose_bit_mask = 0x0006;
+        return 0;
+    }
+
+    static zip_int64_t callback(void* user, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* source = static_cast<DeflatedSource*>(user);
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
+        case ZIP_SOURCE_STAT:
+            return source->stat(data);
+        case ZIP_SOURCE_OPEN:
+            source->position = 0;
+            return source->load(true) ? 0 : -1;
+        case ZIP_SOURCE_READ:
+            return source->read(data, length);
+        case ZIP_SOURCE_CLOSE:
+            // Read once: the memory goes now rather than when the whole archive is written.
+            source->entry.data = QByteArray();
+            source->released = true;
+            return 0;
+        case ZIP_SOURCE_GET_FILE_ATTRIBUTES:
+            return source->attributes(data);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&source->error, data, length);
+        case ZIP_SOURCE_FREE:
+            return 0;
+        default:
+            zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+};
+
+// Adds one entry whose data `source` gives when the archive is closed.
+bool addEntry(zip_t* archive, const QString& name, DeflatedSource& source, QString* errorMessage)
+{
+    zip_source_t* data = zip_source_function(archive, &DeflatedSource::callback, &source);
+    if (!data) {
         setError(errorMessage, translate(QStringLiteral("No se puede leer el archivo \"%1\": %2"))
-                                   .arg(QDir::toNativeSeparators(sourcePath),
+                                   .arg(QDir::toNativeSeparators(source.path),
                                         QString::fromLocal8Bit(zip_strerror(archive))));
         return false;
     }
     const QByteArray encodedName = name.toUtf8();
-    const zip_int64_t index = zip_file_add(archive, encodedName.constData(), source, ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = zip_file_add(archive, encodedName.constData(), data, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(source);
+        zip_source_free(data);
         setError(errorMessage, translate(QStringLiteral("No se puede añadir la entrada \"%1\": %2"))
                                    .arg(name, QString::fromLocal8Bit(zip_strerror(archive))));
         return false;
@@ -222,10 +340,39 @@ QString freshTemporaryName(const QString& target)
     }
 }
 
-// Writes the whole archive to `path`, which does not exist yet.
+// Writes the whole archive to `path`, which does not exist yet: the pictures
+// are deflated on other threads from the start, while `stageXml` writes the
+// project XML and this thread deflates it.
 bool writeArchive(const QString& path, const QString& stagedXmlPath,
-                  const std::vector<ProjectArchive::Entry>& pictures, QString* errorMessage)
+                  const std::vector<ProjectArchive::Entry>& pictures, const ProjectArchive::StageXml& stageXml,
+                  QString* errorMessage)
 {
+    QStringList picturePaths;
+    for (const ProjectArchive::Entry& picture : pictures)
+        picturePaths.append(picture.sourcePath);
+    EntryDeflater deflater(picturePaths, int(kCompressionLevel));
+    if (stageXml && !stageXml(errorMessage))
+        return false;
+    if (!checkReadable(stagedXmlPath, errorMessage))
+        return false;
+    for (const ProjectArchive::Entry& picture : pictures)
+        if (!checkReadable(picture.sourcePath, errorMessage))
+            return false;
+
+    // Entries as libzip reads them, the project XML first; they live until the archive is gone.
+    QString readFailure;
+    std::vector<DeflatedSource> sources(pictures.size() + 1);
+    sources[0].path = stagedXmlPath;
+    sources[0].entry = EntryDeflater::deflateFile(stagedXmlPath, int(kCompressionLevel));
+    sources[0].loaded = true;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        sources[i + 1].path = pictures[i].sourcePath;
+        sources[i + 1].deflater = &deflater;
+        sources[i + 1].index = int(i);
+    }
+    for (DeflatedSource& source : sources)
+        source.failure = &readFailure;
+
     int code = 0;
     const QByteArray encodedPath = QFile::encodeName(path);
     ArchiveHandle archive(zip_open(encodedPath.constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
@@ -234,15 +381,18 @@ bool writeArchive(const QString& path, const QString& stagedXmlPath,
                                    .arg(QDir::toNativeSeparators(path), zipErrorText(code)));
         return false;
     }
-    if (!addFile(archive.get(), QString::fromLatin1(ProjectArchive::kProjectEntry), stagedXmlPath, errorMessage))
+    if (!addEntry(archive.get(), QString::fromLatin1(ProjectArchive::kProjectEntry), sources[0], errorMessage))
         return false;
-    for (const ProjectArchive::Entry& picture : pictures)
-        if (!addFile(archive.get(), picture.name, picture.sourcePath, errorMessage))
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (!addEntry(archive.get(), pictures[i].name, sources[i + 1], errorMessage))
             return false;
     if (zip_close(archive.get()) != 0) {
-        setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
-                                   .arg(QDir::toNativeSeparators(path),
-                                        QString::fromLocal8Bit(zip_strerror(archive.get()))));
+        if (!readFailure.isEmpty())
+            setError(errorMessage, readFailure);
+        else
+            setError(errorMessage, translate(QStringLiteral("No se puede escribir el archivo \"%1\": %2"))
+                                       .arg(QDir::toNativeSeparators(path),
+                                            QString::fromLocal8Bit(zip_strerror(archive.get()))));
         return false;  // the handle's deleter discards libzip's half-written file
     }
     archive.release();  // closed: nothing left to discard
@@ -254,11 +404,18 @@ bool writeArchive(const QString& path, const QString& stagedXmlPath,
 bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
                            const std::vector<Entry>& pictures, QString* errorMessage, const DiskSync& disk)
 {
+    return write(target, stagedXmlPath, pictures, StageXml(), errorMessage, disk);
+}
+
+bool ProjectArchive::write(const QString& target, const QString& stagedXmlPath,
+                           const std::vector<Entry>& pictures, const StageXml& stageXml, QString* errorMessage,
+                           const DiskSync& disk)
+{
     removeSaveLeftovers(target);
     // The archive is complete beside the target before it takes the target's
     // place in one rename; until then the previous file stays as it was.
     const QString temporary = freshTemporaryName(target);
-    if (!writeArchive(temporary, stagedXmlPath, pictures, errorMessage)) {
+    if (!writeArchive(temporary, stagedXmlPath, pictures, stageXml, errorMessage)) {
         QFile::remove(temporary);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
 // The zip container of a project file: "proyecto.dknx" (the project XML) first,
@@ -44,10 +45,19 @@ public:
         QString sourcePath;  // file whose content it gets
     };
 
+    // Writes the project XML to the staged file; false with a message when it cannot.
+    using StageXml = std::function<bool(QString* errorMessage)>;
+
     // Writes `target`: the staged XML as "proyecto.dknx", then the pictures in order.
     // `disk` does the waits for the disk (tests watch them).
     static bool write(const QString& target, const QString& stagedXmlPath,
                       const std::vector<Entry>& pictures, QString* errorMessage,
+                      const DiskSync& disk = DiskSync::system());
+
+    // The same, with the XML staged by `stageXml` while the pictures are already
+    // being compressed on other threads.
+    static bool write(const QString& target, const QString& stagedXmlPath,
+                      const std::vector<Entry>& pictures, const StageXml& stageXml, QString* errorMessage,
                       const DiskSync& disk = DiskSync::system());
 
     // The start of the temporary names of saves of `target`: "<file name>.qivo-save-".

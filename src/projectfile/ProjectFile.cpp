@@ -159,12 +159,14 @@ bool saveProject(const ProjectState& state, const QString& path, QStringList& mi
     if (!collectPlanPictures(state, path, pictures, missingPictures, errorMessage))
         return false;
 
-    pugi::xml_document document;
-    ProjectXmlWriter(state, path, QDate::currentDate()).write(document);
+    // The XML is made while the pictures are compressed.
     const QString staged = scratch + QStringLiteral("/") + QLatin1String(ProjectArchive::kProjectEntry);
-    if (!writeFileAtomically(staged, ProjectXml::serialize(document), errorMessage))
-        return false;
-    return ProjectArchive::write(path, staged, pictures, errorMessage);
+    const auto stageXml = [&](QString* stageError) {
+        pugi::xml_document document;
+        ProjectXmlWriter(state, path, QDate::currentDate()).write(document);
+        return writeFileAtomically(staged, ProjectXml::serialize(document), stageError);
+    };
+    return ProjectArchive::write(path, staged, pictures, stageXml, errorMessage);
 }
 
 // A fresh state starts with what opening a file keeps from the project open

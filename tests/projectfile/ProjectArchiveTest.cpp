@@ -21,7 +21,9 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <unistd.h>
+#include <zip.h>
 
 using namespace projectfile_test;
 
@@ -541,6 +543,64 @@ TEST_F(SaveOverAFile, TheNewArchiveIsOnTheDiskBeforeItReplacesTheFile)
                   (QStringList{"project.dknx", "staged/plan.jpg", "staged/proyecto.dknx"}))
             << "no temporary file is left behind";
     }
+}
+
+// The archive is compressed on several threads, yet holds byte for byte what
+// libzip writes when it compresses the same files itself: the same deflate
+// stream, sizes, checksums, times, modes and header fields.
+TEST(ProjectArchiveBytes, TheArchiveIsWhatLibzipWritesOfTheSameFiles)
+{
+    QTemporaryDir dir;
+    std::mt19937 random(11);
+    QByteArray noise(300000, Qt::Uninitialized);
+    for (char& byte : noise)
+        byte = char(random());
+    QByteArray xml = "<?xml version=\"1.0\"?><Project>";
+    while (xml.size() < (qsizetype(3) << 20))  // several read chunks
+        xml += "<Object Type=\"1\"><Label>luz " + QByteArray::number(xml.size() % 977) + "</Label></Object>";
+    xml += "</Project>";
+    struct File {
+        const char* entry;
+        QByteArray content;
+        QFile::Permissions permissions;
+    } files[] = {
+        {"proyecto.dknx", xml, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther},
+        {"Plano0.jpg", noise, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther},
+        {"Plano1.bmp", pictureBytes("BMP", 900, 700), QFile::ReadOwner | QFile::WriteOwner},
+        {"Plano2", QByteArray(), QFile::ReadOwner | QFile::ReadGroup},
+        {"Plano13.png", pictureBytes("PNG"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther},
+    };
+    std::vector<ProjectArchive::Entry> pictures;
+    for (const File& file : files) {
+        const QString path = writeFile(dir.path(), QStringLiteral("files/") + QLatin1String(file.entry), file.content);
+        ASSERT_TRUE(QFile::setPermissions(path, file.permissions));
+        if (&file != &files[0])
+            pictures.push_back({QLatin1String(file.entry), path});
+    }
+
+    const QString reference = dir.filePath(QStringLiteral("reference.zip"));
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(reference).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    for (const File& file : files) {
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("files/") + QLatin1String(file.entry)));
+        zip_source_t* source = zip_source_file(archive, path.constData(), 0, -1);
+        ASSERT_NE(source, nullptr);
+        const zip_int64_t index = zip_file_add(archive, file.entry, source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0);
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+
+    const QString target = dir.filePath(QStringLiteral("project.dknx"));
+    QString error;
+    ASSERT_TRUE(ProjectArchive::write(target, dir.filePath(QStringLiteral("files/proyecto.dknx")), pictures, &error))
+        << error.toStdString();
+    const QByteArray written = readFile(target);
+    EXPECT_EQ(written.size(), readFile(reference).size());
+    EXPECT_TRUE(written == readFile(reference));
+    for (const File& file : files)
+        EXPECT_EQ(archiveEntry(target, QLatin1String(file.entry)), file.content) << file.entry;
 }
 
 TEST(ProjectSaverTest, CommitsPendingEditsSavesAndClearsTheModifiedFlag)
