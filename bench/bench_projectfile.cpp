@@ -1,16 +1,16 @@
-// Saving and opening a full-size project: 100 plans with large pictures, 2,000
-// plan objects of every kind, every table filled. Beside it, the zip and unzip
-// tools on the same files, for comparison.
+// Saving and opening a full-size project: 2,000 plan objects of every kind,
+// every table filled, and 10, 30 or 100 plans with large pictures, each beside
+// the zip tool at level 6 and unzip on the same files, measured in the same run
+// (the tools run as separate programs through programs/measure_child).
 //
 //   build/bench/bench_projectfile
 //   QIVO_BENCH_PICTURE_SIZE=800x600 build/bench/bench_projectfile   (smaller pictures)
 //
-// Wall-clock times, since the tools run in child processes. On an 8-core
-// development machine with 1920 x 1080 pictures (57 MB of JPEG): save about
-// 1.6 s against 1.9 s for zip, open about 0.4 s against 0.45 s for unzip; the
-// XML of 2,000 objects (5.6 MB) takes about 30 ms to write and 50 ms to read.
+// Wall-clock times. The XML of 2,000 objects (5.6 MB) is measured alone too,
+// written and read without the archive.
 
 #include "BenchSupport.h"
+#include "MeasuredRun.h"
 #include "core/AppPaths.h"
 #include "core/JpegWriter.h"
 #include "core/ObjetoButton.h"
@@ -33,10 +33,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <random>
 
@@ -44,6 +44,7 @@ namespace {
 
 constexpr int kPlans = 100;
 constexpr int kObjects = 2000;
+constexpr int kRounds = 7;
 
 QSize pictureSize()
 {
@@ -132,11 +133,13 @@ void fillTables(ProjectState& state)
     }
 }
 
-// The full-size project, made once for all benchmarks.
+// The full-size project, made once for all benchmarks: the pictures of all
+// 100 plans, of which usePlans() puts the first ones in the project.
 struct FullProject {
     QTemporaryDir dir;
     ProjectState state;
     QString savedPath;
+    QStringList pictures;
 
     FullProject()
     {
@@ -146,25 +149,34 @@ struct FullProject {
             const QString path = dir.filePath(QStringLiteral("pictures/plan%1.jpg").arg(plan));
             QDir().mkpath(QFileInfo(path).absolutePath());
             JpegWriter::write(makePicture(plan, size), path, 90);
-            state.planImagePaths[size_t(plan)] = path;
-            state.planNames[size_t(plan)] = QStringLiteral("Plano %1").arg(plan);
+            pictures.append(path);
         }
         state.lumiqProject = 1;
         addObjects(state);
         fillTables(state);
         for (int i = 0; i < 500; ++i)
             state.importedGroupAddresses.push_back({QStringLiteral("Dirección %1").arg(i), i});
+        usePlans(kPlans);
         savedPath = dir.filePath(QStringLiteral("full.dknx"));
-        QString error;
-        if (!ProjectFile().save(state, savedPath, &error))
-            qFatal("cannot save the benchmark project: %s", qPrintable(error));
+    }
+
+    // The project with `plans` plans, each with its picture; the objects spread over them.
+    void usePlans(int plans)
+    {
+        for (int plan = 0; plan < kPlans; ++plan) {
+            state.planImagePaths[size_t(plan)] = plan < plans ? pictures[plan] : QString();
+            state.planNames[size_t(plan)] = plan < plans ? QStringLiteral("Plano %1").arg(plan) : QString();
+        }
+        for (size_t i = 0; i < state.objects.size(); ++i)
+            state.objects[i]->planIndex = int(i) % plans;
     }
 
     qint64 pictureBytes() const
     {
         qint64 total = 0;
         for (const QString& path : state.planImagePaths)
-            total += QFileInfo(path).size();
+            if (!path.isEmpty())
+                total += QFileInfo(path).size();
         return total;
     }
 };
@@ -175,38 +187,128 @@ FullProject& fullProject()
     return project;
 }
 
-void BM_SaveProject(benchmark::State& bench)
-{
-    FullProject& project = fullProject();
-    const QString target = project.dir.filePath(QStringLiteral("saved.dknx"));
-    for (auto _ : bench) {
-        QString error;
-        if (!ProjectFile().save(project.state, target, &error))
-            bench.SkipWithError(qPrintable(error));
-    }
-    bench.counters["archive_MB"] = double(QFileInfo(target).size()) / 1e6;
-    bench.SetBytesProcessed(bench.iterations() * project.pictureBytes());
-}
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// The anchor's input: the project XML as the last save staged it and the
+// pictures, under the project file's entry names, in a folder of their own.
+struct ToolInput {
+    QTemporaryDir folder;
+    QStringList entries;
 
-void BM_OpenProject(benchmark::State& bench)
-{
-    FullProject& project = fullProject();
-    ProjectState state;
-    for (auto _ : bench) {
-        QString error;
-        if (!ProjectFile().open(state, project.savedPath, &error))
-            bench.SkipWithError(qPrintable(error));
+    explicit ToolInput(const ProjectState& state)
+    {
+        entries << QString::fromLatin1(ProjectArchive::kProjectEntry);
+        QFile::copy(ScratchFolder::filePath(entries[0]), folder.filePath(entries[0]));
+        for (int plan = 0; plan < kPlans; ++plan) {
+            const QString& picture = state.planImagePaths[size_t(plan)];
+            if (picture.isEmpty())
+                continue;
+            const QString name = ProjectArchive::pictureEntryName(plan, picture);
+            QFile::link(picture, folder.filePath(name));
+            entries << name;
+        }
     }
-    bench.counters["objects"] = double(state.objects.size());
-    bench.SetBytesProcessed(bench.iterations() * project.pictureBytes());
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Save and open of the project with 10, 30 and 100 plans against the zip tool
+// at level 6 (its default, as the project file's) and unzip on the same files,
+// alternating in one run after one unmeasured round; the counters are the
+// medians of the rounds: "product_ms" of save + open, "anchor_ms" of zip +
+// unzip, and "ratio" the one over the other.
+void BM_SaveOpenAgainstZip(benchmark::State& bench)
+{
+    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (zip.isEmpty() || unzip.isEmpty()) {
+        bench.SkipWithError("the zip and unzip tools are not installed");
+        return;
+    }
+    FullProject& project = fullProject();
+    project.usePlans(int(bench.range(0)));
+    const QString target = project.dir.filePath(QStringLiteral("saved.dknx"));
+    const QString toolArchive = project.dir.filePath(QStringLiteral("tool.zip"));
+    QString error;
+    if (!ProjectFile().save(project.state, target, &error)) {
+        bench.SkipWithError(qPrintable(error));
+        return;
+    }
+    const ToolInput input(project.state);
+
+    const auto product = [&](double& save, double& open) {
+        auto start = std::chrono::steady_clock::now();
+        if (!ProjectFile().save(project.state, target, &error))
+            return false;
+        save = secondsSince(start);
+        ProjectState opened;
+        start = std::chrono::steady_clock::now();
+        if (!ProjectFile().open(opened, target, &error))
+            return false;
+        open = secondsSince(start);
+        QDir(opened.archiveFolder).removeRecursively();
+        return true;
+    };
+    const auto anchor = [&](double& zipped, double& unzipped) {
+        QFile::remove(toolArchive);
+        const MeasuredRun packed =
+            MeasuredRun::of(zip, QStringList{QStringLiteral("-q"), QStringLiteral("-6"), toolArchive} + input.entries,
+                            input.folder.path());
+        QTemporaryDir out;
+        const MeasuredRun unpacked = MeasuredRun::of(unzip, {QStringLiteral("-q"), toolArchive, QStringLiteral("-d"), out.path()});
+        error = !packed.ok() ? packed.error : unpacked.error;
+        zipped = packed.seconds;
+        unzipped = unpacked.seconds;
+        return packed.ok() && unpacked.ok();
+    };
+
+    std::vector<double> saves, opens, zips, unzips, products, anchors;
+    for (auto _ : bench) {
+        for (int round = 0; round <= kRounds; ++round) {
+            double save = 0, open = 0, zipped = 0, unzipped = 0;
+            // Alternating which goes first spreads any drift of the machine over both.
+            const bool ok = round % 2 ? product(save, open) && anchor(zipped, unzipped)
+                                      : anchor(zipped, unzipped) && product(save, open);
+            if (!ok) {
+                bench.SkipWithError(qPrintable(error));
+                return;
+            }
+            if (round == 0)
+                continue;  // warm-up
+            saves.push_back(save);
+            opens.push_back(open);
+            zips.push_back(zipped);
+            unzips.push_back(unzipped);
+            products.push_back(save + open);
+            anchors.push_back(zipped + unzipped);
+        }
+        bench.SetIterationTime(median(products));
+    }
+    bench.counters["save_ms"] = median(saves) * 1e3;
+    bench.counters["open_ms"] = median(opens) * 1e3;
+    bench.counters["zip_ms"] = median(zips) * 1e3;
+    bench.counters["unzip_ms"] = median(unzips) * 1e3;
+    bench.counters["product_ms"] = median(products) * 1e3;
+    bench.counters["anchor_ms"] = median(anchors) * 1e3;
+    bench.counters["ratio"] = median(products) / median(anchors);
+    bench.counters["archive_MB"] = double(QFileInfo(target).size()) / 1e6;
+    bench.counters["pictures_MB"] = double(project.pictureBytes()) / 1e6;
+}
+BENCHMARK(BM_SaveOpenAgainstZip)
+    ->ArgName("plans")
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 // The XML alone, without pictures and archive.
 void BM_WriteXml(benchmark::State& bench)
 {
     FullProject& project = fullProject();
+    project.usePlans(kPlans);
     qint64 bytes = 0;
     for (auto _ : bench) {
         pugi::xml_document document;
@@ -220,6 +322,7 @@ BENCHMARK(BM_WriteXml)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTim
 void BM_ReadXml(benchmark::State& bench)
 {
     FullProject& project = fullProject();
+    project.usePlans(kPlans);
     pugi::xml_document written;
     ProjectXmlWriter(project.state, project.savedPath, QDate::currentDate()).write(written);
     const QByteArray xml = ProjectXml::serialize(written);
@@ -232,60 +335,6 @@ void BM_ReadXml(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_ReadXml)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-
-// The zip and unzip tools on the same files: the staged XML and the pictures,
-// at zip's default level, as a yardstick for the archive code.
-bool runTool(const QString& program, const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-void BM_ZipTool(benchmark::State& bench)
-{
-    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
-    if (zip.isEmpty()) {
-        bench.SkipWithError("the zip tool is not installed");
-        return;
-    }
-    FullProject& project = fullProject();
-    // The same entry names as the project file, as links to the same files.
-    QTemporaryDir staging;
-    QStringList arguments{QStringLiteral("-q"), project.dir.filePath(QStringLiteral("tool.zip")),
-                          QStringLiteral("proyecto.dknx")};
-    QFile::link(ScratchFolder::path() + QStringLiteral("/proyecto.dknx"), staging.filePath(QStringLiteral("proyecto.dknx")));
-    for (int plan = 0; plan < kPlans; ++plan) {
-        const QString name = ProjectArchive::pictureEntryName(plan, project.state.planImagePaths[size_t(plan)]);
-        QFile::link(project.state.planImagePaths[size_t(plan)], staging.filePath(name));
-        arguments << name;
-    }
-    for (auto _ : bench) {
-        QFile::remove(project.dir.filePath(QStringLiteral("tool.zip")));
-        if (!runTool(zip, arguments, staging.path()))
-            bench.SkipWithError("zip failed");
-    }
-    bench.SetBytesProcessed(bench.iterations() * project.pictureBytes());
-}
-BENCHMARK(BM_ZipTool)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-void BM_UnzipTool(benchmark::State& bench)
-{
-    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    if (unzip.isEmpty()) {
-        bench.SkipWithError("the unzip tool is not installed");
-        return;
-    }
-    FullProject& project = fullProject();
-    for (auto _ : bench) {
-        QTemporaryDir out;
-        if (!runTool(unzip, {QStringLiteral("-q"), project.savedPath, QStringLiteral("-d"), out.path()}, out.path()))
-            bench.SkipWithError("unzip failed");
-    }
-    bench.SetBytesProcessed(bench.iterations() * project.pictureBytes());
-}
-BENCHMARK(BM_UnzipTool)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

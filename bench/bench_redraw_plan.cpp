@@ -94,8 +94,17 @@ void BM_RedrawPlan(benchmark::State& run)
     measure(run, int(run.range(0)), true, false, [](PlanRenderer& renderer) { renderer.repaint(); });
     run.counters["objects"] = double(run.range(0));
 }
-// Wall-clock time: large repaints share their work among threads.
-BENCHMARK(BM_RedrawPlan)->ArgName("objects")->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall-clock time: large repaints share their work among threads. The median
+// of seven runs, each of as many repaints as the library chooses.
+BENCHMARK(BM_RedrawPlan)
+    ->ArgName("objects")
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // The plan drawn again over itself, as placing an object or ending a drag does.
 void BM_RedrawOverPlan(benchmark::State& run)

@@ -2,15 +2,16 @@
 // pictures (1920 × 1080 BMP files, each stretched to 800 × 480 and to a
 // thumbnail and written as quality-100 JPEG) for 10, 30 and 100 plans, on
 // every core (and 100 on one), each beside the system's `cjpeg -quality 100`
-// run serially on the same pictures in the same run; the counter "ratio" is
-// the package's time over the anchor's, and "cores_busy" the processor time
-// of all the package's threads over its wall-clock time.
+// run serially on the same pictures, alternating in the same run; the counter
+// "ratio" is the package's median time over the anchor's, and "cores_busy" the
+// processor time of all the package's threads over its wall-clock time.
 //
 //   build/bench/bench_transfer_package
 //
 // The pictures are made once per run in a temporary folder (about 600 MB).
 
 #include "BenchSupport.h"
+#include "MeasuredRun.h"
 #include "core/ProjectState.h"
 #include "device/TransferPackage.h"
 
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,6 +38,7 @@ namespace {
 constexpr int kPictures = 100;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+constexpr int kRounds = 7;
 
 // A plan-like picture: a gradient, walls and noise, different for every seed.
 QImage planPicture(quint32 seed)
@@ -93,7 +94,8 @@ Fixture& fixture()
 
 // The system encoder at the same quality, one picture after the other, on
 // the first `count` pictures at their own size (it neither resizes nor makes
-// thumbnails). Answers the seconds taken, or a negative number on failure.
+// thumbnails), each a separate program timed by programs/measure_child.
+// Answers the seconds taken, or a negative number on failure.
 double cjpegSerialSeconds(Fixture& f, int count, std::string* error)
 {
     const QString cjpeg = QStandardPaths::findExecutable("cjpeg");
@@ -102,16 +104,16 @@ double cjpegSerialSeconds(Fixture& f, int count, std::string* error)
         return -1;
     }
     const QString output = f.dir.filePath("cjpeg.jpg");
-    const auto start = std::chrono::steady_clock::now();
+    double seconds = 0;
     for (int i = 0; i < count; ++i) {
-        QProcess process;
-        process.start(cjpeg, {"-quality", "100", "-outfile", output, f.pictures[i]});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            *error = "cjpeg failed";
+        const MeasuredRun run = MeasuredRun::of(cjpeg, {"-quality", "100", "-outfile", output, f.pictures[i]});
+        if (!run.ok()) {
+            *error = run.error.toStdString();
             return -1;
         }
+        seconds += run.seconds;
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds;
 }
 
 // Processor time of every thread of this process so far, in seconds.
@@ -124,8 +126,9 @@ double processCpuSeconds()
 }
 
 // The package of the first `plans` plans, on every core (threads 0) or on
-// one; the anchor runs right after, on the same pictures, and the counters
-// give its time and the ratio package / anchor.
+// one, and the anchor on the same pictures, alternating in one run after one
+// unmeasured round; the counters are the medians of the rounds: the anchor's
+// time and the ratio package / anchor.
 void BM_TransferPackage(benchmark::State& bench)
 {
     Fixture& f = fixture();
@@ -134,36 +137,45 @@ void BM_TransferPackage(benchmark::State& bench)
         f.state.planImagePaths[std::size_t(i)] = i < plans ? QStringLiteral("planos/plano%1.bmp").arg(i) : QString();
     TransferPackageOptions options;
     options.pictureThreads = int(bench.range(1));
-    double packageSeconds = 0;
-    double cpuSeconds = 0;
-    for (auto _ : bench) {
+    std::string error;
+    const auto package = [&](double& seconds, double& cpuSeconds) {
         const double cpuStart = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        const TransferPackage package = buildTransferPackage(f.state, options);
-        packageSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpuSeconds += processCpuSeconds() - cpuStart;
-        if (!package.ok) {
-            bench.SkipWithError(package.errorMessage.toStdString().c_str());
-            return;
+        const TransferPackage built = buildTransferPackage(f.state, options);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds = processCpuSeconds() - cpuStart;
+        benchmark::DoNotOptimize(built.uploadList.size());
+        if (!built.ok)
+            error = built.errorMessage.toStdString();
+        return built.ok;
+    };
+    const auto anchor = [&](double& seconds) {
+        seconds = cjpegSerialSeconds(f, plans, &error);
+        return seconds >= 0;
+    };
+    std::vector<double> packages, anchors, ratios, busy;
+    for (auto _ : bench) {
+        for (int round = 0; round <= kRounds; ++round) {
+            double packageSeconds = 0, cpuSeconds = 0, anchorSeconds = 0;
+            // Alternating which goes first spreads any drift of the machine over both.
+            const bool ok = round % 2 ? package(packageSeconds, cpuSeconds) && anchor(anchorSeconds)
+                                      : anchor(anchorSeconds) && package(packageSeconds, cpuSeconds);
+            if (!ok) {
+                bench.SkipWithError(error.c_str());
+                return;
+            }
+            if (round == 0)
+                continue;  // warm-up
+            packages.push_back(packageSeconds);
+            anchors.push_back(anchorSeconds);
+            busy.push_back(cpuSeconds / packageSeconds);
         }
-        benchmark::DoNotOptimize(package.uploadList.size());
+        bench.SetIterationTime(median(packages));
     }
-    const double coresBusy = cpuSeconds / packageSeconds;
-    packageSeconds /= double(bench.iterations());
-    std::string error;
-    double anchorSeconds = 0;
-    for (int run = 0; run < 2; ++run) {
-        const double seconds = cjpegSerialSeconds(f, plans, &error);
-        if (seconds < 0) {
-            bench.SkipWithError(error.c_str());
-            return;
-        }
-        anchorSeconds += seconds / 2;
-    }
-    bench.SetItemsProcessed(bench.iterations() * plans);
-    bench.counters["cjpeg_ms"] = anchorSeconds * 1000;
-    bench.counters["ratio"] = packageSeconds / anchorSeconds;
-    bench.counters["cores_busy"] = coresBusy;
+    bench.SetItemsProcessed(plans);
+    bench.counters["cjpeg_ms"] = median(anchors) * 1000;
+    bench.counters["ratio"] = median(packages) / median(anchors);
+    bench.counters["cores_busy"] = median(busy);
     bench.SetLabel(options.pictureThreads == 0
                        ? "every core (" + std::to_string(std::thread::hardware_concurrency()) + ")"
                        : std::to_string(options.pictureThreads) + " thread");
@@ -175,8 +187,8 @@ BENCHMARK(BM_TransferPackage)
     ->Args({100, 0})
     ->Args({100, 1})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(1)
+    ->UseManualTime();
 
 }  // namespace
 
