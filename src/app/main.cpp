@@ -16,14 +16,14 @@ void closeLaterForTests(const StartUp& startUp)
 {
     bool given = false;
     const int delay = qEnvironmentVariableIntValue("QIVO_TEST_QUIT_AFTER_MS", &given);
-    TMainForm* mainForm = startUp.windows().mainForm;
-    if (!given || delay < 0 || !mainForm)
+    MainWindow* mainWindow = startUp.windows().mainWindow;
+    if (!given || delay < 0 || !mainWindow)
         return;
-    QTimer::singleShot(delay, mainForm, [mainForm] {
-        const auto* message = mainForm->findChild<QMessageBox*>(QLatin1String(kStartupProjectMessageName));
-        std::printf("main window visible: %d\n", mainForm->isVisible() ? 1 : 0);
+    QTimer::singleShot(delay, mainWindow, [mainWindow] {
+        const auto* message = mainWindow->findChild<QMessageBox*>(QLatin1String(kStartupProjectMessageName));
+        std::printf("main window visible: %d\n", mainWindow->isVisible() ? 1 : 0);
         std::printf("start-up message shown: %d\n", message && message->isVisible() ? 1 : 0);
-        const bool closed = mainForm->close();
+        const bool closed = mainWindow->close();
         std::printf("main window closed: %d\n", closed ? 1 : 0);
         std::fflush(stdout);
         if (!closed)

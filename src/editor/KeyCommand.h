@@ -13,7 +13,7 @@ enum class KeyCommand {
     SwapUp,
     SwapRight,
     SwapDown,
-    UpNodeRoom,        // rooms mode: the room tree's "Subir"
+    MoveRoomNodeUp,    // rooms mode: the room tree's "Subir"
     Delete,            // rooms mode: delete the selected object
     MarkAndDelete,     // mark the project modified, then delete the selected object (if any)
     Copy,              // remember the selected object for "Pegar"

@@ -37,7 +37,7 @@ KeyCommand KeyCommandTable::arrowCommand(const KeyContext& context)
     case Qt::Key_Up:
         if (lumiq)
             return KeyCommand::SwapUp;
-        return context.roomsMode ? KeyCommand::UpNodeRoom : KeyCommand::MoveUp;
+        return context.roomsMode ? KeyCommand::MoveRoomNodeUp : KeyCommand::MoveUp;
     case Qt::Key_Right:
         return lumiq ? KeyCommand::SwapRight : KeyCommand::MoveRight;
     default:

@@ -39,7 +39,7 @@ TEST(KeyCommandTableTest, KeysGiveTheirCommands)
         {Qt::Key_Down, true, Plan, true, KeyCommand::MoveDown},
         {Qt::Key_Left, false, Plan, true, KeyCommand::None},
         {Qt::Key_Right, true, Plan, false, KeyCommand::None},
-        {Qt::Key_Up, true, Rooms, true, KeyCommand::UpNodeRoom},
+        {Qt::Key_Up, true, Rooms, true, KeyCommand::MoveRoomNodeUp},
         {Qt::Key_Down, true, Rooms, true, KeyCommand::MoveDown},
         {Qt::Key_Left, true, Lumiq, true, KeyCommand::SwapLeft},
         {Qt::Key_Up, true, Lumiq, true, KeyCommand::SwapUp},

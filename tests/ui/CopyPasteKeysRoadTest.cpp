@@ -37,7 +37,7 @@ protected:
 
     bool pasteEnabled()
     {
-        main->PopupMenuObjetoPopup();
+        main->prepareObjectPopupMenu();
         return menuItem("Pegar1")->isEnabled();
     }
 };

@@ -122,7 +122,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     auto* onPicture = child<QPushButton>(import, IconImportWindowNames::kOnPicture);
     auto* offPicture = child<QPushButton>(import, IconImportWindowNames::kOffPicture);
     auto* importButton = child<QPushButton>(import, IconImportWindowNames::kImportButton);
-    main->Importaricono1Click();
+    main->importIconOrTheme();
     ASSERT_TRUE(import->isVisible());
 
     // Only the on picture: refused with the message, the choice kept.
@@ -158,7 +158,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     auto* pairs = child<QComboBox>(removal, IconRemovalWindowNames::kPairList);
     auto* onShown = child<QLabel>(removal, IconRemovalWindowNames::kOnPicture);
     auto* removeButton = child<QPushButton>(removal, IconRemovalWindowNames::kRemoveButton);
-    main->Restaurariconos1Click();
+    main->showIconRemovalWindow();
     ASSERT_TRUE(removal->isVisible());
     ASSERT_EQ(pairs->count(), 3);
     EXPECT_FALSE(onShown->pixmap().isNull());
@@ -195,14 +195,14 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     IconChooserWindow* chooser = windows().iconChooserWindow;
 
     state().clearModified();
-    main->FormTermostatoCambiarIcono1Click();
+    main->changeSelectedObjectIcon();
     ASSERT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->iconSelectionMode(), IconChooserWindow::PlanObject);
     EXPECT_FALSE(child<QLabel>(chooser, IconChooserWindowNames::kCurrentIcon)->pixmap().isNull());
     chooser->reject();
     EXPECT_FALSE(state().isModified());
 
-    main->FormTermostatoCambiarIcono1Click();
+    main->changeSelectedObjectIcon();
     // The inverted icons, with lg_e_off over gas_off.
     child<QPushButton>(chooser, IconChooserWindowNames::kCategoryHeadings[1])->click();
     auto* lgOff = child<QToolButton>(chooser, "lg_e_off");
@@ -288,14 +288,14 @@ TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
 {
     IndividualAddressWindow* window = windows().individualAddressWindow;
     auto* addressEdit = child<QLineEdit>(window, IndividualAddressWindowNames::kAddressEdit);
-    main->DirfsicaUlka1Click();
+    main->showIndividualAddressWindow();
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(addressEdit->text(), QStringLiteral("0.0.254"));
     window->close();
     EXPECT_EQ(state().deviceIndividualAddress, 254);
     EXPECT_FALSE(state().isModified());  // showing and closing changes nothing
 
-    main->DirfsicaUlka1Click();
+    main->showIndividualAddressWindow();
     addressEdit->selectAll();
     QTest::keyClick(addressEdit, Qt::Key_Backspace);
     QTest::keyClicks(addressEdit, QStringLiteral("1 1 256"));
@@ -306,7 +306,7 @@ TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
     EXPECT_TRUE(state().isModified());
 
     state().clearModified();
-    main->DirfsicaUlka1Click();
+    main->showIndividualAddressWindow();
     addressEdit->selectAll();
     QTest::keyClick(addressEdit, Qt::Key_Backspace);
     QTest::keyClicks(addressEdit, QStringLiteral("1.1."));

@@ -107,8 +107,8 @@ TEST_F(EnglishTexts, ThePropertyPanelOfEveryKindIsEnglish)
     floor.fill(Qt::white);
     ASSERT_TRUE(floor.save(work.filePath("plan.png")));
     state().planImagePaths[0] = work.filePath("plan.png");
-    main->ButtonPlanoSiguienteClick();
-    main->ButtonPlanoAnteriorClick();
+    main->showNextPlan();
+    main->showPreviousPlan();
     control<QToolButton>("SpeedButtonSuperUser")->click();  // the general parameters too
     ASSERT_TRUE(control<QWidget>(PropertyPanelNames::kGeneralPanel)->isVisible());
     menuItem("Ingls1")->trigger();
@@ -171,7 +171,7 @@ TEST_F(EnglishTexts, TheProjectKindDialogIsEnglishAfterASwitch)
 {
     ASSERT_EQ(languageIndex(), 0);
     menuItem("Ingls1")->trigger();
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     SelectProjectWindow* kinds = windows().selectProjectWindow;
     ASSERT_TRUE(kinds->isVisible());
     EXPECT_EQ(kinds->windowTitle(), translateTo("Nuevo Proyecto", 1));

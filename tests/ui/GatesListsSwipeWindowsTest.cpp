@@ -185,7 +185,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     const QByteArray gatesBefore = gateTable();
     const QString path = saveAs("puertas.dknx");
     asker->files.push_back(path);
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     // (The file keeps no enable text: an opened table holds the format's "0" there.)
     gate = logicGate(state().logicGateTable, 3);
     EXPECT_EQ(gate.type(), 9);
@@ -267,7 +267,7 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
 
     const QString path = saveAs("deslizar.dknx");
     asker->files.push_back(path);
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     EXPECT_EQ(state().swipeUpActions, (QStringList{"1/2/3:35:-2:212", "4/4/4:33:1:0", "5/5/5:33:1:0"}));
     EXPECT_EQ(state().swipeDownActions, (QStringList{"1/2/3:200:5:220", "6/6/6:33:1:0"}));
 

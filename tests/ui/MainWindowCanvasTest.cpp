@@ -273,7 +273,7 @@ TEST_F(MainWindowCanvasTest, BringToFrontAndDeleteFromThePopup)
     press(QPoint(285, 240), Qt::RightButton);
     release(QPoint(285, 240), Qt::RightButton);
     ASSERT_EQ(state().selectedObject, 0);
-    main->PopupMenuObjetoPopup();
+    main->prepareObjectPopupMenu();
     EXPECT_TRUE(popupItem("TraeralFrente1")->isVisible());
     EXPECT_TRUE(popupItem("Borrar1")->isEnabled());
     EXPECT_FALSE(popupItem("Mo1")->isVisible()) << "key moves are for Lumiq pages";
@@ -291,7 +291,7 @@ TEST_F(MainWindowCanvasTest, BringToFrontAndDeleteFromThePopup)
     EXPECT_TRUE(state().isModified()) << "deleting is a change to save";
 
     // With nothing selected the popup offers nothing to act on.
-    main->PopupMenuObjetoPopup();
+    main->prepareObjectPopupMenu();
     EXPECT_FALSE(popupItem("Borrar1")->isEnabled());
 }
 
@@ -391,9 +391,9 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
         const char* command;
         std::function<void()> run;
     } commands[] = {
-        {"New", [this] { main->Nuevo1Click(); }},
-        {"Open", [this] { main->Abrir1Click(); }},
-        {"Salir", [this] { main->Salir1Click(); }},
+        {"New", [this] { main->newProject(); }},
+        {"Open", [this] { main->openProject(); }},
+        {"Salir", [this] { main->quitProgram(); }},
         {"close", [this] { main->close(); }},
     };
     for (const auto& c : commands) {
@@ -413,7 +413,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
     const QString path = work.filePath("typed.dknx");
     asker->answers = {QMessageBox::Yes};
     asker->files = {path};
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     ProjectState saved;
     QString error;
     ASSERT_TRUE(ProjectFile().open(saved, path, &error)) << error.toStdString();
@@ -425,7 +425,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
     typeAddress(QStringLiteral("4/5/"));
     asker->answers = {QMessageBox::Yes};
     asker->files = {work.filePath("refused.dknx")};
-    EXPECT_FALSE(main->Nuevo1Click());
+    EXPECT_FALSE(main->newProject());
     EXPECT_FALSE(QFile::exists(work.filePath("refused.dknx")));
     EXPECT_EQ(state().objects.size(), 1u);
     EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
@@ -635,17 +635,17 @@ TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
     click(QPoint(130, 450));
     EXPECT_EQ(state().selectedObject, 0);
     EXPECT_TRUE(editor().statusBarSelected);
-    main->PopupMenuObjetoPopup();
+    main->prepareObjectPopupMenu();
     EXPECT_FALSE(popupItem("Copiar1")->isVisible());
     EXPECT_TRUE(popupItem("Mo1")->isVisible());
-    main->Borrar1Click();
+    main->deleteSelectedObject();
     ASSERT_EQ(state().objects.size(), 9u);
     EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
 
     // Deleting a key closes the gap.
     click(QPoint(71, 150));  // column 0, row 1
     ASSERT_EQ(state().selectedObject, 3);
-    main->PopupMenuObjetoPopup();
+    main->prepareObjectPopupMenu();
     popupItem("Borrar1")->trigger();
     EXPECT_EQ(state().objects.size(), 8u);
     EXPECT_EQ(position(3), QPoint(0, 1)) << "the next key moved back one cell";
@@ -659,7 +659,7 @@ TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
 
     // The clock timer alternates the status bar's preview.
     const int toggle = editor().statusBarToggle;
-    main->TimerClockTimer();
+    main->redrawLumiqClock();
     EXPECT_NE(editor().statusBarToggle, toggle);
 }
 
@@ -792,11 +792,11 @@ TEST_F(MainWindowFileTest, OpenSetsTheGridControlsFromTheFile)
         state().gridEnabled = true;
         const QString path = work.filePath(QStringLiteral("grid%1.dknx").arg(size));
         asker->files = {path};
-        ASSERT_TRUE(main->GuardarComo1Click());
+        ASSERT_TRUE(main->saveProjectAs());
         state().gridSize = 10;
         state().gridEnabled = false;
         asker->files = {path};
-        ASSERT_TRUE(main->Abrir1Click());
+        ASSERT_TRUE(main->openProject());
         EXPECT_EQ(state().gridSize, size);
         EXPECT_TRUE(control<QCheckBox>("CheckBoxGrid")->isChecked());
         EXPECT_TRUE(control<QWidget>("PanelGrid")->isVisible());
@@ -809,7 +809,7 @@ TEST_F(MainWindowFileTest, OpeningADoorPhoneProjectAsksForPlansOrRooms)
     chooseKind("plans");
     loadPlanPicture(writePicture("room.png", QSize(800, 480)));
     asker->files = {work.filePath("door.dknx")};
-    ASSERT_TRUE(main->GuardarComo1Click());
+    ASSERT_TRUE(main->saveProjectAs());
 
     chooseKind("plan");
     asker->files = {work.filePath("door.dknx")};
@@ -832,21 +832,21 @@ TEST_F(MainWindowFileTest, OpeningALumiqProjectRunsTheStatusBarClockWhateverItsM
     state().statusBarMode = 0;
     const QString lumiq = work.filePath("clock-only.dknx");
     asker->files = {lumiq};
-    ASSERT_TRUE(main->GuardarComo1Click());
+    ASSERT_TRUE(main->saveProjectAs());
 
     chooseKind("plan");
     asker->files = {work.filePath("plan.dknx")};
-    ASSERT_TRUE(main->GuardarComo1Click());
+    ASSERT_TRUE(main->saveProjectAs());
     EXPECT_FALSE(main->TimerClock->isActive());
 
     asker->files = {lumiq};
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     EXPECT_EQ(state().lumiqProject, 1);
     EXPECT_EQ(state().statusBarMode, 0);
     EXPECT_TRUE(main->TimerClock->isActive());
 
     asker->files = {work.filePath("plan.dknx")};
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     EXPECT_EQ(state().lumiqProject, 0);
     EXPECT_FALSE(main->TimerClock->isActive());
 }
@@ -874,11 +874,11 @@ TEST_F(MainWindowFileTest, TheStartupProjectOpensWithoutDialogs)
     startPlanProject();
     placeIcon("camera");
     asker->files = {work.filePath("start.dknx")};
-    ASSERT_TRUE(main->GuardarComo1Click());
+    ASSERT_TRUE(main->saveProjectAs());
 
     StartUp second({work.filePath("start.dknx")});
     second.start();
-    TMainForm* form = second.windows().mainForm;
+    MainWindow* form = second.windows().mainWindow;
     EXPECT_TRUE(second.startupProblem().isEmpty());
     EXPECT_EQ(form->windowTitle(), "QiVO KNX (" + work.filePath("start.dknx") + ")");
     ASSERT_EQ(second.state().objects.size(), 1u);
@@ -893,7 +893,7 @@ TEST_F(MainWindowFileTest, ADoorPhoneProjectNamedAtStartupKeepsItsKind)
     // kind at the next save.
     chooseKind("rooms");
     asker->files = {work.filePath("rooms.dknx")};
-    ASSERT_TRUE(main->GuardarComo1Click());
+    ASSERT_TRUE(main->saveProjectAs());
 
     StartUp second({work.filePath("rooms.dknx")});
     second.start();
@@ -910,9 +910,9 @@ TEST_F(MainWindowFileTest, EntriesLeftOutOfAnOpenAreNamed)
     startPlanProject();
     const QString path = work.filePath("extra.dknx");
     asker->files = {path};
-    ASSERT_TRUE(main->GuardarComo1Click());
+    ASSERT_TRUE(main->saveProjectAs());
     asker->files = {path};
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     EXPECT_EQ(messageBox(kLeftOutEntriesMessageName), nullptr) << "a clean file opens without a word";
 
     {
@@ -925,7 +925,7 @@ TEST_F(MainWindowFileTest, EntriesLeftOutOfAnOpenAreNamed)
         ASSERT_EQ(zip_close(archive), 0);
     }
     asker->files = {path};
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     QMessageBox* box = messageBox(kLeftOutEntriesMessageName);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains("\"notas.txt\": nombre que un proyecto no admite")) << box->text().toStdString();

@@ -50,7 +50,7 @@ protected:
         writeAppFile("config.ini", "[CtrlValues]\nshow_advice_on_startup=0\n");
         startUp = std::make_unique<StartUp>(QStringList{});
         startUp->start();
-        main = startUp->windows().mainForm;
+        main = startUp->windows().mainWindow;
         auto scripted = std::make_unique<ScriptedAsker>();
         asker = scripted.get();
         main->setUserAsker(std::move(scripted));
@@ -136,7 +136,7 @@ protected:
     // New, then the project-kind dialog's choice: "lumiq", "plan", "plans" or "rooms".
     void chooseKind(const QString& kind)
     {
-        ASSERT_TRUE(main->Nuevo1Click());
+        ASSERT_TRUE(main->newProject());
         SelectProjectWindow* dialog = windows().selectProjectWindow;
         ASSERT_TRUE(dialog->isVisible());
         const auto click = [dialog](const char* name) {
@@ -249,6 +249,6 @@ protected:
     QTemporaryDir work;
     QString previousAppDir;
     std::unique_ptr<StartUp> startUp;
-    TMainForm* main = nullptr;
+    MainWindow* main = nullptr;
     ScriptedAsker* asker = nullptr;
 };

@@ -383,7 +383,7 @@ TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNo
 
 TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
 {
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     SelectProjectWindow* dialog = windows().selectProjectWindow;
     EXPECT_FALSE(
         dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->isVisible());
@@ -402,7 +402,7 @@ TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
     EXPECT_TRUE(state().yatuProject);
     EXPECT_FALSE(state().roomsMode);
     // The next time the dialog opens as at first.
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     EXPECT_TRUE(dialog->findChild<QToolButton*>(SelectProjectWindowNames::kDoorPhoneButton)->isVisible());
     EXPECT_FALSE(
         dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->isVisible());
@@ -412,7 +412,7 @@ TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
 TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
 {
     SelectProjectWindow* dialog = windows().selectProjectWindow;
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     QApplication::processEvents();
     const QSize first = dialog->size();
     for (int round = 0; round < 2; ++round) {
@@ -422,7 +422,7 @@ TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
         dialog->findChild<QAbstractButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->click();
         ASSERT_FALSE(dialog->isVisible());
         state().clearModified();
-        ASSERT_TRUE(main->Nuevo1Click());
+        ASSERT_TRUE(main->newProject());
         QApplication::processEvents();
         EXPECT_EQ(dialog->size(), first) << "shown again, round " << round;
     }
@@ -430,20 +430,20 @@ TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
 
 TEST_F(MainWindowProjectTest, ClosingTheKindDialogStoresTheStartupAdvice)
 {
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     SelectProjectWindow* dialog = windows().selectProjectWindow;
     EXPECT_TRUE(dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->isChecked())
         << "config.ini holds 0";
     dialog->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)->click();
     EXPECT_EQ(readShowAdviceOnStartup(appDir()), 0);
 
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->setChecked(false);
     dialog->findChild<QToolButton*>(SelectProjectWindowNames::kLumiqButton)->click();
     EXPECT_EQ(state().showAdviceOnStartup, 1);
     EXPECT_EQ(readShowAdviceOnStartup(appDir()), 1);
 
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     EXPECT_FALSE(dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->isChecked());
     dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->setChecked(true);
     dialog->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)->click();
@@ -451,7 +451,7 @@ TEST_F(MainWindowProjectTest, ClosingTheKindDialogStoresTheStartupAdvice)
     // The next start opens no dialog.
     StartUp next({});
     next.start();
-    EXPECT_FALSE(next.windows().mainForm->TimerStart->isActive());
+    EXPECT_FALSE(next.windows().mainWindow->TimerStart->isActive());
 }
 
 TEST_F(MainWindowProjectTest, OpenModeDialogSwitchesToTheDoorPhoneKind)
@@ -565,16 +565,16 @@ TEST_F(MainWindowProjectTest, LanguageItemsSwitchAndMarkTheMenu)
 
 TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
 {
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     main->TimerPendingUpdates->start();
-    main->TimerPendingUpdatesTimer();
+    main->showPendingUpdates();
     EXPECT_FALSE(windows().updateFinderWindow->isVisible());
     EXPECT_TRUE(main->TimerPendingUpdates->isActive());
 
     windows()
         .selectProjectWindow->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)
         ->click();
-    main->TimerPendingUpdatesTimer();
+    main->showPendingUpdates();
     EXPECT_TRUE(windows().updateFinderWindow->isVisible());
     EXPECT_FALSE(windows().updateFinderWindow->isModal());
     EXPECT_FALSE(main->TimerPendingUpdates->isActive());
@@ -590,7 +590,7 @@ TEST_F(MainWindowProjectTest, UserUpdateCheckReplacesTheAutomaticOne)
 
 TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)
 {
-    main->TimerStartTimer();
+    main->startWithNewProject();
     EXPECT_FALSE(main->TimerStart->isActive());
     EXPECT_FALSE(editor().projectKindChosen);
     EXPECT_TRUE(windows().selectProjectWindow->isVisible());
@@ -603,7 +603,7 @@ TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInFo
     // that its object 0 is the status-bar thermostat.
     makeModifiedProject();
     asker->answers = {QMessageBox::Cancel};
-    main->TimerStartTimer();
+    main->startWithNewProject();
     EXPECT_FALSE(windows().selectProjectWindow->isVisible());
     EXPECT_TRUE(editor().projectKindChosen);
     EXPECT_EQ(state().objects.size(), 1u);

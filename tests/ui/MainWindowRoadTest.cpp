@@ -231,7 +231,7 @@ TEST_F(MainWindowRoadTest, AnUploadWhoseSaveIsRefusedSaysWhyAndKeepsTheChanges)
     panel.accepted = 1;
     main->setPropertyPanel(&panel);
     struct Restore {
-        TMainForm* main;
+        MainWindow* main;
         ~Restore() { main->setPropertyPanel(nullptr); }
     } restore{main};
     state().markModified();

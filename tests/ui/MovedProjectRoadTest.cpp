@@ -84,7 +84,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     ASSERT_TRUE(home.mkdir("casa") && home.cd("casa"));
     chooseKind("lumiq");
     asker->files = {home.filePath("casa.dknx")};
-    ASSERT_TRUE(main->GuardarComo1Click());
+    ASSERT_TRUE(main->saveProjectAs());
     control<QToolButton>("SpeedButtonPalette")->click();
     ASSERT_TRUE(windows().paletteWindow->isVisible());
     loadPlanPicture(writePage(home, "fondo1.png", Qt::darkBlue));
@@ -93,7 +93,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     paletteButton(PaletteWindowNames::kPreviousThemeButton)->click();
     ASSERT_EQ(state().themes[0].background, QStringLiteral("fondo1.png"));
     ASSERT_EQ(state().themes[1].background, QStringLiteral("fondo2.png"));
-    ASSERT_TRUE(main->Guardar1Click());
+    ASSERT_TRUE(main->saveProject());
     EXPECT_EQ(messageBox(kMissingPicturesMessageName), nullptr) << "nothing was missing there";
 
     // Only the project file goes to the other folder, where it is opened.
@@ -102,14 +102,14 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     const QString moved = away.filePath("casa.dknx");
     ASSERT_TRUE(QFile::copy(home.filePath("casa.dknx"), moved));
     asker->files = {moved};
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     ASSERT_EQ(state().lumiqProject, 1);
     paletteButton(PaletteWindowNames::kNextThemeButton)->click();
     paletteButton(PaletteWindowNames::kPreviousThemeButton)->click();
     EXPECT_EQ(state().currentTheme, 0);
 
     // Saved there: the user is told which picture the file goes without.
-    ASSERT_TRUE(main->Guardar1Click()) << "a missing picture never refuses the save";
+    ASSERT_TRUE(main->saveProject()) << "a missing picture never refuses the save";
     EXPECT_EQ(messageBox(kErrorMessageBoxName), nullptr);
     EXPECT_FALSE(state().isModified());
     QMessageBox* missing = messageBox(kMissingPicturesMessageName);
@@ -164,7 +164,7 @@ TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage
         ASSERT_TRUE(ProjectFile().save(written, path, &error)) << error.toStdString();
 
         asker->files = {path};
-        ASSERT_TRUE(main->Abrir1Click());
+        ASSERT_TRUE(main->openProject());
         EXPECT_EQ(state().pollingMinutes, QLatin1String(c.opened));
         EXPECT_FALSE(state().isModified());
         QMessageBox* told = messageBox(kOpeningNoticesMessageName);
@@ -184,7 +184,8 @@ TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage
     named.start();
     EXPECT_TRUE(named.startupProblem().isEmpty());
     EXPECT_EQ(named.state().pollingMinutes, QStringLiteral("1"));
-    QMessageBox* told = named.windows().mainForm->findChild<QMessageBox*>(QLatin1String(kOpeningNoticesMessageName));
+    QMessageBox* told =
+        named.windows().mainWindow->findChild<QMessageBox*>(QLatin1String(kOpeningNoticesMessageName));
     ASSERT_NE(told, nullptr);
     EXPECT_EQ(told->text(), "El número debe ser mayor de 0");
 }

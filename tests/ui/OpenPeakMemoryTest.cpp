@@ -102,7 +102,7 @@ TEST_F(OpenPeakMemoryChild, DISABLED_OpensAndReportsItsPeak)
     const qint64 start = reset ? before : statusBytes("VmHWM");
 
     asker->files = {path};
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     QApplication::processEvents();
     const qint64 peak = statusBytes("VmHWM");
     std::printf("canvas=%d growth=%lld\n", editor().canvas.width(), static_cast<long long>(peak - start));

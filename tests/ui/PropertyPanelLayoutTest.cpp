@@ -188,7 +188,7 @@ TEST_F(PropertyPanelLayout, TheIntrusionWindowIsWholeFromItsFirstOpening)
     for (const char* language : {"Espaol1", "Ingls1"}) {
         StartUp program({});
         program.start();
-        TMainForm* form = program.windows().mainForm;
+        MainWindow* form = program.windows().mainWindow;
         form->findChild<QAction*>(QLatin1String(language))->trigger();
         program.state().projectFilePath = work.filePath("alarma.dknx");
         QDialog* intrusion = program.windows().formIntrusion;
@@ -268,7 +268,7 @@ TEST_F(PropertyPanelLayout, TheConfigurePictureLeavesItsTransparentColourOut)
     writeConfigureBitmap();
     StartUp second({});
     second.start();
-    auto* button = second.windows().mainForm->findChild<QPushButton*>(names::kThermostatButton);
+    auto* button = second.windows().mainWindow->findChild<QPushButton*>(names::kThermostatButton);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->text().isEmpty()) << "the picture carries the caption";
     const QImage shown = button->icon().pixmap(button->iconSize()).toImage();
@@ -314,7 +314,7 @@ TEST_F(LocationWindowLayout, TheLocationWindowFitsOnFirstOpeningAndAfterAFailedS
         const QString name = language == 0 ? QStringLiteral("location-es") : QStringLiteral("location-en");
         LocationWindow* window = run.windows().locationWindow;
         ASSERT_NE(window, nullptr);
-        run.windows().mainForm->findChild<QAction*>(QStringLiteral("Geolocalizacin1"))->trigger();
+        run.windows().mainWindow->findChild<QAction*>(QStringLiteral("Geolocalizacin1"))->trigger();
         ASSERT_TRUE(window->isVisible());
         QApplication::processEvents();
         expectWholeAndNotSqueezed(window, name + QStringLiteral("-opened"));

@@ -99,7 +99,7 @@ protected:
             QCoreApplication::exit(1);
         });
         guard.start(20000);
-        QTimer::singleShot(0, startUp.windows().mainForm, action);
+        QTimer::singleShot(0, startUp.windows().mainWindow, action);
         const int code = startUp.exec();
         EXPECT_FALSE(guardFired) << "the message loop did not end";
         return code;
@@ -107,7 +107,7 @@ protected:
 
     static QMessageBox* startupMessage(const StartUp& startUp)
     {
-        return startUp.windows().mainForm->findChild<QMessageBox*>(kStartupProjectMessageName);
+        return startUp.windows().mainWindow->findChild<QMessageBox*>(kStartupProjectMessageName);
     }
 
     QTemporaryDir appFolder;
@@ -130,9 +130,9 @@ TEST_F(StartUpTest, CreatesThirtyWindowsInOrderAndEndsWhenTheMainWindowCloses)
             EXPECT_FALSE(windows[i]->isVisible()) << kUnitsInOrder[i];
         }
     }
-    TMainForm* mainForm = startUp.windows().mainForm;
-    EXPECT_TRUE(mainForm->isVisible());
-    EXPECT_EQ(mainForm->windowTitle(), ".");
+    MainWindow* mainWindow = startUp.windows().mainWindow;
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_EQ(mainWindow->windowTitle(), ".");
     EXPECT_EQ(startupMessage(startUp), nullptr);
     EXPECT_TRUE(startUp.startupProblem().isEmpty());
 
@@ -155,15 +155,15 @@ TEST_F(StartUpTest, CreatesThirtyWindowsInOrderAndEndsWhenTheMainWindowCloses)
     EXPECT_TRUE(startUp.editor().projectKindChosen);
 
     // Without a project, New follows about a second after the loop starts.
-    EXPECT_TRUE(mainForm->TimerStart->isActive());
-    EXPECT_TRUE(mainForm->TimerStart->isSingleShot());
-    EXPECT_EQ(mainForm->TimerStart->interval(), 1000);
-    EXPECT_TRUE(mainForm->TimerCheckUpdates->isActive());
-    EXPECT_FALSE(mainForm->TimerPendingUpdates->isActive());
-    EXPECT_FALSE(mainForm->TimerClock->isActive());
+    EXPECT_TRUE(mainWindow->TimerStart->isActive());
+    EXPECT_TRUE(mainWindow->TimerStart->isSingleShot());
+    EXPECT_EQ(mainWindow->TimerStart->interval(), 1000);
+    EXPECT_TRUE(mainWindow->TimerCheckUpdates->isActive());
+    EXPECT_FALSE(mainWindow->TimerPendingUpdates->isActive());
+    EXPECT_FALSE(mainWindow->TimerClock->isActive());
 
-    EXPECT_EQ(runLoop(startUp, [mainForm] { mainForm->close(); }), 0);
-    EXPECT_FALSE(mainForm->isVisible());
+    EXPECT_EQ(runLoop(startUp, [mainWindow] { mainWindow->close(); }), 0);
+    EXPECT_FALSE(mainWindow->isVisible());
 }
 
 // The controls of the windows the main window owns are polished, and take the
@@ -193,8 +193,8 @@ TEST_F(StartUpTest, SettingsSwitchOffTheStartDialogAndTheUpdateCheck)
     StartUp startUp({});
     startUp.start();
     EXPECT_EQ(startUp.state().showAdviceOnStartup, 0);
-    EXPECT_FALSE(startUp.windows().mainForm->TimerStart->isActive());
-    EXPECT_FALSE(startUp.windows().mainForm->TimerCheckUpdates->isActive());
+    EXPECT_FALSE(startUp.windows().mainWindow->TimerStart->isActive());
+    EXPECT_FALSE(startUp.windows().mainWindow->TimerCheckUpdates->isActive());
     EXPECT_FALSE(startUp.settings().automaticUpdateCheck);
 }
 
@@ -202,9 +202,9 @@ TEST_F(StartUpTest, StartTimerTickRunsNewWithNoKindChosen)
 {
     StartUp startUp({});
     startUp.start();
-    TMainForm* mainForm = startUp.windows().mainForm;
-    mainForm->TimerStartTimer();
-    EXPECT_FALSE(mainForm->TimerStart->isActive());
+    MainWindow* mainWindow = startUp.windows().mainWindow;
+    mainWindow->startWithNewProject();
+    EXPECT_FALSE(mainWindow->TimerStart->isActive());
     EXPECT_FALSE(startUp.editor().projectKindChosen);
 }
 
@@ -222,8 +222,8 @@ TEST_F(StartUpTest, UnusableProjectIsReportedAndTheProgramStartsWithoutIt)
     for (const QString& path : cases) {
         StartUp startUp({path});
         startUp.start();
-        TMainForm* mainForm = startUp.windows().mainForm;
-        EXPECT_TRUE(mainForm->isVisible()) << path.toStdString();
+        MainWindow* mainWindow = startUp.windows().mainWindow;
+        EXPECT_TRUE(mainWindow->isVisible()) << path.toStdString();
         QMessageBox* message = startupMessage(startUp);
         ASSERT_NE(message, nullptr) << path.toStdString();
         EXPECT_TRUE(message->isVisible());
@@ -231,8 +231,8 @@ TEST_F(StartUpTest, UnusableProjectIsReportedAndTheProgramStartsWithoutIt)
         EXPECT_TRUE(message->text().contains(path)) << message->text().toStdString();
         EXPECT_FALSE(startUp.state().startupProjectGiven);
         EXPECT_TRUE(startUp.state().projectFilePath.isEmpty());
-        EXPECT_TRUE(mainForm->TimerStart->isActive());
-        EXPECT_EQ(runLoop(startUp, [mainForm] { mainForm->close(); }), 0);
+        EXPECT_TRUE(mainWindow->TimerStart->isActive());
+        EXPECT_EQ(runLoop(startUp, [mainWindow] { mainWindow->close(); }), 0);
     }
 }
 
@@ -243,21 +243,21 @@ TEST_F(StartUpTest, ProjectTheReaderRejectsLeavesNoFilePathToSaveOver)
     startUp.start();
     EXPECT_TRUE(startUp.state().startupProjectZipped);
     EXPECT_TRUE(startUp.state().projectFilePath.isEmpty());
-    EXPECT_EQ(startUp.windows().mainForm->windowTitle(), ".");
+    EXPECT_EQ(startUp.windows().mainWindow->windowTitle(), ".");
     ASSERT_NE(startupMessage(startUp), nullptr);
     EXPECT_FALSE(startUp.startupProblem().isEmpty());
-    EXPECT_TRUE(startUp.windows().mainForm->TimerStart->isActive());
+    EXPECT_TRUE(startUp.windows().mainWindow->TimerStart->isActive());
 }
 
 TEST_F(StartUpTest, SalirEndsTheLoopWithoutClosingTheWindow)
 {
     StartUp startUp({});
     startUp.start();
-    TMainForm* mainForm = startUp.windows().mainForm;
-    auto* salir = mainForm->findChild<QAction*>("Salir1");
+    MainWindow* mainWindow = startUp.windows().mainWindow;
+    auto* salir = mainWindow->findChild<QAction*>("Salir1");
     ASSERT_NE(salir, nullptr);
     EXPECT_EQ(runLoop(startUp, [salir] { salir->trigger(); }), 0);
-    EXPECT_TRUE(mainForm->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible());
 }
 
 TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
@@ -268,9 +268,9 @@ TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
     ASSERT_TRUE(picture.save(resourcePath(QStringLiteral("logo.png"))));
     StartUp startUp({});
     startUp.start();
-    TMainForm* mainForm = startUp.windows().mainForm;
+    MainWindow* mainWindow = startUp.windows().mainWindow;
     AboutWindow* about = startUp.windows().aboutWindow;
-    auto* item = mainForm->findChild<QAction*>("SobreQIVOKNX1");
+    auto* item = mainWindow->findChild<QAction*>("SobreQIVOKNX1");
     ASSERT_NE(item, nullptr);
     item->trigger();
 
@@ -282,7 +282,7 @@ TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
     EXPECT_EQ(about->size(), QSize(414, 216));
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     EXPECT_EQ(about->palette().color(QPalette::Window), QColor(0, 50, 119));  // 7811584 as 0x00BBGGRR
-    EXPECT_EQ(about->frameGeometry().center(), mainForm->frameGeometry().center());
+    EXPECT_EQ(about->frameGeometry().center(), mainWindow->frameGeometry().center());
 
     auto* logo = about->findChild<QLabel*>(AboutWindowNames::kLogo);
     ASSERT_NE(logo, nullptr);

@@ -153,7 +153,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
 
     // Two macros; the first gets a signed byte and a pause, the second a new name.
     state().importedGroupAddresses.push_back({QString::fromUtf8("Luz salón"), (1 << 11) | (2 << 8) | 3});
-    main->Macros1Click();
+    main->showMacrosWindow();
     ASSERT_TRUE(macros->isVisible());
     trigger(macros, "Aadirmacro1");
     trigger(macros, "Aadirmacro1");
@@ -209,7 +209,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     macros->close();
 
     // A timing of "Noche": every day at 07:30, and at 21:00 on the 10th of the shown month.
-    main->Temporizaciones1Click();
+    main->showTimingsWindow();
     ASSERT_TRUE(tempos->isVisible());
     EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
     trigger(tempos, "Aadirmacro1");
@@ -243,7 +243,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     const QByteArray macroBytes = bytesOf(state().macroTable);
     const QByteArray timingBytes = bytesOf(state().timingTable);
     asker->files.push_back(path);
-    ASSERT_TRUE(main->Abrir1Click());
+    ASSERT_TRUE(main->openProject());
     EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
     EXPECT_EQ(bytesOf(state().timingTable), timingBytes);
     EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"Noche"});
@@ -267,10 +267,10 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     const DateTimeValue now = DateTimeValue::now();
     ASSERT_EQ(createTiming(state().timingTable, 2, now), 0);
     ASSERT_EQ(createTiming(state().timingTable, 4, now), 1);
-    main->Temporizaciones1Click();
+    main->showTimingsWindow();
     EXPECT_EQ(children(tempos, "tv_timings"), (QStringList{"M2", "M4"}));
 
-    main->Macros1Click();
+    main->showMacrosWindow();
     selectNode(macros, "TreeViewMacros", 2);
     answer = QMessageBox::No;
     trigger(macros, "Eliminarmacro1");
@@ -294,7 +294,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
 
     // Clear-all, once agreed, empties both tables and both windows, and marks the project.
     state().clearModified();
-    main->Macros1Click();
+    main->showMacrosWindow();
     answer = QMessageBox::Cancel;
     macros->Image17Click();
     EXPECT_EQ(countMacros(state().macroTable), 4);
@@ -316,13 +316,13 @@ TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
     const QByteArray macroBytes = bytesOf(state().macroTable);
     const QByteArray timingBytes = bytesOf(state().timingTable);
 
-    main->Macros1Click();
+    main->showMacrosWindow();
     selectNode(macros, "TreeViewMacros", 0);
     EXPECT_TRUE(in<QCheckBox>(macros, "cb_hidden")->isChecked());
     selectNode(macros, "TreeViewMacros", -1);
     EXPECT_TRUE(in<QWidget>(macros, "PanelMacrosInfo")->isVisible());
     macros->close();
-    main->Temporizaciones1Click();
+    main->showTimingsWindow();
     selectNode(tempos, "tv_timings", 0);
     EXPECT_FALSE(in<QCheckBox>(tempos, "cb_enabled")->isChecked());
     selectNode(tempos, "tv_timings", -1);
@@ -378,7 +378,7 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
         applyLanguage(all, context);
         const char* suffix = language == ScopedLanguage::English ? "en" : "es";
 
-        main->Macros1Click();
+        main->showMacrosWindow();
         selectNode(macros, "TreeViewMacros", 0);
         QApplication::processEvents();
         EXPECT_EQ(layoutProblems(macros), QStringList()) << suffix;
@@ -386,7 +386,7 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
             macros->grab().save(grabs + QStringLiteral("/macros_%1.png").arg(QLatin1String(suffix)));
         macros->close();
 
-        main->Temporizaciones1Click();
+        main->showTimingsWindow();
         selectNode(tempos, "tv_timings", 0);
         in<QTimeEdit>(tempos, "time_picker")->setTime(QTime(8, 0));
         in<QPushButton>(tempos, "Label0")->click();
@@ -417,11 +417,11 @@ TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
 {
     ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Luces")), 0);
     ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
-    main->Temporizaciones1Click();
+    main->showTimingsWindow();
     selectNode(tempos, "tv_timings", 0);
     ASSERT_TRUE(in<QWidget>(tempos, "Panel1")->isVisible());
 
-    ASSERT_TRUE(main->Nuevo1Click());
+    ASSERT_TRUE(main->newProject());
     windows().selectProjectWindow->close();
     EXPECT_TRUE(children(tempos, "tv_timings").isEmpty());
     EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(0)"));
@@ -450,7 +450,7 @@ TEST_F(TimingsMacrosWindows, RemovingALineRemovesItsOwnStep)
         macro.step(k).setType(steps[k].type);
         macro.step(k).setValue(steps[k].value);
     }
-    main->Macros1Click();
+    main->showMacrosWindow();
     selectNode(macros, "TreeViewMacros", 0);
     auto* lines = in<QListWidget>(macros, "l_ins");
     ASSERT_EQ(lines->count(), 3);
@@ -484,7 +484,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
     ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Riego")), 1);
     markMacroDeleted(state().macroTable, 1);
     const QByteArray stored = bytesOf(state().macroTable);
-    main->Macros1Click();
+    main->showMacrosWindow();
     selectNode(macros, "TreeViewMacros", 1);
     auto* box = in<QCheckBox>(macros, "cb_hidden");
     ASSERT_TRUE(box->isChecked());

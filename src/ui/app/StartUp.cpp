@@ -76,19 +76,19 @@ void StartUp::start()
     applyDarkStyle();
     createWindows();
 
-    const QString openProblem = windows_.mainForm->openStartupProject();
+    const QString openProblem = windows_.mainWindow->openStartupProject();
     if (!openProblem.isEmpty()) {
         // Go on as if no project had been named.
         startupProblem_ = openProblem;
         state_->startupProjectGiven = false;
         state_->startupProjectPath.clear();
-        windows_.mainForm->armStartTimer();
+        windows_.mainWindow->armStartTimer();
     }
 
     applyLanguageToWindows(windows_, *state_, editor_);
-    windows_.mainForm->showMaximized();
+    windows_.mainWindow->showMaximized();
     if (!startupProblem_.isEmpty())
-        showMessage(windows_.mainForm, QMessageBox::Warning, startupProblem_, kStartupProjectMessageName);
+        showMessage(windows_.mainWindow, QMessageBox::Warning, startupProblem_, kStartupProjectMessageName);
 }
 
 void StartUp::readAndDrawAside()
@@ -117,9 +117,9 @@ void StartUp::readAndDrawAside()
 void StartUp::createWindows()
 {
     ProjectState& state = *state_;
-    auto* main = new TMainForm(state, editor_, settings_, windows_);
+    auto* main = new MainWindow(state, editor_, settings_, windows_);
     mainForm_.reset(main);
-    windows_.mainForm = main;
+    windows_.mainWindow = main;
     // Showing a window polishes every control below it, and the 29 windows made
     // next are the main window's children: polished now, before they exist, it
     // leaves each of them to be polished when first shown.
@@ -128,7 +128,7 @@ void StartUp::createWindows()
     // The end of the run is the main window's closing (or Salir).
     // Only a running message loop is ended: QCoreApplication::exit() without one
     // would leave a quit pending that ends the next event loop at once.
-    QObject::connect(main, &TMainForm::closed, main, [] {
+    QObject::connect(main, &MainWindow::closed, main, [] {
         if (QThread::currentThread()->loopLevel() > 0)
             QCoreApplication::exit(0);
     });

@@ -11,8 +11,8 @@ namespace {
 UpdateFinderWindow* finderOf(const Windows& windows)
 {
     UpdateFinderWindow* finder = windows.updateFinderWindow;
-    if (finder && windows.mainForm)
-        finder->setPendingUpdatesTimer(windows.mainForm->TimerPendingUpdates);
+    if (finder && windows.mainWindow)
+        finder->setPendingUpdatesTimer(windows.mainWindow->TimerPendingUpdates);
     return finder;
 }
 

@@ -33,7 +33,7 @@
 
 std::vector<QWidget*> Windows::inOrder() const
 {
-    return {mainForm,
+    return {mainWindow,
             transferWindow,
             screenSaverWindow,
             iconChooserWindow,

@@ -3,7 +3,7 @@
 #include <vector>
 
 class QWidget;
-class TMainForm;
+class MainWindow;
 class TransferWindow;
 class ScreenSaverWindow;
 class IconChooserWindow;
@@ -41,7 +41,7 @@ class CopyMoveRoomNodesWindow;
 struct Windows {
     static constexpr int kCount = 30;
 
-    TMainForm* mainForm = nullptr;
+    MainWindow* mainWindow = nullptr;
     TransferWindow* transferWindow = nullptr;
     ScreenSaverWindow* screenSaverWindow = nullptr;
     IconChooserWindow* iconChooserWindow = nullptr;

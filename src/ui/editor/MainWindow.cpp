@@ -77,8 +77,8 @@ QFrame* separatorLine(QWidget* parent)
 
 }  // namespace
 
-TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings& settings,
-                     const Windows& windows, QWidget* parent)
+MainWindow::MainWindow(ProjectState& state, EditorState& editor, const AppSettings& settings,
+                       const Windows& windows, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       editor_(editor),
@@ -174,9 +174,9 @@ TMainForm::TMainForm(ProjectState& state, EditorState& editor, const AppSettings
     updateStatusBar();
 }
 
-TMainForm::~TMainForm() = default;
+MainWindow::~MainWindow() = default;
 
-void TMainForm::readIconStripAside()
+void MainWindow::readIconStripAside()
 {
     const QString path = resourcePath(QStringLiteral("iconos_bw.png"));
     const bool themeValid = state_.currentTheme >= 0 && state_.currentTheme < int(state_.themes.size());
@@ -190,7 +190,7 @@ void TMainForm::readIconStripAside()
     });
 }
 
-void TMainForm::takeIconStrip()
+void MainWindow::takeIconStrip()
 {
     if (!iconStripReading_.valid())
         return;
@@ -201,7 +201,7 @@ void TMainForm::takeIconStrip()
     renderer_->redrawPlan();
 }
 
-void TMainForm::connectWindows()
+void MainWindow::connectWindows()
 {
     if (windowsConnected_)
         return;
@@ -221,15 +221,15 @@ void TMainForm::connectWindows()
     connectIconWindows();
     if (SelectProjectWindow* kinds = windows_.selectProjectWindow) {
         connect(kinds, &SelectProjectWindow::planKindChosen, this, guarded(this, [this] {
-                    Ulka1Click();
+                    switchToPlanPanel();
                     show();
                 }));
         connect(kinds, &SelectProjectWindow::lumiqKindChosen, this, guarded(this, [this] {
-                    Botonera1Click();
+                    switchToLumiq();
                     show();
                 }));
         connect(kinds, &SelectProjectWindow::doorPhoneKindChosen, this, guarded(this, [this] {
-                    YatuClick();
+                    switchToDoorPhone();
                     show();
                 }));
     }
@@ -256,7 +256,7 @@ void TMainForm::connectWindows()
     }
     if (SelectPlansRoomsWindow* openMode = windows_.selectPlansRoomsWindow) {
         connect(openMode, &SelectPlansRoomsWindow::modeChosen, this, guarded(this, [this] {
-                    YatuClick();
+                    switchToDoorPhone();
                     renderer_->redrawPlan();
                     refreshCanvas();
                 }));
@@ -264,18 +264,18 @@ void TMainForm::connectWindows()
     connectRoomsWindow();
 }
 
-void TMainForm::setUserAsker(std::unique_ptr<UserAsker> asker)
+void MainWindow::setUserAsker(std::unique_ptr<UserAsker> asker)
 {
     if (asker)
         asker_ = std::move(asker);
 }
 
-void TMainForm::setPropertyPanel(PropertyPanelInterface* panel)
+void MainWindow::setPropertyPanel(PropertyPanelInterface* panel)
 {
     panel_ = panel ? panel : panelAdapter_.get();
 }
 
-void TMainForm::createPropertyPanel()
+void MainWindow::createPropertyPanel()
 {
     propertyPanel_ = new PropertyPanel(state_, editor_);
     PanelPropiedades->setWidget(propertyPanel_);
@@ -309,7 +309,7 @@ void TMainForm::createPropertyPanel()
             guarded(this, [this] { propertyPanel_->toggleGeneralParameters(); }));
 }
 
-void TMainForm::fitPropertyColumn()
+void MainWindow::fitPropertyColumn()
 {
     // The column scrolls up and down, never sideways: it is as wide as the
     // panel can ask for any kind (measurePropertyColumn), with room for the
@@ -323,7 +323,7 @@ void TMainForm::fitPropertyColumn()
         PanelPropiedades->setMinimumWidth(wanted);
 }
 
-void TMainForm::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     // The language pass has given the panel its texts by now.
     if (!event->spontaneous())
@@ -331,28 +331,29 @@ void TMainForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-void TMainForm::measurePropertyColumn()
+void MainWindow::measurePropertyColumn()
 {
     widestPanelWidth_ = propertyPanel_->widestWidth();
     fitPropertyColumn();
 }
 
-int TMainForm::currentPlanIndex() const
+int MainWindow::currentPlanIndex() const
 {
     return editor_.currentPlan;
 }
 
-bool TMainForm::commitAndClearPropertyPanel()
+bool MainWindow::commitAndClearPropertyPanel()
 {
     return panel_->commitAndClearPropertyPanel();
 }
 
-bool TMainForm::showSelectedObjectProperties()
+bool MainWindow::showSelectedObjectProperties()
 {
     return panel_->showSelectedObjectProperties();
 }
 
-QAction* TMainForm::addMenuItem(QMenu* menu, const char* name, const QString& text, void (TMainForm::*slot)())
+QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, const QString& text,
+                                 void (MainWindow::*slot)())
 {
     QAction* action = menu->addAction(text);
     action->setObjectName(QLatin1String(name));
@@ -361,7 +362,7 @@ QAction* TMainForm::addMenuItem(QMenu* menu, const char* name, const QString& te
     return action;
 }
 
-void TMainForm::createMenus()
+void MainWindow::createMenus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -373,22 +374,22 @@ void TMainForm::createMenus()
     };
     // Commands that report whether they went through are wrapped: the menu
     // only needs them run.
-    const auto run = [this](bool (TMainForm::*command)()) {
+    const auto run = [this](bool (MainWindow::*command)()) {
         return guarded(this, [this, command] { (this->*command)(); });
     };
 
     MenuArchivo = addMenu("Archivo1", "Archivo");
     QAction* nuevo = addMenuItem(MenuArchivo, "Nuevo1", translate("Nuevo Proyecto"), nullptr);
-    connect(nuevo, &QAction::triggered, this, run(&TMainForm::Nuevo1Click));
+    connect(nuevo, &QAction::triggered, this, run(&MainWindow::newProject));
     nuevo->setShortcut(QKeySequence::New);
     QAction* abrir = addMenuItem(MenuArchivo, "Abrir1", translate("Abrir"), nullptr);
-    connect(abrir, &QAction::triggered, this, run(&TMainForm::Abrir1Click));
+    connect(abrir, &QAction::triggered, this, run(&MainWindow::openProject));
     abrir->setShortcut(QKeySequence::Open);
     QAction* guardar = addMenuItem(MenuArchivo, "Guardar1", translate("Guardar"), nullptr);
-    connect(guardar, &QAction::triggered, this, run(&TMainForm::Guardar1Click));
+    connect(guardar, &QAction::triggered, this, run(&MainWindow::saveProject));
     guardar->setShortcut(QKeySequence::Save);
     QAction* guardarComo = addMenuItem(MenuArchivo, "GuardarComo1", translate("Guardar Como"), nullptr);
-    connect(guardarComo, &QAction::triggered, this, run(&TMainForm::GuardarComo1Click));
+    connect(guardarComo, &QAction::triggered, this, run(&MainWindow::saveProjectAs));
     guardarComo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     nuevo->setIcon(editorIcon(QStringLiteral("new")));
     abrir->setIcon(editorIcon(QStringLiteral("open")));
@@ -396,61 +397,76 @@ void TMainForm::createMenus()
     guardarComo->setIcon(editorIcon(QStringLiteral("saveAs")));
     MenuArchivo->addSeparator();
     addMenuItem(MenuArchivo, "Buscaractualizacionespendientes1", translate("Buscar actualizaciones"),
-                &TMainForm::Buscaractualizacionespendientes1Click);
+                &MainWindow::checkForUpdates);
     MenuArchivo->addSeparator();
-    addMenuItem(MenuArchivo, "Salir1", translate("Salir"), &TMainForm::Salir1Click);
+    addMenuItem(MenuArchivo, "Salir1", translate("Salir"), &MainWindow::quitProgram);
 
     MenuDispositivo = addMenu("Dispositivo1", "Dispositivo");
-    QAction* vorna = addMenuItem(MenuDispositivo, "Ulka1", translate("VORNA/KABRIX"), &TMainForm::Ulka1Click);
-    QAction* botonera = addMenuItem(MenuDispositivo, "Botonera1", translate("Lumiq"), &TMainForm::Botonera1Click);
+    QAction* vorna =
+        addMenuItem(MenuDispositivo, "Ulka1", translate("VORNA/KABRIX"), &MainWindow::switchToPlanPanel);
+    QAction* botonera =
+        addMenuItem(MenuDispositivo, "Botonera1", translate("Lumiq"), &MainWindow::switchToLumiq);
     vorna->setCheckable(true);
     botonera->setCheckable(true);
-    addMenuItem(MenuDispositivo, "Actualizar1", translate("Actualización de firmware"), &TMainForm::Actualizar1Click);
+    addMenuItem(MenuDispositivo, "Actualizar1", translate("Actualización de firmware"),
+                &MainWindow::showFirmwareUpdateWindow);
     MenuDispositivo->addSeparator();
-    addMenuItem(MenuDispositivo, "Escritorio1", translate("Escritorio remoto"), &TMainForm::Escritorio1Click);
+    addMenuItem(MenuDispositivo, "Escritorio1", translate("Escritorio remoto"),
+                &MainWindow::showRemoteDesktopWindow);
 
     MenuProyecto = addMenu("Proyecto1", "Proyecto");
-    addMenuItem(MenuProyecto, "ExportarInstaldat1", translate("Volcar Proyecto"), &TMainForm::ExportarInstaldat1Click)
+    addMenuItem(MenuProyecto, "ExportarInstaldat1", translate("Volcar Proyecto"),
+                &MainWindow::transferToPanel)
         ->setIcon(editorIcon(QStringLiteral("transfer")));
-    addMenuItem(MenuProyecto, "DirfsicaUlka1", translate("Dir. individual"), &TMainForm::DirfsicaUlka1Click);
+    addMenuItem(MenuProyecto, "DirfsicaUlka1", translate("Dir. individual"),
+                &MainWindow::showIndividualAddressWindow);
     MenuProyecto->addSeparator();
-    addMenuItem(MenuProyecto, "Fechayhora1", translate("Fecha/Hora"), &TMainForm::Fechayhora1Click);
-    addMenuItem(MenuProyecto, "Alarmastcnicas1", translate("Alarmas técnicas"), &TMainForm::SpeedButtonAlarmasClick);
-    addMenuItem(MenuProyecto, "Intrusin1", translate("Intrusión"), &TMainForm::Intrusin1Click);
+    addMenuItem(MenuProyecto, "Fechayhora1", translate("Fecha/Hora"), &MainWindow::showDateTimeWindow);
+    addMenuItem(MenuProyecto, "Alarmastcnicas1", translate("Alarmas técnicas"),
+                &MainWindow::showTechnicalAlarmsWindow);
+    addMenuItem(MenuProyecto, "Intrusin1", translate("Intrusión"), &MainWindow::showIntrusionWindow);
     addMenuItem(MenuProyecto, "Simulacindepresencia1", translate("Simulación de presencia"),
-                &TMainForm::SpeedButtonSimulacionPresenciaClick);
+                &MainWindow::showPresenceSimulationWindow);
     MenuProyecto->addSeparator();
-    addMenuItem(MenuProyecto, "Geolocalizacin1", translate("Geolocalización"), &TMainForm::Geolocalizacin1Click);
-    addMenuItem(MenuProyecto, "Macros1", translate("Macros"), &TMainForm::Macros1Click);
-    addMenuItem(MenuProyecto, "Temporizaciones1", translate("Temporizaciones"), &TMainForm::Temporizaciones1Click);
+    addMenuItem(MenuProyecto, "Geolocalizacin1", translate("Geolocalización"),
+                &MainWindow::showLocationWindow);
+    addMenuItem(MenuProyecto, "Macros1", translate("Macros"), &MainWindow::showMacrosWindow);
+    addMenuItem(MenuProyecto, "Temporizaciones1", translate("Temporizaciones"),
+                &MainWindow::showTimingsWindow);
     MenuProyecto->addSeparator();
-    addMenuItem(MenuProyecto, "Puertaslgicas1", translate("Puertas lógicas"), &TMainForm::Puertaslgicas1Click);
-    addMenuItem(MenuProyecto, "Scripts1", QStringLiteral("Scripts"), &TMainForm::Scripts1Click);
-    addMenuItem(MenuProyecto, "Filtrado1", translate("Filtrado"), &TMainForm::Filtrado1Click);
-    addMenuItem(MenuProyecto, "Polling1", QStringLiteral("Polling"), &TMainForm::Polling1Click);
+    addMenuItem(MenuProyecto, "Puertaslgicas1", translate("Puertas lógicas"),
+                &MainWindow::showLogicGatesWindow);
+    addMenuItem(MenuProyecto, "Scripts1", QStringLiteral("Scripts"), &MainWindow::showScriptsWindow);
+    addMenuItem(MenuProyecto, "Filtrado1", translate("Filtrado"), &MainWindow::showFilterWindow);
+    addMenuItem(MenuProyecto, "Polling1", QStringLiteral("Polling"), &MainWindow::showPollingWindow);
 
     MenuEntorno = addMenu("Entorno1", "Entorno");
     // The two group-address items are the property panel's; it connects them.
     addMenuItem(MenuEntorno, "ImportarDireccionesGrupo1", translate("Importar Direcciones Grupo"), nullptr);
     addMenuItem(MenuEntorno, "RestaurarDireccionesGrupo1", translate("Restaurar Direcciones Grupo"), nullptr);
-    addMenuItem(MenuEntorno, "Importaricono1", translate("Importar Icono"), &TMainForm::Importaricono1Click);
-    addMenuItem(MenuEntorno, "Importariconos1", translate("Importar Iconos"), &TMainForm::Importariconos1Click);
-    addMenuItem(MenuEntorno, "Restaurariconos1", translate("Borrar Icono"), &TMainForm::Restaurariconos1Click);
-    addMenuItem(MenuEntorno, "Borrariconos1", translate("Borrar Iconos"), &TMainForm::Borrariconos1Click);
+    addMenuItem(MenuEntorno, "Importaricono1", translate("Importar Icono"), &MainWindow::importIconOrTheme);
+    addMenuItem(MenuEntorno, "Importariconos1", translate("Importar Iconos"),
+                &MainWindow::importIconFolderOrExportTheme);
+    addMenuItem(MenuEntorno, "Restaurariconos1", translate("Borrar Icono"),
+                &MainWindow::showIconRemovalWindow);
+    addMenuItem(MenuEntorno, "Borrariconos1", translate("Borrar Iconos"),
+                &MainWindow::removeAllImportedIcons);
 
     MenuIdioma = addMenu("Idioma1", "Idioma");
-    addMenuItem(MenuIdioma, "Espaol1", translate("Español"), &TMainForm::Espaol1Click)->setCheckable(true);
-    addMenuItem(MenuIdioma, "Ingls1", translate("Inglés"), &TMainForm::Ingls1Click)->setCheckable(true);
+    addMenuItem(MenuIdioma, "Espaol1", translate("Español"), &MainWindow::switchToSpanish)
+        ->setCheckable(true);
+    addMenuItem(MenuIdioma, "Ingls1", translate("Inglés"), &MainWindow::switchToEnglish)->setCheckable(true);
 
     MenuAyuda = addMenu("Ayuda1", "Ayuda");
-    QAction* help = addMenuItem(MenuAyuda, "AyudaQIVOKNX1", translate("Ayuda QIVO KNX"), &TMainForm::AyudaQIVOKNX1Click);
+    QAction* help =
+        addMenuItem(MenuAyuda, "AyudaQIVOKNX1", translate("Ayuda QIVO KNX"), &MainWindow::openHelpPage);
     // The product page is a setting; without one the command is off.
     help->setEnabled(!settings_.productPage.trimmed().isEmpty());
-    addMenuItem(MenuAyuda, "SobreQIVOKNX1", translate("Acerca de..."), &TMainForm::SobreQIVOKNX1Click);
+    addMenuItem(MenuAyuda, "SobreQIVOKNX1", translate("Acerca de..."), &MainWindow::showAboutWindow);
 }
 
-QToolButton* TMainForm::addToolButton(const char* name, const char* icon, const QString& hint,
-                                      void (TMainForm::*slot)())
+QToolButton* MainWindow::addToolButton(const char* name, const char* icon, const QString& hint,
+                                       void (MainWindow::*slot)())
 {
     auto* button = new QToolButton(PanelControl);
     button->setObjectName(QLatin1String(name));
@@ -465,7 +481,7 @@ QToolButton* TMainForm::addToolButton(const char* name, const char* icon, const 
     return button;
 }
 
-void TMainForm::createToolbar(QWidget* area)
+void MainWindow::createToolbar(QWidget* area)
 {
     // Made in place under its look's sheet, set first: a control that joins a
     // sheet's reach once made is restyled through it (a combo makes its popup
@@ -476,28 +492,28 @@ void TMainForm::createToolbar(QWidget* area)
     auto* bar = new QHBoxLayout(PanelControl);
     bar->setContentsMargins(8, 4, 8, 4);
     bar->setSpacing(2);
-    const auto runBool = [this](QToolButton* button, bool (TMainForm::*command)()) {
+    const auto runBool = [this](QToolButton* button, bool (MainWindow::*command)()) {
         connect(button, &QToolButton::clicked, this, guarded(this, [this, command] { (this->*command)(); }));
     };
 
     SpeedButtonNewProject = addToolButton("SpeedButtonNewProject", "new", translate("Nuevo Proyecto"), nullptr);
-    runBool(SpeedButtonNewProject, &TMainForm::Nuevo1Click);
+    runBool(SpeedButtonNewProject, &MainWindow::newProject);
     SpeedButtonOpenProject = addToolButton("SpeedButtonOpenProject", "open", translate("Abrir"), nullptr);
-    runBool(SpeedButtonOpenProject, &TMainForm::Abrir1Click);
+    runBool(SpeedButtonOpenProject, &MainWindow::openProject);
     SpeedButtonSave = addToolButton("SpeedButtonSave", "save", translate("Guardar"), nullptr);
-    runBool(SpeedButtonSave, &TMainForm::Guardar1Click);
+    runBool(SpeedButtonSave, &MainWindow::saveProject);
     SpeedButtonSaveAs = addToolButton("SpeedButtonSaveAs", "saveAs", translate("Guardar Como"), nullptr);
-    runBool(SpeedButtonSaveAs, &TMainForm::GuardarComo1Click);
+    runBool(SpeedButtonSaveAs, &MainWindow::saveProjectAs);
     bar->addSpacing(6);
     bar->addWidget(separatorLine(PanelControl));
     bar->addSpacing(6);
 
     SpeedButtonMapOpen = addToolButton("SpeedButtonMapOpen", "mapOpen", translate("Cargar Plano"),
-                                       &TMainForm::SpeedButtonCargarPlanoClick);
-    SpeedButtonMapDelete =
-        addToolButton("SpeedButtonMapDelete", "mapDelete", translate("Borrar Plano"), &TMainForm::Buttonbo);
+                                       &MainWindow::loadPlanBackground);
+    SpeedButtonMapDelete = addToolButton("SpeedButtonMapDelete", "mapDelete", translate("Borrar Plano"),
+                                         &MainWindow::deletePlan);
     SpeedButtonMapPrevious = addToolButton("SpeedButtonMapPrevious", "previous", translate("Plano anterior"),
-                                           &TMainForm::ButtonPlanoAnteriorClick);
+                                           &MainWindow::showPreviousPlan);
     ComboBoxPlano = new QComboBox(PanelControl);
     ComboBoxPlano->setObjectName(QStringLiteral("ComboBoxPlano"));
     for (int plan = 0; plan < ProjectState::kPlanCount; ++plan)
@@ -507,10 +523,11 @@ void TMainForm::createToolbar(QWidget* area)
     ComboBoxPlano->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBoxPlano->setFocusPolicy(Qt::ClickFocus);
     // Only the user's choice changes the plan: code that selects an item runs nothing.
-    connect(ComboBoxPlano, &QComboBox::activated, this, guarded(this, [this](int index) { ComboBoxPlanoChange(index); }));
+    connect(ComboBoxPlano, &QComboBox::activated, this,
+            guarded(this, [this](int index) { planChosen(index); }));
     bar->addWidget(ComboBoxPlano);
-    SpeedButtonMapNext = addToolButton("SpeedButtonMapNext", "next", translate("Siguiente plano"),
-                                       &TMainForm::ButtonPlanoSiguienteClick);
+    SpeedButtonMapNext =
+        addToolButton("SpeedButtonMapNext", "next", translate("Siguiente plano"), &MainWindow::showNextPlan);
     bar->addSpacing(10);
 
     CheckBoxGrid = new QCheckBox(PanelControl);
@@ -518,7 +535,7 @@ void TMainForm::createToolbar(QWidget* area)
     CheckBoxGrid->setIcon(editorIcon(QStringLiteral("grid")));
     CheckBoxGrid->setIconSize(QSize(kToolIconSize, kToolIconSize));
     CheckBoxGrid->setFocusPolicy(Qt::NoFocus);
-    connect(CheckBoxGrid, &QCheckBox::clicked, this, guarded(this, [this](bool on) { CheckBoxGridClick(on); }));
+    connect(CheckBoxGrid, &QCheckBox::clicked, this, guarded(this, [this](bool on) { gridToggled(on); }));
     bar->addWidget(CheckBoxGrid);
     PanelGrid = new QWidget(PanelControl);
     PanelGrid->setObjectName(QStringLiteral("PanelGrid"));
@@ -531,7 +548,8 @@ void TMainForm::createToolbar(QWidget* area)
     for (int step = 10; step <= 100; step += 10)
         ComboBoxGrid->addItem(QString::number(step));
     ComboBoxGrid->setFocusPolicy(Qt::ClickFocus);
-    connect(ComboBoxGrid, &QComboBox::activated, this, guarded(this, [this](int index) { ComboBoxGridChange(index); }));
+    connect(ComboBoxGrid, &QComboBox::activated, this,
+            guarded(this, [this](int index) { gridStepChosen(index); }));
     gridLayout->addWidget(ComboBoxGrid);
     bar->addWidget(PanelGrid);
     bar->addSpacing(6);
@@ -539,32 +557,33 @@ void TMainForm::createToolbar(QWidget* area)
     bar->addSpacing(6);
 
     SpeedButtonAlarmas = addToolButton("SpeedButtonAlarmas", "alarms", translate("Alarmas técnicas"),
-                                       &TMainForm::SpeedButtonAlarmasClick);
-    SpeedButtonIntrusion =
-        addToolButton("SpeedButtonIntrusion", "intrusion", translate("Intrusión"), &TMainForm::Intrusin1Click);
+                                       &MainWindow::showTechnicalAlarmsWindow);
+    SpeedButtonIntrusion = addToolButton("SpeedButtonIntrusion", "intrusion", translate("Intrusión"),
+                                         &MainWindow::showIntrusionWindow);
     SpeedButtonSimulacionPresencia =
         addToolButton("SpeedButtonSimulacionPresencia", "presence", translate("Simulación de presencia"),
-                      &TMainForm::SpeedButtonSimulacionPresenciaClick);
-    SpeedButtonSalPanConf = addToolButton("SpeedButtonSalPanConf", "screenSaver",
-                                          translate("Configurar salvapantallas"), &TMainForm::SpeedButton10Click);
+                      &MainWindow::showPresenceSimulationWindow);
+    SpeedButtonSalPanConf =
+        addToolButton("SpeedButtonSalPanConf", "screenSaver", translate("Configurar salvapantallas"),
+                      &MainWindow::showScreenSaverWindow);
     SpeedButtonPalette = addToolButton("SpeedButtonPalette", "palette", translate("configurar apariencia"),
-                                       &TMainForm::SpeedButtonPaletteClick);
+                                       &MainWindow::showPaletteWindow);
     // The general-settings panel is the property panel's; it connects this button.
     SpeedButtonSuperUser =
         addToolButton("SpeedButtonSuperUser", "generalSettings", translate("ajustes generales"), nullptr);
-    SpeedButtonDefaultAction = addToolButton(
-        "SpeedButtonDefaultAction", "defaultAction",
-        translate("configurar acciones por defecto cuando el dispositivo está en reposo"),
-        &TMainForm::SpeedButtonDefaultActionClick);
+    SpeedButtonDefaultAction =
+        addToolButton("SpeedButtonDefaultAction", "defaultAction",
+                      translate("configurar acciones por defecto cuando el dispositivo está en reposo"),
+                      &MainWindow::showDefaultActionWindow);
     bar->addStretch(1);
     SpeedButtonFTP = addToolButton("SpeedButtonFTP", "transfer", translate("Volcar Proyecto"),
-                                   &TMainForm::ExportarInstaldat1Click);
+                                   &MainWindow::transferToPanel);
     SpeedButtonFTP->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButtonFTP->setText(translate("Volcar Proyecto"));
     SpeedButtonFTP->setProperty("accent", true);
 }
 
-void TMainForm::createCentralArea()
+void MainWindow::createCentralArea()
 {
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("CentralArea"));
@@ -613,11 +632,11 @@ void TMainForm::createCentralArea()
     ImagePrincipal = new PlanCanvas;
     ScrollBoxPrincipal->setWidget(ImagePrincipal);
     connect(ImagePrincipal, &PlanCanvas::mousePressed, this,
-            guarded(this, [this](Qt::MouseButton b, QPoint p) { ImagePrincipalMouseDown(b, p); }));
+            guarded(this, [this](Qt::MouseButton b, QPoint p) { canvasPressed(b, p); }));
     connect(ImagePrincipal, &PlanCanvas::mouseMoved, this,
-            guarded(this, [this](QPoint p) { ImagePrincipalMouseMove(p); }));
+            guarded(this, [this](QPoint p) { canvasMoved(p); }));
     connect(ImagePrincipal, &PlanCanvas::mouseReleased, this,
-            guarded(this, [this](Qt::MouseButton b, QPoint p) { ImagePrincipalMouseUp(b, p); }));
+            guarded(this, [this](Qt::MouseButton b, QPoint p) { canvasReleased(b, p); }));
     connect(ImagePrincipal, &PlanCanvas::contextMenuWanted, this,
             guarded(this, [this](QPoint global) { showPopupMenu(global); }));
     canvasColumn->addWidget(ScrollBoxPrincipal, 1);
@@ -632,7 +651,7 @@ void TMainForm::createCentralArea()
     EmptyPlanHint->setAutoRaise(true);
     EmptyPlanHint->setCursor(Qt::PointingHandCursor);
     EmptyPlanHint->hide();
-    connect(EmptyPlanHint, &QToolButton::clicked, this, guarded(this, [this] { SpeedButtonCargarPlanoClick(); }));
+    connect(EmptyPlanHint, &QToolButton::clicked, this, guarded(this, [this] { loadPlanBackground(); }));
     row->addWidget(Panel2, 1);
 
     // Right: the property panel, scrolled when the window is low.
@@ -646,7 +665,7 @@ void TMainForm::createCentralArea()
     setCentralWidget(central);
 }
 
-void TMainForm::createStatusBar()
+void MainWindow::createStatusBar()
 {
     StatusKind = new QLabel;
     StatusKind->setObjectName(QStringLiteral("StatusKind"));
@@ -662,25 +681,29 @@ void TMainForm::createStatusBar()
     statusBar()->addPermanentWidget(StatusCanvasSize);
 }
 
-void TMainForm::createObjectPopupMenu()
+void MainWindow::createObjectPopupMenu()
 {
     PopupMenuObjeto = new QMenu(this);
     PopupMenuObjeto->setObjectName(QStringLiteral("PopupMenuObjeto"));
-    addMenuItem(PopupMenuObjeto, "Borrar1", translate("Borrar"), &TMainForm::Borrar1Click);
-    addMenuItem(PopupMenuObjeto, "Copiar1", translate("Copiar"), &TMainForm::Copiar1Click);
-    addMenuItem(PopupMenuObjeto, "Pegar1", translate("Pegar"), &TMainForm::Pegar1Click);
+    addMenuItem(PopupMenuObjeto, "Borrar1", translate("Borrar"), &MainWindow::deleteSelectedObject);
+    addMenuItem(PopupMenuObjeto, "Copiar1", translate("Copiar"), &MainWindow::copySelectedObject);
+    addMenuItem(PopupMenuObjeto, "Pegar1", translate("Pegar"), &MainWindow::pasteCopiedObject);
     addMenuItem(PopupMenuObjeto, "CambiarIcono1", translate("Cambiar Icono"),
-                &TMainForm::FormTermostatoCambiarIcono1Click);
-    addMenuItem(PopupMenuObjeto, "TraeralFrente1", translate("Traer al Frente"), &TMainForm::TraeralFrente1Click);
-    addMenuItem(PopupMenuObjeto, "Mo1", translate("Mover Arriba (Ctrl + Up)"), &TMainForm::Mo1Click);
-    addMenuItem(PopupMenuObjeto, "MoverAbajo1", translate("Mover Abajo (Ctrl + Down)"), &TMainForm::MoverAbajo1Click);
-    addMenuItem(PopupMenuObjeto, "MoverIzquierda1", translate("Mover Izquierda (Ctrl + Left)"), &TMainForm::MoverIzquierda1Click);
-    addMenuItem(PopupMenuObjeto, "MoverDerecha1", translate("Mover Derecha (Ctrl + Right)"), &TMainForm::MoverDerecha1Click);
-    connect(PopupMenuObjeto, &QMenu::aboutToShow, this, guarded(this, [this] { PopupMenuObjetoPopup(); }));
+                &MainWindow::changeSelectedObjectIcon);
+    addMenuItem(PopupMenuObjeto, "TraeralFrente1", translate("Traer al Frente"),
+                &MainWindow::bringSelectedObjectToFront);
+    addMenuItem(PopupMenuObjeto, "Mo1", translate("Mover Arriba (Ctrl + Up)"), &MainWindow::swapLumiqKeyUp);
+    addMenuItem(PopupMenuObjeto, "MoverAbajo1", translate("Mover Abajo (Ctrl + Down)"),
+                &MainWindow::swapLumiqKeyDown);
+    addMenuItem(PopupMenuObjeto, "MoverIzquierda1", translate("Mover Izquierda (Ctrl + Left)"),
+                &MainWindow::swapLumiqKeyLeft);
+    addMenuItem(PopupMenuObjeto, "MoverDerecha1", translate("Mover Derecha (Ctrl + Right)"),
+                &MainWindow::swapLumiqKeyRight);
+    connect(PopupMenuObjeto, &QMenu::aboutToShow, this, guarded(this, [this] { prepareObjectPopupMenu(); }));
     createRoomsPopup();
 }
 
-void TMainForm::createTimers()
+void MainWindow::createTimers()
 {
     const auto makeTimer = [this](const char* name, int interval, bool singleShot) {
         auto* timer = new QTimer(this);
@@ -695,22 +718,22 @@ void TMainForm::createTimers()
     TimerPendingUpdates = makeTimer("TimerPendingUpdates", 5000, false);
     TimerClock = makeTimer("TimerClock", 10000, false);
 
-    connect(TimerStart, &QTimer::timeout, this, guarded(this, [this] { TimerStartTimer(); }));
-    connect(TimerCheckUpdates, &QTimer::timeout, this, guarded(this, [this] { TimerCheckUpdatesTimer(); }));
-    connect(TimerPendingUpdates, &QTimer::timeout, this, guarded(this, [this] { TimerPendingUpdatesTimer(); }));
-    connect(TimerClock, &QTimer::timeout, this, guarded(this, [this] { TimerClockTimer(); }));
+    connect(TimerStart, &QTimer::timeout, this, guarded(this, [this] { startWithNewProject(); }));
+    connect(TimerCheckUpdates, &QTimer::timeout, this, guarded(this, [this] { checkForUpdatesOnce(); }));
+    connect(TimerPendingUpdates, &QTimer::timeout, this, guarded(this, [this] { showPendingUpdates(); }));
+    connect(TimerClock, &QTimer::timeout, this, guarded(this, [this] { redrawLumiqClock(); }));
     // Runs from start-up unless the installer switched the automatic check off.
     if (settings_.automaticUpdateCheck)
         TimerCheckUpdates->start();
 }
 
-void TMainForm::armStartTimer()
+void MainWindow::armStartTimer()
 {
     if (state_.showAdviceOnStartup == 1)
         TimerStart->start();
 }
 
-void TMainForm::applyDarkLook()
+void MainWindow::applyDarkLook()
 {
     // On the window's own areas only (the toolbar has its own from its
     // making): a sheet on the window itself would reach every control of the

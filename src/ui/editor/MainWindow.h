@@ -1,3 +1,5 @@
+// The main window: the plan canvas with the icon palette, the property panel, the menus and the toolbar.
+
 #pragma once
 
 #include "editor/EditOutcome.h"
@@ -51,7 +53,7 @@ inline constexpr const char* kLeftOutEntriesMessageName = "LeftOutEntriesMessage
 inline constexpr const char* kMissingPicturesMessageName = "MissingPicturesMessage";  // saved without these pictures
 inline constexpr const char* kOpeningNoticesMessageName = "OpeningNoticesMessage";  // values an open changed
 
-// The editor's main window and the application's main form: the plan canvas in
+// The editor's main window, which is the application's too: the plan canvas in
 // the middle, the icon palette on the left, the property panel on the right, a
 // toolbar, the main menu and four timers. Closing it ends the message loop; it
 // owns the other 29 windows as its children.
@@ -60,13 +62,13 @@ inline constexpr const char* kOpeningNoticesMessageName = "OpeningNoticesMessage
 // by (ComboBoxPlano, SpeedButtonMapOpen, ImagePrincipal, menu entries Guardar1,
 // Abrir1, ...). Questions and file choices go through a UserAsker, so that a
 // test can answer them.
-class TMainForm : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `windows` is the registry the start-up fills; it may still be empty here.
-    TMainForm(ProjectState& state, EditorState& editor, const AppSettings& settings, const Windows& windows,
-              QWidget* parent = nullptr);
-    ~TMainForm() override;
+    MainWindow(ProjectState& state, EditorState& editor, const AppSettings& settings, const Windows& windows,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Connects the windows the main window drives (project-kind dialogs); the
     // start-up calls it once all 30 exist.
@@ -194,106 +196,107 @@ public:
 public slots:
     // Project commands. Each returns whether it went through (a save question
     // answered Cancel, a cancelled or failed save stop it).
-    bool Nuevo1Click();
-    bool Abrir1Click();
-    bool Guardar1Click();
-    bool GuardarComo1Click();
-    void Salir1Click();
+    bool newProject();
+    bool openProject();
+    bool saveProject();
+    bool saveProjectAs();
+    void quitProgram();
 
     // Project kinds.
-    void Ulka1Click();
-    void YatuClick();
-    void Botonera1Click();
+    void switchToPlanPanel();
+    void switchToDoorPhone();
+    void switchToLumiq();
 
     // Language.
-    void Espaol1Click();
-    void Ingls1Click();
+    void switchToSpanish();
+    void switchToEnglish();
 
     // Dump to the panel.
-    void ExportarInstaldat1Click();
+    void transferToPanel();
 
     // Windows opened from the menus and the toolbar.
-    void SpeedButtonAlarmasClick();
-    void Intrusin1Click();
-    void SpeedButtonSimulacionPresenciaClick();
-    void SpeedButton10Click();  // screen saver
-    void DirfsicaUlka1Click();
-    void Fechayhora1Click();
-    void Geolocalizacin1Click();
-    void Macros1Click();
-    void Temporizaciones1Click();
-    void Puertaslgicas1Click();
-    void Scripts1Click();
-    void Filtrado1Click();
-    void Polling1Click();
-    void Actualizar1Click();
-    void Escritorio1Click();
-    void SpeedButtonPaletteClick();
-    void SpeedButtonDefaultActionClick();
-    void SobreQIVOKNX1Click();
-    void AyudaQIVOKNX1Click();
-    void Buscaractualizacionespendientes1Click();
+    void showTechnicalAlarmsWindow();
+    void showIntrusionWindow();
+    void showPresenceSimulationWindow();
+    void showScreenSaverWindow();
+    void showIndividualAddressWindow();
+    void showDateTimeWindow();
+    void showLocationWindow();
+    void showMacrosWindow();
+    void showTimingsWindow();
+    void showLogicGatesWindow();
+    void showScriptsWindow();
+    void showFilterWindow();
+    void showPollingWindow();
+    void showFirmwareUpdateWindow();
+    void showRemoteDesktopWindow();
+    void showPaletteWindow();
+    void showDefaultActionWindow();
+    void showAboutWindow();
+    void openHelpPage();
+    void checkForUpdates();
 
     // Icons and themes of the "Entorno" menu.
-    void Importaricono1Click();
-    void Importariconos1Click();
-    void Restaurariconos1Click();
-    void Borrariconos1Click();
+    void importIconOrTheme();
+    void importIconFolderOrExportTheme();
+    void showIconRemovalWindow();
+    void removeAllImportedIcons();
 
     // Plans and canvas.
-    void SpeedButtonCargarPlanoClick();
-    void Buttonbo();
-    void ButtonPlanoAnteriorClick();
-    void ButtonPlanoSiguienteClick();
-    void ComboBoxPlanoChange(int index);
-    void ComboBoxGridChange(int index);
-    void CheckBoxGridClick(bool checked);
+    void loadPlanBackground();
+    void deletePlan();
+    void showPreviousPlan();
+    void showNextPlan();
+    void planChosen(int index);
+    void gridStepChosen(int index);
+    void gridToggled(bool checked);
 
     // Objects on the canvas.
-    void ImagePrincipalMouseDown(Qt::MouseButton button, QPoint point);
-    void ImagePrincipalMouseMove(QPoint point);
-    void ImagePrincipalMouseUp(Qt::MouseButton button, QPoint point);
+    void canvasPressed(Qt::MouseButton button, QPoint point);
+    void canvasMoved(QPoint point);
+    void canvasReleased(Qt::MouseButton button, QPoint point);
     void startDrag(PaletteIcon* icon);
-    void Borrar1Click();
-    void FormTermostatoCambiarIcono1Click();
-    void TraeralFrente1Click();
-    void PopupMenuObjetoPopup();
+    void deleteSelectedObject();
+    void changeSelectedObjectIcon();
+    void bringSelectedObjectToFront();
+    void prepareObjectPopupMenu();
 
     // Copy and paste (MainWindowKeys.cpp).
-    void Copiar1Click();
-    void Pegar1Click();
+    void copySelectedObject();
+    void pasteCopiedObject();
     // A click on the window background or a property-panel field: "Pegar" has nothing to paste.
-    void DismissFocusPanelPrincipal();
+    void forgetCopySource();
 
     // Keys (MainWindowKeys.cpp): the editor's key commands, for keys the focused control leaves alone.
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void runKeyFor(int key, Qt::KeyboardModifiers modifiers);
     // Lumiq: the canvas popup's key exchanges.
-    void Mo1Click();
-    void MoverAbajo1Click();
-    void MoverIzquierda1Click();
-    void MoverDerecha1Click();
+    void swapLumiqKeyUp();
+    void swapLumiqKeyDown();
+    void swapLumiqKeyLeft();
+    void swapLumiqKeyRight();
     // Rooms mode (MainWindowRooms.cpp): the room tree's commands, which the keys
     // reach too (Ctrl+Up, Ctrl+C, Ctrl+X), and the room header's.
-    void UpNodeRoom();
-    void Copiarnodo1Click();
-    void MoveRoomNode();
+    void moveRoomNodeUp();
+    void copyRoomNode();
+    void moveRoomNode();
     void rebuildRoomTree();
-    void RoomNameKeyUp(const QString& text);
-    void RoomNameExit();
-    void SelectRoomImageClick();
-    void SelectRoomColorClick();
+    void renameRoom(const QString& text);
+    void leaveRoomName();
+    void chooseRoomImage();
+    void chooseRoomColour();
     // The tree's current node, however it became current, is the selected object.
-    void SelectedNodesTreeChange(QTreeWidgetItem* current);
+    void selectCurrentRoomNode(QTreeWidgetItem* current);
     // A press on a node selects the node's own object (either button).
-    void ShowPopup(QTreeWidgetItem* item);
+    void roomNodePressed(QTreeWidgetItem* item);
     // A left click on a node shows its object in the property panel.
-    void ShowObjectConfig(QTreeWidgetItem* item);
+    void roomNodeClicked(QTreeWidgetItem* item);
 
-    // Timers.
-    void TimerStartTimer();
-    void TimerCheckUpdatesTimer();
-    void TimerPendingUpdatesTimer();
-    void TimerClockTimer();
+    // Timers: New once after start-up, the update check once, the pending
+    // updates once the project kind is chosen, the Lumiq page's clock.
+    void startWithNewProject();
+    void checkForUpdatesOnce();
+    void showPendingUpdates();
+    void redrawLumiqClock();
 
 signals:
     // The window has closed: the message loop ends.
@@ -316,8 +319,9 @@ private:
     void createObjectPopupMenu();
     // Begins reading the key icons on a worker thread (see takeIconStrip).
     void readIconStripAside();
-    QAction* addMenuItem(QMenu* menu, const char* name, const QString& text, void (TMainForm::*slot)());
-    QToolButton* addToolButton(const char* name, const char* icon, const QString& hint, void (TMainForm::*slot)());
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& text, void (MainWindow::*slot)());
+    QToolButton* addToolButton(const char* name, const char* icon, const QString& hint,
+                               void (MainWindow::*slot)());
     void applyDarkLook();
     void createPropertyPanel();
     // Widens the property panel's column to what the panel asks for.
@@ -375,7 +379,7 @@ private:
     void showRoomName();
     // Enter in the property panel's name field, clicks on the header's labels.
     bool roomsEventFilter(QObject* watched, QEvent* event);
-    void LabeledEditNombreKeyPress();
+    void leaveNameField();
 
     // Keys and copy (MainWindowKeys.cpp).
     // Watches the background and the property-panel fields whose click forgets the copy source.

@@ -49,7 +49,7 @@ const QString kPictureFilter = QStringLiteral("JPEG, BMP, PNG (*.jpg *.jpeg *.bm
 // ---------------------------------------------------------------------------
 // Showing what the core painted
 
-void TMainForm::applyOutcome(const EditOutcome& outcome)
+void MainWindow::applyOutcome(const EditOutcome& outcome)
 {
     if (outcome.planShown)
         applyShownPlan(outcome.shown);
@@ -74,7 +74,7 @@ void TMainForm::applyOutcome(const EditOutcome& outcome)
     updateStatusBar();
 }
 
-void TMainForm::applyShownPlan(const ShowPlanResult& shown)
+void MainWindow::applyShownPlan(const ShowPlanResult& shown)
 {
     {
         // Selecting the shown plan is no choice of the user: no handler runs.
@@ -97,18 +97,18 @@ void TMainForm::applyShownPlan(const ShowPlanResult& shown)
     rebuildRoomTree();
 }
 
-void TMainForm::refreshCanvas()
+void MainWindow::refreshCanvas()
 {
     ImagePrincipal->setPicture(&editor_.canvas, renderer_->takeChangedArea());
     placeEmptyPlanHint();
 }
 
-void TMainForm::showAndRedrawPlan()
+void MainWindow::showAndRedrawPlan()
 {
     applyOutcome(renderer_->showAndRedraw());
 }
 
-void TMainForm::placeEmptyPlanHint()
+void MainWindow::placeEmptyPlanHint()
 {
     // A plan without a picture has nothing to place on: offer to load one.
     const bool empty = editor_.canvas.isNull() && state_.lumiqProject != 1 &&
@@ -122,20 +122,20 @@ void TMainForm::placeEmptyPlanHint()
     EmptyPlanHint->raise();
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ScrollBoxPrincipal->viewport() && event->type() == QEvent::Resize)
         placeEmptyPlanHint();
     if (watched == propertyPanel_ && event->type() == QEvent::LayoutRequest)
         fitPropertyColumn();
     if (event->type() == QEvent::MouseButtonPress && isDismissControl(watched))
-        DismissFocusPanelPrincipal();
+        forgetCopySource();
     if (roomsEventFilter(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::updateStatusBar()
+void MainWindow::updateStatusBar()
 {
     if (!StatusKind)
         return;
@@ -154,7 +154,7 @@ void TMainForm::updateStatusBar()
                                                             .arg(editor_.canvas.height()));
 }
 
-void TMainForm::retranslateOwnTexts()
+void MainWindow::retranslateOwnTexts()
 {
     // Texts of this window that the language pass does not set.
     EmptyPlanHint->setText(translate("Cargar Plano"));
@@ -172,7 +172,7 @@ void TMainForm::retranslateOwnTexts()
 // ---------------------------------------------------------------------------
 // Plans and grid
 
-void TMainForm::SpeedButtonCargarPlanoClick()
+void MainWindow::loadPlanBackground()
 {
     const bool lumiq = state_.lumiqProject == 1;
     const QString folder =
@@ -183,7 +183,7 @@ void TMainForm::SpeedButtonCargarPlanoClick()
     applyOutcome(backgroundLoader_->loadBackground(file));
 }
 
-void TMainForm::Buttonbo()
+void MainWindow::deletePlan()
 {
     if (asker_->ask(this, translate("Se borrarán las componentes asociadas a este plano. ¿Desea continuar?"),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
@@ -191,24 +191,24 @@ void TMainForm::Buttonbo()
     applyOutcome(navigator_->deleteCurrentPlan());
 }
 
-void TMainForm::ButtonPlanoAnteriorClick()
+void MainWindow::showPreviousPlan()
 {
     applyOutcome(navigator_->previousPlan());
 }
 
-void TMainForm::ButtonPlanoSiguienteClick()
+void MainWindow::showNextPlan()
 {
     applyOutcome(navigator_->nextPlan());
 }
 
-void TMainForm::ComboBoxPlanoChange(int index)
+void MainWindow::planChosen(int index)
 {
     if (index < 0)
         return;
     applyOutcome(navigator_->showPlan(index));
 }
 
-void TMainForm::ComboBoxGridChange(int index)
+void MainWindow::gridStepChosen(int index)
 {
     bool number = false;
     const int size = ComboBoxGrid->itemText(index).toInt(&number);
@@ -217,7 +217,7 @@ void TMainForm::ComboBoxGridChange(int index)
     applyOutcome(navigator_->setGridSize(size));
 }
 
-void TMainForm::CheckBoxGridClick(bool checked)
+void MainWindow::gridToggled(bool checked)
 {
     PanelGrid->setVisible(checked);
     applyOutcome(navigator_->setGridEnabled(checked));
@@ -226,13 +226,13 @@ void TMainForm::CheckBoxGridClick(bool checked)
 // ---------------------------------------------------------------------------
 // Objects on the canvas
 
-void TMainForm::ImagePrincipalMouseDown(Qt::MouseButton button, QPoint point)
+void MainWindow::canvasPressed(Qt::MouseButton button, QPoint point)
 {
     setFocus(Qt::MouseFocusReason);
     applyOutcome(placement_->mousePress(button, point));
 }
 
-void TMainForm::ImagePrincipalMouseMove(QPoint point)
+void MainWindow::canvasMoved(QPoint point)
 {
     StatusPosition->setText(QStringLiteral("x %1   y %2").arg(point.x()).arg(point.y()));
     const EditOutcome outcome = placement_->mouseMove(point);
@@ -240,24 +240,24 @@ void TMainForm::ImagePrincipalMouseMove(QPoint point)
         applyOutcome(outcome);
 }
 
-void TMainForm::ImagePrincipalMouseUp(Qt::MouseButton button, QPoint point)
+void MainWindow::canvasReleased(Qt::MouseButton button, QPoint point)
 {
     applyOutcome(placement_->mouseRelease(button, point));
 }
 
-void TMainForm::startDrag(PaletteIcon* icon)
+void MainWindow::startDrag(PaletteIcon* icon)
 {
     if (!icon)
         return;
     applyOutcome(placement_->placeObject(*icon));
 }
 
-void TMainForm::Borrar1Click()
+void MainWindow::deleteSelectedObject()
 {
     applyOutcome(placement_->deleteSelected());
 }
 
-void TMainForm::FormTermostatoCambiarIcono1Click()
+void MainWindow::changeSelectedObjectIcon()
 {
     if (state_.selectedObject < 0)
         return;
@@ -274,17 +274,17 @@ void TMainForm::FormTermostatoCambiarIcono1Click()
     openModal(windows_.iconChooserWindow);
 }
 
-void TMainForm::applyChosenIcon(int iconNumber, const QString& path)
+void MainWindow::applyChosenIcon(int iconNumber, const QString& path)
 {
     applyOutcome(placement_->applyChosenIcon(iconNumber, path));
 }
 
-void TMainForm::TraeralFrente1Click()
+void MainWindow::bringSelectedObjectToFront()
 {
     applyOutcome(placement_->bringToFront());
 }
 
-void TMainForm::PopupMenuObjetoPopup()
+void MainWindow::prepareObjectPopupMenu()
 {
     const PopupMenuState items = placement_->popupMenuState();
     const std::pair<const char*, PopupMenuState::Item> states[] = {
@@ -306,7 +306,7 @@ void TMainForm::PopupMenuObjetoPopup()
     }
 }
 
-void TMainForm::showPopupMenu(QPoint globalPosition)
+void MainWindow::showPopupMenu(QPoint globalPosition)
 {
     // The press has already updated the selection; the menu does not block.
     PopupMenuObjeto->popup(globalPosition);
@@ -315,7 +315,7 @@ void TMainForm::showPopupMenu(QPoint globalPosition)
 // ---------------------------------------------------------------------------
 // Icons and themes ("Entorno")
 
-void TMainForm::connectIconWindows()
+void MainWindow::connectIconWindows()
 {
     const auto asker = [this] { return asker_.get(); };
     if (IconChooserWindow* chooser = windows_.iconChooserWindow) {
@@ -347,7 +347,7 @@ void TMainForm::connectIconWindows()
         screenSaver->setAskerSource(asker);
 }
 
-void TMainForm::Importaricono1Click()
+void MainWindow::importIconOrTheme()
 {
     if (state_.lumiqProject == 1) {
         const QString file = asker_->chooseOpenFile(this, appDir() + QStringLiteral("/Demo Themes"),
@@ -369,7 +369,7 @@ void TMainForm::Importaricono1Click()
     openModal(windows_.iconImportWindow, [this] { Palette->rebuildImportedIcons(); });
 }
 
-void TMainForm::Importariconos1Click()
+void MainWindow::importIconFolderOrExportTheme()
 {
     if (state_.lumiqProject == 1) {
         const QString file = asker_->chooseSaveFile(this, projectDialogFolder(),
@@ -386,12 +386,12 @@ void TMainForm::Importariconos1Click()
     Palette->rebuildImportedIcons();
 }
 
-void TMainForm::Restaurariconos1Click()
+void MainWindow::showIconRemovalWindow()
 {
     openModal(windows_.iconRemovalWindow, [this] { Palette->rebuildImportedIcons(); });
 }
 
-void TMainForm::Borrariconos1Click()
+void MainWindow::removeAllImportedIcons()
 {
     ImportedIconList(state_).removeAll();
     Palette->rebuildImportedIcons();

@@ -70,7 +70,7 @@ const QString kProjectSuffix = QStringLiteral("dknx");
 
 }  // namespace
 
-QString TMainForm::projectDialogFolder() const
+QString MainWindow::projectDialogFolder() const
 {
     const QString folder = PlanPaths::projectFolder(state_);
     return folder.isEmpty() ? QDir::homePath() : folder;
@@ -79,7 +79,7 @@ QString TMainForm::projectDialogFolder() const
 // ---------------------------------------------------------------------------
 // Save question and saving
 
-bool TMainForm::askToSaveChanges()
+bool MainWindow::askToSaveChanges()
 {
     // Texts typed into the panel and not yet stored are changes too: Yes
     // stores them with the save, and a field the panel refuses stops the command.
@@ -93,13 +93,13 @@ bool TMainForm::askToSaveChanges()
         return true;
     case QMessageBox::Yes:
         // A cancelled or failed save stops the command: the changes are never dropped.
-        return Guardar1Click();
+        return saveProject();
     default:
         return false;
     }
 }
 
-bool TMainForm::saveProjectFile(const QString& path)
+bool MainWindow::saveProjectFile(const QString& path)
 {
     // The one place the main window writes the project (the callers have
     // committed the property panel): the modified flag is cleared only when
@@ -121,7 +121,7 @@ bool TMainForm::saveProjectFile(const QString& path)
     return true;
 }
 
-void TMainForm::setProjectCaption()
+void MainWindow::setProjectCaption()
 {
     // The file's path in brackets once the project has one; before that, the
     // caption New gives.
@@ -131,20 +131,20 @@ void TMainForm::setProjectCaption()
         setWindowTitle(QStringLiteral("QiVO KNX (") + state_.projectFilePath + QLatin1Char(')'));
 }
 
-bool TMainForm::Guardar1Click()
+bool MainWindow::saveProject()
 {
     // Edits the panel refuses stop the save; it says which field is wrong.
     if (!panel_->commitPendingEdits())
         return false;
     if (state_.projectFilePath.isEmpty())
-        return GuardarComo1Click();
+        return saveProjectAs();
     return saveProjectFile(state_.projectFilePath);
 }
 
-bool TMainForm::saveAfterTransfer(QString* errorMessage)
+bool MainWindow::saveAfterTransfer(QString* errorMessage)
 {
     // The transfer window's Save after a complete upload: the panel's edits
-    // first, then the project's own file, as Guardar1Click does; the transfer
+    // first, then the project's own file, as saveProject does; the transfer
     // window reports what went wrong, so nothing is shown here. Nothing may be
     // thrown back into the window's report of the finished upload.
     QString error;
@@ -171,7 +171,7 @@ bool TMainForm::saveAfterTransfer(QString* errorMessage)
     return false;
 }
 
-bool TMainForm::GuardarComo1Click()
+bool MainWindow::saveProjectAs()
 {
     // The file gets what the panel shows.
     if (!panel_->commitPendingEdits())
@@ -193,7 +193,7 @@ bool TMainForm::GuardarComo1Click()
 // ---------------------------------------------------------------------------
 // New, Open and the start-up open
 
-bool TMainForm::Nuevo1Click()
+bool MainWindow::newProject()
 {
     if (!askToSaveChanges())
         return false;
@@ -236,7 +236,7 @@ bool TMainForm::Nuevo1Click()
     return true;
 }
 
-void TMainForm::forgetEditingState()
+void MainWindow::forgetEditingState()
 {
     // A project made or opened: the timings window must not keep showing the old table.
     if (TFormTempos* timings = windows_.formTempos)
@@ -251,7 +251,7 @@ void TMainForm::forgetEditingState()
     editor_.pasteCount = 0;
 }
 
-bool TMainForm::Abrir1Click()
+bool MainWindow::openProject()
 {
     if (!askToSaveChanges())
         return false;
@@ -282,7 +282,7 @@ bool TMainForm::Abrir1Click()
     return true;
 }
 
-QString TMainForm::openStartupProject()
+QString MainWindow::openStartupProject()
 {
     const QString path = state_.startupProjectPath;
     if (path.isEmpty())
@@ -314,7 +314,7 @@ QString TMainForm::openStartupProject()
     return problem;
 }
 
-void TMainForm::afterProjectLoaded(bool fromMenu)
+void MainWindow::afterProjectLoaded(bool fromMenu)
 {
     setProjectCaption();
     forgetEditingState();
@@ -329,7 +329,7 @@ void TMainForm::afterProjectLoaded(bool fromMenu)
     if (state_.lumiqProject == 1) {
         // Switches the status-bar clock on whatever the file's mode: a later
         // change to the alternating mode must find it running.
-        Botonera1Click();
+        switchToLumiq();
     } else if (state_.yatuProject && fromMenu) {
         SelectedNodesPanel->hide();
         PanelBackground->hide();
@@ -337,15 +337,15 @@ void TMainForm::afterProjectLoaded(bool fromMenu)
         openModal(windows_.selectPlansRoomsWindow);
     } else if (state_.yatuProject) {
         // Without dialogs the door-phone project keeps its kind and rooms flag.
-        YatuClick();
+        switchToDoorPhone();
     } else {
-        Ulka1Click();
+        switchToPlanPanel();
     }
     state_.clearModified();
     updateStatusBar();
 }
 
-void TMainForm::syncGridControls()
+void MainWindow::syncGridControls()
 {
     {
         const QSignalBlocker blocker(CheckBoxGrid);
@@ -362,7 +362,7 @@ void TMainForm::syncGridControls()
 // ---------------------------------------------------------------------------
 // Salir and closing
 
-void TMainForm::Salir1Click()
+void MainWindow::quitProgram()
 {
     // Unsaved changes are asked about, as when the window closes.
     if (!askToSaveChanges())
@@ -370,7 +370,7 @@ void TMainForm::Salir1Click()
     emit closed();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!askToSaveChanges()) {
         event->ignore();
@@ -389,17 +389,17 @@ void TMainForm::closeEvent(QCloseEvent* event)
 // ---------------------------------------------------------------------------
 // Language
 
-void TMainForm::Espaol1Click()
+void MainWindow::switchToSpanish()
 {
     chooseLanguage(0);
 }
 
-void TMainForm::Ingls1Click()
+void MainWindow::switchToEnglish()
 {
     chooseLanguage(1);
 }
 
-void TMainForm::chooseLanguage(int language)
+void MainWindow::chooseLanguage(int language)
 {
     setLanguageIndex(language);
     QtTranslations::apply(language);
@@ -411,7 +411,7 @@ void TMainForm::chooseLanguage(int language)
         showErrorMessage(this, error);
 }
 
-void TMainForm::markLanguageMenu()
+void MainWindow::markLanguageMenu()
 {
     const bool english = languageIndex() != 0;
     if (auto* spanish = findChild<QAction*>(QStringLiteral("Espaol1")))
@@ -423,12 +423,12 @@ void TMainForm::markLanguageMenu()
 // ---------------------------------------------------------------------------
 // Dump and the other windows
 
-void TMainForm::showInformation(const QString& text, const char* objectName)
+void MainWindow::showInformation(const QString& text, const char* objectName)
 {
     showMessage(this, QMessageBox::Information, text, objectName);
 }
 
-void TMainForm::reportLeftOutEntries(const QStringList& leftOut)
+void MainWindow::reportLeftOutEntries(const QStringList& leftOut)
 {
     if (leftOut.isEmpty())
         return;
@@ -441,13 +441,13 @@ void TMainForm::reportLeftOutEntries(const QStringList& leftOut)
     showMessage(this, QMessageBox::Warning, text, kLeftOutEntriesMessageName);
 }
 
-void TMainForm::reportOpeningNotices(const QStringList& notices)
+void MainWindow::reportOpeningNotices(const QStringList& notices)
 {
     if (!notices.isEmpty())
         showMessage(this, QMessageBox::Warning, notices.join(QLatin1Char('\n')), kOpeningNoticesMessageName);
 }
 
-void TMainForm::reportMissingPictures(const QStringList& missing)
+void MainWindow::reportMissingPictures(const QStringList& missing)
 {
     if (missing.isEmpty())
         return;
@@ -458,7 +458,7 @@ void TMainForm::reportMissingPictures(const QStringList& missing)
                 kMissingPicturesMessageName);
 }
 
-bool TMainForm::requireSavedProject(const QString& refusal)
+bool MainWindow::requireSavedProject(const QString& refusal)
 {
     if (!state_.projectFilePath.isEmpty())
         return true;
@@ -466,7 +466,7 @@ bool TMainForm::requireSavedProject(const QString& refusal)
     return false;
 }
 
-void TMainForm::openModal(QDialog* dialog, std::function<void()> afterClose)
+void MainWindow::openModal(QDialog* dialog, std::function<void()> afterClose)
 {
     if (!dialog)
         return;
@@ -476,7 +476,7 @@ void TMainForm::openModal(QDialog* dialog, std::function<void()> afterClose)
     dialog->open();
 }
 
-void TMainForm::showWindow(QWidget* window)
+void MainWindow::showWindow(QWidget* window)
 {
     if (!window)
         return;
@@ -485,7 +485,7 @@ void TMainForm::showWindow(QWidget* window)
     window->activateWindow();
 }
 
-void TMainForm::ExportarInstaldat1Click()
+void MainWindow::transferToPanel()
 {
     // A never-saved project cannot be dumped at all: that is said first, before
     // any field of the panel. Unsaved changes of a project that has a file do
@@ -502,102 +502,102 @@ void TMainForm::ExportarInstaldat1Click()
         transfer->showForTransfer();
 }
 
-void TMainForm::SpeedButtonAlarmasClick()
+void MainWindow::showTechnicalAlarmsWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
         openModal(windows_.formAlarmas);
 }
 
-void TMainForm::Intrusin1Click()
+void MainWindow::showIntrusionWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
         openModal(windows_.formIntrusion);
 }
 
-void TMainForm::SpeedButtonSimulacionPresenciaClick()
+void MainWindow::showPresenceSimulationWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
         openModal(windows_.formSimulacionPresencia);
 }
 
-void TMainForm::SpeedButton10Click()
+void MainWindow::showScreenSaverWindow()
 {
     if (requireSavedProject(translate("Debe guardar cambios antes de configurar el salvapantallas")))
         openModal(windows_.screenSaverWindow);
 }
 
-void TMainForm::DirfsicaUlka1Click()
+void MainWindow::showIndividualAddressWindow()
 {
     Image8->hide();
     openModal(windows_.individualAddressWindow);
 }
 
-void TMainForm::Fechayhora1Click()
+void MainWindow::showDateTimeWindow()
 {
     openModal(windows_.formFechaHora);
 }
 
-void TMainForm::Geolocalizacin1Click()
+void MainWindow::showLocationWindow()
 {
     showWindow(windows_.locationWindow);
 }
 
-void TMainForm::Macros1Click()
+void MainWindow::showMacrosWindow()
 {
     openModal(windows_.formMacros);
 }
 
-void TMainForm::Temporizaciones1Click()
+void MainWindow::showTimingsWindow()
 {
     showWindow(windows_.formTempos);
 }
 
-void TMainForm::Puertaslgicas1Click()
+void MainWindow::showLogicGatesWindow()
 {
     showWindow(windows_.formPuertasLogicas);
 }
 
-void TMainForm::Scripts1Click()
+void MainWindow::showScriptsWindow()
 {
     openModal(windows_.formScripts);
 }
 
-void TMainForm::Filtrado1Click()
+void MainWindow::showFilterWindow()
 {
     openModal(windows_.formFiltrado);
 }
 
-void TMainForm::Polling1Click()
+void MainWindow::showPollingWindow()
 {
     openModal(windows_.formPolling);
 }
 
-void TMainForm::Actualizar1Click()
+void MainWindow::showFirmwareUpdateWindow()
 {
     openModal(windows_.firmwareUpdateWindow);
 }
 
-void TMainForm::Escritorio1Click()
+void MainWindow::showRemoteDesktopWindow()
 {
     openModal(windows_.remoteDesktopWindow);
 }
 
-void TMainForm::SpeedButtonPaletteClick()
+void MainWindow::showPaletteWindow()
 {
     showWindow(windows_.paletteWindow);
 }
 
-void TMainForm::SpeedButtonDefaultActionClick()
+void MainWindow::showDefaultActionWindow()
 {
     openModal(windows_.formDefaultAction);
 }
 
-void TMainForm::SobreQIVOKNX1Click()
+void MainWindow::showAboutWindow()
 {
     showWindow(windows_.aboutWindow);
 }
 
-void TMainForm::AyudaQIVOKNX1Click()
+void MainWindow::openHelpPage()
 {
     // The page is a setting; only web addresses are opened.
     const QUrl page(settings_.productPage.trimmed());
@@ -606,7 +606,7 @@ void TMainForm::AyudaQIVOKNX1Click()
     QDesktopServices::openUrl(page);
 }
 
-void TMainForm::Buscaractualizacionespendientes1Click()
+void MainWindow::checkForUpdates()
 {
     TimerCheckUpdates->stop();
     startUserUpdateCheck(windows_);
@@ -615,23 +615,23 @@ void TMainForm::Buscaractualizacionespendientes1Click()
 // ---------------------------------------------------------------------------
 // Timers
 
-void TMainForm::TimerStartTimer()
+void MainWindow::startWithNewProject()
 {
     TimerStart->stop();
     editor_.projectKindChosen = false;
     // New stopped by the save question leaves the project and its kind in
     // force: a later kind switch must still ask and empty it.
-    if (!Nuevo1Click())
+    if (!newProject())
         editor_.projectKindChosen = true;
 }
 
-void TMainForm::TimerCheckUpdatesTimer()
+void MainWindow::checkForUpdatesOnce()
 {
     TimerCheckUpdates->stop();
     startUpdateCheck(windows_);
 }
 
-void TMainForm::TimerPendingUpdatesTimer()
+void MainWindow::showPendingUpdates()
 {
     // The update finder waits until the project kind has been chosen.
     if (windows_.selectProjectWindow && windows_.selectProjectWindow->isVisible())
@@ -640,7 +640,7 @@ void TMainForm::TimerPendingUpdatesTimer()
     showWindow(windows_.updateFinderWindow);
 }
 
-void TMainForm::TimerClockTimer()
+void MainWindow::redrawLumiqClock()
 {
     if (state_.lumiqProject != 1)
         return;

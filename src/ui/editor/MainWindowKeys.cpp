@@ -66,22 +66,22 @@ KeyFocus focusKind(const QWidget* focus)
 // ---------------------------------------------------------------------------
 // Copy and paste
 
-void TMainForm::Copiar1Click()
+void MainWindow::copySelectedObject()
 {
     copyPaste_->copy();
 }
 
-void TMainForm::Pegar1Click()
+void MainWindow::pasteCopiedObject()
 {
     applyOutcome(copyPaste_->paste());
 }
 
-void TMainForm::DismissFocusPanelPrincipal()
+void MainWindow::forgetCopySource()
 {
     copyPaste_->forgetCopySource();
 }
 
-void TMainForm::watchDismissControls()
+void MainWindow::watchDismissControls()
 {
     for (const char* name : kDismissControls) {
         if (auto* control = propertyPanel_->findChild<QWidget*>(QLatin1String(name)))
@@ -89,7 +89,7 @@ void TMainForm::watchDismissControls()
     }
 }
 
-bool TMainForm::isDismissControl(QObject* watched) const
+bool MainWindow::isDismissControl(QObject* watched) const
 {
     // The canvas area around the plan picture stands for the window's background.
     if (watched == ScrollBoxPrincipal->viewport())
@@ -107,19 +107,19 @@ bool TMainForm::isDismissControl(QObject* watched) const
 // ---------------------------------------------------------------------------
 // Keys
 
-void TMainForm::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    FormKeyDown(event->key(), event->modifiers());
+    runKeyFor(event->key(), event->modifiers());
     QMainWindow::keyPressEvent(event);
 }
 
-void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+void MainWindow::runKeyFor(int key, Qt::KeyboardModifiers modifiers)
 {
     const KeyContext context = KeyCommandTable::contextFor(state_, key, modifiers, focusKind(focusWidget()));
     runKeyCommand(int(KeyCommandTable::commandFor(context)));
 }
 
-void TMainForm::runKeyCommand(int command)
+void MainWindow::runKeyCommand(int command)
 {
     switch (KeyCommand(command)) {
     case KeyCommand::None:
@@ -137,59 +137,59 @@ void TMainForm::runKeyCommand(int command)
         applyOutcome(keyMoves_->move(MoveDirection::Down));
         break;
     case KeyCommand::SwapLeft:
-        MoverIzquierda1Click();
+        swapLumiqKeyLeft();
         break;
     case KeyCommand::SwapUp:
-        Mo1Click();
+        swapLumiqKeyUp();
         break;
     case KeyCommand::SwapRight:
-        MoverDerecha1Click();
+        swapLumiqKeyRight();
         break;
     case KeyCommand::SwapDown:
-        MoverAbajo1Click();
+        swapLumiqKeyDown();
         break;
-    case KeyCommand::UpNodeRoom:
-        UpNodeRoom();
+    case KeyCommand::MoveRoomNodeUp:
+        moveRoomNodeUp();
         showAndRedrawPlan();
         break;
     case KeyCommand::Delete:
-        Borrar1Click();
+        deleteSelectedObject();
         break;
     case KeyCommand::MarkAndDelete:
         state_.markModified();
-        Borrar1Click();
+        deleteSelectedObject();
         break;
     case KeyCommand::Copy:
-        Copiar1Click();
+        copySelectedObject();
         break;
     case KeyCommand::ForgetCopySource:
         copyPaste_->forgetCopySource();
         break;
     case KeyCommand::CopyRoomNode:
-        Copiarnodo1Click();
+        copyRoomNode();
         break;
     case KeyCommand::MoveRoomNode:
-        MoveRoomNode();
+        moveRoomNode();
         break;
     }
 }
 
-void TMainForm::Mo1Click()
+void MainWindow::swapLumiqKeyUp()
 {
     applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Up));
 }
 
-void TMainForm::MoverAbajo1Click()
+void MainWindow::swapLumiqKeyDown()
 {
     applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Down));
 }
 
-void TMainForm::MoverIzquierda1Click()
+void MainWindow::swapLumiqKeyLeft()
 {
     applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Left));
 }
 
-void TMainForm::MoverDerecha1Click()
+void MainWindow::swapLumiqKeyRight()
 {
     applyOutcome(keyMoves_->swapLumiqKey(MoveDirection::Right));
 }

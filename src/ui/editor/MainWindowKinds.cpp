@@ -44,7 +44,7 @@ void setActionVisible(QObject* window, const char* name, bool visible)
 
 }  // namespace
 
-bool TMainForm::confirmKindChange(const QString& question)
+bool MainWindow::confirmKindChange(const QString& question)
 {
     const bool yes = asker_->ask(this, translate(question), QMessageBox::Yes | QMessageBox::Cancel) ==
                      QMessageBox::Yes;
@@ -53,7 +53,7 @@ bool TMainForm::confirmKindChange(const QString& question)
     return yes;
 }
 
-void TMainForm::emptyProjectForKindChange()
+void MainWindow::emptyProjectForKindChange()
 {
     panel_->clearPropertyPanel();  // every object goes
     while (!state_.objects.empty())
@@ -64,7 +64,7 @@ void TMainForm::emptyProjectForKindChange()
     state_.markModified();  // the emptied project differs from its file
 }
 
-void TMainForm::Ulka1Click()
+void MainWindow::switchToPlanPanel()
 {
     if (editor_.projectKindChosen && state_.lumiqProject != 0) {
         if (!confirmKindChange(QStringLiteral("¿Desea cambiar el tipo de proyecto a VORNA/KABRIX/YATU?")))
@@ -82,7 +82,7 @@ void TMainForm::Ulka1Click()
     showAndRedrawPlan();
 }
 
-void TMainForm::YatuClick()
+void MainWindow::switchToDoorPhone()
 {
     if (editor_.projectKindChosen && !state_.yatuProject)
         state_.markModified();
@@ -100,7 +100,7 @@ void TMainForm::YatuClick()
     showAndRedrawPlan();
 }
 
-void TMainForm::Botonera1Click()
+void MainWindow::switchToLumiq()
 {
     if (editor_.projectKindChosen && state_.lumiqProject != 1) {
         if (!confirmKindChange(QStringLiteral("¿Desea cambiar el tipo de proyecto a Lumiq?")))
@@ -139,7 +139,7 @@ void TMainForm::Botonera1Click()
     refreshCanvas();
 }
 
-void TMainForm::applyKindLayout()
+void MainWindow::applyKindLayout()
 {
     const KindLayout kind = layoutOf(state_);
     const bool plan = kind == KindLayout::Plan;
@@ -174,7 +174,7 @@ void TMainForm::applyKindLayout()
         windows_.paletteWindow->followProject();
 }
 
-void TMainForm::applyEntornoCaptions()
+void MainWindow::applyEntornoCaptions()
 {
     // The same two items import icons in plan projects and import or export a
     // colour theme in Lumiq projects.

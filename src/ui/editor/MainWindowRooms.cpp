@@ -59,7 +59,7 @@ QLabel* clickableLabel(const char* name, const QString& text)
 // ---------------------------------------------------------------------------
 // Construction
 
-void TMainForm::createRoomsPanel(QVBoxLayout* canvasColumn)
+void MainWindow::createRoomsPanel(QVBoxLayout* canvasColumn)
 {
     SelectedNodesPanel = new QWidget;
     SelectedNodesPanel->setObjectName(QStringLiteral("SelectedNodesPanel"));
@@ -81,17 +81,18 @@ void TMainForm::createRoomsPanel(QVBoxLayout* canvasColumn)
     header->setSpacing(8);
 
     PreviousArrow = roomButton("PreviousArrow", "previous");
-    connect(PreviousArrow, &QToolButton::clicked, this, guarded(this, [this] { ButtonPlanoAnteriorClick(); }));
+    connect(PreviousArrow, &QToolButton::clicked, this, guarded(this, [this] { showPreviousPlan(); }));
     Image9 = roomButton("Image9", "next");
-    connect(Image9, &QToolButton::clicked, this, guarded(this, [this] { ButtonPlanoSiguienteClick(); }));
+    connect(Image9, &QToolButton::clicked, this, guarded(this, [this] { showNextPlan(); }));
     RoomPosition = new QLabel;
     RoomPosition->setObjectName(QStringLiteral("RoomPosition"));
     RoomName = new QLineEdit;
     RoomName->setObjectName(QStringLiteral("RoomName"));
     RoomName->setAlignment(Qt::AlignCenter);
-    connect(RoomName, &QLineEdit::textEdited, this, guarded(this, [this](const QString& t) { RoomNameKeyUp(t); }));
+    connect(RoomName, &QLineEdit::textEdited, this,
+            guarded(this, [this](const QString& t) { renameRoom(t); }));
     connect(RoomName, &QLineEdit::returnPressed, this, guarded(this, [this] { RoomConfiguration->setFocus(); }));
-    connect(RoomName, &QLineEdit::editingFinished, this, guarded(this, [this] { RoomNameExit(); }));
+    connect(RoomName, &QLineEdit::editingFinished, this, guarded(this, [this] { leaveRoomName(); }));
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(PreviousArrow);
     nameRow->addWidget(RoomPosition);
@@ -122,9 +123,9 @@ void TMainForm::createRoomsPanel(QVBoxLayout* canvasColumn)
     SelectRoomColor = roomButton("SelectRoomColor", "palette");
     SelectRoomColor->hide();
     for (QToolButton* button : {Image13, SelectRoomImage})
-        connect(button, &QToolButton::clicked, this, guarded(this, [this] { SelectRoomImageClick(); }));
+        connect(button, &QToolButton::clicked, this, guarded(this, [this] { chooseRoomImage(); }));
     for (QToolButton* button : {Image12, SelectRoomColor})
-        connect(button, &QToolButton::clicked, this, guarded(this, [this] { SelectRoomColorClick(); }));
+        connect(button, &QToolButton::clicked, this, guarded(this, [this] { chooseRoomColour(); }));
     auto* choosers = new QHBoxLayout;
     choosers->addStretch(1);
     for (QWidget* widget : std::initializer_list<QWidget*>{Image13, LabelImage, SelectRoomImage})
@@ -152,11 +153,11 @@ void TMainForm::createRoomsPanel(QVBoxLayout* canvasColumn)
     SelectedNodesTree->setSelectionMode(QAbstractItemView::SingleSelection);
     SelectedNodesTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SelectedNodesTree, &QTreeWidget::currentItemChanged, this,
-            guarded(this, [this](QTreeWidgetItem* current) { SelectedNodesTreeChange(current); }));
+            guarded(this, [this](QTreeWidgetItem* current) { selectCurrentRoomNode(current); }));
     connect(SelectedNodesTree, &QTreeWidget::itemPressed, this,
-            guarded(this, [this](QTreeWidgetItem* item) { ShowPopup(item); }));
+            guarded(this, [this](QTreeWidgetItem* item) { roomNodePressed(item); }));
     connect(SelectedNodesTree, &QTreeWidget::itemClicked, this,
-            guarded(this, [this](QTreeWidgetItem* item) { ShowObjectConfig(item); }));
+            guarded(this, [this](QTreeWidgetItem* item) { roomNodeClicked(item); }));
     connect(SelectedNodesTree, &QWidget::customContextMenuRequested, this, guarded(this, [this](QPoint point) {
                 if (SelectedNodesTree->itemAt(point))
                     RoomsPopup->popup(SelectedNodesTree->viewport()->mapToGlobal(point));
@@ -168,11 +169,12 @@ void TMainForm::createRoomsPanel(QVBoxLayout* canvasColumn)
     canvasColumn->addWidget(SelectedNodesPanel, 1);
 }
 
-void TMainForm::createRoomsPopup()
+void MainWindow::createRoomsPopup()
 {
     RoomsPopup = new QMenu(this);
     RoomsPopup->setObjectName(QStringLiteral("RoomsPopup"));
-    const auto item = [this](const char* name, const char* text, void (TMainForm::*slot)(), const char* keys) {
+    const auto item = [this](const char* name, const char* text, void (MainWindow::*slot)(),
+                             const char* keys) {
         QAction* action = addMenuItem(RoomsPopup, name, translate(text), slot);
         // The keys themselves are the window's key handler's: the menu only names them.
         if (keys)
@@ -180,14 +182,14 @@ void TMainForm::createRoomsPopup()
         action->setShortcutContext(Qt::WidgetShortcut);
         return action;
     };
-    item("SubirNodo", "Subir", &TMainForm::UpNodeRoom, "Ctrl+Up");
+    item("SubirNodo", "Subir", &MainWindow::moveRoomNodeUp, "Ctrl+Up");
     RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N7"));
-    item("Copiarnodo1", "Copiar nodo...", &TMainForm::Copiarnodo1Click, "Ctrl+C");
-    item("Movernode1", "Mover nodo...", &TMainForm::MoveRoomNode, "Ctrl+X");
+    item("Copiarnodo1", "Copiar nodo...", &MainWindow::copyRoomNode, "Ctrl+C");
+    item("Movernode1", "Mover nodo...", &MainWindow::moveRoomNode, "Ctrl+X");
     RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N6"));
-    item("CambiarIcono2", "Cambiar icono...", &TMainForm::FormTermostatoCambiarIcono1Click, nullptr);
+    item("CambiarIcono2", "Cambiar icono...", &MainWindow::changeSelectedObjectIcon, nullptr);
     RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N8"));
-    item("Eliminarnodo1", "Eliminar nodo", &TMainForm::Borrar1Click, "Del");
+    item("Eliminarnodo1", "Eliminar nodo", &MainWindow::deleteSelectedObject, "Del");
 
     // Watched once the whole window exists: its filter looks at other controls too.
     LabelImage->installEventFilter(this);
@@ -197,7 +199,7 @@ void TMainForm::createRoomsPopup()
         name->installEventFilter(this);
 }
 
-void TMainForm::connectRoomsWindow()
+void MainWindow::connectRoomsWindow()
 {
     CopyMoveRoomNodesWindow* form = windows_.copyMoveRoomNodesWindow;
     if (!form)
@@ -216,7 +218,7 @@ void TMainForm::connectRoomsWindow()
 // ---------------------------------------------------------------------------
 // The room tree
 
-void TMainForm::rebuildRoomTree()
+void MainWindow::rebuildRoomTree()
 {
     if (!SelectedNodesTree)
         return;
@@ -236,7 +238,7 @@ void TMainForm::rebuildRoomTree()
         SelectedNodesTree->setCurrentItem(SelectedNodesTree->topLevelItem(node));
 }
 
-void TMainForm::SelectedNodesTreeChange(QTreeWidgetItem* current)
+void MainWindow::selectCurrentRoomNode(QTreeWidgetItem* current)
 {
     // Whatever made the node current (a press of either button, the arrow
     // keys, Home, End), its object becomes the selection, so that the keys and
@@ -258,7 +260,7 @@ void TMainForm::SelectedNodesTreeChange(QTreeWidgetItem* current)
     QMetaObject::invokeMethod(this, guarded(this, [this] { rebuildRoomTree(); }), Qt::QueuedConnection);
 }
 
-void TMainForm::selectRoomNode(int node)
+void MainWindow::selectRoomNode(int node)
 {
     if (rooms_->objectOfNode(node) == state_.selectedObject)
         return;
@@ -269,16 +271,16 @@ void TMainForm::selectRoomNode(int node)
         showSelectedObjectProperties();
 }
 
-void TMainForm::ShowPopup(QTreeWidgetItem* item)
+void MainWindow::roomNodePressed(QTreeWidgetItem* item)
 {
     // A press that did not make its node current was refused by the panel
-    // (SelectedNodesTreeChange); one on the current node whose object is no
+    // (selectCurrentRoomNode); one on the current node whose object is no
     // longer the selection selects it again.
     if (item == SelectedNodesTree->currentItem())
         selectRoomNode(SelectedNodesTree->indexOfTopLevelItem(item));
 }
 
-void TMainForm::ShowObjectConfig(QTreeWidgetItem* item)
+void MainWindow::roomNodeClicked(QTreeWidgetItem* item)
 {
     const int node = SelectedNodesTree->indexOfTopLevelItem(item);
     if (node < 0 || rooms_->objectOfNode(node) != state_.selectedObject)
@@ -286,23 +288,23 @@ void TMainForm::ShowObjectConfig(QTreeWidgetItem* item)
     showSelectedObjectProperties();
 }
 
-void TMainForm::UpNodeRoom()
+void MainWindow::moveRoomNodeUp()
 {
     applyOutcome(rooms_->upNodeRoom());
     setFocus();
 }
 
-void TMainForm::Copiarnodo1Click()
+void MainWindow::copyRoomNode()
 {
     openCopyMove(true);
 }
 
-void TMainForm::MoveRoomNode()
+void MainWindow::moveRoomNode()
 {
     openCopyMove(false);
 }
 
-void TMainForm::openCopyMove(bool copy)
+void MainWindow::openCopyMove(bool copy)
 {
     CopyMoveRoomNodesWindow* form = windows_.copyMoveRoomNodesWindow;
     if (!form)
@@ -322,7 +324,7 @@ void TMainForm::openCopyMove(bool copy)
 // ---------------------------------------------------------------------------
 // The room header
 
-void TMainForm::showRoomName()
+void MainWindow::showRoomName()
 {
     // An empty name shows the invitation without becoming the name.
     const QSignalBlocker blocker(RoomName);
@@ -330,28 +332,28 @@ void TMainForm::showRoomName()
     RoomName->setText(rooms_->roomName());
 }
 
-void TMainForm::RoomNameKeyUp(const QString& text)
+void MainWindow::renameRoom(const QString& text)
 {
     rooms_->setRoomName(text);
     setProjectCaption();
 }
 
-void TMainForm::RoomNameExit()
+void MainWindow::leaveRoomName()
 {
     // Layouts size the panel; nothing is left to do when the name field is left.
 }
 
-void TMainForm::SelectRoomImageClick()
+void MainWindow::chooseRoomImage()
 {
     chooseRoomPicture(RoomsController::roomPicturesFolder());
 }
 
-void TMainForm::SelectRoomColorClick()
+void MainWindow::chooseRoomColour()
 {
     chooseRoomPicture(RoomsController::roomColoursFolder());
 }
 
-void TMainForm::chooseRoomPicture(const QString& folder)
+void MainWindow::chooseRoomPicture(const QString& folder)
 {
     if (!state_.yatuProject || state_.lumiqProject == 1)
         return;
@@ -361,7 +363,7 @@ void TMainForm::chooseRoomPicture(const QString& folder)
     applyOutcome(rooms_->chooseRoomPicture(file));
 }
 
-void TMainForm::LabeledEditNombreKeyPress()
+void MainWindow::leaveNameField()
 {
     // Leaving the name field commits the name; the room header takes the focus
     // in rooms mode, the window itself otherwise.
@@ -371,7 +373,7 @@ void TMainForm::LabeledEditNombreKeyPress()
         setFocus();
 }
 
-bool TMainForm::roomsEventFilter(QObject* watched, QEvent* event)
+bool MainWindow::roomsEventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched == SelectedNodesTree) {
         // The tree's own keys (arrows, Ctrl+C copying a text) give way to the
@@ -379,7 +381,7 @@ bool TMainForm::roomsEventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const KeyCommand command = KeyCommandTable::commandFor(
             KeyCommandTable::contextFor(state_, key->key(), key->modifiers(), KeyFocus::Canvas));
-        if (command == KeyCommand::UpNodeRoom || command == KeyCommand::Delete ||
+        if (command == KeyCommand::MoveRoomNodeUp || command == KeyCommand::Delete ||
             command == KeyCommand::CopyRoomNode || command == KeyCommand::MoveRoomNode) {
             runKeyCommand(int(command));
             return true;
@@ -389,16 +391,16 @@ bool TMainForm::roomsEventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("LabeledEditNombre")) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            LabeledEditNombreKeyPress();
+            leaveNameField();
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == LabelImage) {
-            SelectRoomImageClick();
+            chooseRoomImage();
             return true;
         }
         if (watched == LabelColor) {
-            SelectRoomColorClick();
+            chooseRoomColour();
             return true;
         }
     }

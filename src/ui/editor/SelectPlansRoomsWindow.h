@@ -25,7 +25,7 @@ public slots:
     void chooseRooms();
 
 signals:
-    // roomsMode has been set; the main window runs YatuClick and redraws.
+    // roomsMode has been set; the main window runs switchToDoorPhone and redraws.
     void modeChosen();
 
 protected:

@@ -36,9 +36,9 @@ public slots:
     void chooseDoorPhoneRooms();
 
 signals:
-    void lumiqKindChosen();      // Botonera1Click
-    void planKindChosen();       // Ulka1Click
-    void doorPhoneKindChosen();  // YatuClick, after roomsMode was set
+    void lumiqKindChosen();      // switchToLumiq
+    void planKindChosen();       // switchToPlanPanel
+    void doorPhoneKindChosen();  // switchToDoorPhone, after roomsMode was set
 
 public:
     void done(int result) override;
