@@ -1,5 +1,6 @@
 #include "device/FtpClient.h"
 
+#include "device/CurlTransfer.h"
 #include "device/FtpPaths.h"
 #include "i18n/Translation.h"
 
@@ -8,8 +9,6 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cctype>
-#include <curl/curl.h>
-#include <mutex>
 
 // Per-operation state that the libcurl callbacks see.
 struct FtpClient::Request {
@@ -29,12 +28,6 @@ struct FtpClient::Request {
 namespace {
 
 constexpr std::size_t ErrorBufferSize = CURL_ERROR_SIZE;
-
-void initialiseCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 using CommandList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -211,7 +204,7 @@ void FtpClient::MultiDeleter::operator()(void* multi) const
 
 FtpClient::FtpClient() : errorBuffer_(qsizetype(ErrorBufferSize), '\0')
 {
-    initialiseCurlOnce();
+    CurlTransfer::initialiseOnce();
 }
 
 FtpClient::~FtpClient() = default;
@@ -419,44 +412,11 @@ FtpResult FtpClient::perform(Request& request)
     return result;
 }
 
-// Drives the operation through the multi interface rather than
-// curl_easy_perform, whose fixed one-second poll stalls passive data
-// connections now and then; this loop looks again every PollIntervalMs and
-// stops at once when the cancel flag is set.
+// Stops at once when the cancel flag is set.
 int FtpClient::transfer(Request& request)
 {
-    CURLM* multi = multi_.get();
-    CURL* easy = easy_.get();
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK)
-        return CURLE_FAILED_INIT;
-    CURLcode code = CURLE_OK;
-    bool done = false;
-    while (!done) {
-        if (request.cancel && request.cancel->load()) {
-            code = CURLE_ABORTED_BY_CALLBACK;
-            break;
-        }
-        int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
-            code = CURLE_FAILED_INIT;
-            break;
-        }
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
-                code = message->data.result;
-                done = true;
-            }
-        }
-        if (!done && curl_multi_poll(multi, nullptr, 0, PollIntervalMs, nullptr) != CURLM_OK) {
-            code = CURLE_FAILED_INIT;
-            break;
-        }
-    }
-    // Taking the handle out keeps a finished connection for the next
-    // operation and closes one that was cut short.
-    curl_multi_remove_handle(multi, easy);
-    return code;
+    const auto cancelled = [&request] { return request.cancel && request.cancel->load(); };
+    return CurlTransfer::run(multi_.get(), easy_.get(), cancelled).code;
 }
 
 void FtpClient::applyOptions(Request& request, const QByteArray& url)
@@ -515,8 +475,7 @@ FtpResult FtpClient::resultOf(int code, const Request& request)
 
     // The library's texts never hold the password: it goes to the library as
     // an option, never inside the address that its messages repeat.
-    const QString library = errorBuffer_.front() != '\0' ? QString::fromUtf8(errorBuffer_.constData())
-                                                          : QString::fromUtf8(curl_easy_strerror(curlCode));
+    const QString library = CurlTransfer::errorText(errorBuffer_, curlCode);
     QString message;
     if (kind == FtpResult::Kind::Cancelled)
         message = translate(QStringLiteral("Transferencia detenida"));

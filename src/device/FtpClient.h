@@ -31,8 +31,6 @@ public:
     static constexpr quint16 DefaultPort = 21;
     static constexpr int DefaultConnectTimeoutMs = 5000;
     static constexpr int DefaultReplyTimeoutMs = 30000;
-    // Longest wait between two looks at the cancel flag and the transfer.
-    static constexpr int PollIntervalMs = 10;
 
     FtpClient();
     ~FtpClient();  // closes the connection

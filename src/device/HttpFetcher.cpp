@@ -1,19 +1,13 @@
 #include "device/HttpFetcher.h"
 
+#include "device/CurlTransfer.h"
+
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QIODevice>
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 
 namespace {
-
-void initialiseCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool isWebScheme(const QUrl& url)
 {
@@ -304,47 +298,24 @@ bool FetchRun::exchange(const QUrl& url, bool withCredentials, HttpResult& resul
     return true;
 }
 
-// Drives the request through the multi interface so that the cancel flag and
-// the stall limit are looked at every PollIntervalMs. False (with the result
-// set) when the fetch was cancelled or stalled.
+// Drives the request to its end, stopping it when the fetch is cancelled or
+// stalls. False (with the result set) when it was stopped or never started.
 bool FetchRun::drive(CURLM* multi, CURL* easy, Exchange& answer, CURLcode& code, HttpResult& result)
 {
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-        result.failure = HttpResult::Failure::Connection;
-        return false;
-    }
-    bool done = false;
-    bool stopped = false;
-    while (!done) {
-        if (cancelled()) {
+    const auto stop = [&] {
+        if (cancelled())
             result.failure = HttpResult::Failure::Cancelled;
-            stopped = true;
-            break;
-        }
-        if (request_.stallTimeoutMs > 0 && answer.sinceLastByte.hasExpired(request_.stallTimeoutMs)) {
+        else if (request_.stallTimeoutMs > 0 && answer.sinceLastByte.hasExpired(request_.stallTimeoutMs))
             result.failure = HttpResult::Failure::Stalled;
-            stopped = true;
-            break;
-        }
-        int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
-            code = CURLE_FAILED_INIT;
-            break;
-        }
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
-                code = message->data.result;
-                done = true;
-            }
-        }
-        if (!done && curl_multi_poll(multi, nullptr, 0, HttpFetcher::PollIntervalMs, nullptr) != CURLM_OK) {
-            code = CURLE_FAILED_INIT;
-            break;
-        }
-    }
-    curl_multi_remove_handle(multi, easy);
-    return !stopped;
+        else
+            return false;
+        return true;
+    };
+    const CurlTransfer::Outcome outcome = CurlTransfer::run(multi, easy, stop);
+    if (outcome.end == CurlTransfer::End::NotStarted)
+        result.failure = HttpResult::Failure::Connection;
+    code = outcome.code;
+    return outcome.end == CurlTransfer::End::Finished;
 }
 
 void FetchRun::failWithCode(CURLcode code, const Exchange& answer, HttpResult& result) const
@@ -364,8 +335,7 @@ void FetchRun::failWithCode(CURLcode code, const Exchange& answer, HttpResult& r
         result.failure = Failure::InvalidUrl;
     else
         result.failure = Failure::Connection;
-    const QString reason = errorBuffer_.front() != '\0' ? QString::fromUtf8(errorBuffer_.constData())
-                                                          : QString::fromUtf8(curl_easy_strerror(code));
+    const QString reason = CurlTransfer::errorText(errorBuffer_, code);
     if (result.failure == Failure::Connection || result.failure == Failure::InvalidUrl)
         result.detail = scrub(reason);
     result.body.clear();
@@ -382,7 +352,7 @@ QString FetchRun::scrub(QString text) const
 
 HttpFetcher::HttpFetcher(QObject* parent) : QObject(parent)
 {
-    initialiseCurlOnce();
+    CurlTransfer::initialiseOnce();
 }
 
 HttpFetcher::~HttpFetcher()
@@ -394,7 +364,7 @@ HttpFetcher::~HttpFetcher()
 HttpResult HttpFetcher::fetch(const HttpRequest& request, const Progress& progress,
                               const std::atomic_bool* cancel)
 {
-    initialiseCurlOnce();
+    CurlTransfer::initialiseOnce();
     FetchRun run(request, progress, cancel);
     return run.run();
 }
@@ -402,7 +372,7 @@ HttpResult HttpFetcher::fetch(const HttpRequest& request, const Progress& progre
 HttpResult HttpFetcher::fetchTo(const HttpRequest& request, QIODevice& sink, const Progress& progress,
                                 const std::atomic_bool* cancel)
 {
-    initialiseCurlOnce();
+    CurlTransfer::initialiseOnce();
     FetchRun run(request, progress, cancel, &sink);
     return run.run();
 }

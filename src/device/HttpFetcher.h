@@ -25,9 +25,6 @@ public:
     // Body bytes received and expected (0 when unknown) of the running answer.
     using Progress = std::function<void(qint64 done, qint64 total)>;
 
-    // Longest wait between two looks at the cancel flag and the time limits.
-    static constexpr int PollIntervalMs = 10;
-
     explicit HttpFetcher(QObject* parent = nullptr);
     ~HttpFetcher() override;  // cancels a running fetch and waits for its thread
 
