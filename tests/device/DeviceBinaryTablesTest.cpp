@@ -5,9 +5,15 @@
 
 #include "core/DateTimeValue.h"
 #include "core/ObjetoCamara.h"
+#include "core/ObjetoColorPicker.h"
+#include "core/ObjetoConfigurador.h"
 #include "core/ObjetoDimmer.h"
+#include "core/ObjetoGrafica.h"
+#include "core/ObjetoLabel.h"
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoPersiana.h"
+#include "core/ObjetoPulsador.h"
+#include "core/ObjetoSonido.h"
 #include "core/ObjetoTermostato.h"
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/MacroTable.h"
@@ -208,4 +214,49 @@ TEST_F(DeviceBinaryTables, MultipleAssociations)
     EXPECT_FALSE(again.writeMultipleAssociations(path("multiple_associations2"), &error));
     EXPECT_TRUE(error.contains("Pasillo")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path("multiple_associations2")));
+}
+
+// The lists of the kinds the test above leaves out, in the panel's order: an
+// external thermostat sends its status lists, a chart's single address and a
+// custom panel's elements send none.
+TEST_F(DeviceBinaryTables, MultipleAssociationsOfTheOtherKinds)
+{
+    auto sound = std::make_unique<ObjetoSonido>();
+    sound->DN = {30, 31};
+    sound->DNVolumen = {32, 33};
+    sound->DNCanal = {34};
+    auto scene = std::make_unique<ObjetoPulsador>();
+    scene->DN = {40, 41};
+    auto colour = std::make_unique<ObjetoColorPicker>();
+    colour->DNR = {50, 51};
+    colour->DNG = {52};
+    colour->DNB = {53, 54};
+    colour->DNO = {55, 56, 57};
+    auto thermostat = std::make_unique<ObjetoTermostato>();
+    thermostat->DA = {60, 61};
+    thermostat->DN = {62, 63};
+    thermostat->DAConsigna = {64, 65};
+    thermostat->DNConsigna = {66, 67};
+    thermostat->DAAmbiente = {68, 69};
+    thermostat->DNAmbiente = {70, 71};
+    auto chart = std::make_unique<ObjetoGrafica>();
+    chart->DN = 80;
+    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto label = std::make_unique<ObjetoLabel>();
+    label->DN = {90, 91};
+    panel->Elements.push_back(std::move(label));
+    state.objects.push_back(std::move(sound));
+    state.objects.push_back(std::move(scene));
+    state.objects.push_back(std::move(colour));
+    state.objects.push_back(std::move(thermostat));
+    state.objects.push_back(std::move(chart));
+    state.objects.push_back(std::move(panel));
+
+    const QByteArray expected = int32s({30, 31, 0, 0, 0, 0, 0, 0, 32, 33, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 0, 0, 0, 0,
+                                        50, 51, 0, 0, 0, 0, 0, 0, 53, 54, 0, 0, 0, 0, 0, 0, 55, 56, 57, 0, 0, 0, 0, 0,
+                                        62, 63, 0, 0, 0, 0, 0, 0, 66, 67, 0, 0, 0, 0, 0, 0, 70, 71, 0, 0, 0, 0, 0, 0,
+                                        0,  0,  0, 0, 0, 0, 0, 0});
+    PanelFileWriter files(state);
+    ASSERT_TRUE(files.writeMultipleAssociations(path("multiple_associations")));
+    EXPECT_EQ(readAll(path("multiple_associations")), expected);
 }

@@ -3,6 +3,7 @@
 
 #include "ProjectFileTestSupport.h"
 
+#include "core/AppPaths.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoGrafica.h"
 #include "core/ObjetoLabel.h"
@@ -124,6 +125,28 @@ TEST(ProjectXmlForm, WrittenXmlMatchesTheExpectedSectionsAndValueForms)
     EXPECT_EQ(xml.count("<Gate>"), 100);
     EXPECT_EQ(firstDifference(readFile(QStringLiteral(QIVO_TEST_DATA_DIR "/projectfile/value_forms.xml")),
                               comparable(xml)),
+              "");
+}
+
+// The "Objects" section of the fixture that holds every object kind, the
+// thermostat's buttons and the custom panel's elements, byte for byte as the
+// program has always written it: every child, its order and its value form.
+TEST(ProjectXmlForm, EveryObjectKindIsWrittenChildByChild)
+{
+    QTemporaryDir dir;
+    ProjectState state;
+    fillFullProject(state, dir.path());
+    const QString path = dir.filePath(QStringLiteral("every.dknx"));
+    QString error;
+    ASSERT_TRUE(ProjectFile().save(state, path, &error)) << error.toStdString();
+    const QByteArray xml = archiveEntry(path, QStringLiteral("proyecto.dknx"));
+    const qsizetype begin = xml.indexOf("<Objects>");
+    const qsizetype end = xml.indexOf("</Objects>");
+    ASSERT_TRUE(begin >= 0 && end > begin);
+    QByteArray objects = xml.mid(begin, end - begin) + "</Objects>\n";
+    objects.replace(appDir().toUtf8(), "(appDir)");  // stock icon paths
+    EXPECT_EQ(firstDifference(readFile(QStringLiteral(QIVO_TEST_DATA_DIR "/projectfile/every_object_kind.xml")),
+                              objects),
               "");
 }
 
