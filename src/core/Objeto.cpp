@@ -19,9 +19,9 @@
 
 const QImage& Objeto::glyph() const
 {
-    if (Glyph.isNull() && !Hint.isEmpty())
-        Glyph = PictureLoader::load(Hint);
-    return Glyph;
+    if (glyph_.isNull() && !Hint.isEmpty())
+        glyph_ = PictureLoader::load(Hint);
+    return glyph_;
 }
 
 std::unique_ptr<Objeto> createObjectOfKind(int kindCode)

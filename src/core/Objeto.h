@@ -42,7 +42,7 @@ public:
 
     // The icon bitmap: the one set explicitly, else loaded from Hint on first use.
     const QImage& glyph() const;
-    void setGlyph(const QImage& image) { Glyph = image; }
+    void setGlyph(const QImage& image) { glyph_ = image; }
 
     int Left = 0;
     int Top = 0;
@@ -60,7 +60,7 @@ public:
     Objeto& operator=(const Objeto&) = default;
 
 private:
-    mutable QImage Glyph;
+    mutable QImage glyph_;
 };
 
 // Builds a new object of the given kind code with the kind's defaults; a plain
