@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QImage>
+#include "core/CachedPicture.h"
+
 #include <QString>
 
 // One button of a thermostat object's rows; a plain record copied by value.
-// `button` holds the button's icon bitmap as the thermostat editor draws it.
+// `button` holds the button's icon bitmap as the thermostat editor draws it,
+// loaded from `IconName`.
 struct Componente_Termostato {
     static constexpr int kUnsetIcon = 0;  // icon number of a slot whose creator set none
 
@@ -15,11 +17,8 @@ struct Componente_Termostato {
     int DA = 0;        // sending group address
     int DN = 0;        // status group address
     int Value = 0;
-    QImage button;     // the icon bitmap (implicitly shared between copies)
+    CachedPicture button;  // the icon bitmap (implicitly shared between copies)
 
-    bool sameData(const Componente_Termostato& o) const
-    {
-        return Exist == o.Exist && Icon == o.Icon && Label == o.Label && IconName == o.IconName &&
-               DA == o.DA && DN == o.DN && Value == o.Value;
-    }
+    // Every stored field; the bitmap is left out.
+    bool operator==(const Componente_Termostato&) const = default;
 };

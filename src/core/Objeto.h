@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CachedPicture.h"
+
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -59,9 +61,19 @@ public:
     Objeto(const Objeto&) = default;
     Objeto& operator=(const Objeto&) = default;
 
+    // The fields every kind has (the glyph, a cache, left out): what each
+    // kind's own == compares first. Two objects seen as Objeto compare with
+    // sameObject(), which takes their kinds' own fields in too.
+    bool operator==(const Objeto&) const = default;
+
 private:
-    mutable QImage glyph_;
+    mutable CachedPicture glyph_;
 };
+
+// True when both objects are of the same kind (class) and every stored field
+// is equal, a custom panel's elements and a thermostat's buttons included;
+// glyphs and button pictures are left out.
+bool sameObject(const Objeto& a, const Objeto& b);
 
 // Builds a new object of the given kind code with the kind's defaults; a plain
 // Objeto for 0 and for any unknown code.

@@ -13,4 +13,6 @@ public:
     AddressList DN{0};
     int TipoDato = 0;
     int ValorDato = 0;
+
+    bool operator==(const ObjetoButton&) const = default;
 };

@@ -9,4 +9,6 @@ public:
     std::unique_ptr<Objeto> clone() const override { return std::make_unique<ObjetoCamara>(*this); }
 
     QString URL;
+
+    bool operator==(const ObjetoCamara&) const = default;
 };

@@ -16,4 +16,6 @@ public:
     AddressList DNB{0};
     int DAO = 0;
     AddressList DNO{0};
+
+    bool operator==(const ObjetoColorPicker&) const = default;
 };

@@ -12,4 +12,6 @@ public:
     AddressList DN{0};
     int DANivel = 0;
     AddressList DNNivel{0};
+
+    bool operator==(const ObjetoDimmer&) const = default;
 };

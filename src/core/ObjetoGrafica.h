@@ -10,4 +10,6 @@ public:
 
     int DN = 0;
     int Tipo_grafica = 0;
+
+    bool operator==(const ObjetoGrafica&) const = default;
 };

@@ -11,4 +11,6 @@ public:
     AddressList DN{0};
     float Mult = 1.0f;
     float Desv = 0.0f;
+
+    bool operator==(const ObjetoLabel&) const = default;
 };

@@ -19,4 +19,6 @@ public:
     int TipoDatoRelease = 0;
     int TipoObjetos = 1;   // which of the press and release objects are sent
     int TiempoDeteccion = 300;  // long/short press detection time
+
+    bool operator==(const ObjetoOnOff&) const = default;
 };

@@ -15,4 +15,6 @@ public:
     AddressList DNNivel{0};
     int DALama = 0;
     AddressList DNLama{0};
+
+    bool operator==(const ObjetoPersiana&) const = default;
 };

@@ -14,4 +14,6 @@ public:
     int TipoDato = 0;
     int ValorDato = 0;  // scene number
     int TimeScene = 300;  // milliseconds
+
+    bool operator==(const ObjetoPulsador&) const = default;
 };

@@ -11,4 +11,6 @@ public:
     int DA = 0;
     AddressList DN{0};
     int TipoSlider = 0;
+
+    bool operator==(const ObjetoSlider&) const = default;
 };

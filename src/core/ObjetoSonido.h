@@ -14,4 +14,6 @@ public:
     AddressList DNVolumen{0};
     int DACanal = 0;
     AddressList DNCanal{0};
+
+    bool operator==(const ObjetoSonido&) const = default;
 };

@@ -10,4 +10,6 @@ public:
 
     int DA = 0;
     AddressList DN{0};
+
+    bool operator==(const ObjetoStepper&) const = default;
 };

@@ -48,4 +48,6 @@ public:
     int FrioON = 0;
     int PWMC = 0;
     int PWMF = 0;
+
+    bool operator==(const ObjetoTermostato&) const = default;
 };

@@ -252,8 +252,8 @@ TEST(CopyThermostatButtons, CopiesEveryFieldAndKeepsTheDestinationLength)
 
     ASSERT_EQ(destination.size(), 10u);
     for (std::size_t i = 0; i < source.size(); ++i)
-        EXPECT_TRUE(destination[i].sameData(source[i])) << i;
-    EXPECT_EQ(destination[1].button, source[1].button);
+        EXPECT_TRUE(destination[i] == source[i]) << i;
+    EXPECT_EQ(static_cast<const QImage&>(destination[1].button), static_cast<const QImage&>(source[1].button));
 
     std::vector<Componente_Termostato> shortDestination(1);
     copyThermostatButtons(shortDestination, source);  // never writes past its end

@@ -1,4 +1,5 @@
 #include "core/Global.h"
+#include "core/ObjectFields.h"
 #include "core/ObjetoButton.h"
 #include "core/ObjetoCamara.h"
 #include "core/ObjetoColorPicker.h"
@@ -18,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <typeinfo>
 
 namespace {
@@ -175,6 +179,66 @@ void expectSameFields(const Objeto& copy, const Objeto& original, const KindFiel
         EXPECT_EQ(f.read(copy), f.read(original)) << f.name;
 }
 
+// A field of the core's table read as text, in the form of the fields above.
+template <class Record>
+QString tableText(const RecordField<Record>& f, const Record& record)
+{
+    switch (f.value) {
+    case FieldValue::Address:
+    case FieldValue::Number:
+    case FieldValue::DataType: return asText(f.template get<int>(record));
+    case FieldValue::Addresses: return asText(f.template get<AddressList>(record));
+    case FieldValue::Flag: return asText(f.template get<bool>(record));
+    case FieldValue::Text: return asText(f.template get<QString>(record));
+    case FieldValue::Real: return asText(f.template get<double>(record));
+    case FieldValue::Single: return asText(f.template get<float>(record));
+    case FieldValue::ButtonRecords:
+    case FieldValue::ElementRecords: break;
+    }
+    return {};
+}
+
+// The fields of a kind's table that hold one value (not the button lists or
+// the elements) under their own key (not the thermostat's TempRef).
+std::vector<const ObjectField*> singleValueFields(std::span<const ObjectField> fields)
+{
+    std::vector<const ObjectField*> out;
+    for (const ObjectField& f : fields)
+        if (!f.repeatedKey && f.value != FieldValue::ButtonRecords && f.value != FieldValue::ElementRecords)
+            out.push_back(&f);
+    return out;
+}
+
+const Field* fieldNamed(const std::vector<Field>& fields, const std::string& name)
+{
+    for (const Field& f : fields)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+// Checks that each field of `table` reaches the member the test's own field
+// of the same name changes, and no other member of the table.
+void expectTableReachesTheFields(const std::vector<const ObjectField*>& table, const std::vector<Field>& own,
+                                 int kind, const std::function<std::string(const char*)>& ownName)
+{
+    for (const ObjectField* f : table) {
+        SCOPED_TRACE(f->key);
+        const Field* field = fieldNamed(own, ownName(f->key));
+        ASSERT_NE(field, nullptr);
+        const auto fresh = createObjectOfKind(kind);
+        auto changed = createObjectOfKind(kind);
+        field->change(*changed);
+        EXPECT_EQ(tableText(*f, *changed), field->read(*changed));
+        EXPECT_NE(tableText(*f, *changed), tableText(*f, *fresh));
+        for (const ObjectField* other : table) {
+            if (other != f) {
+                EXPECT_EQ(tableText(*other, *changed), tableText(*other, *fresh)) << "also moved: " << other->key;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 TEST(ObjectModel, EveryKindStartsWithItsDefaults)
@@ -294,9 +358,9 @@ TEST(ObjectModel, ThermostatHasTenButtonsPerRowAndThreeModeButtons)
 
     const Componente_Termostato empty;
     for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(thermostat.Buttons[i].sameData(empty)) << "row button " << i;
+        EXPECT_TRUE(thermostat.Buttons[i] == empty) << "row button " << i;
         if (i < 6 || i > 8) {
-            EXPECT_TRUE(thermostat.Buttons_Interno[i].sameData(empty)) << "internal button " << i;
+            EXPECT_TRUE(thermostat.Buttons_Interno[i] == empty) << "internal button " << i;
         }
     }
     EXPECT_FALSE(empty.Exist);
@@ -317,10 +381,11 @@ TEST(ObjectModel, ThermostatCloneCopiesItsButtons)
     ASSERT_EQ(copied.Buttons.size(), 10u);
     ASSERT_EQ(copied.Buttons_Interno.size(), 10u);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(copied.Buttons[i].sameData(thermostat.Buttons[i])) << i;
-        EXPECT_TRUE(copied.Buttons_Interno[i].sameData(thermostat.Buttons_Interno[i])) << i;
+        EXPECT_TRUE(copied.Buttons[i] == thermostat.Buttons[i]) << i;
+        EXPECT_TRUE(copied.Buttons_Interno[i] == thermostat.Buttons_Interno[i]) << i;
     }
-    EXPECT_EQ(copied.Buttons[3].button, thermostat.Buttons[3].button);
+    EXPECT_EQ(static_cast<const QImage&>(copied.Buttons[3].button),
+              static_cast<const QImage&>(thermostat.Buttons[3].button));
     EXPECT_EQ(copied.DAConsigna, (AddressList{100, 200}));
 
     thermostat.Buttons[3].Label = "later";
@@ -335,4 +400,135 @@ TEST(ObjectModel, NewThemeHasPlainDefaults)
     EXPECT_EQ(theme.colors, std::vector<int>(32, 0));
     EXPECT_EQ(theme.alpha, std::vector<int>(32, 255));
     EXPECT_EQ(theme.radius, std::vector<int>(8, 0));
+}
+
+// The core's table of fields lists every stored field of every kind under its
+// file key, each reaching its own member: the reader, the writer and the panel
+// files take the fields from it.
+TEST(ObjectModel, TheFieldTableDescribesEveryFieldOfEveryKind)
+{
+    for (const KindFields& kind : allKinds()) {
+        SCOPED_TRACE(kind.kind);
+        const ObjectKindFields* described = ObjectFields::kindOfCode(kind.kind);
+        ASSERT_NE(described, nullptr);
+        EXPECT_EQ(*described->type, kind.type);
+        EXPECT_EQ(ObjectFields::kindOf(*createObjectOfKind(kind.kind)), described);
+        const std::vector<const ObjectField*> table = singleValueFields(described->fields);
+        std::set<std::string> tableKeys;
+        std::set<std::string> ownNames;
+        for (const ObjectField* f : table)
+            tableKeys.insert(f->key);
+        for (const Field& f : kind.fields)
+            ownNames.insert(f.name);
+        EXPECT_EQ(tableKeys, ownNames);
+        expectTableReachesTheFields(table, kind.fields, kind.kind, [](const char* key) { return std::string(key); });
+    }
+    EXPECT_EQ(ObjectFields::kinds().size(), allKinds().size());
+    EXPECT_EQ(ObjectFields::kindOfCode(55), nullptr);
+
+    // The common children: file keys and the members they stand for.
+    const std::map<std::string, std::string> commonMembers{
+        {"Label", "objectLabel"}, {"Map", "planIndex"}, {"PosX", "Left"},  {"PosY", "Top"},
+        {"IconName", "iconName"}, {"IconPath", "Hint"}, {"Icon", "iconNumber"},
+    };
+    std::vector<const ObjectField*> common;
+    for (const ObjectField& f : ObjectFields::commonFields())
+        common.push_back(&f);
+    EXPECT_EQ(common.size(), commonMembers.size());
+    expectTableReachesTheFields(common, baseFields(), KindOnOff,
+                                [&](const char* key) { return commonMembers.at(key); });
+
+    // A second key of a field reads the member of a key named before it.
+    for (const ObjectKindFields& kind : ObjectFields::kinds()) {
+        for (std::size_t i = 0; i < kind.fields.size(); ++i) {
+            if (!kind.fields[i].repeatedKey)
+                continue;
+            const auto earlier = std::find_if(kind.fields.begin(), kind.fields.begin() + i, [&](const ObjectField& f) {
+                return f.member == kind.fields[i].member;
+            });
+            EXPECT_NE(earlier, kind.fields.begin() + i) << kind.fields[i].key;
+        }
+    }
+}
+
+TEST(ObjectModel, TheButtonTableDescribesEveryFieldOfAThermostatButton)
+{
+    using C = Componente_Termostato;
+    const std::map<std::string, std::function<void(C&)>> change{
+        {"Exist", [](C& b) { b.Exist = true; }},         {"Icon", [](C& b) { b.Icon = 81; }},
+        {"Label", [](C& b) { b.Label = "Eco"; }},        {"IconName", [](C& b) { b.IconName = "eco_on"; }},
+        {"DA", [](C& b) { b.DA = 2563; }},               {"DN", [](C& b) { b.DN = 2564; }},
+        {"Value", [](C& b) { b.Value = -3; }},
+    };
+    const std::span<const ButtonField> table = ObjectFields::buttonFields();
+    EXPECT_EQ(table.size(), change.size());
+    for (const ButtonField& f : table) {
+        SCOPED_TRACE(f.key);
+        ASSERT_TRUE(change.count(f.key));
+        C changed;
+        change.at(f.key)(changed);
+        EXPECT_FALSE(changed == C());
+        for (const ButtonField& other : table)
+            EXPECT_EQ(tableText(other, changed) == tableText(other, C()), &other != &f) << other.key;
+    }
+}
+
+// Two objects are equal when they are of one kind and every stored field is:
+// each field of every kind, base fields included, makes a difference; the
+// glyph, a picture loaded from the icon path, does not.
+TEST(ObjectModel, ObjectsAreEqualWhenEveryStoredFieldIs)
+{
+    for (const KindFields& kind : allKinds()) {
+        SCOPED_TRACE(kind.kind);
+        const auto original = createObjectOfKind(kind.kind);
+        const auto copy = original->clone();
+        EXPECT_TRUE(sameObject(*original, *copy));
+        copy->setGlyph(QImage(8, 8, QImage::Format_RGB32));
+        EXPECT_TRUE(sameObject(*original, *copy));
+        for (const std::vector<Field>* fields : {&baseFields(), &kind.fields}) {
+            for (const Field& f : *fields) {
+                const auto changed = original->clone();
+                f.change(*changed);
+                EXPECT_FALSE(sameObject(*original, *changed)) << f.name;
+                EXPECT_FALSE(sameObject(*changed, *original)) << f.name;
+            }
+        }
+    }
+    // The same common fields on objects of two kinds.
+    ObjetoOnOff light;
+    Objeto plain;
+    plain.objectTypeCode = KindOnOff;
+    EXPECT_FALSE(sameObject(plain, light));
+    EXPECT_TRUE(static_cast<const Objeto&>(plain) == static_cast<const Objeto&>(light));  // the common fields only
+    EXPECT_TRUE(ObjetoPersiana() == ObjetoPersiana());
+}
+
+TEST(ObjectModel, PanelsAndThermostatsCompareTheirElementsAndButtons)
+{
+    ObjetoConfigurador panel;
+    panel.Elements.push_back(createObjectOfKind(KindLabel));
+    panel.Elements.push_back(createObjectOfKind(KindButton));
+    ObjetoConfigurador copy = panel;
+    EXPECT_NE(copy.Elements[0].get(), panel.Elements[0].get());
+    EXPECT_TRUE(copy == panel);
+    copy.Elements[1]->setGlyph(QImage(4, 4, QImage::Format_RGB32));
+    EXPECT_TRUE(copy == panel);
+    static_cast<ObjetoButton&>(*copy.Elements[1]).ValorDato = 9;
+    EXPECT_FALSE(copy == panel);
+    copy = panel;
+    EXPECT_TRUE(copy == panel);
+    std::swap(copy.Elements[0], copy.Elements[1]);
+    EXPECT_FALSE(copy == panel);
+    copy.Elements.pop_back();
+    EXPECT_FALSE(copy == panel);
+
+    ObjetoTermostato thermostat;
+    ObjetoTermostato other = thermostat;
+    other.Buttons[4].button = QImage(4, 4, QImage::Format_RGB32);
+    EXPECT_TRUE(other == thermostat);
+    other.Buttons[4].Value = 1;
+    EXPECT_FALSE(other == thermostat);
+    other = thermostat;
+    other.Buttons_Interno[7].Label = "Calor";
+    EXPECT_FALSE(other == thermostat);
 }

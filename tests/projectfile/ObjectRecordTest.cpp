@@ -138,7 +138,7 @@ TEST_F(ObjectRecords, ThermostatValuesAreReadOneByOne)
     for (const auto* list : {&t.Buttons, &t.Buttons_Interno}) {
         ASSERT_EQ(list->size(), 10u);
         for (const Componente_Termostato& b : *list)
-            EXPECT_TRUE(b.sameData(Componente_Termostato()));
+            EXPECT_TRUE(b == Componente_Termostato());
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(ObjectRecords, AMissingThermostatButtonDropsOnlyItself)
     open("<Objects><Object Type=\"3\">" + buttons + "</Object></Objects>");
     const auto& t = object<ObjetoTermostato>(0);
     ASSERT_EQ(t.Buttons.size(), 10u);
-    EXPECT_TRUE(t.Buttons[3].sameData(Componente_Termostato()));
+    EXPECT_TRUE(t.Buttons[3] == Componente_Termostato());
     EXPECT_EQ(t.Buttons[9].Label, QStringLiteral("b9"));
     EXPECT_EQ(t.Buttons[2].Icon, 0);
     EXPECT_EQ(t.Buttons[4].Icon, 7);

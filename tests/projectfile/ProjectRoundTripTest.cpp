@@ -94,8 +94,7 @@ TEST_F(ProjectRoundTrip, ReopenedProjectHoldsTheSameValues)
     EXPECT_TRUE(std::isnan(thermostat.TempMin));
     EXPECT_TRUE(std::isinf(thermostat.TempMax));
     EXPECT_EQ(thermostat.TempDesv, 2.5);
-    EXPECT_TRUE(thermostat.Buttons[9].sameData(
-        dynamic_cast<const ObjetoTermostato&>(*original.objects[3]).Buttons[9]));
+    EXPECT_TRUE(thermostat.Buttons[9] == dynamic_cast<const ObjetoTermostato&>(*original.objects[3]).Buttons[9]);
     const auto& panel = dynamic_cast<const ObjetoConfigurador&>(*reopened.objects[7]);
     ASSERT_EQ(panel.Elements.size(), 4u);
     EXPECT_EQ(dynamic_cast<const ObjetoLabel&>(*panel.Elements[0]).Mult, 0.1f);
