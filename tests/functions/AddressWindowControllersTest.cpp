@@ -3,11 +3,12 @@
 // it refuses and names, and when the project counts as modified.
 
 #include "core/ProjectState.h"
-#include "functions/AlarmasController.h"
+#include "functions/AlarmsController.h"
+#include "functions/AlarmsWindowNames.h"
 #include "functions/FechaHoraController.h"
 #include "functions/FiltradoController.h"
 #include "functions/IntrusionController.h"
-#include "functions/SimulacionPresenciaController.h"
+#include "functions/PresenceSimulationController.h"
 #include "support/ScopedLanguage.h"
 
 #include <gtest/gtest.h>
@@ -96,13 +97,13 @@ TEST_F(AddressWindows, AlarmsNeedANameAndARealAddress)
 {
     for (const AddressCase& c : kAddressCases) {
         ProjectState s;
-        AlarmasController alarms(s);
+        AlarmsController alarms(s);
         alarms.editName(QStringLiteral("Inundación"));
         alarms.editAddress(QString::fromUtf8(c.text));
         const RuleOutcome outcome = alarms.add();
         if (c.stored == -99 || c.stored == 0) {
             EXPECT_TRUE(outcome.refused) << c.text;
-            EXPECT_EQ(outcome.control(), QStringLiteral("EditDG")) << c.text;
+            EXPECT_EQ(outcome.control(), QLatin1String(AlarmsWindowNames::kAddressEdit)) << c.text;
             EXPECT_TRUE(s.technicalAlarms.empty()) << c.text;
             EXPECT_FALSE(s.isModified()) << c.text;
             EXPECT_EQ(alarms.name(), QStringLiteral("Inundación"));  // nothing typed is lost
@@ -116,12 +117,12 @@ TEST_F(AddressWindows, AlarmsNeedANameAndARealAddress)
         }
     }
 
-    AlarmasController alarms(state);
+    AlarmsController alarms(state);
     alarms.editAddress(QStringLiteral("1/2/3"));
     for (const char* blank : {"", "   "}) {
         alarms.editName(QString::fromUtf8(blank));
         const RuleOutcome outcome = alarms.add();
-        EXPECT_EQ(outcome.control(), QStringLiteral("LabeledEditNombre"));
+        EXPECT_EQ(outcome.control(), QLatin1String(AlarmsWindowNames::kNameEdit));
         EXPECT_EQ(outcome.message, QStringLiteral("El nombre no puede ser vacío"));
     }
     EXPECT_TRUE(state.technicalAlarms.empty());
@@ -129,7 +130,7 @@ TEST_F(AddressWindows, AlarmsNeedANameAndARealAddress)
 
 TEST_F(AddressWindows, AColonNeverStaysInAnAlarmName)
 {
-    AlarmasController alarms(state);
+    AlarmsController alarms(state);
     EXPECT_EQ(alarms.editName(QStringLiteral("Humo:")), QStringLiteral("Humo"));            // typed at the end
     EXPECT_EQ(alarms.editName(QStringLiteral("Hu:mo: cocina")), QStringLiteral("Humo cocina"));  // pasted
     alarms.editAddress(QStringLiteral("2/0/1"));
@@ -140,7 +141,7 @@ TEST_F(AddressWindows, AColonNeverStaysInAnAlarmName)
 
 TEST_F(AddressWindows, AlarmsKeepDuplicatesAndRemovingMovesTheSelectionUp)
 {
-    AlarmasController alarms(state);
+    AlarmsController alarms(state);
     for (const char* name : {"A", "A", "C"}) {
         alarms.editName(QString::fromUtf8(name));
         alarms.editAddress(QStringLiteral("1/1/1"));
@@ -176,7 +177,7 @@ TEST_F(AddressWindows, PresenceAddsRealAddressesOnceByValue)
 {
     for (const AddressCase& c : kAddressCases) {
         ProjectState s;
-        SimulacionPresenciaController presence(s);
+        PresenceSimulationController presence(s);
         presence.editAddress(QString::fromUtf8(c.text));
         const RuleOutcome outcome = presence.add();
         EXPECT_EQ(outcome.refused, c.stored == -99 || c.stored == 0) << c.text;
@@ -184,7 +185,7 @@ TEST_F(AddressWindows, PresenceAddsRealAddressesOnceByValue)
         EXPECT_EQ(s.isModified(), !outcome.refused) << c.text;
     }
 
-    SimulacionPresenciaController presence(state);
+    PresenceSimulationController presence(state);
     presence.editAddress(QStringLiteral("1/2/3"));
     ASSERT_FALSE(presence.add().refused);
     state.clearModified();

@@ -4,6 +4,8 @@
 
 #include "core/ProjectState.h"
 #include "device/PanelUploadPlan.h"
+#include "functions/AlarmsWindowNames.h"
+#include "functions/PresenceSimulationWindowNames.h"
 #include "i18n/LanguagePlan.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
@@ -12,12 +14,12 @@
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
-#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/FechaHoraWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/FixOrPutBackBox.h"
 #include "ui/functions/IntrusionWindow.h"
-#include "ui/functions/SimulacionPresenciaWindow.h"
+#include "ui/functions/PresenceSimulationWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +116,8 @@ struct FiveWindows {
     QList<QDialog*> all() { return {&fechaHora, &alarmas, &presencia, &intrusion, &filtrado}; }
 
     TFormFechaHora fechaHora;
-    TFormAlarmas alarmas;
-    TFormSimulacionPresencia presencia;
+    AlarmsWindow alarmas;
+    PresenceSimulationWindow presencia;
     TFormIntrusion intrusion;
     TFormFiltrado filtrado;
 };
@@ -184,32 +186,33 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
 
 TEST_F(AddressFunctionWindows, AlarmsAndPresenceAddRefuseAndRemoveThroughTheirControls)
 {
-    TFormAlarmas alarms(state);
+    AlarmsWindow alarms(state);
     alarms.open();
-    type(child<QLineEdit>(&alarms, "LabeledEditNombre"), QStringLiteral("Agua: sótano"));
-    EXPECT_EQ(child<QLineEdit>(&alarms, "LabeledEditNombre")->text(), QStringLiteral("Agua sótano"));
-    click(&alarms, "SpeedButton3");  // address still 0/0/0: refused, named
+    type(child<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit), QStringLiteral("Agua: sótano"));
+    EXPECT_EQ(child<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QStringLiteral("Agua sótano"));
+    click(&alarms, AlarmsWindowNames::kAddButton);  // address still 0/0/0: refused, named
     ASSERT_NE(box(&alarms, "RefusalMessage"), nullptr);
     EXPECT_TRUE(state.technicalAlarms.empty());
-    EXPECT_TRUE(child<QLineEdit>(&alarms, "EditDG")->property("error").toBool());
+    EXPECT_TRUE(child<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->property("error").toBool());
     closeBoxes(&alarms);
-    retype(&alarms, "EditDG", QStringLiteral("3/1/4"));
-    click(&alarms, "SpeedButton3");
+    retype(&alarms, AlarmsWindowNames::kAddressEdit, QStringLiteral("3/1/4"));
+    click(&alarms, AlarmsWindowNames::kAddButton);
     ASSERT_EQ(state.technicalAlarms.size(), 1u);
-    EXPECT_EQ(child<QListWidget>(&alarms, "ListBox")->item(0)->text(), QStringLiteral("Agua sótano (3/1/4)"));
-    EXPECT_EQ(child<QLineEdit>(&alarms, "LabeledEditNombre")->text(), QString());
-    EXPECT_EQ(child<QLineEdit>(&alarms, "EditDG")->text(), QStringLiteral("0/0/0"));
-    click(&alarms, "SpeedButton4");
+    EXPECT_EQ(child<QListWidget>(&alarms, AlarmsWindowNames::kList)->item(0)->text(),
+              QStringLiteral("Agua sótano (3/1/4)"));
+    EXPECT_EQ(child<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QString());
+    EXPECT_EQ(child<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->text(), QStringLiteral("0/0/0"));
+    click(&alarms, AlarmsWindowNames::kRemoveButton);
     EXPECT_TRUE(state.technicalAlarms.empty());
-    EXPECT_EQ(child<QListWidget>(&alarms, "ListBox")->count(), 0);
+    EXPECT_EQ(child<QListWidget>(&alarms, AlarmsWindowNames::kList)->count(), 0);
     alarms.reject();
 
-    TFormSimulacionPresencia presence(state);
+    PresenceSimulationWindow presence(state);
     presence.open();
-    retype(&presence, "EditDG", QStringLiteral("1/2/3"));
-    click(&presence, "SpeedButton3");
-    retype(&presence, "EditDG", QStringLiteral("1/02/3"));
-    click(&presence, "SpeedButton3");
+    retype(&presence, PresenceSimulationWindowNames::kAddressEdit, QStringLiteral("1/2/3"));
+    click(&presence, PresenceSimulationWindowNames::kAddButton);
+    retype(&presence, PresenceSimulationWindowNames::kAddressEdit, QStringLiteral("1/02/3"));
+    click(&presence, PresenceSimulationWindowNames::kAddButton);
     ASSERT_NE(box(&presence, "RefusalMessage"), nullptr);
     EXPECT_TRUE(box(&presence, "RefusalMessage")->text().contains(QStringLiteral("1/2/3")));
     EXPECT_EQ(state.presenceSimulationAddresses, std::vector<int>{2563});
@@ -291,19 +294,19 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
 
         w.alarmas.open();
         for (const auto& [name, address] : {std::pair{"Humo", "2/0/1"}, std::pair{"Agua", "2/0/2"}}) {
-            type(child<QLineEdit>(&w.alarmas, "LabeledEditNombre"), QString::fromUtf8(name));
-            retype(&w.alarmas, "EditDG", QString::fromLatin1(address));
-            click(&w.alarmas, "SpeedButton3");
+            type(child<QLineEdit>(&w.alarmas, AlarmsWindowNames::kNameEdit), QString::fromUtf8(name));
+            retype(&w.alarmas, AlarmsWindowNames::kAddressEdit, QString::fromLatin1(address));
+            click(&w.alarmas, AlarmsWindowNames::kAddButton);
         }
         w.alarmas.reject();
 
         w.presencia.open();
         for (const char* address : {"3/0/1", "3/0/2", "3/0/3"}) {
-            retype(&w.presencia, "EditDG", QString::fromLatin1(address));
-            click(&w.presencia, "SpeedButton3");
+            retype(&w.presencia, PresenceSimulationWindowNames::kAddressEdit, QString::fromLatin1(address));
+            click(&w.presencia, PresenceSimulationWindowNames::kAddButton);
         }
-        child<QListWidget>(&w.presencia, "ListBox")->setCurrentRow(1);
-        click(&w.presencia, "SpeedButton4");
+        child<QListWidget>(&w.presencia, PresenceSimulationWindowNames::kList)->setCurrentRow(1);
+        click(&w.presencia, PresenceSimulationWindowNames::kRemoveButton);
         w.presencia.reject();
 
         w.intrusion.open();
@@ -340,11 +343,13 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
         EXPECT_EQ(child<QLineEdit>(&w.fechaHora, "LabeledEdit4")->text(), QStringLiteral("1/2/2"));
         EXPECT_EQ(child<QComboBox>(&w.fechaHora, "Label_4")->currentText(), QStringLiteral("Fecha central"));
         w.alarmas.open();
-        EXPECT_EQ(child<QListWidget>(&w.alarmas, "ListBox")->count(), 2);
-        EXPECT_EQ(child<QListWidget>(&w.alarmas, "ListBox")->item(1)->text(), QStringLiteral("Agua (2/0/2)"));
+        EXPECT_EQ(child<QListWidget>(&w.alarmas, AlarmsWindowNames::kList)->count(), 2);
+        EXPECT_EQ(child<QListWidget>(&w.alarmas, AlarmsWindowNames::kList)->item(1)->text(),
+                  QStringLiteral("Agua (2/0/2)"));
         w.presencia.open();
-        EXPECT_EQ(child<QListWidget>(&w.presencia, "ListBox")->count(), 2);
-        EXPECT_EQ(child<QListWidget>(&w.presencia, "ListBox")->item(1)->text(), QStringLiteral("3/0/3"));
+        EXPECT_EQ(child<QListWidget>(&w.presencia, PresenceSimulationWindowNames::kList)->count(), 2);
+        EXPECT_EQ(child<QListWidget>(&w.presencia, PresenceSimulationWindowNames::kList)->item(1)->text(),
+                  QStringLiteral("3/0/3"));
         w.intrusion.open();
         EXPECT_EQ(child<QLineEdit>(&w.intrusion, "EditAct")->text(), QStringLiteral("4/0/4"));
         EXPECT_EQ(child<QLineEdit>(&w.intrusion, "EditTArmado")->text(), QStringLiteral("45"));

@@ -14,12 +14,12 @@
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectPlansRoomsWindowNames.h"
 #include "ui/editor/SelectProjectWindowNames.h"
-#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/FechaHoraWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
-#include "ui/functions/SimulacionPresenciaWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
@@ -498,9 +498,9 @@ struct OpenerCase {
 TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
 {
     const OpenerCase cases[] = {
-        {"Alarmastcnicas1", [](const Windows& w) -> QWidget* { return w.formAlarmas; }, true, true},
+        {"Alarmastcnicas1", [](const Windows& w) -> QWidget* { return w.alarmsWindow; }, true, true},
         {"Intrusin1", [](const Windows& w) -> QWidget* { return w.formIntrusion; }, true, true},
-        {"Simulacindepresencia1", [](const Windows& w) -> QWidget* { return w.formSimulacionPresencia; },
+        {"Simulacindepresencia1", [](const Windows& w) -> QWidget* { return w.presenceSimulationWindow; },
          true, true},
         {"DirfsicaUlka1", [](const Windows& w) -> QWidget* { return w.individualAddressWindow; }, false,
          true},

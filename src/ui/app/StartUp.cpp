@@ -32,13 +32,13 @@
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/functions/AccionDefecto.h"
-#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/FechaHoraWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/ListWindow.h"
+#include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
-#include "ui/functions/SimulacionPresenciaWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
@@ -140,9 +140,9 @@ void StartUp::createWindows()
     windows_.iconChooserWindow = new IconChooserWindow(state, main);
     windows_.panelDesignerWindow = new PanelDesignerWindow(state, main);
     windows_.iconImportWindow = new IconImportWindow(state, main);
-    windows_.formAlarmas = new TFormAlarmas(state, main);
+    windows_.alarmsWindow = new AlarmsWindow(state, main);
     windows_.formIntrusion = new TFormIntrusion(state, main);
-    windows_.formSimulacionPresencia = new TFormSimulacionPresencia(state, main);
+    windows_.presenceSimulationWindow = new PresenceSimulationWindow(state, main);
     windows_.iconRemovalWindow = new IconRemovalWindow(state, main);
     windows_.individualAddressWindow = new IndividualAddressWindow(state, main);
     windows_.aboutWindow = new AboutWindow(main);

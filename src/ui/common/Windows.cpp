@@ -17,13 +17,13 @@
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/functions/AccionDefecto.h"
-#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/FechaHoraWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/ListWindow.h"
+#include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
-#include "ui/functions/SimulacionPresenciaWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
@@ -39,9 +39,9 @@ std::vector<QWidget*> Windows::inOrder() const
             iconChooserWindow,
             panelDesignerWindow,
             iconImportWindow,
-            formAlarmas,
+            alarmsWindow,
             formIntrusion,
-            formSimulacionPresencia,
+            presenceSimulationWindow,
             iconRemovalWindow,
             individualAddressWindow,
             aboutWindow,

@@ -36,12 +36,12 @@
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/editor/UserAsker.h"
 #include "ui/functions/AccionDefecto.h"
-#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/FechaHoraWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
-#include "ui/functions/SimulacionPresenciaWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
@@ -505,7 +505,7 @@ void MainWindow::transferToPanel()
 void MainWindow::showTechnicalAlarmsWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
-        openModal(windows_.formAlarmas);
+        openModal(windows_.alarmsWindow);
 }
 
 void MainWindow::showIntrusionWindow()
@@ -517,7 +517,7 @@ void MainWindow::showIntrusionWindow()
 void MainWindow::showPresenceSimulationWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
-        openModal(windows_.formSimulacionPresencia);
+        openModal(windows_.presenceSimulationWindow);
 }
 
 void MainWindow::showScreenSaverWindow()

@@ -1,6 +1,7 @@
 #include "ui/functions/AddressListControls.h"
 
 #include "core/RuleOutcome.h"
+#include "functions/AddressListControlsNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
@@ -33,13 +34,14 @@ QToolButton* signButton(QWidget* window, const char* name, bool plus, const char
 AddressListControls AddressListControls::build(QWidget* window, const QString& captionKey)
 {
     AddressListControls c;
-    c.field = new GroupAddressField(QStringLiteral("ComboBoxDG"), QStringLiteral("EditDG"), window);
+    c.field = new GroupAddressField(QLatin1String(AddressListControlsNames::kAddressCombo),
+                                    QLatin1String(AddressListControlsNames::kAddressEdit), window);
     c.field->setDefaultCaption(captionKey);
     c.field->setMinimumWidth(300);
     c.label = new QLabel(translate(captionKey), window);
-    c.label->setObjectName(QStringLiteral("LabelAlarmas"));
+    c.label->setObjectName(QLatin1String(AddressListControlsNames::kAddressLabel));
     c.label->setBuddy(c.field->edit());
-    c.add = signButton(window, "SpeedButton3", true, "Añadir");
+    c.add = signButton(window, AddressListControlsNames::kAddButton, true, "Añadir");
 
     c.entryRow = new QHBoxLayout;
     c.entryRow->setSpacing(8);
@@ -47,9 +49,9 @@ AddressListControls AddressListControls::build(QWidget* window, const QString& c
     c.entryRow->addWidget(c.add);
 
     c.list = new QListWidget(window);
-    c.list->setObjectName(QStringLiteral("ListBox"));
+    c.list->setObjectName(QLatin1String(AddressListControlsNames::kList));
     c.list->setMinimumHeight(160);
-    c.remove = signButton(window, "SpeedButton4", false, "Eliminar");
+    c.remove = signButton(window, AddressListControlsNames::kRemoveButton, false, "Eliminar");
     c.listRow = new QHBoxLayout;
     c.listRow->setSpacing(8);
     c.listRow->addWidget(c.list, 1);

@@ -14,13 +14,14 @@ struct RuleOutcome;
 
 // The controls that the alarm and presence-simulation windows share: the
 // address entry with its label and add button, and the list with its remove
-// button, under the names the language pass and the tests look for.
+// button, under the names the language pass and the tests look for
+// (AddressListControlsNames).
 struct AddressListControls {
-    QLabel* label = nullptr;               // LabelAlarmas, the address's label
-    GroupAddressField* field = nullptr;    // ComboBoxDG with EditDG
-    QToolButton* add = nullptr;            // SpeedButton3
-    QToolButton* remove = nullptr;         // SpeedButton4
-    QListWidget* list = nullptr;           // ListBox
+    QLabel* label = nullptr;               // kAddressLabel, the address's label
+    GroupAddressField* field = nullptr;    // kAddressCombo with kAddressEdit
+    QToolButton* add = nullptr;            // kAddButton
+    QToolButton* remove = nullptr;         // kRemoveButton
+    QListWidget* list = nullptr;           // kList
     QHBoxLayout* entryRow = nullptr;       // the field and the add button
     QHBoxLayout* listRow = nullptr;        // the list and the remove button
 

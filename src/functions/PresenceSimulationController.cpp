@@ -1,24 +1,25 @@
-#include "functions/SimulacionPresenciaController.h"
+#include "functions/PresenceSimulationController.h"
 
 #include "core/ProjectState.h"
 #include "functions/ListSelection.h"
+#include "functions/PresenceSimulationWindowNames.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 
 #include <algorithm>
 
-SimulacionPresenciaController::SimulacionPresenciaController(ProjectState& state) : state_(state)
+PresenceSimulationController::PresenceSimulationController(ProjectState& state) : state_(state)
 {
     show();
 }
 
-void SimulacionPresenciaController::show()
+void PresenceSimulationController::show()
 {
     addressText_ = GroupAddressEntry::emptyText();
     selection_ = -1;
 }
 
-QStringList SimulacionPresenciaController::lines() const
+QStringList PresenceSimulationController::lines() const
 {
     QStringList lines;
     for (const int address : state_.presenceSimulationAddresses)
@@ -26,20 +27,21 @@ QStringList SimulacionPresenciaController::lines() const
     return lines;
 }
 
-RuleOutcome SimulacionPresenciaController::add()
+RuleOutcome PresenceSimulationController::add()
 {
     const AddressReading reading = GroupAddressEntry::read(addressText_, translate(addressCaptionKey()));
     if (!reading.ok())
-        return RuleOutcome::refusal(reading.refusal, QStringLiteral("EditDG"));
+        return RuleOutcome::refusal(reading.refusal,
+                                    QLatin1String(PresenceSimulationWindowNames::kAddressEdit));
     const int address = *reading.address;
     if (address == 0)
         return RuleOutcome::refusal(translate("Indique una dirección de grupo distinta de 0/0/0."),
-                                    QStringLiteral("EditDG"));
+                                    QLatin1String(PresenceSimulationWindowNames::kAddressEdit));
     auto& addresses = state_.presenceSimulationAddresses;
     if (std::find(addresses.begin(), addresses.end(), address) != addresses.end())
         return RuleOutcome::refusal(
             translate("La dirección %1 ya está en la lista.").arg(GroupAddressEntry::text(address)),
-            QStringLiteral("EditDG"));
+            QLatin1String(PresenceSimulationWindowNames::kAddressEdit));
     addresses.push_back(address);
     selection_ = static_cast<int>(addresses.size()) - 1;
     state_.markModified();
@@ -47,7 +49,7 @@ RuleOutcome SimulacionPresenciaController::add()
     return RuleOutcome::done();
 }
 
-RuleOutcome SimulacionPresenciaController::remove()
+RuleOutcome PresenceSimulationController::remove()
 {
     auto& addresses = state_.presenceSimulationAddresses;
     if (selection_ < 0 || selection_ >= static_cast<int>(addresses.size()))

@@ -1,6 +1,8 @@
+// The presence-simulation window: the group addresses that the panel uses to simulate presence.
+
 #pragma once
 
-#include "functions/SimulacionPresenciaController.h"
+#include "functions/PresenceSimulationController.h"
 
 #include <QDialog>
 
@@ -11,10 +13,10 @@ struct ProjectState;
 // The group addresses that the panel uses for presence simulation. Each add or
 // remove changes the project at once. One instance lives from start-up to the
 // end of the run.
-class TFormSimulacionPresencia : public QDialog {
+class PresenceSimulationWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSimulacionPresencia(ProjectState& state, QWidget* parent = nullptr);
+    explicit PresenceSimulationWindow(ProjectState& state, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,7 +28,7 @@ private:
     void showList();
     void showEntry();
 
-    SimulacionPresenciaController controller_;
+    PresenceSimulationController controller_;
     GroupAddressField* address_ = nullptr;
     QListWidget* list_ = nullptr;
 };

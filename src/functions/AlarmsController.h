@@ -10,9 +10,9 @@ struct ProjectState;
 // Rules of the technical-alarms window over `technicalAlarms`: adding a named
 // alarm, removing one, and what the list shows. Each add or remove changes the
 // project at once and marks it modified; a refused add changes nothing.
-class AlarmasController {
+class AlarmsController {
 public:
-    explicit AlarmasController(ProjectState& state);
+    explicit AlarmsController(ProjectState& state);
 
     // The caption of the address field while its address has no imported name.
     static QString addressCaptionKey() { return QStringLiteral("Dirección Grupo"); }

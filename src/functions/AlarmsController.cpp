@@ -1,48 +1,50 @@
-#include "functions/AlarmasController.h"
+#include "functions/AlarmsController.h"
 
 #include "core/ProjectState.h"
+#include "functions/AlarmsWindowNames.h"
 #include "functions/ListSelection.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 
-AlarmasController::AlarmasController(ProjectState& state) : state_(state)
+AlarmsController::AlarmsController(ProjectState& state) : state_(state)
 {
     show();
 }
 
-void AlarmasController::show()
+void AlarmsController::show()
 {
     name_.clear();
     addressText_ = GroupAddressEntry::emptyText();
     selection_ = -1;  // the list is filled afresh, nothing selected
 }
 
-QStringList AlarmasController::lines() const
+QStringList AlarmsController::lines() const
 {
     QStringList lines;
     for (const NamedAddress& alarm : state_.technicalAlarms)
-        lines << alarm.name + QStringLiteral(" (") + GroupAddressEntry::text(alarm.address) + QStringLiteral(")");
+        lines << alarm.name + QStringLiteral(" (") + GroupAddressEntry::text(alarm.address) +
+                     QStringLiteral(")");
     return lines;
 }
 
-QString AlarmasController::editName(const QString& text)
+QString AlarmsController::editName(const QString& text)
 {
     name_ = text;
     name_.remove(QLatin1Char(':'));
     return name_;
 }
 
-RuleOutcome AlarmasController::add()
+RuleOutcome AlarmsController::add()
 {
     if (name_.trimmed().isEmpty())
         return RuleOutcome::refusal(translate("El nombre no puede ser vacío"),
-                                    QStringLiteral("LabeledEditNombre"));
+                                    QLatin1String(AlarmsWindowNames::kNameEdit));
     const AddressReading reading = GroupAddressEntry::read(addressText_, translate(addressCaptionKey()));
     if (!reading.ok())
-        return RuleOutcome::refusal(reading.refusal, QStringLiteral("EditDG"));
+        return RuleOutcome::refusal(reading.refusal, QLatin1String(AlarmsWindowNames::kAddressEdit));
     if (*reading.address == 0)
         return RuleOutcome::refusal(translate("Indique una dirección de grupo distinta de 0/0/0."),
-                                    QStringLiteral("EditDG"));
+                                    QLatin1String(AlarmsWindowNames::kAddressEdit));
     state_.technicalAlarms.push_back(NamedAddress{name_, *reading.address});
     selection_ = static_cast<int>(state_.technicalAlarms.size()) - 1;
     state_.markModified();
@@ -51,7 +53,7 @@ RuleOutcome AlarmasController::add()
     return RuleOutcome::done();
 }
 
-RuleOutcome AlarmasController::remove()
+RuleOutcome AlarmsController::remove()
 {
     auto& alarms = state_.technicalAlarms;
     if (selection_ < 0 || selection_ >= static_cast<int>(alarms.size()))

@@ -1,6 +1,7 @@
-#include "ui/functions/AlarmasWindow.h"
+#include "ui/functions/AlarmsWindow.h"
 
 #include "core/ProjectState.h"
+#include "functions/AlarmsWindowNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
@@ -15,15 +16,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormAlarmas::TFormAlarmas(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
+AlarmsWindow::AlarmsWindow(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
 {
-    setObjectName(QStringLiteral("AlarmasWindow"));
+    setObjectName(QLatin1String(AlarmsWindowNames::kWindow));
     setWindowTitle(translate("Configuración alarmas"));
     buildControls();
     address_->refillNamesFrom(state);
 }
 
-void TFormAlarmas::buildControls()
+void AlarmsWindow::buildControls()
 {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
@@ -34,13 +35,13 @@ void TFormAlarmas::buildControls()
     form->setHorizontalSpacing(8);
     form->setVerticalSpacing(8);
     name_ = new QLineEdit(this);
-    name_->setObjectName(QStringLiteral("LabeledEditNombre"));
+    name_->setObjectName(QLatin1String(AlarmsWindowNames::kNameEdit));
     auto* nameLabel = new QLabel(translate("Nombre"), this);
-    nameLabel->setObjectName(QStringLiteral("LabelNombre"));
+    nameLabel->setObjectName(QLatin1String(AlarmsWindowNames::kNameLabel));
     nameLabel->setBuddy(name_);
     form->addRow(nameLabel, name_);
 
-    AddressListControls controls = AddressListControls::build(this, AlarmasController::addressCaptionKey());
+    AddressListControls controls = AddressListControls::build(this, AlarmsController::addressCaptionKey());
     address_ = controls.field;
     list_ = controls.list;
     form->addRow(controls.label, controls.entryRow);
@@ -64,7 +65,7 @@ void TFormAlarmas::buildControls()
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { controller_.select(row); });
 }
 
-void TFormAlarmas::showEvent(QShowEvent* event)
+void AlarmsWindow::showEvent(QShowEvent* event)
 {
     controller_.show();
     showEntry();
@@ -73,7 +74,7 @@ void TFormAlarmas::showEvent(QShowEvent* event)
     name_->setFocus();
 }
 
-void TFormAlarmas::showEntry()
+void AlarmsWindow::showEntry()
 {
     name_->setText(controller_.name());
     address_->setAddressText(controller_.addressText());
@@ -81,12 +82,12 @@ void TFormAlarmas::showEntry()
     markRefused(name_, false);
 }
 
-void TFormAlarmas::showList()
+void AlarmsWindow::showList()
 {
     AddressListControls::showLines(list_, controller_.lines(), controller_.selection());
 }
 
-void TFormAlarmas::add()
+void AlarmsWindow::add()
 {
     const RuleOutcome outcome = controller_.add();
     if (outcome.refused) {
@@ -97,7 +98,7 @@ void TFormAlarmas::add()
     showList();
 }
 
-void TFormAlarmas::remove()
+void AlarmsWindow::remove()
 {
     if (controller_.remove().changed)
         showList();

@@ -1,6 +1,7 @@
-#include "ui/functions/SimulacionPresenciaWindow.h"
+#include "ui/functions/PresenceSimulationWindow.h"
 
 #include "core/ProjectState.h"
+#include "functions/PresenceSimulationWindowNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/AddressListControls.h"
@@ -14,23 +15,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormSimulacionPresencia::TFormSimulacionPresencia(ProjectState& state, QWidget* parent)
+PresenceSimulationWindow::PresenceSimulationWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), controller_(state)
 {
-    setObjectName(QStringLiteral("SimulacionPresenciaWindow"));
+    setObjectName(QLatin1String(PresenceSimulationWindowNames::kWindow));
     setWindowTitle(translate("Simulación de presencia"));
     buildControls();
     address_->refillNamesFrom(state);
 }
 
-void TFormSimulacionPresencia::buildControls()
+void PresenceSimulationWindow::buildControls()
 {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
     root->setSpacing(8);
 
     AddressListControls controls =
-        AddressListControls::build(this, SimulacionPresenciaController::addressCaptionKey());
+        AddressListControls::build(this, PresenceSimulationController::addressCaptionKey());
     address_ = controls.field;
     list_ = controls.list;
     auto* form = new QFormLayout;
@@ -49,7 +50,7 @@ void TFormSimulacionPresencia::buildControls()
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { controller_.select(row); });
 }
 
-void TFormSimulacionPresencia::showEvent(QShowEvent* event)
+void PresenceSimulationWindow::showEvent(QShowEvent* event)
 {
     controller_.show();
     showEntry();
@@ -58,18 +59,18 @@ void TFormSimulacionPresencia::showEvent(QShowEvent* event)
     address_->edit()->setFocus();  // typing starts in the address, not in its caption
 }
 
-void TFormSimulacionPresencia::showEntry()
+void PresenceSimulationWindow::showEntry()
 {
     address_->setAddressText(controller_.addressText());
     address_->setRefused(false);
 }
 
-void TFormSimulacionPresencia::showList()
+void PresenceSimulationWindow::showList()
 {
     AddressListControls::showLines(list_, controller_.lines(), controller_.selection());
 }
 
-void TFormSimulacionPresencia::add()
+void PresenceSimulationWindow::add()
 {
     const RuleOutcome outcome = controller_.add();
     if (outcome.refused) {
@@ -80,7 +81,7 @@ void TFormSimulacionPresencia::add()
     showList();
 }
 
-void TFormSimulacionPresencia::remove()
+void PresenceSimulationWindow::remove()
 {
     if (controller_.remove().changed)
         showList();

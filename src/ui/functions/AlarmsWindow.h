@@ -1,6 +1,8 @@
+// The technical-alarms window: the named group addresses that the panel watches.
+
 #pragma once
 
-#include "functions/AlarmasController.h"
+#include "functions/AlarmsController.h"
 
 #include <QDialog>
 
@@ -14,10 +16,10 @@ struct ProjectState;
 // The technical alarms: named group addresses that the panel watches. Each add
 // or remove changes the project at once. One instance lives from start-up to
 // the end of the run.
-class TFormAlarmas : public QDialog {
+class AlarmsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAlarmas(ProjectState& state, QWidget* parent = nullptr);
+    explicit AlarmsWindow(ProjectState& state, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,7 +31,7 @@ private:
     void showList();
     void showEntry();
 
-    AlarmasController controller_;
+    AlarmsController controller_;
     QLineEdit* name_ = nullptr;
     GroupAddressField* address_ = nullptr;
     QListWidget* list_ = nullptr;

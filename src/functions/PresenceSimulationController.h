@@ -10,9 +10,9 @@ struct ProjectState;
 // Rules of the presence-simulation window over `presenceSimulationAddresses`:
 // adding an address (once: addresses are compared by value), removing one, and
 // what the list shows. Each add or remove marks the project modified.
-class SimulacionPresenciaController {
+class PresenceSimulationController {
 public:
-    explicit SimulacionPresenciaController(ProjectState& state);
+    explicit PresenceSimulationController(ProjectState& state);
 
     static QString addressCaptionKey() { return QStringLiteral("Dirección Grupo"); }
 
