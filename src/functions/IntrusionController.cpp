@@ -2,16 +2,18 @@
 
 #include "core/Global.h"
 #include "core/ProjectState.h"
+#include "functions/IntrusionWindowNames.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
+
+#include <iterator>
 
 namespace {
 
 const char* const kRoles[IntrusionController::kAddressRows] = {
     "Accionamiento Armado/Desarmado", "Notificación Armado/Desarmado", "Disparo alarma", "Activación alarma"};
-const char* const kCombos[IntrusionController::kAddressRows] = {"ComboBoxAcc", "ComboBoxNot", "ComboBoxDis",
-                                                                "ComboBoxAct"};
-const char* const kEdits[IntrusionController::kAddressRows] = {"EditAcc", "EditNot", "EditDis", "EditAct"};
+static_assert(std::size(IntrusionWindowNames::kAddressCombos) == IntrusionController::kAddressRows);
+static_assert(std::size(IntrusionWindowNames::kAddressEdits) == IntrusionController::kAddressRows);
 
 }  // namespace
 
@@ -27,12 +29,12 @@ QString IntrusionController::roleKey(int row)
 
 QString IntrusionController::comboName(int row)
 {
-    return QString::fromLatin1(kCombos[row]);
+    return QString::fromLatin1(IntrusionWindowNames::kAddressCombos[row]);
 }
 
 QString IntrusionController::editName(int row)
 {
-    return QString::fromLatin1(kEdits[row]);
+    return QString::fromLatin1(IntrusionWindowNames::kAddressEdits[row]);
 }
 
 void IntrusionController::show()
@@ -101,12 +103,12 @@ RuleOutcome IntrusionController::ok()
             return RuleOutcome::refusal(reading.refusal, editName(row));
         *addresses[row] = *reading.address;
     }
-    if (RuleOutcome refused =
-            readTime(arming_, QStringLiteral("EditTArmado"), "Tiempo de armado", &next.Tarmado);
+    if (RuleOutcome refused = readTime(arming_, QLatin1String(IntrusionWindowNames::kArmingTimeEdit),
+                                       "Tiempo de armado", &next.Tarmado);
         refused.refused)
         return refused;
-    if (RuleOutcome refused =
-            readTime(disarming_, QStringLiteral("EditTDesarmado"), "Tiempo de desarmado", &next.Tdesarmado);
+    if (RuleOutcome refused = readTime(disarming_, QLatin1String(IntrusionWindowNames::kDisarmingTimeEdit),
+                                       "Tiempo de desarmado", &next.Tdesarmado);
         refused.refused)
         return refused;
     next.RepetirNot = repeat_;

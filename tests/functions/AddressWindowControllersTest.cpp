@@ -8,6 +8,7 @@
 #include "functions/FechaHoraController.h"
 #include "functions/FiltradoController.h"
 #include "functions/IntrusionController.h"
+#include "functions/IntrusionWindowNames.h"
 #include "functions/PresenceSimulationController.h"
 #include "support/ScopedLanguage.h"
 
@@ -244,8 +245,14 @@ TEST_F(AddressWindows, IntrusionOkChecksAllSevenValuesBeforeWritingAny)
         const char* text;
         const char* control;
     } bad[] = {
-        {0, "1/2/", "EditAcc"},    {1, "1//3", "EditNot"},    {2, "1/2", "EditDis"},     {3, "1/8/0", "EditAct"},
-        {4, "", "EditTArmado"},    {4, "-", "EditTArmado"},   {5, "", "EditTDesarmado"}, {5, "2x", "EditTDesarmado"},
+        {0, "1/2/", IntrusionWindowNames::kArmingAddressEdit},
+        {1, "1//3", IntrusionWindowNames::kNotificationEdit},
+        {2, "1/2", IntrusionWindowNames::kTriggerEdit},
+        {3, "1/8/0", IntrusionWindowNames::kActivationEdit},
+        {4, "", IntrusionWindowNames::kArmingTimeEdit},
+        {4, "-", IntrusionWindowNames::kArmingTimeEdit},
+        {5, "", IntrusionWindowNames::kDisarmingTimeEdit},
+        {5, "2x", IntrusionWindowNames::kDisarmingTimeEdit},
     };
     for (const auto& b : bad) {
         IntrusionController intrusion(state);

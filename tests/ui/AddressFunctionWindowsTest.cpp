@@ -5,6 +5,7 @@
 #include "core/ProjectState.h"
 #include "device/PanelUploadPlan.h"
 #include "functions/AlarmsWindowNames.h"
+#include "functions/IntrusionWindowNames.h"
 #include "functions/PresenceSimulationWindowNames.h"
 #include "i18n/LanguagePlan.h"
 #include "projectfile/ProjectFile.h"
@@ -118,7 +119,7 @@ struct FiveWindows {
     TFormFechaHora fechaHora;
     AlarmsWindow alarmas;
     PresenceSimulationWindow presencia;
-    TFormIntrusion intrusion;
+    IntrusionWindow intrusion;
     TFormFiltrado filtrado;
 };
 
@@ -222,16 +223,19 @@ TEST_F(AddressFunctionWindows, AlarmsAndPresenceAddRefuseAndRemoveThroughTheirCo
 
 TEST_F(AddressFunctionWindows, IntrusionWritesOnOkOnlyAndNamesTheBadValue)
 {
-    TFormIntrusion window(state);
+    IntrusionWindow window(state);
     window.open();
-    EXPECT_EQ(child<QLineEdit>(&window, "EditTArmado")->text(), QStringLiteral("30"));
-    EXPECT_EQ(child<QLineEdit>(&window, "EditTArmado")->placeholderText(), QStringLiteral("0-1800"));
-    retype(&window, "EditTArmado", QStringLiteral("2000"));
-    EXPECT_EQ(child<QLineEdit>(&window, "EditTArmado")->text(), QStringLiteral("1800"));
-    retype(&window, "EditTDesarmado", QStringLiteral("-5"));
-    EXPECT_EQ(child<QLineEdit>(&window, "EditTDesarmado")->text(), QStringLiteral("0"));
-    retype(&window, "EditDis", QStringLiteral("1/2/"));
-    click(&window, "SpeedButton2");
+    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(), QStringLiteral("30"));
+    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->placeholderText(),
+              QStringLiteral("0-1800"));
+    retype(&window, IntrusionWindowNames::kArmingTimeEdit, QStringLiteral("2000"));
+    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(),
+              QStringLiteral("1800"));
+    retype(&window, IntrusionWindowNames::kDisarmingTimeEdit, QStringLiteral("-5"));
+    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kDisarmingTimeEdit)->text(),
+              QStringLiteral("0"));
+    retype(&window, IntrusionWindowNames::kTriggerEdit, QStringLiteral("1/2/"));
+    click(&window, IntrusionWindowNames::kOkButton);
     EXPECT_TRUE(window.isVisible());
     ASSERT_NE(box(&window, "RefusalMessage"), nullptr);
     EXPECT_TRUE(box(&window, "RefusalMessage")->text().contains(QStringLiteral("Disparo alarma")));
@@ -241,9 +245,9 @@ TEST_F(AddressFunctionWindows, IntrusionWritesOnOkOnlyAndNamesTheBadValue)
     // Closed without OK: discarded.
     window.reject();
     window.open();
-    EXPECT_EQ(child<QLineEdit>(&window, "EditTArmado")->text(), QStringLiteral("30"));
-    EXPECT_EQ(child<QLineEdit>(&window, "EditDis")->text(), QStringLiteral("0/0/0"));
-    EXPECT_FALSE(child<QLineEdit>(&window, "EditDis")->property("error").toBool());
+    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(), QStringLiteral("30"));
+    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kTriggerEdit)->text(), QStringLiteral("0/0/0"));
+    EXPECT_FALSE(child<QLineEdit>(&window, IntrusionWindowNames::kTriggerEdit)->property("error").toBool());
     window.reject();
 }
 
@@ -310,14 +314,14 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
         w.presencia.reject();
 
         w.intrusion.open();
-        retype(&w.intrusion, "EditAcc", QStringLiteral("4/0/1"));
-        retype(&w.intrusion, "EditNot", QStringLiteral("4/0/2"));
-        retype(&w.intrusion, "EditDis", QStringLiteral("4/0/3"));
-        retype(&w.intrusion, "EditAct", QStringLiteral("4/0/4"));
-        retype(&w.intrusion, "EditTArmado", QStringLiteral("45"));
-        retype(&w.intrusion, "EditTDesarmado", QStringLiteral("15"));
-        click(&w.intrusion, "CheckBoxRepetirNot");
-        click(&w.intrusion, "SpeedButton2");
+        retype(&w.intrusion, IntrusionWindowNames::kArmingAddressEdit, QStringLiteral("4/0/1"));
+        retype(&w.intrusion, IntrusionWindowNames::kNotificationEdit, QStringLiteral("4/0/2"));
+        retype(&w.intrusion, IntrusionWindowNames::kTriggerEdit, QStringLiteral("4/0/3"));
+        retype(&w.intrusion, IntrusionWindowNames::kActivationEdit, QStringLiteral("4/0/4"));
+        retype(&w.intrusion, IntrusionWindowNames::kArmingTimeEdit, QStringLiteral("45"));
+        retype(&w.intrusion, IntrusionWindowNames::kDisarmingTimeEdit, QStringLiteral("15"));
+        click(&w.intrusion, IntrusionWindowNames::kRepeatCheck);
+        click(&w.intrusion, IntrusionWindowNames::kOkButton);
         ASSERT_FALSE(w.intrusion.isVisible());
 
         w.filtrado.open();
@@ -351,9 +355,11 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
         EXPECT_EQ(child<QListWidget>(&w.presencia, PresenceSimulationWindowNames::kList)->item(1)->text(),
                   QStringLiteral("3/0/3"));
         w.intrusion.open();
-        EXPECT_EQ(child<QLineEdit>(&w.intrusion, "EditAct")->text(), QStringLiteral("4/0/4"));
-        EXPECT_EQ(child<QLineEdit>(&w.intrusion, "EditTArmado")->text(), QStringLiteral("45"));
-        EXPECT_TRUE(child<QCheckBox>(&w.intrusion, "CheckBoxRepetirNot")->isChecked());
+        EXPECT_EQ(child<QLineEdit>(&w.intrusion, IntrusionWindowNames::kActivationEdit)->text(),
+                  QStringLiteral("4/0/4"));
+        EXPECT_EQ(child<QLineEdit>(&w.intrusion, IntrusionWindowNames::kArmingTimeEdit)->text(),
+                  QStringLiteral("45"));
+        EXPECT_TRUE(child<QCheckBox>(&w.intrusion, IntrusionWindowNames::kRepeatCheck)->isChecked());
         w.filtrado.open();
         EXPECT_EQ(child<QPlainTextEdit>(&w.filtrado, "memo_filter")->toPlainText(), QStringLiteral("5/0/1\n5/1"));
         for (QDialog* window : w.all())

@@ -499,7 +499,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
 {
     const OpenerCase cases[] = {
         {"Alarmastcnicas1", [](const Windows& w) -> QWidget* { return w.alarmsWindow; }, true, true},
-        {"Intrusin1", [](const Windows& w) -> QWidget* { return w.formIntrusion; }, true, true},
+        {"Intrusin1", [](const Windows& w) -> QWidget* { return w.intrusionWindow; }, true, true},
         {"Simulacindepresencia1", [](const Windows& w) -> QWidget* { return w.presenceSimulationWindow; },
          true, true},
         {"DirfsicaUlka1", [](const Windows& w) -> QWidget* { return w.individualAddressWindow; }, false,

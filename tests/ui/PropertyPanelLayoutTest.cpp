@@ -191,7 +191,7 @@ TEST_F(PropertyPanelLayout, TheIntrusionWindowIsWholeFromItsFirstOpening)
         MainWindow* form = program.windows().mainWindow;
         form->findChild<QAction*>(QLatin1String(language))->trigger();
         program.state().projectFilePath = work.filePath("alarma.dknx");
-        QDialog* intrusion = program.windows().formIntrusion;
+        QDialog* intrusion = program.windows().intrusionWindow;
         for (const char* opening : {"first", "second"}) {
             form->findChild<QAction*>(QStringLiteral("Intrusin1"))->trigger();
             ASSERT_TRUE(intrusion->isVisible());

@@ -141,7 +141,7 @@ void StartUp::createWindows()
     windows_.panelDesignerWindow = new PanelDesignerWindow(state, main);
     windows_.iconImportWindow = new IconImportWindow(state, main);
     windows_.alarmsWindow = new AlarmsWindow(state, main);
-    windows_.formIntrusion = new TFormIntrusion(state, main);
+    windows_.intrusionWindow = new IntrusionWindow(state, main);
     windows_.presenceSimulationWindow = new PresenceSimulationWindow(state, main);
     windows_.iconRemovalWindow = new IconRemovalWindow(state, main);
     windows_.individualAddressWindow = new IndividualAddressWindow(state, main);

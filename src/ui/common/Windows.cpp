@@ -40,7 +40,7 @@ std::vector<QWidget*> Windows::inOrder() const
             panelDesignerWindow,
             iconImportWindow,
             alarmsWindow,
-            formIntrusion,
+            intrusionWindow,
             presenceSimulationWindow,
             iconRemovalWindow,
             individualAddressWindow,

@@ -10,7 +10,7 @@ class IconChooserWindow;
 class PanelDesignerWindow;
 class IconImportWindow;
 class AlarmsWindow;
-class TFormIntrusion;
+class IntrusionWindow;
 class PresenceSimulationWindow;
 class IconRemovalWindow;
 class IndividualAddressWindow;
@@ -48,7 +48,7 @@ struct Windows {
     PanelDesignerWindow* panelDesignerWindow = nullptr;
     IconImportWindow* iconImportWindow = nullptr;
     AlarmsWindow* alarmsWindow = nullptr;
-    TFormIntrusion* formIntrusion = nullptr;
+    IntrusionWindow* intrusionWindow = nullptr;
     PresenceSimulationWindow* presenceSimulationWindow = nullptr;
     IconRemovalWindow* iconRemovalWindow = nullptr;
     IndividualAddressWindow* individualAddressWindow = nullptr;

@@ -511,7 +511,7 @@ void MainWindow::showTechnicalAlarmsWindow()
 void MainWindow::showIntrusionWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
-        openModal(windows_.formIntrusion);
+        openModal(windows_.intrusionWindow);
 }
 
 void MainWindow::showPresenceSimulationWindow()

@@ -1,6 +1,7 @@
 #include "ui/functions/IntrusionWindow.h"
 
 #include "core/ProjectState.h"
+#include "functions/IntrusionWindowNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
@@ -17,17 +18,17 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TFormIntrusion::TFormIntrusion(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
+IntrusionWindow::IntrusionWindow(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
 {
-    setObjectName(QStringLiteral("IntrusionWindow"));
+    setObjectName(QLatin1String(IntrusionWindowNames::kWindow));
     setWindowTitle(translate("Intrusión"));
     buildControls();
     for (GroupAddressField* field : fields_)
         field->refillNamesFrom(state);
 }
 
-QLineEdit* TFormIntrusion::timeRow(QFormLayout* form, const char* labelName, const char* editName,
-                                   const char* unitName, const char* caption, QLabel** label)
+QLineEdit* IntrusionWindow::timeRow(QFormLayout* form, const char* labelName, const char* editName,
+                                    const char* unitName, const char* caption, QLabel** label)
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(editName));
@@ -47,7 +48,7 @@ QLineEdit* TFormIntrusion::timeRow(QFormLayout* form, const char* labelName, con
     return edit;
 }
 
-void TFormIntrusion::buildControls()
+void IntrusionWindow::buildControls()
 {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
@@ -69,24 +70,26 @@ void TFormIntrusion::buildControls()
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setHorizontalSpacing(8);
     form->setVerticalSpacing(8);
-    arming_ = timeRow(form, "LabelTArmado", "EditTArmado", "LabelSArmado", "Tiempo de armado", &armingLabel_);
-    disarming_ = timeRow(form, "LabelTDesarmado", "EditTDesarmado", "LabelSDesarmado", "Tiempo de desarmado",
-                         &disarmingLabel_);
+    arming_ = timeRow(form, IntrusionWindowNames::kArmingTimeLabel, IntrusionWindowNames::kArmingTimeEdit,
+                      IntrusionWindowNames::kArmingTimeUnit, "Tiempo de armado", &armingLabel_);
+    disarming_ =
+        timeRow(form, IntrusionWindowNames::kDisarmingTimeLabel, IntrusionWindowNames::kDisarmingTimeEdit,
+                IntrusionWindowNames::kDisarmingTimeUnit, "Tiempo de desarmado", &disarmingLabel_);
     root->addLayout(form);
 
     repeat_ = new QCheckBox(translate("Repetir notificación de activación"), this);
-    repeat_->setObjectName(QStringLiteral("CheckBoxRepetirNot"));
+    repeat_->setObjectName(QLatin1String(IntrusionWindowNames::kRepeatCheck));
     root->addWidget(repeat_);
 
     info_ = new QLabel(this);
-    info_->setObjectName(QStringLiteral("LabelInfoIntrusion"));
+    info_->setObjectName(QLatin1String(IntrusionWindowNames::kInfoLabel));
     info_->setWordWrap(true);
     root->addWidget(info_);
     root->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(this);
     okButton_ = buttons->addButton(translate("Aceptar"), QDialogButtonBox::AcceptRole);
-    okButton_->setObjectName(QStringLiteral("SpeedButton2"));
+    okButton_->setObjectName(QLatin1String(IntrusionWindowNames::kOkButton));
     okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     root->addWidget(buttons);
 
@@ -103,7 +106,7 @@ void TFormIntrusion::buildControls()
     connect(okButton_, &QPushButton::clicked, this, guarded(this, [this] { ok(); }));
 }
 
-void TFormIntrusion::showTexts()
+void IntrusionWindow::showTexts()
 {
     armingLabel_->setText(translate("Tiempo de armado"));
     disarmingLabel_->setText(translate("Tiempo de desarmado"));
@@ -113,7 +116,7 @@ void TFormIntrusion::showTexts()
     okButton_->setText(translate("Aceptar"));
 }
 
-void TFormIntrusion::setVisible(bool visible)
+void IntrusionWindow::setVisible(bool visible)
 {
     // The window takes its size from its contents as it is shown, before its
     // show event: the texts of the current language must be in place by then,
@@ -123,7 +126,7 @@ void TFormIntrusion::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void TFormIntrusion::showEvent(QShowEvent* event)
+void IntrusionWindow::showEvent(QShowEvent* event)
 {
     controller_.show();
     for (int row = 0; row < IntrusionController::kAddressRows; ++row)
@@ -141,7 +144,7 @@ void TFormIntrusion::showEvent(QShowEvent* event)
     fields_[0]->edit()->setFocus();  // typing starts in an address, not in a caption
 }
 
-void TFormIntrusion::clearMarks()
+void IntrusionWindow::clearMarks()
 {
     for (GroupAddressField* field : fields_)
         field->setRefused(false);
@@ -149,7 +152,7 @@ void TFormIntrusion::clearMarks()
     markRefused(disarming_, false);
 }
 
-void TFormIntrusion::ok()
+void IntrusionWindow::ok()
 {
     const RuleOutcome outcome = controller_.ok();
     clearMarks();

@@ -1,3 +1,6 @@
+// The intrusion-alarm window: the alarm's four group addresses, its arming and disarming times and
+// whether the activation notice repeats.
+
 #pragma once
 
 #include "functions/IntrusionController.h"
@@ -16,10 +19,10 @@ struct ProjectState;
 // The intrusion-alarm settings: loaded at every showing, written only by OK,
 // all seven together once each is valid. Closing otherwise discards the edits.
 // One instance lives from start-up to the end of the run.
-class TFormIntrusion : public QDialog {
+class IntrusionWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormIntrusion(ProjectState& state, QWidget* parent = nullptr);
+    explicit IntrusionWindow(ProjectState& state, QWidget* parent = nullptr);
 
     void setVisible(bool visible) override;
 
