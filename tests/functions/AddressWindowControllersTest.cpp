@@ -5,7 +5,7 @@
 #include "core/ProjectState.h"
 #include "functions/AlarmsController.h"
 #include "functions/AlarmsWindowNames.h"
-#include "functions/FechaHoraController.h"
+#include "functions/DateTimeController.h"
 #include "functions/FiltradoController.h"
 #include "functions/IntrusionController.h"
 #include "functions/IntrusionWindowNames.h"
@@ -38,20 +38,20 @@ protected:
 TEST_F(AddressWindows, DateTimeHoldsAValidChangeAtOnceAndNamesARefusedOne)
 {
     for (const AddressCase& c : kAddressCases) {
-        for (int row = 0; row < FechaHoraController::kRows; ++row) {
+        for (int row = 0; row < DateTimeController::kRows; ++row) {
             ProjectState s;
             s.timeActuationAddress = s.timeNotificationAddress = 7;
             s.dateActuationAddress = s.dateNotificationAddress = 7;
-            FechaHoraController dt(s);
+            DateTimeController dt(s);
             const RuleOutcome outcome = dt.editText(row, QString::fromUtf8(c.text));
             if (c.stored == -99) {
                 EXPECT_TRUE(outcome.refused) << c.text;
-                EXPECT_EQ(outcome.control(), FechaHoraController::editName(row));
-                EXPECT_TRUE(outcome.message.contains(FechaHoraController::captionKey(row))) << c.text;
+                EXPECT_EQ(outcome.control(), DateTimeController::editName(row));
+                EXPECT_TRUE(outcome.message.contains(DateTimeController::captionKey(row))) << c.text;
                 EXPECT_EQ(dt.stored(row), 7) << c.text;
                 EXPECT_FALSE(s.isModified());
                 ASSERT_TRUE(dt.close().refused);
-                EXPECT_EQ(dt.close().control(), FechaHoraController::editName(row));
+                EXPECT_EQ(dt.close().control(), DateTimeController::editName(row));
                 dt.putBackStored();
                 EXPECT_EQ(dt.text(row), QStringLiteral("0/0/7"));
                 EXPECT_FALSE(dt.close().refused);
@@ -59,7 +59,7 @@ TEST_F(AddressWindows, DateTimeHoldsAValidChangeAtOnceAndNamesARefusedOne)
                 EXPECT_FALSE(outcome.refused) << c.text;
                 EXPECT_EQ(dt.stored(row), c.stored) << c.text;
                 EXPECT_TRUE(s.isModified()) << c.text;
-                for (int other = 0; other < FechaHoraController::kRows; ++other) {
+                for (int other = 0; other < DateTimeController::kRows; ++other) {
                     if (other != row) {
                         EXPECT_EQ(dt.stored(other), 7);
                     }
@@ -71,7 +71,7 @@ TEST_F(AddressWindows, DateTimeHoldsAValidChangeAtOnceAndNamesARefusedOne)
 
 TEST_F(AddressWindows, DateTimeRowsMapToTheirProjectFields)
 {
-    FechaHoraController dt(state);
+    DateTimeController dt(state);
     dt.editText(0, QStringLiteral("1/0/1"));
     dt.editText(1, QStringLiteral("1/0/2"));
     dt.editText(2, QStringLiteral("1/0/3"));
@@ -83,7 +83,7 @@ TEST_F(AddressWindows, DateTimeRowsMapToTheirProjectFields)
 
     // Show, edit, show: the next showing shows what was held, and showing marks nothing.
     state.clearModified();
-    FechaHoraController again(state);
+    DateTimeController again(state);
     again.show();
     EXPECT_EQ(again.text(3), QStringLiteral("1/0/4"));
     EXPECT_FALSE(state.isModified());

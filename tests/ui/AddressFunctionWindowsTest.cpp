@@ -5,6 +5,7 @@
 #include "core/ProjectState.h"
 #include "device/PanelUploadPlan.h"
 #include "functions/AlarmsWindowNames.h"
+#include "functions/DateTimeWindowNames.h"
 #include "functions/IntrusionWindowNames.h"
 #include "functions/PresenceSimulationWindowNames.h"
 #include "i18n/LanguagePlan.h"
@@ -16,7 +17,7 @@
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/functions/AlarmsWindow.h"
-#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/FixOrPutBackBox.h"
 #include "ui/functions/IntrusionWindow.h"
@@ -116,7 +117,7 @@ struct FiveWindows {
     }
     QList<QDialog*> all() { return {&fechaHora, &alarmas, &presencia, &intrusion, &filtrado}; }
 
-    TFormFechaHora fechaHora;
+    DateTimeWindow fechaHora;
     AlarmsWindow alarmas;
     PresenceSimulationWindow presencia;
     IntrusionWindow intrusion;
@@ -138,26 +139,28 @@ protected:
 
 TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefusedOneAtClose)
 {
-    TFormFechaHora window(state);
+    DateTimeWindow window(state);
     window.open();
     EXPECT_FALSE(state.isModified());  // showing changes nothing
-    auto* combo = child<QComboBox>(&window, "Label_1");
+    auto* combo = child<QComboBox>(&window, DateTimeWindowNames::kTimeActuationCombo);
     EXPECT_EQ(combo->currentText(), QStringLiteral("Accionamiento Hora"));
     EXPECT_EQ(combo->count(), 2);  // the imported names, refilled at the showing
 
-    retype(&window, "LabeledEdit1", QStringLiteral("1 2 3"));
+    retype(&window, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1 2 3"));
     EXPECT_EQ(state.timeActuationAddress, 2563);
     EXPECT_TRUE(state.isModified());
 
     // A name chosen in the fourth combo changes only the fourth address.
-    emit child<QComboBox>(&window, "Label_4")->activated(1);
-    EXPECT_EQ(child<QLineEdit>(&window, "LabeledEdit4")->text(), QStringLiteral("1/2/2"));
+    emit child<QComboBox>(&window, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
+    EXPECT_EQ(child<QLineEdit>(&window, DateTimeWindowNames::kDateNotificationEdit)->text(),
+              QStringLiteral("1/2/2"));
     EXPECT_EQ(state.dateNotificationAddress, 2562);
-    EXPECT_EQ(child<QComboBox>(&window, "Label_4")->currentText(), QStringLiteral("Fecha central"));
+    EXPECT_EQ(child<QComboBox>(&window, DateTimeWindowNames::kDateNotificationCombo)->currentText(),
+              QStringLiteral("Fecha central"));
     EXPECT_EQ(state.timeActuationAddress, 2563);
 
     // An unfinished address is never stored; closing names it and waits.
-    retype(&window, "LabeledEdit2", QStringLiteral("4/5/"));
+    retype(&window, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("4/5/"));
     EXPECT_EQ(state.timeNotificationAddress, 0);
     window.reject();
     EXPECT_TRUE(window.isVisible());
@@ -166,7 +169,8 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
     EXPECT_TRUE(question->text().contains(QStringLiteral("Notificación Hora"))) << question->text().toStdString();
     window.reject();  // closing again while it asks: still one question
     EXPECT_EQ(window.findChildren<QMessageBox*>().size(), 1);
-    EXPECT_TRUE(child<QLineEdit>(&window, "LabeledEdit2")->property("error").toBool());
+    EXPECT_TRUE(
+        child<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->property("error").toBool());
     // Fix it: the window stays; then put the stored value back: it closes.
     click(question, kFixButtonName);
     EXPECT_TRUE(window.isVisible());
@@ -177,9 +181,12 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
 
     // Shown again: the held addresses, no mark.
     window.open();
-    EXPECT_EQ(child<QLineEdit>(&window, "LabeledEdit1")->text(), QStringLiteral("1/2/3"));
-    EXPECT_EQ(child<QLineEdit>(&window, "LabeledEdit2")->text(), QStringLiteral("0/0/0"));
-    EXPECT_FALSE(child<QLineEdit>(&window, "LabeledEdit2")->property("error").toBool());
+    EXPECT_EQ(child<QLineEdit>(&window, DateTimeWindowNames::kTimeActuationEdit)->text(),
+              QStringLiteral("1/2/3"));
+    EXPECT_EQ(child<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->text(),
+              QStringLiteral("0/0/0"));
+    EXPECT_FALSE(
+        child<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->property("error").toBool());
     window.reject();
     EXPECT_FALSE(window.isVisible());
     closeBoxes(&window);
@@ -289,10 +296,10 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     {
         FiveWindows w(state);
         w.fechaHora.open();
-        retype(&w.fechaHora, "LabeledEdit1", QStringLiteral("1/0/1"));
-        retype(&w.fechaHora, "LabeledEdit2", QStringLiteral("1/0/2"));
-        retype(&w.fechaHora, "LabeledEdit3", QStringLiteral("1/0/3"));
-        emit child<QComboBox>(&w.fechaHora, "Label_4")->activated(1);
+        retype(&w.fechaHora, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1/0/1"));
+        retype(&w.fechaHora, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("1/0/2"));
+        retype(&w.fechaHora, DateTimeWindowNames::kDateActuationEdit, QStringLiteral("1/0/3"));
+        emit child<QComboBox>(&w.fechaHora, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
         w.fechaHora.reject();
         ASSERT_FALSE(w.fechaHora.isVisible());
 
@@ -343,9 +350,12 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     {
         FiveWindows w(reopened);
         w.fechaHora.open();
-        EXPECT_EQ(child<QLineEdit>(&w.fechaHora, "LabeledEdit1")->text(), QStringLiteral("1/0/1"));
-        EXPECT_EQ(child<QLineEdit>(&w.fechaHora, "LabeledEdit4")->text(), QStringLiteral("1/2/2"));
-        EXPECT_EQ(child<QComboBox>(&w.fechaHora, "Label_4")->currentText(), QStringLiteral("Fecha central"));
+        EXPECT_EQ(child<QLineEdit>(&w.fechaHora, DateTimeWindowNames::kTimeActuationEdit)->text(),
+                  QStringLiteral("1/0/1"));
+        EXPECT_EQ(child<QLineEdit>(&w.fechaHora, DateTimeWindowNames::kDateNotificationEdit)->text(),
+                  QStringLiteral("1/2/2"));
+        EXPECT_EQ(child<QComboBox>(&w.fechaHora, DateTimeWindowNames::kDateNotificationCombo)->currentText(),
+                  QStringLiteral("Fecha central"));
         w.alarmas.open();
         EXPECT_EQ(child<QListWidget>(&w.alarmas, AlarmsWindowNames::kList)->count(), 2);
         EXPECT_EQ(child<QListWidget>(&w.alarmas, AlarmsWindowNames::kList)->item(1)->text(),

@@ -15,7 +15,7 @@
 #include "ui/editor/SelectPlansRoomsWindowNames.h"
 #include "ui/editor/SelectProjectWindowNames.h"
 #include "ui/functions/AlarmsWindow.h"
-#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
@@ -504,7 +504,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
          true, true},
         {"DirfsicaUlka1", [](const Windows& w) -> QWidget* { return w.individualAddressWindow; }, false,
          true},
-        {"Fechayhora1", [](const Windows& w) -> QWidget* { return w.formFechaHora; }, false, true},
+        {"Fechayhora1", [](const Windows& w) -> QWidget* { return w.dateTimeWindow; }, false, true},
         {"Geolocalizacin1", [](const Windows& w) -> QWidget* { return w.locationWindow; }, false, false},
         {"Macros1", [](const Windows& w) -> QWidget* { return w.formMacros; }, false, true},
         {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.formTempos; }, false, false},

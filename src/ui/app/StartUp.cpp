@@ -33,7 +33,7 @@
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
-#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/ListWindow.h"
@@ -146,7 +146,7 @@ void StartUp::createWindows()
     windows_.iconRemovalWindow = new IconRemovalWindow(state, main);
     windows_.individualAddressWindow = new IndividualAddressWindow(state, main);
     windows_.aboutWindow = new AboutWindow(main);
-    windows_.formFechaHora = new TFormFechaHora(state, main);
+    windows_.dateTimeWindow = new DateTimeWindow(state, main);
     windows_.formMacros = new TFormMacros(state, main);
     windows_.firmwareUpdateWindow = new FirmwareUpdateWindow(state, main);
     windows_.formTermostatoKNX = new TFormTermostatoKNX(state, editor_, main);

@@ -18,7 +18,7 @@
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
-#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/ListWindow.h"
@@ -45,7 +45,7 @@ std::vector<QWidget*> Windows::inOrder() const
             iconRemovalWindow,
             individualAddressWindow,
             aboutWindow,
-            formFechaHora,
+            dateTimeWindow,
             formMacros,
             firmwareUpdateWindow,
             formTermostatoKNX,

@@ -15,7 +15,7 @@ class PresenceSimulationWindow;
 class IconRemovalWindow;
 class IndividualAddressWindow;
 class AboutWindow;
-class TFormFechaHora;
+class DateTimeWindow;
 class TFormMacros;
 class FirmwareUpdateWindow;
 class TFormTermostatoKNX;
@@ -53,7 +53,7 @@ struct Windows {
     IconRemovalWindow* iconRemovalWindow = nullptr;
     IndividualAddressWindow* individualAddressWindow = nullptr;
     AboutWindow* aboutWindow = nullptr;
-    TFormFechaHora* formFechaHora = nullptr;
+    DateTimeWindow* dateTimeWindow = nullptr;
     TFormMacros* formMacros = nullptr;
     FirmwareUpdateWindow* firmwareUpdateWindow = nullptr;
     TFormTermostatoKNX* formTermostatoKNX = nullptr;

@@ -37,7 +37,7 @@
 #include "ui/editor/UserAsker.h"
 #include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
-#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
@@ -534,7 +534,7 @@ void MainWindow::showIndividualAddressWindow()
 
 void MainWindow::showDateTimeWindow()
 {
-    openModal(windows_.formFechaHora);
+    openModal(windows_.dateTimeWindow);
 }
 
 void MainWindow::showLocationWindow()

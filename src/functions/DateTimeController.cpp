@@ -1,42 +1,47 @@
-#include "functions/FechaHoraController.h"
+#include "functions/DateTimeController.h"
 
 #include "core/ProjectState.h"
+#include "functions/DateTimeWindowNames.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 
+#include <iterator>
+
 namespace {
 
-const char* const kCaptions[FechaHoraController::kRows] = {
-    "Accionamiento Hora", "Notificación Hora", "Accionamiento Fecha", "Notificación Fecha"};
+const char* const kCaptions[DateTimeController::kRows] = {"Accionamiento Hora", "Notificación Hora",
+                                                          "Accionamiento Fecha", "Notificación Fecha"};
+static_assert(std::size(DateTimeWindowNames::kRowCombos) == DateTimeController::kRows);
+static_assert(std::size(DateTimeWindowNames::kRowEdits) == DateTimeController::kRows);
 
 }  // namespace
 
-FechaHoraController::FechaHoraController(ProjectState& state) : state_(state)
+DateTimeController::DateTimeController(ProjectState& state) : state_(state)
 {
     show();
 }
 
-QString FechaHoraController::captionKey(int row)
+QString DateTimeController::captionKey(int row)
 {
     return QString::fromUtf8(kCaptions[row]);
 }
 
-QString FechaHoraController::typeLabel(int row)
+QString DateTimeController::typeLabel(int row)
 {
     return row < 2 ? QStringLiteral("(dpt 10.001)") : QStringLiteral("(dpt 11.001)");
 }
 
-QString FechaHoraController::comboName(int row)
+QString DateTimeController::comboName(int row)
 {
-    return QStringLiteral("Label_%1").arg(row + 1);
+    return QLatin1String(DateTimeWindowNames::kRowCombos[row]);
 }
 
-QString FechaHoraController::editName(int row)
+QString DateTimeController::editName(int row)
 {
-    return QStringLiteral("LabeledEdit%1").arg(row + 1);
+    return QLatin1String(DateTimeWindowNames::kRowEdits[row]);
 }
 
-int ProjectState::*FechaHoraController::fieldOf(int row)
+int ProjectState::*DateTimeController::fieldOf(int row)
 {
     static constexpr int ProjectState::*kFields[kRows] = {
         &ProjectState::timeActuationAddress, &ProjectState::timeNotificationAddress,
@@ -44,18 +49,18 @@ int ProjectState::*FechaHoraController::fieldOf(int row)
     return kFields[row];
 }
 
-int FechaHoraController::stored(int row) const
+int DateTimeController::stored(int row) const
 {
     return state_.*fieldOf(row);
 }
 
-void FechaHoraController::show()
+void DateTimeController::show()
 {
     for (int row = 0; row < kRows; ++row)
         texts_[static_cast<std::size_t>(row)] = GroupAddressEntry::text(stored(row));
 }
 
-RuleOutcome FechaHoraController::read(int row) const
+RuleOutcome DateTimeController::read(int row) const
 {
     const AddressReading reading = GroupAddressEntry::read(text(row), translate(captionKey(row)));
     if (!reading.ok())
@@ -63,7 +68,7 @@ RuleOutcome FechaHoraController::read(int row) const
     return RuleOutcome::unchanged();
 }
 
-RuleOutcome FechaHoraController::editText(int row, const QString& text)
+RuleOutcome DateTimeController::editText(int row, const QString& text)
 {
     texts_[static_cast<std::size_t>(row)] = text;
     const RuleOutcome outcome = read(row);
@@ -77,7 +82,7 @@ RuleOutcome FechaHoraController::editText(int row, const QString& text)
     return RuleOutcome::done();
 }
 
-RuleOutcome FechaHoraController::close() const
+RuleOutcome DateTimeController::close() const
 {
     for (int row = 0; row < kRows; ++row) {
         const RuleOutcome outcome = read(row);
@@ -87,7 +92,7 @@ RuleOutcome FechaHoraController::close() const
     return RuleOutcome::unchanged();
 }
 
-void FechaHoraController::putBackStored()
+void DateTimeController::putBackStored()
 {
     for (int row = 0; row < kRows; ++row)
         if (read(row).refused)

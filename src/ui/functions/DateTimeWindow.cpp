@@ -1,6 +1,7 @@
-#include "ui/functions/FechaHoraWindow.h"
+#include "ui/functions/DateTimeWindow.h"
 
 #include "core/ProjectState.h"
+#include "functions/DateTimeWindowNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/FixOrPutBackBox.h"
@@ -11,16 +12,16 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TFormFechaHora::TFormFechaHora(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
+DateTimeWindow::DateTimeWindow(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
 {
-    setObjectName(QStringLiteral("FechaHoraWindow"));
+    setObjectName(QLatin1String(DateTimeWindowNames::kWindow));
     setWindowTitle(translate("Date/Time"));
     buildControls();
-    for (int row = 0; row < FechaHoraController::kRows; ++row)
+    for (int row = 0; row < DateTimeController::kRows; ++row)
         fields_[std::size_t(row)]->refillNamesFrom(state);
 }
 
-void TFormFechaHora::buildControls()
+void DateTimeWindow::buildControls()
 {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
@@ -42,28 +43,30 @@ void TFormFechaHora::buildControls()
     };
 
     QGridLayout* grid = nullptr;
-    for (int row = 0; row < FechaHoraController::kRows; ++row) {
+    for (int row = 0; row < DateTimeController::kRows; ++row) {
         if (row == 0)
-            std::tie(labelHora_, grid) = section("LabelHora", "Hora");
+            std::tie(timeHeading_, grid) = section(DateTimeWindowNames::kTimeHeading, "Hora");
         else if (row == 2)
-            std::tie(labelFecha_, grid) = section("LabelFecha", "Fecha");
-        auto* field = new GroupAddressField(FechaHoraController::comboName(row), FechaHoraController::editName(row), this);
-        field->setDefaultCaption(FechaHoraController::captionKey(row));
+            std::tie(dateHeading_, grid) = section(DateTimeWindowNames::kDateHeading, "Fecha");
+        auto* field = new GroupAddressField(DateTimeController::comboName(row),
+                                            DateTimeController::editName(row), this);
+        field->setDefaultCaption(DateTimeController::captionKey(row));
         field->setMinimumWidth(340);
-        auto* type = new QLabel(FechaHoraController::typeLabel(row), this);
-        type->setObjectName(QStringLiteral("LabelDpt%1").arg(row + 1));
+        auto* type = new QLabel(DateTimeController::typeLabel(row), this);
+        type->setObjectName(QLatin1String(DateTimeWindowNames::kRowTypes[row]));
         grid->addWidget(field, row % 2, 0);
         grid->addWidget(type, row % 2, 1);
         fields_[std::size_t(row)] = field;
 
         connect(field->edit(), &QLineEdit::textEdited, this, guarded(this, [this, row] { editRow(row); }));
         connect(field, &GroupAddressField::nameChosen, this, guarded(this, [this, row] { editRow(row); }));
-        connect(field->edit(), &QLineEdit::editingFinished, this, guarded(this, [this, row] { markRow(row); }));
+        connect(field->edit(), &QLineEdit::editingFinished, this,
+                guarded(this, [this, row] { markRow(row); }));
     }
     root->addStretch(1);
 }
 
-void TFormFechaHora::showEvent(QShowEvent* event)
+void DateTimeWindow::showEvent(QShowEvent* event)
 {
     // The fields refilled their names before this runs (children are shown first).
     controller_.show();
@@ -72,15 +75,15 @@ void TFormFechaHora::showEvent(QShowEvent* event)
     fields_[0]->edit()->setFocus();  // typing starts in an address, not in a caption
 }
 
-void TFormFechaHora::showTexts()
+void DateTimeWindow::showTexts()
 {
-    for (int row = 0; row < FechaHoraController::kRows; ++row) {
+    for (int row = 0; row < DateTimeController::kRows; ++row) {
         fields_[std::size_t(row)]->setAddressText(controller_.text(row));
         fields_[std::size_t(row)]->setRefused(false);
     }
 }
 
-void TFormFechaHora::editRow(int row)
+void DateTimeWindow::editRow(int row)
 {
     // The field has already applied the keystroke rules to the text.
     GroupAddressField* field = fields_[std::size_t(row)];
@@ -89,21 +92,21 @@ void TFormFechaHora::editRow(int row)
         field->setRefused(false);
 }
 
-void TFormFechaHora::markRow(int row)
+void DateTimeWindow::markRow(int row)
 {
     const RuleOutcome outcome = controller_.editText(row, fields_[std::size_t(row)]->edit()->text());
     fields_[std::size_t(row)]->setRefused(outcome.refused);
 }
 
-void TFormFechaHora::done(int result)
+void DateTimeWindow::done(int result)
 {
     const RuleOutcome outcome = controller_.close();
     if (!outcome.refused) {
         QDialog::done(result);
         return;
     }
-    for (int row = 0; row < FechaHoraController::kRows; ++row)
-        if (FechaHoraController::editName(row) == outcome.control()) {
+    for (int row = 0; row < DateTimeController::kRows; ++row)
+        if (DateTimeController::editName(row) == outcome.control()) {
             fields_[std::size_t(row)]->setRefused(true);
             fields_[std::size_t(row)]->edit()->setFocus();
         }

@@ -1,6 +1,8 @@
+// The date and time window: the group addresses with which the panel exchanges the time and the date.
+
 #pragma once
 
-#include "functions/FechaHoraController.h"
+#include "functions/DateTimeController.h"
 
 #include <QDialog>
 #include <array>
@@ -12,10 +14,10 @@ struct ProjectState;
 // The group addresses with which the panel exchanges date and time. A valid
 // change is held at once; the window has no OK. One instance lives from
 // start-up to the end of the run.
-class TFormFechaHora : public QDialog {
+class DateTimeWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormFechaHora(ProjectState& state, QWidget* parent = nullptr);
+    explicit DateTimeWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Closing with a refused address names it and asks whether to fix it or to
     // put the stored address back; the window stays open until then.
@@ -30,8 +32,8 @@ private:
     void markRow(int row);
     void showTexts();
 
-    FechaHoraController controller_;
-    std::array<GroupAddressField*, FechaHoraController::kRows> fields_{};
-    QLabel* labelHora_ = nullptr;
-    QLabel* labelFecha_ = nullptr;
+    DateTimeController controller_;
+    std::array<GroupAddressField*, DateTimeController::kRows> fields_{};
+    QLabel* timeHeading_ = nullptr;
+    QLabel* dateHeading_ = nullptr;
 };

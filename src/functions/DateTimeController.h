@@ -11,11 +11,11 @@ struct ProjectState;
 // panel exchanges the time of day and the date. A change is held at once when
 // its text reads as an address; a text that does not stays in its edit, is
 // stored nowhere, and is named when the window closes.
-class FechaHoraController {
+class DateTimeController {
 public:
     static constexpr int kRows = 4;
 
-    explicit FechaHoraController(ProjectState& state);
+    explicit DateTimeController(ProjectState& state);
 
     // The Spanish caption of row `row` (0-3) while its address has no imported name.
     static QString captionKey(int row);
