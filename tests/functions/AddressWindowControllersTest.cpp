@@ -5,8 +5,9 @@
 #include "core/ProjectState.h"
 #include "functions/AlarmsController.h"
 #include "functions/AlarmsWindowNames.h"
+#include "functions/BusFilterController.h"
+#include "functions/BusFilterWindowNames.h"
 #include "functions/DateTimeController.h"
-#include "functions/FiltradoController.h"
 #include "functions/IntrusionController.h"
 #include "functions/IntrusionWindowNames.h"
 #include "functions/PresenceSimulationController.h"
@@ -322,19 +323,19 @@ TEST_F(AddressWindows, TheBusFilterAddsAddressTextsAsTyped)
     };
     for (const auto& c : cases) {
         ProjectState s;
-        FiltradoController filter(s);
+        BusFilterController filter(s);
         filter.editAddress(QString::fromUtf8(c.text));
         const RuleOutcome outcome = filter.add();
         EXPECT_EQ(outcome.refused, !c.added) << c.text;
         EXPECT_EQ(s.busFilterLines, c.added ? QStringList{QString::fromUtf8(c.text)} : QStringList()) << c.text;
         EXPECT_EQ(s.isModified(), c.added) << c.text;
         if (!c.added) {
-            EXPECT_EQ(outcome.control(), QStringLiteral("LabeledEdit1"));
+            EXPECT_EQ(outcome.control(), QLatin1String(BusFilterWindowNames::kAddressEdit));
         }
     }
 
     // The same address twice: two lines; the text stays for the next add.
-    FiltradoController filter(state);
+    BusFilterController filter(state);
     filter.editAddress(QStringLiteral("1/2"));
     filter.add();
     filter.add();
@@ -346,7 +347,7 @@ TEST_F(AddressWindows, TheBusFilterAddsAddressTextsAsTyped)
 TEST_F(AddressWindows, HandTypedFilterLinesAreCheckedWhenTheWindowCloses)
 {
     state.busFilterLines = {QStringLiteral("1/1/1")};
-    FiltradoController filter(state);
+    BusFilterController filter(state);
     EXPECT_EQ(filter.memoText(), QStringLiteral("1/1/1"));
 
     // Untouched: closing stores nothing and marks nothing.
@@ -358,7 +359,7 @@ TEST_F(AddressWindows, HandTypedFilterLinesAreCheckedWhenTheWindowCloses)
     RuleOutcome outcome = filter.close();
     EXPECT_TRUE(outcome.refused);
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("1//2"))) << outcome.message.toStdString();
-    EXPECT_EQ(outcome.control(), QStringLiteral("memo_filter"));
+    EXPECT_EQ(outcome.control(), QLatin1String(BusFilterWindowNames::kLines));
     EXPECT_EQ(state.busFilterLines, QStringList{QStringLiteral("1/1/1")});
 
     // Put back: the memo shows the stored lines again.

@@ -5,6 +5,7 @@
 #include "core/ProjectState.h"
 #include "device/PanelUploadPlan.h"
 #include "functions/AlarmsWindowNames.h"
+#include "functions/BusFilterWindowNames.h"
 #include "functions/DateTimeWindowNames.h"
 #include "functions/IntrusionWindowNames.h"
 #include "functions/PresenceSimulationWindowNames.h"
@@ -14,11 +15,12 @@
 #include "support/FtpServerFixture.h"
 #include "support/ScopedLanguage.h"
 #include "ui/common/LanguageApplier.h"
+#include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/functions/AlarmsWindow.h"
+#include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
-#include "ui/functions/FilterWindow.h"
 #include "ui/functions/FixOrPutBackBox.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
@@ -112,16 +114,16 @@ QByteArray crlf(const QList<QByteArray>& lines)
 // The five windows over one project state, as the start-up makes them.
 struct FiveWindows {
     explicit FiveWindows(ProjectState& state)
-        : fechaHora(state), alarmas(state), presencia(state), intrusion(state), filtrado(state)
+        : dateTime(state), alarms(state), presence(state), intrusion(state), busFilter(state)
     {
     }
-    QList<QDialog*> all() { return {&fechaHora, &alarmas, &presencia, &intrusion, &filtrado}; }
+    QList<QDialog*> all() { return {&dateTime, &alarms, &presence, &intrusion, &busFilter}; }
 
-    DateTimeWindow fechaHora;
-    AlarmsWindow alarmas;
-    PresenceSimulationWindow presencia;
+    DateTimeWindow dateTime;
+    AlarmsWindow alarms;
+    PresenceSimulationWindow presence;
     IntrusionWindow intrusion;
-    TFormFiltrado filtrado;
+    BusFilterWindow busFilter;
 };
 
 class AddressFunctionWindows : public ::testing::Test {
@@ -199,7 +201,7 @@ TEST_F(AddressFunctionWindows, AlarmsAndPresenceAddRefuseAndRemoveThroughTheirCo
     type(child<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit), QStringLiteral("Agua: sótano"));
     EXPECT_EQ(child<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QStringLiteral("Agua sótano"));
     click(&alarms, AlarmsWindowNames::kAddButton);  // address still 0/0/0: refused, named
-    ASSERT_NE(box(&alarms, "RefusalMessage"), nullptr);
+    ASSERT_NE(box(&alarms, kRefusalMessageName), nullptr);
     EXPECT_TRUE(state.technicalAlarms.empty());
     EXPECT_TRUE(child<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->property("error").toBool());
     closeBoxes(&alarms);
@@ -221,8 +223,8 @@ TEST_F(AddressFunctionWindows, AlarmsAndPresenceAddRefuseAndRemoveThroughTheirCo
     click(&presence, PresenceSimulationWindowNames::kAddButton);
     retype(&presence, PresenceSimulationWindowNames::kAddressEdit, QStringLiteral("1/02/3"));
     click(&presence, PresenceSimulationWindowNames::kAddButton);
-    ASSERT_NE(box(&presence, "RefusalMessage"), nullptr);
-    EXPECT_TRUE(box(&presence, "RefusalMessage")->text().contains(QStringLiteral("1/2/3")));
+    ASSERT_NE(box(&presence, kRefusalMessageName), nullptr);
+    EXPECT_TRUE(box(&presence, kRefusalMessageName)->text().contains(QStringLiteral("1/2/3")));
     EXPECT_EQ(state.presenceSimulationAddresses, std::vector<int>{2563});
     closeBoxes(&presence);
     presence.reject();
@@ -244,8 +246,8 @@ TEST_F(AddressFunctionWindows, IntrusionWritesOnOkOnlyAndNamesTheBadValue)
     retype(&window, IntrusionWindowNames::kTriggerEdit, QStringLiteral("1/2/"));
     click(&window, IntrusionWindowNames::kOkButton);
     EXPECT_TRUE(window.isVisible());
-    ASSERT_NE(box(&window, "RefusalMessage"), nullptr);
-    EXPECT_TRUE(box(&window, "RefusalMessage")->text().contains(QStringLiteral("Disparo alarma")));
+    ASSERT_NE(box(&window, kRefusalMessageName), nullptr);
+    EXPECT_TRUE(box(&window, kRefusalMessageName)->text().contains(QStringLiteral("Disparo alarma")));
     EXPECT_EQ(state.intrusionSettings, ProjectState::IntrusionSettings{});
     closeBoxes(&window);
 
@@ -260,16 +262,16 @@ TEST_F(AddressFunctionWindows, IntrusionWritesOnOkOnlyAndNamesTheBadValue)
 
 TEST_F(AddressFunctionWindows, TheBusFilterAddsWithEnterAndChecksHandTypedLinesAtClose)
 {
-    TFormFiltrado window(state);
+    BusFilterWindow window(state);
     window.open();
-    click(&window, "SpeedButton3");  // "0/0/0" right after opening
-    ASSERT_NE(box(&window, "RefusalMessage"), nullptr);
+    click(&window, BusFilterWindowNames::kAddButton);  // "0/0/0" right after opening
+    ASSERT_NE(box(&window, kRefusalMessageName), nullptr);
     closeBoxes(&window);
-    retype(&window, "LabeledEdit1", QStringLiteral("1/2"));
-    QTest::keyClick(child<QLineEdit>(&window, "LabeledEdit1"), Qt::Key_Return);
+    retype(&window, BusFilterWindowNames::kAddressEdit, QStringLiteral("1/2"));
+    QTest::keyClick(child<QLineEdit>(&window, BusFilterWindowNames::kAddressEdit), Qt::Key_Return);
     EXPECT_EQ(state.busFilterLines, QStringList{QStringLiteral("1/2")});
 
-    auto* memo = child<QPlainTextEdit>(&window, "memo_filter");
+    auto* memo = child<QPlainTextEdit>(&window, BusFilterWindowNames::kLines);
     memo->moveCursor(QTextCursor::End);
     type(memo, QStringLiteral("\n\n1//2"));
     window.reject();
@@ -295,30 +297,30 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     ASSERT_EQ(ProjectSaver(state).saveAs(projectFile).outcome, ProjectSaver::Outcome::Saved);
     {
         FiveWindows w(state);
-        w.fechaHora.open();
-        retype(&w.fechaHora, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1/0/1"));
-        retype(&w.fechaHora, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("1/0/2"));
-        retype(&w.fechaHora, DateTimeWindowNames::kDateActuationEdit, QStringLiteral("1/0/3"));
-        emit child<QComboBox>(&w.fechaHora, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
-        w.fechaHora.reject();
-        ASSERT_FALSE(w.fechaHora.isVisible());
+        w.dateTime.open();
+        retype(&w.dateTime, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1/0/1"));
+        retype(&w.dateTime, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("1/0/2"));
+        retype(&w.dateTime, DateTimeWindowNames::kDateActuationEdit, QStringLiteral("1/0/3"));
+        emit child<QComboBox>(&w.dateTime, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
+        w.dateTime.reject();
+        ASSERT_FALSE(w.dateTime.isVisible());
 
-        w.alarmas.open();
+        w.alarms.open();
         for (const auto& [name, address] : {std::pair{"Humo", "2/0/1"}, std::pair{"Agua", "2/0/2"}}) {
-            type(child<QLineEdit>(&w.alarmas, AlarmsWindowNames::kNameEdit), QString::fromUtf8(name));
-            retype(&w.alarmas, AlarmsWindowNames::kAddressEdit, QString::fromLatin1(address));
-            click(&w.alarmas, AlarmsWindowNames::kAddButton);
+            type(child<QLineEdit>(&w.alarms, AlarmsWindowNames::kNameEdit), QString::fromUtf8(name));
+            retype(&w.alarms, AlarmsWindowNames::kAddressEdit, QString::fromLatin1(address));
+            click(&w.alarms, AlarmsWindowNames::kAddButton);
         }
-        w.alarmas.reject();
+        w.alarms.reject();
 
-        w.presencia.open();
+        w.presence.open();
         for (const char* address : {"3/0/1", "3/0/2", "3/0/3"}) {
-            retype(&w.presencia, PresenceSimulationWindowNames::kAddressEdit, QString::fromLatin1(address));
-            click(&w.presencia, PresenceSimulationWindowNames::kAddButton);
+            retype(&w.presence, PresenceSimulationWindowNames::kAddressEdit, QString::fromLatin1(address));
+            click(&w.presence, PresenceSimulationWindowNames::kAddButton);
         }
-        child<QListWidget>(&w.presencia, PresenceSimulationWindowNames::kList)->setCurrentRow(1);
-        click(&w.presencia, PresenceSimulationWindowNames::kRemoveButton);
-        w.presencia.reject();
+        child<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->setCurrentRow(1);
+        click(&w.presence, PresenceSimulationWindowNames::kRemoveButton);
+        w.presence.reject();
 
         w.intrusion.open();
         retype(&w.intrusion, IntrusionWindowNames::kArmingAddressEdit, QStringLiteral("4/0/1"));
@@ -331,14 +333,14 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
         click(&w.intrusion, IntrusionWindowNames::kOkButton);
         ASSERT_FALSE(w.intrusion.isVisible());
 
-        w.filtrado.open();
-        retype(&w.filtrado, "LabeledEdit1", QStringLiteral("5/0/1"));
-        click(&w.filtrado, "SpeedButton3");
-        auto* memo = child<QPlainTextEdit>(&w.filtrado, "memo_filter");
+        w.busFilter.open();
+        retype(&w.busFilter, BusFilterWindowNames::kAddressEdit, QStringLiteral("5/0/1"));
+        click(&w.busFilter, BusFilterWindowNames::kAddButton);
+        auto* memo = child<QPlainTextEdit>(&w.busFilter, BusFilterWindowNames::kLines);
         memo->moveCursor(QTextCursor::End);
         type(memo, QStringLiteral("\n5/1"));
-        w.filtrado.reject();
-        ASSERT_FALSE(w.filtrado.isVisible());
+        w.busFilter.reject();
+        ASSERT_FALSE(w.busFilter.isVisible());
     }
     EXPECT_TRUE(state.isModified());
     ASSERT_EQ(ProjectSaver(state).save().outcome, ProjectSaver::Outcome::Saved);
@@ -349,20 +351,20 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     reopened.importedGroupAddresses = state.importedGroupAddresses;
     {
         FiveWindows w(reopened);
-        w.fechaHora.open();
-        EXPECT_EQ(child<QLineEdit>(&w.fechaHora, DateTimeWindowNames::kTimeActuationEdit)->text(),
+        w.dateTime.open();
+        EXPECT_EQ(child<QLineEdit>(&w.dateTime, DateTimeWindowNames::kTimeActuationEdit)->text(),
                   QStringLiteral("1/0/1"));
-        EXPECT_EQ(child<QLineEdit>(&w.fechaHora, DateTimeWindowNames::kDateNotificationEdit)->text(),
+        EXPECT_EQ(child<QLineEdit>(&w.dateTime, DateTimeWindowNames::kDateNotificationEdit)->text(),
                   QStringLiteral("1/2/2"));
-        EXPECT_EQ(child<QComboBox>(&w.fechaHora, DateTimeWindowNames::kDateNotificationCombo)->currentText(),
+        EXPECT_EQ(child<QComboBox>(&w.dateTime, DateTimeWindowNames::kDateNotificationCombo)->currentText(),
                   QStringLiteral("Fecha central"));
-        w.alarmas.open();
-        EXPECT_EQ(child<QListWidget>(&w.alarmas, AlarmsWindowNames::kList)->count(), 2);
-        EXPECT_EQ(child<QListWidget>(&w.alarmas, AlarmsWindowNames::kList)->item(1)->text(),
+        w.alarms.open();
+        EXPECT_EQ(child<QListWidget>(&w.alarms, AlarmsWindowNames::kList)->count(), 2);
+        EXPECT_EQ(child<QListWidget>(&w.alarms, AlarmsWindowNames::kList)->item(1)->text(),
                   QStringLiteral("Agua (2/0/2)"));
-        w.presencia.open();
-        EXPECT_EQ(child<QListWidget>(&w.presencia, PresenceSimulationWindowNames::kList)->count(), 2);
-        EXPECT_EQ(child<QListWidget>(&w.presencia, PresenceSimulationWindowNames::kList)->item(1)->text(),
+        w.presence.open();
+        EXPECT_EQ(child<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->count(), 2);
+        EXPECT_EQ(child<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->item(1)->text(),
                   QStringLiteral("3/0/3"));
         w.intrusion.open();
         EXPECT_EQ(child<QLineEdit>(&w.intrusion, IntrusionWindowNames::kActivationEdit)->text(),
@@ -370,8 +372,9 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
         EXPECT_EQ(child<QLineEdit>(&w.intrusion, IntrusionWindowNames::kArmingTimeEdit)->text(),
                   QStringLiteral("45"));
         EXPECT_TRUE(child<QCheckBox>(&w.intrusion, IntrusionWindowNames::kRepeatCheck)->isChecked());
-        w.filtrado.open();
-        EXPECT_EQ(child<QPlainTextEdit>(&w.filtrado, "memo_filter")->toPlainText(), QStringLiteral("5/0/1\n5/1"));
+        w.busFilter.open();
+        EXPECT_EQ(child<QPlainTextEdit>(&w.busFilter, BusFilterWindowNames::kLines)->toPlainText(),
+                  QStringLiteral("5/0/1\n5/1"));
         for (QDialog* window : w.all())
             window->reject();
     }

@@ -15,8 +15,8 @@
 #include "ui/editor/SelectPlansRoomsWindowNames.h"
 #include "ui/editor/SelectProjectWindowNames.h"
 #include "ui/functions/AlarmsWindow.h"
+#include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
-#include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
@@ -510,7 +510,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
         {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.formTempos; }, false, false},
         {"Puertaslgicas1", [](const Windows& w) -> QWidget* { return w.formPuertasLogicas; }, false, false},
         {"Scripts1", [](const Windows& w) -> QWidget* { return w.formScripts; }, false, true},
-        {"Filtrado1", [](const Windows& w) -> QWidget* { return w.formFiltrado; }, false, true},
+        {"Filtrado1", [](const Windows& w) -> QWidget* { return w.busFilterWindow; }, false, true},
         {"Polling1", [](const Windows& w) -> QWidget* { return w.formPolling; }, false, true},
         {"Actualizar1", [](const Windows& w) -> QWidget* { return w.firmwareUpdateWindow; }, false, true},
         {"Escritorio1", [](const Windows& w) -> QWidget* { return w.remoteDesktopWindow; }, false, true},

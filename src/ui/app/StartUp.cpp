@@ -33,8 +33,8 @@
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
+#include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
-#include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/ListWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
@@ -153,7 +153,7 @@ void StartUp::createWindows()
     windows_.formDefaultAction = new TFormDefaultAction(state, main);
     windows_.paletteWindow = new PaletteWindow(state, main);
     windows_.formScripts = new TFormScripts(state, compileLog_, main);
-    windows_.formFiltrado = new TFormFiltrado(state, main);
+    windows_.busFilterWindow = new BusFilterWindow(state, main);
     windows_.updateFinderWindow = new UpdateFinderWindow(state, main);
     windows_.selectProjectWindow = new SelectProjectWindow(state, main);
     windows_.formPuertasLogicas = new TFormPuertasLogicas(state, main);

@@ -18,8 +18,8 @@
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
+#include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
-#include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/ListWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
@@ -52,7 +52,7 @@ std::vector<QWidget*> Windows::inOrder() const
             formDefaultAction,
             paletteWindow,
             formScripts,
-            formFiltrado,
+            busFilterWindow,
             updateFinderWindow,
             selectProjectWindow,
             formPuertasLogicas,

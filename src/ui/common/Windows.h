@@ -22,7 +22,7 @@ class TFormTermostatoKNX;
 class TFormDefaultAction;
 class PaletteWindow;
 class TFormScripts;
-class TFormFiltrado;
+class BusFilterWindow;
 class UpdateFinderWindow;
 class SelectProjectWindow;
 class TFormPuertasLogicas;
@@ -60,7 +60,7 @@ struct Windows {
     TFormDefaultAction* formDefaultAction = nullptr;
     PaletteWindow* paletteWindow = nullptr;
     TFormScripts* formScripts = nullptr;
-    TFormFiltrado* formFiltrado = nullptr;
+    BusFilterWindow* busFilterWindow = nullptr;
     UpdateFinderWindow* updateFinderWindow = nullptr;
     SelectProjectWindow* selectProjectWindow = nullptr;
     TFormPuertasLogicas* formPuertasLogicas = nullptr;

@@ -37,8 +37,8 @@
 #include "ui/editor/UserAsker.h"
 #include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
+#include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
-#include "ui/functions/FilterWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
@@ -564,7 +564,7 @@ void MainWindow::showScriptsWindow()
 
 void MainWindow::showFilterWindow()
 {
-    openModal(windows_.formFiltrado);
+    openModal(windows_.busFilterWindow);
 }
 
 void MainWindow::showPollingWindow()

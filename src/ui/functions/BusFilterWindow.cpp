@@ -1,6 +1,7 @@
-#include "ui/functions/FilterWindow.h"
+#include "ui/functions/BusFilterWindow.h"
 
 #include "core/ProjectState.h"
+#include "functions/BusFilterWindowNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
@@ -16,25 +17,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormFiltrado::TFormFiltrado(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
+BusFilterWindow::BusFilterWindow(ProjectState& state, QWidget* parent) : QDialog(parent), controller_(state)
 {
-    setObjectName(QStringLiteral("FilterWindow"));
+    setObjectName(QLatin1String(BusFilterWindowNames::kWindow));
     setWindowTitle(translate("Filtrado"));
     buildControls();
     address_->refillNamesFrom(state);
 }
 
-void TFormFiltrado::buildControls()
+void BusFilterWindow::buildControls()
 {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 12, 12, 12);
     root->setSpacing(8);
 
-    address_ = new GroupAddressField(QStringLiteral("Label_1"), QStringLiteral("LabeledEdit1"), this);
-    address_->setDefaultCaption(FiltradoController::addressCaptionKey());
+    address_ = new GroupAddressField(QLatin1String(BusFilterWindowNames::kAddressCombo),
+                                     QLatin1String(BusFilterWindowNames::kAddressEdit), this);
+    address_->setDefaultCaption(BusFilterController::addressCaptionKey());
     address_->setMinimumWidth(320);
     auto* addButton = new QToolButton(this);
-    addButton->setObjectName(QStringLiteral("SpeedButton3"));
+    addButton->setObjectName(QLatin1String(BusFilterWindowNames::kAddButton));
     addButton->setIcon(signIcon(this, true));
     addButton->setToolTip(translate("Añadir"));
     auto* entry = new QHBoxLayout;
@@ -44,7 +46,7 @@ void TFormFiltrado::buildControls()
     root->addLayout(entry);
 
     memo_ = new QPlainTextEdit(this);
-    memo_->setObjectName(QStringLiteral("memo_filter"));
+    memo_->setObjectName(QLatin1String(BusFilterWindowNames::kLines));
     memo_->setMinimumHeight(180);
     root->addWidget(memo_, 1);
 
@@ -59,7 +61,7 @@ void TFormFiltrado::buildControls()
     });
 }
 
-void TFormFiltrado::showEvent(QShowEvent* event)
+void BusFilterWindow::showEvent(QShowEvent* event)
 {
     controller_.show();
     address_->setAddressText(controller_.addressText());
@@ -69,7 +71,7 @@ void TFormFiltrado::showEvent(QShowEvent* event)
     address_->edit()->setFocus();  // typing starts in the address, not in its caption
 }
 
-void TFormFiltrado::showMemo()
+void BusFilterWindow::showMemo()
 {
     const QSignalBlocker block(memo_);
     memo_->setPlainText(controller_.memoText());
@@ -77,7 +79,7 @@ void TFormFiltrado::showMemo()
     markRefused(memo_, false);
 }
 
-void TFormFiltrado::add()
+void BusFilterWindow::add()
 {
     const RuleOutcome outcome = controller_.add();
     address_->setRefused(false);
@@ -88,7 +90,7 @@ void TFormFiltrado::add()
     showMemo();
 }
 
-void TFormFiltrado::done(int result)
+void BusFilterWindow::done(int result)
 {
     const RuleOutcome outcome = controller_.close();
     if (!outcome.refused) {

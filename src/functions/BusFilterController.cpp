@@ -1,7 +1,8 @@
-#include "functions/FiltradoController.h"
+#include "functions/BusFilterController.h"
 
 #include "core/Global.h"
 #include "core/ProjectState.h"
+#include "functions/BusFilterWindowNames.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 
@@ -16,29 +17,29 @@ QStringList linesOf(const QString& memo)
 
 }  // namespace
 
-FiltradoController::FiltradoController(ProjectState& state) : state_(state)
+BusFilterController::BusFilterController(ProjectState& state) : state_(state)
 {
     show();
 }
 
-void FiltradoController::show()
+void BusFilterController::show()
 {
     addressText_ = GroupAddressEntry::emptyText();
     memo_ = state_.busFilterLines.join(u'\n');
 }
 
-bool FiltradoController::isAddressLine(const QString& line)
+bool BusFilterController::isAddressLine(const QString& line)
 {
     const int address = parseGroupAddress(line);
     return address != 0 && address != -1 && address != -2;
 }
 
-RuleOutcome FiltradoController::add()
+RuleOutcome BusFilterController::add()
 {
     if (!isAddressLine(addressText_))
         return RuleOutcome::refusal(
             translate("Dirección de grupo inválida") + QStringLiteral(": ") + addressText_,
-            QStringLiteral("LabeledEdit1"));
+            QLatin1String(BusFilterWindowNames::kAddressEdit));
     state_.busFilterLines.append(addressText_);
     if (!memo_.isEmpty() && !memo_.endsWith(u'\n'))
         memo_ += u'\n';
@@ -47,7 +48,7 @@ RuleOutcome FiltradoController::add()
     return RuleOutcome::done();
 }
 
-RuleOutcome FiltradoController::close()
+RuleOutcome BusFilterController::close()
 {
     if (memo_ == state_.busFilterLines.join(u'\n'))
         return {};  // no hand edit: the stored lines stay exactly as they are
@@ -58,7 +59,7 @@ RuleOutcome FiltradoController::close()
         if (!isAddressLine(line))
             return RuleOutcome::refusal(
                 translate("Dirección de grupo inválida") + QStringLiteral(": ") + line,
-                QStringLiteral("memo_filter"));
+                QLatin1String(BusFilterWindowNames::kLines));
         kept << line;
     }
     if (kept == state_.busFilterLines)
@@ -69,7 +70,7 @@ RuleOutcome FiltradoController::close()
     return RuleOutcome::done();
 }
 
-void FiltradoController::putBackStored()
+void BusFilterController::putBackStored()
 {
     memo_ = state_.busFilterLines.join(u'\n');
 }

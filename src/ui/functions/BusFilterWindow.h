@@ -1,6 +1,8 @@
+// The bus-filter window: the group addresses that the panel filters on the bus.
+
 #pragma once
 
-#include "functions/FiltradoController.h"
+#include "functions/BusFilterController.h"
 
 #include <QDialog>
 
@@ -12,10 +14,10 @@ struct ProjectState;
 // stores its line at once; lines typed into the list by hand are checked and
 // stored when the window closes. One instance lives from start-up to the end
 // of the run.
-class TFormFiltrado : public QDialog {
+class BusFilterWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormFiltrado(ProjectState& state, QWidget* parent = nullptr);
+    explicit BusFilterWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Closing with a line that is not an address names it and asks whether to
     // fix it or to put the stored lines back; the window stays open until then.
@@ -29,7 +31,7 @@ private:
     void add();
     void showMemo();
 
-    FiltradoController controller_;
+    BusFilterController controller_;
     GroupAddressField* address_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
 };

@@ -12,9 +12,9 @@ struct ProjectState;
 // address as it was typed ("1/2" stays "1/2"). The add stores its line at
 // once; lines typed by hand into the list are checked with the add's rule when
 // the window closes and only then stored.
-class FiltradoController {
+class BusFilterController {
 public:
-    explicit FiltradoController(ProjectState& state);
+    explicit BusFilterController(ProjectState& state);
 
     static QString addressCaptionKey() { return QStringLiteral("Dirección de accionamiento"); }
 
