@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/ProjectState.h"
 #include "functions/OfferedTypeValues.h"
+#include "functions/SwipeActionsWindowNames.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 
@@ -46,16 +47,17 @@ SwipeActionsController::Line SwipeActionsController::lineFor(const QString& addr
 {
     const AddressReading reading = GroupAddressEntry::read(addressText, fieldCaption);
     if (!reading.ok())
-        return {{}, RuleOutcome::refusal(reading.refusal, QStringLiteral("LabeledEdit1"))};
+        return {{},
+                RuleOutcome::refusal(reading.refusal, QLatin1String(SwipeActionsWindowNames::kAddressEdit))};
     if (*reading.address == 0)
         return {{},
                 RuleOutcome::refusal(translate("Escriba la dirección de grupo del telegrama."),
-                                     QStringLiteral("LabeledEdit1"))};
+                                     QLatin1String(SwipeActionsWindowNames::kAddressEdit))};
     const std::optional<std::uint16_t> value = OfferedTypeValues::stepValue(valueText, typeIndex);
     if (!value)
         return {{},
                 RuleOutcome::refusal(translate("Valor no válido") + QStringLiteral(": \"%1\"").arg(valueText),
-                                     QStringLiteral("EditValorDato"))};
+                                     QLatin1String(SwipeActionsWindowNames::kValueEdit))};
     const int code = OfferedTypeValues::commandCode(typeIndex);
     int first = 0;
     int second = 0;
@@ -115,10 +117,12 @@ RuleOutcome SwipeActionsController::store(const QStringList& up, const QStringLi
 {
     const QStringList keptUp = withoutEmptyLines(up);
     const QStringList keptDown = withoutEmptyLines(down);
-    if (RuleOutcome refused = firstProblem(keptUp, "deslizar arriba", QStringLiteral("MemoUp"));
+    if (RuleOutcome refused =
+            firstProblem(keptUp, "deslizar arriba", QLatin1String(SwipeActionsWindowNames::kUpLines));
         refused.refused)
         return refused;
-    if (RuleOutcome refused = firstProblem(keptDown, "deslizar abajo", QStringLiteral("MemoDown"));
+    if (RuleOutcome refused =
+            firstProblem(keptDown, "deslizar abajo", QLatin1String(SwipeActionsWindowNames::kDownLines));
         refused.refused)
         return refused;
     if (keptUp == state_.swipeUpActions && keptDown == state_.swipeDownActions)

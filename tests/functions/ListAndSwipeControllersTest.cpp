@@ -7,6 +7,7 @@
 #include "core/ProjectState.h"
 #include "functions/AddressListController.h"
 #include "functions/SwipeActionsController.h"
+#include "functions/SwipeActionsWindowNames.h"
 #include "i18n/Translation.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ TEST(SwipeActions, HandTypedLinesAreCheckedWhenStored)
         EXPECT_TRUE(SwipeActionsController::problemOf(QString::fromUtf8(bad)).has_value());
         const RuleOutcome refused = controller.store({"1/2/3:33:1:0", QString::fromUtf8(bad)}, {});
         EXPECT_TRUE(refused.refused);
-        EXPECT_EQ(refused.control(), "MemoUp");
+        EXPECT_EQ(refused.control(), SwipeActionsWindowNames::kUpLines);
         EXPECT_TRUE(refused.message.contains(QString::fromUtf8(bad)));
         EXPECT_TRUE(state.swipeUpActions.isEmpty()) << "nothing stored";
         EXPECT_FALSE(state.isModified());
@@ -152,7 +153,7 @@ TEST(SwipeActions, HandTypedLinesAreCheckedWhenStored)
     EXPECT_FALSE(controller.store({"1/2/3:33:1:0"}, {"4/5/6:35:-2:212"}).changed);
     EXPECT_FALSE(state.isModified());
     const RuleOutcome down = controller.store({}, {"x"});
-    EXPECT_EQ(down.control(), "MemoDown");
+    EXPECT_EQ(down.control(), SwipeActionsWindowNames::kDownLines);
 }
 
 // A line added from the entry is stored at once, in its own list; a refused

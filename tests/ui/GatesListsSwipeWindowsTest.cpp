@@ -6,11 +6,12 @@
 #include "core/ObjetoDimmer.h"
 #include "core/tables/LogicGateTable.h"
 #include "device/BinaryTableFiles.h"
+#include "functions/SwipeActionsWindowNames.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
-#include "ui/functions/AccionDefecto.h"
 #include "ui/functions/ListWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/SwipeActionsWindow.h"
 #include "ui/objectconfig/GroupAddressField.h"
 
 #include <QComboBox>
@@ -216,19 +217,19 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     copyAppFolder(QStringLiteral("Ejecutables"), appFolder.path());
     copyAppFolder(QStringLiteral("Resources"), appFolder.path());
     chooseKind("lumiq");
-    TFormDefaultAction* swipe = windows().formDefaultAction;
+    SwipeActionsWindow* swipe = windows().swipeActionsWindow;
     control<QToolButton>("SpeedButtonDefaultAction")->click();
     ASSERT_TRUE(swipe->isVisible());
     {
-        typeInto(in<QLineEdit>(swipe, "LabeledEdit1"), "1/2/3");
-        choose(in<QComboBox>(swipe, "ComboBoxTipoDato"), 4);  // DPT 8
-        typeInto(in<QLineEdit>(swipe, "EditValorDato"), "-300");
-        in<QToolButton>(swipe, "SpeedButton3")->click();
-        in<QToolButton>(swipe, "SpeedButton1")->click();  // to the swipe-down list
+        typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit), "1/2/3");
+        choose(in<QComboBox>(swipe, SwipeActionsWindowNames::kTypeCombo), 4);  // DPT 8
+        typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "-300");
+        in<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
+        in<QToolButton>(swipe, SwipeActionsWindowNames::kNextButton)->click();  // to the swipe-down list
         EXPECT_EQ(swipe->swipeDirection(), 1);
-        choose(in<QComboBox>(swipe, "ComboBoxTipoDato"), 6);  // a pause
-        typeInto(in<QLineEdit>(swipe, "EditValorDato"), "1500");
-        in<QToolButton>(swipe, "SpeedButton3")->click();
+        choose(in<QComboBox>(swipe, SwipeActionsWindowNames::kTypeCombo), 6);  // a pause
+        typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "1500");
+        in<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
         swipe->accept();
     }
     EXPECT_FALSE(swipe->isVisible());
@@ -241,17 +242,18 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     // before and after it, which were stored at once.
     control<QToolButton>("SpeedButtonDefaultAction")->click();
     {
-        auto* memo = in<QPlainTextEdit>(swipe, "MemoUp");
+        auto* memo = in<QPlainTextEdit>(swipe, SwipeActionsWindowNames::kUpLines);
         EXPECT_TRUE(memo->isVisible()) << "every showing starts on the swipe-up list";
         const auto addLine = [&](const char* address) {
-            typeInto(in<QLineEdit>(swipe, "LabeledEdit1"), QString::fromLatin1(address));
-            typeInto(in<QLineEdit>(swipe, "EditValorDato"), "1");
-            in<QToolButton>(swipe, "SpeedButton3")->click();
+            typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit),
+                     QString::fromLatin1(address));
+            typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "1");
+            in<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
         };
         addLine("4/4/4");
         memo->appendPlainText(QStringLiteral("1/2/:33:1:0"));
         addLine("5/5/5");
-        in<QToolButton>(swipe, "SpeedButton1")->click();
+        in<QToolButton>(swipe, SwipeActionsWindowNames::kNextButton)->click();
         addLine("6/6/6");
         swipe->accept();
         auto* question = swipe->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
@@ -363,7 +365,7 @@ TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
         }
         gates->hide();
 
-        TFormDefaultAction* swipe = windows().formDefaultAction;
+        SwipeActionsWindow* swipe = windows().swipeActionsWindow;
         swipe->show();
         QApplication::processEvents();
         expectNothingClipped(swipe, language);

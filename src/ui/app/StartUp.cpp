@@ -31,7 +31,6 @@
 #include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
-#include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
@@ -39,6 +38,7 @@
 #include "ui/functions/ListWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/SwipeActionsWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
@@ -150,7 +150,7 @@ void StartUp::createWindows()
     windows_.formMacros = new TFormMacros(state, main);
     windows_.firmwareUpdateWindow = new FirmwareUpdateWindow(state, main);
     windows_.formTermostatoKNX = new TFormTermostatoKNX(state, editor_, main);
-    windows_.formDefaultAction = new TFormDefaultAction(state, main);
+    windows_.swipeActionsWindow = new SwipeActionsWindow(state, main);
     windows_.paletteWindow = new PaletteWindow(state, main);
     windows_.formScripts = new TFormScripts(state, compileLog_, main);
     windows_.busFilterWindow = new BusFilterWindow(state, main);

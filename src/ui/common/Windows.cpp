@@ -16,7 +16,6 @@
 #include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
-#include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
@@ -24,6 +23,7 @@
 #include "ui/functions/ListWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/SwipeActionsWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
@@ -49,7 +49,7 @@ std::vector<QWidget*> Windows::inOrder() const
             formMacros,
             firmwareUpdateWindow,
             formTermostatoKNX,
-            formDefaultAction,
+            swipeActionsWindow,
             paletteWindow,
             formScripts,
             busFilterWindow,

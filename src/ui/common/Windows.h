@@ -19,7 +19,7 @@ class DateTimeWindow;
 class TFormMacros;
 class FirmwareUpdateWindow;
 class TFormTermostatoKNX;
-class TFormDefaultAction;
+class SwipeActionsWindow;
 class PaletteWindow;
 class TFormScripts;
 class BusFilterWindow;
@@ -57,7 +57,7 @@ struct Windows {
     TFormMacros* formMacros = nullptr;
     FirmwareUpdateWindow* firmwareUpdateWindow = nullptr;
     TFormTermostatoKNX* formTermostatoKNX = nullptr;
-    TFormDefaultAction* formDefaultAction = nullptr;
+    SwipeActionsWindow* swipeActionsWindow = nullptr;
     PaletteWindow* paletteWindow = nullptr;
     TFormScripts* formScripts = nullptr;
     BusFilterWindow* busFilterWindow = nullptr;

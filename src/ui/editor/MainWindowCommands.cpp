@@ -35,13 +35,13 @@
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/editor/UserAsker.h"
-#include "ui/functions/AccionDefecto.h"
 #include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/SwipeActionsWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
@@ -589,7 +589,7 @@ void MainWindow::showPaletteWindow()
 
 void MainWindow::showDefaultActionWindow()
 {
-    openModal(windows_.formDefaultAction);
+    openModal(windows_.swipeActionsWindow);
 }
 
 void MainWindow::showAboutWindow()

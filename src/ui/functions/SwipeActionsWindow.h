@@ -1,3 +1,5 @@
+// The swipe-actions window: the telegrams a Lumiq panel sends when swiped up or down.
+
 #pragma once
 
 #include <QDialog>
@@ -17,15 +19,16 @@ struct ProjectState;
 // an address, an offered type and a value, stored at once. Lines may also be
 // typed by hand; they are checked and stored when the window closes. Modal.
 // One instance lives from start-up to the end of the run.
-class TFormDefaultAction : public QDialog {
+class SwipeActionsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormDefaultAction(ProjectState& state, QWidget* parent = nullptr);
-    ~TFormDefaultAction() override;
+    explicit SwipeActionsWindow(ProjectState& state, QWidget* parent = nullptr);
+    ~SwipeActionsWindow() override;
 
-    void SpeedButton1Click();  // switches to the other list (both buttons do)
-    void SpeedButton3Click();  // appends the entry's line to the list shown
-    void EditValorDatoChange(const QString& text);
+    void switchDirection();  // shows the other list (both arrows do)
+    void addLine();          // appends the entry's line to the list shown
+    // The user changed the value: it is limited to what the chosen type takes.
+    void limitValue(const QString& text);
 
     int swipeDirection() const { return swipeDirection_; }
 
@@ -37,19 +40,19 @@ protected:
 
 private:
     void showDirection(int direction);
-    QStringList memoLines(const QPlainTextEdit* memo) const;
+    QStringList linesOf(const QPlainTextEdit* list) const;
 
     ProjectState& state_;
     std::unique_ptr<SwipeActionsController> controller_;
     int swipeDirection_ = 0;
 
-    QLabel* LabelAction = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
+    QLabel* directionLabel_ = nullptr;
+    QToolButton* nextButton_ = nullptr;
+    QToolButton* previousButton_ = nullptr;
     GroupAddressField* field_ = nullptr;
-    QComboBox* ComboBoxTipoDato = nullptr;
-    QLineEdit* EditValorDato = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QPlainTextEdit* MemoUp = nullptr;
-    QPlainTextEdit* MemoDown = nullptr;
+    QComboBox* typeCombo_ = nullptr;
+    QLineEdit* valueEdit_ = nullptr;
+    QToolButton* addButton_ = nullptr;
+    QPlainTextEdit* upLines_ = nullptr;
+    QPlainTextEdit* downLines_ = nullptr;
 };
