@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/ProjectState.h"
+#include "functions/AddressListWindowNames.h"
 #include "i18n/Translation.h"
 #include "objectconfig/ExtraAddressLists.h"
 #include "objectconfig/GroupAddressEntry.h"
@@ -51,14 +52,14 @@ RuleOutcome AddressListController::add(const QString& text, const QString& field
         return {};
     const AddressReading reading = GroupAddressEntry::read(text, fieldCaption);
     if (!reading.ok())
-        return RuleOutcome::refusal(reading.refusal, QStringLiteral("edit_address"));
+        return RuleOutcome::refusal(reading.refusal, QLatin1String(AddressListWindowNames::kAddressEdit));
     if (*reading.address == 0)
         return RuleOutcome::refusal(translate("Escriba una dirección de grupo para añadirla a la lista."),
-                                    QStringLiteral("edit_address"));
+                                    QLatin1String(AddressListWindowNames::kAddressEdit));
     if (int(list->size()) >= kMaxExtraAddresses)
         return RuleOutcome::refusal(
             translate("La lista ya tiene el máximo de %1 direcciones.").arg(kMaxExtraAddresses),
-            QStringLiteral("edit_address"));
+            QLatin1String(AddressListWindowNames::kAddressEdit));
     list->push_back(*reading.address);
     state_.markModified();
     return RuleOutcome::done();

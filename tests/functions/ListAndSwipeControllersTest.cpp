@@ -6,6 +6,7 @@
 #include "core/ObjetoPersiana.h"
 #include "core/ProjectState.h"
 #include "functions/AddressListController.h"
+#include "functions/AddressListWindowNames.h"
 #include "functions/SwipeActionsController.h"
 #include "functions/SwipeActionsWindowNames.h"
 #include "i18n/Translation.h"
@@ -41,7 +42,7 @@ TEST_F(AddressListTest, AddAndRemoveOnTheListOfTheKindAndNumber)
     for (const char* text : {"0/0/0", "", "1/2/", "1//3", "1/2"}) {
         const RuleOutcome refused = dn.add(QString::fromUtf8(text), "Dirección Grupo");
         EXPECT_TRUE(refused.refused) << text;
-        EXPECT_EQ(refused.control(), "edit_address");
+        EXPECT_EQ(refused.control(), AddressListWindowNames::kAddressEdit);
     }
     EXPECT_FALSE(state.isModified());
     EXPECT_EQ(dimmer.DN.size(), 1u);

@@ -6,10 +6,11 @@
 #include "core/ObjetoDimmer.h"
 #include "core/tables/LogicGateTable.h"
 #include "device/BinaryTableFiles.h"
+#include "functions/AddressListWindowNames.h"
 #include "functions/SwipeActionsWindowNames.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
-#include "ui/functions/ListWindow.h"
+#include "ui/functions/AddressListWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
 #include "ui/objectconfig/GroupAddressField.h"
@@ -160,21 +161,22 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     state().objects.push_back(std::move(dimmer));
     state().selectedObject = int(state().objects.size()) - 1;
     main->showSelectedObjectProperties();
-    TFormList* list = windows().formList;
+    AddressListWindow* list = windows().addressListWindow;
     bool listShown = false;
     QTimer::singleShot(0, list, [&] {
         listShown = list->isVisible();
         EXPECT_EQ(list->windowTitle(), "Salón");
-        EXPECT_EQ(in<QListWidget>(list, "list")->count(), 1);
+        EXPECT_EQ(in<QListWidget>(list, AddressListWindowNames::kList)->count(), 1);
         for (const char* address : {"2/0/1", "2/0/2", "2/0/3"}) {
-            typeInto(in<QLineEdit>(list, "edit_address"), QString::fromLatin1(address));
-            in<QToolButton>(list, "add")->click();
+            typeInto(in<QLineEdit>(list, AddressListWindowNames::kAddressEdit), QString::fromLatin1(address));
+            in<QToolButton>(list, AddressListWindowNames::kAddButton)->click();
         }
-        typeInto(in<QLineEdit>(list, "edit_address"), "0/0/0");
-        in<QToolButton>(list, "add")->click();  // refused: a list needs real addresses
+        typeInto(in<QLineEdit>(list, AddressListWindowNames::kAddressEdit), "0/0/0");
+        in<QToolButton>(list, AddressListWindowNames::kAddButton)
+            ->click();  // refused: a list needs real addresses
         for (QMessageBox* box : list->findChildren<QMessageBox*>())
             box->close();
-        EXPECT_EQ(in<QListWidget>(list, "list")->count(), 4);
+        EXPECT_EQ(in<QListWidget>(list, AddressListWindowNames::kList)->count(), 4);
         list->accept();
     });
     control<QToolButton>("img_2")->click();
@@ -371,7 +373,7 @@ TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
         expectNothingClipped(swipe, language);
         swipe->accept();
 
-        TFormList* list = windows().formList;
+        AddressListWindow* list = windows().addressListWindow;
         list->prepare(2);
         list->show();
         QApplication::processEvents();

@@ -12,7 +12,7 @@
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectPlansRoomsWindowNames.h"
-#include "ui/functions/ListWindow.h"
+#include "ui/functions/AddressListWindow.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -481,7 +481,7 @@ TEST_F(MainWindowCanvasTest, ListButtonsOpenTheListWindowOnTheSelectedObject)
         QTest::keyClicks(name, QStringLiteral("Cocina"));
 
         // The list window is modal: it is looked at, and closed, from inside its own loop.
-        TFormList* list = windows().formList;
+        AddressListWindow* list = windows().addressListWindow;
         ASSERT_NE(list, nullptr);
         bool shown = false;
         bool modal = false;

@@ -31,11 +31,11 @@
 #include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
+#include "ui/functions/AddressListWindow.h"
 #include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/IntrusionWindow.h"
-#include "ui/functions/ListWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
@@ -159,7 +159,7 @@ void StartUp::createWindows()
     windows_.formPuertasLogicas = new TFormPuertasLogicas(state, main);
     windows_.formTempos = new TFormTempos(state, main);
     windows_.locationWindow = new LocationWindow(state, settings_.geolocationHost, main);
-    windows_.formList = new TFormList(state, main);
+    windows_.addressListWindow = new AddressListWindow(state, main);
     windows_.formPolling = new TFormPolling(state, main);
     windows_.remoteDesktopWindow = new RemoteDesktopWindow(state, main);
     windows_.selectPlansRoomsWindow = new SelectPlansRoomsWindow(state, main);

@@ -16,11 +16,11 @@
 #include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
+#include "ui/functions/AddressListWindow.h"
 #include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/IntrusionWindow.h"
-#include "ui/functions/ListWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/PuertasLogicasWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
@@ -58,7 +58,7 @@ std::vector<QWidget*> Windows::inOrder() const
             formPuertasLogicas,
             formTempos,
             locationWindow,
-            formList,
+            addressListWindow,
             formPolling,
             remoteDesktopWindow,
             selectPlansRoomsWindow,

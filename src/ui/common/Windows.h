@@ -28,7 +28,7 @@ class SelectProjectWindow;
 class TFormPuertasLogicas;
 class TFormTempos;
 class LocationWindow;
-class TFormList;
+class AddressListWindow;
 class TFormPolling;
 class RemoteDesktopWindow;
 class SelectPlansRoomsWindow;
@@ -66,7 +66,7 @@ struct Windows {
     TFormPuertasLogicas* formPuertasLogicas = nullptr;
     TFormTempos* formTempos = nullptr;
     LocationWindow* locationWindow = nullptr;
-    TFormList* formList = nullptr;
+    AddressListWindow* addressListWindow = nullptr;
     TFormPolling* formPolling = nullptr;
     RemoteDesktopWindow* remoteDesktopWindow = nullptr;
     SelectPlansRoomsWindow* selectPlansRoomsWindow = nullptr;

@@ -288,7 +288,7 @@ void MainWindow::createPropertyPanel()
     // extra addresses in the list window (made after this window: looked up
     // at each click).
     propertyPanel_->setAddressListOpener([this](int listNumber) {
-        if (TFormList* list = windows_.formList)
+        if (AddressListWindow* list = windows_.addressListWindow)
             openExtraAddressList(*list, state_, listNumber);
     });
 

@@ -1,8 +1,8 @@
 #include "ui/objectconfig/ExtraAddressListOpener.h"
 
-#include "ui/functions/ListWindow.h"
+#include "ui/functions/AddressListWindow.h"
 
-void openExtraAddressList(TFormList& window, const ProjectState&, int listNumber)
+void openExtraAddressList(AddressListWindow& window, const ProjectState&, int listNumber)
 {
     window.editAddressList(listNumber);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-class TFormList;
+class AddressListWindow;
 struct ProjectState;
 
 // Opens the list window modally on extra status list `listNumber` of the
 // selected object (see extraAddressList()); the window's title is the object's
 // label. Hand it to PropertyPanel::setAddressListOpener().
-void openExtraAddressList(TFormList& window, const ProjectState& state, int listNumber);
+void openExtraAddressList(AddressListWindow& window, const ProjectState& state, int listNumber);

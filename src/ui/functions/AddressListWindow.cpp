@@ -1,7 +1,8 @@
-#include "ui/functions/ListWindow.h"
+#include "ui/functions/AddressListWindow.h"
 
 #include "core/ProjectState.h"
 #include "functions/AddressListController.h"
+#include "functions/AddressListWindowNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/AddressListControls.h"
@@ -27,31 +28,32 @@ QToolButton* signButton(QWidget* window, const char* name, bool plus, const char
 
 }  // namespace
 
-TFormList::TFormList(ProjectState& state, QWidget* parent)
+AddressListWindow::AddressListWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state), controller_(std::make_unique<AddressListController>(state, 0))
 {
-    setObjectName(QStringLiteral("ListWindow"));
+    setObjectName(QLatin1String(AddressListWindowNames::kWindow));
     setModal(true);
 
-    field_ = new GroupAddressField(QStringLiteral("cb_address"), QStringLiteral("edit_address"), this);
+    field_ = new GroupAddressField(QLatin1String(AddressListWindowNames::kAddressCombo),
+                                   QLatin1String(AddressListWindowNames::kAddressEdit), this);
     field_->setDefaultCaption(QStringLiteral("Dirección Grupo"));
     field_->refillNamesFrom(state_);
     field_->setMinimumWidth(300);
-    add = signButton(this, "add", true, "Añadir");
-    remove = signButton(this, "remove", false, "Eliminar");
-    list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("list"));
-    list->setMinimumHeight(180);
+    addButton_ = signButton(this, AddressListWindowNames::kAddButton, true, "Añadir");
+    removeButton_ = signButton(this, AddressListWindowNames::kRemoveButton, false, "Eliminar");
+    list_ = new QListWidget(this);
+    list_->setObjectName(QLatin1String(AddressListWindowNames::kList));
+    list_->setMinimumHeight(180);
 
     auto* entry = new QHBoxLayout;
     entry->setSpacing(8);
     entry->addWidget(field_, 1);
-    entry->addWidget(add);
+    entry->addWidget(addButton_);
     auto* lines = new QHBoxLayout;
     lines->setSpacing(8);
-    lines->addWidget(list, 1);
+    lines->addWidget(list_, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(remove);
+    side->addWidget(removeButton_);
     side->addStretch(1);
     lines->addLayout(side);
     auto* outer = new QVBoxLayout(this);
@@ -60,14 +62,14 @@ TFormList::TFormList(ProjectState& state, QWidget* parent)
     outer->addLayout(entry);
     outer->addLayout(lines, 1);
 
-    connect(add, &QToolButton::clicked, this, guarded(this, [this] { addClick(); }));
-    connect(remove, &QToolButton::clicked, this, guarded(this, [this] { removeClick(); }));
-    connect(field_->edit(), &QLineEdit::returnPressed, this, guarded(this, [this] { addClick(); }));
+    connect(addButton_, &QToolButton::clicked, this, guarded(this, [this] { addAddress(); }));
+    connect(removeButton_, &QToolButton::clicked, this, guarded(this, [this] { removeSelected(); }));
+    connect(field_->edit(), &QLineEdit::returnPressed, this, guarded(this, [this] { addAddress(); }));
 }
 
-TFormList::~TFormList() = default;
+AddressListWindow::~AddressListWindow() = default;
 
-void TFormList::prepare(int listNumber)
+void AddressListWindow::prepare(int listNumber)
 {
     controller_ = std::make_unique<AddressListController>(state_, listNumber);
     const int selected = state_.selectedObject;
@@ -79,26 +81,26 @@ void TFormList::prepare(int listNumber)
     refreshAddressList();
 }
 
-int TFormList::editAddressList(int listNumber)
+int AddressListWindow::editAddressList(int listNumber)
 {
     prepare(listNumber);
     return exec();
 }
 
-int TFormList::listNumber() const
+int AddressListWindow::listNumber() const
 {
     return controller_->listNumber();
 }
 
-void TFormList::refreshAddressList()
+void AddressListWindow::refreshAddressList()
 {
-    AddressListControls::showLines(list, controller_->lines(), -1);
+    AddressListControls::showLines(list_, controller_->lines(), -1);
     const bool editable = controller_->hasList();
-    add->setEnabled(editable);
-    remove->setEnabled(editable);
+    addButton_->setEnabled(editable);
+    removeButton_->setEnabled(editable);
 }
 
-void TFormList::addClick()
+void AddressListWindow::addAddress()
 {
     const RuleOutcome outcome = controller_->add(field_->edit()->text(), field_->defaultCaption());
     if (outcome.refused) {
@@ -109,8 +111,8 @@ void TFormList::addClick()
     refreshAddressList();
 }
 
-void TFormList::removeClick()
+void AddressListWindow::removeSelected()
 {
-    if (controller_->remove(list->currentRow()).changed)
+    if (controller_->remove(list_->currentRow()).changed)
         refreshAddressList();
 }

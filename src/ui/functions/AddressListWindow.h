@@ -1,3 +1,5 @@
+// The address-list window: the extra group addresses of one role of the selected object.
+
 #pragma once
 
 #include <QDialog>
@@ -13,11 +15,11 @@ struct ProjectState;
 // share the role of a property-panel row. Modal; its title is the object's
 // label. The rules are AddressListController's.
 // One instance lives from start-up to the end of the run.
-class TFormList : public QDialog {
+class AddressListWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormList(ProjectState& state, QWidget* parent = nullptr);
-    ~TFormList() override;
+    explicit AddressListWindow(ProjectState& state, QWidget* parent = nullptr);
+    ~AddressListWindow() override;
 
     // Opens the window modally on list `listNumber` of the selected object;
     // returns the modal result. The caller shows the object again afterwards.
@@ -28,15 +30,15 @@ public:
     // The list number the window was opened on.
     int listNumber() const;
 
-    void addClick();
-    void removeClick();
+    void addAddress();      // adds the entry's address at the end of the list
+    void removeSelected();  // removes the selected line
     void refreshAddressList();
 
 private:
     ProjectState& state_;
     std::unique_ptr<AddressListController> controller_;
     GroupAddressField* field_ = nullptr;
-    QListWidget* list = nullptr;
-    QToolButton* add = nullptr;
-    QToolButton* remove = nullptr;
+    QListWidget* list_ = nullptr;
+    QToolButton* addButton_ = nullptr;
+    QToolButton* removeButton_ = nullptr;
 };
