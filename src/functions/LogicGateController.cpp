@@ -3,12 +3,16 @@
 #include "core/Global.h"
 #include "core/ProjectState.h"
 #include "core/tables/LogicGateTable.h"
+#include "functions/LogicGatesWindowNames.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
+
+static_assert(std::size(LogicGatesWindowNames::kRowEdits) == LogicGateController::kOutputRow + 1);
 
 constexpr int kNot = 6;
 
@@ -183,7 +187,7 @@ RuleOutcome LogicGateController::enter(int row, int type, const QString& text, c
     const QString refusal = refusalOf(text, type, input, caption);
     if (!refusal.isEmpty()) {
         held_[std::size_t(row)] = Held{true, type, text};
-        return RuleOutcome::refusal(refusal, QStringLiteral("LabeledEdit%1").arg(row));
+        return RuleOutcome::refusal(refusal, QLatin1String(LogicGatesWindowNames::kRowEdits[row]));
     }
     held_[std::size_t(row)] = Held{};
     const LogicGate gate = gateOf(state_, gate_);

@@ -3,6 +3,7 @@
 #include "core/ProjectState.h"
 #include "core/tables/LogicGateTable.h"
 #include "functions/LogicGateController.h"
+#include "functions/LogicGatesWindowNames.h"
 #include "i18n/Translation.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST_F(LogicGateControllerTest, RowTextsAreReadOneWayAndNeverStoreErrorValues)
         if (!c.accepted) {
             EXPECT_EQ(bytes(), before) << "a refused text stores nothing";
             EXPECT_FALSE(state.isModified());
-            EXPECT_EQ(outcome.control(), QStringLiteral("LabeledEdit%1").arg(c.row));
+            EXPECT_EQ(outcome.control(), QLatin1String(LogicGatesWindowNames::kRowEdits[c.row]));
             EXPECT_TRUE(outcome.message.contains("Entrada"));
         }
         for (int k = 0; k < 4; ++k)

@@ -7,11 +7,12 @@
 #include "core/tables/LogicGateTable.h"
 #include "device/BinaryTableFiles.h"
 #include "functions/AddressListWindowNames.h"
+#include "functions/LogicGatesWindowNames.h"
 #include "functions/SwipeActionsWindowNames.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/functions/AddressListWindow.h"
-#include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
 #include "ui/objectconfig/GroupAddressField.h"
 
@@ -52,8 +53,8 @@ class GatesListsSwipeWindows : public LoopbackPanelFixture {
 protected:
     void TearDown() override
     {
-        if (windows().formPuertasLogicas)
-            windows().formPuertasLogicas->hide();
+        if (windows().logicGatesWindow)
+            windows().logicGatesWindow->hide();
         LoopbackPanelFixture::TearDown();
     }
 
@@ -93,19 +94,21 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     // A gate "<" of gate 3: input 1 an address, input 2 a constant, an output.
     state().clearModified();
     menuItem("Puertaslgicas1")->trigger();
-    TFormPuertasLogicas* gates = windows().formPuertasLogicas;
+    LogicGatesWindow* gates = windows().logicGatesWindow;
     ASSERT_TRUE(gates->isVisible());
     EXPECT_FALSE(state().isModified()) << "showing a gate writes nothing";
-    choose(in<QComboBox>(gates, "cb_gate_index"), 3);
-    choose(in<QComboBox>(gates, "cb_gate"), 9);
-    EXPECT_FALSE(in<QComboBox>(gates, "cb_inputs")->isEnabled());
-    EXPECT_FALSE(in<QLineEdit>(gates, "LabeledEdit3")->isVisible()) << "a comparison has two inputs";
-    typeInto(in<QLineEdit>(gates, "LabeledEdit1"), "1 2 3");  // blanks become "/"
-    EXPECT_EQ(in<QLineEdit>(gates, "LabeledEdit1")->text(), "1/2/3");
-    choose(in<QComboBox>(gates, "cb_type_2"), 4);  // "cte"
-    EXPECT_FALSE(in<QComboBox>(gates, "Label_2")->isVisible()) << "a constant has no name";
-    typeInto(in<QLineEdit>(gates, "LabeledEdit2"), "21.5");
-    typeInto(in<QLineEdit>(gates, "LabeledEdit6"), "4/5/6");
+    choose(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
+    choose(in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), 9);
+    EXPECT_FALSE(in<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo)->isEnabled());
+    EXPECT_FALSE(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[3])->isVisible())
+        << "a comparison has two inputs";
+    typeInto(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1]), "1 2 3");  // blanks become "/"
+    EXPECT_EQ(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1])->text(), "1/2/3");
+    choose(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[2]), 4);  // "cte"
+    EXPECT_FALSE(in<QComboBox>(gates, LogicGatesWindowNames::kRowCombos[2])->isVisible())
+        << "a constant has no name";
+    typeInto(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[2]), "21.5");
+    typeInto(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[6]), "4/5/6");
     ConstLogicGate gate = logicGate(state().logicGateTable, 3);
     EXPECT_EQ(gate.type(), 9);
     EXPECT_EQ(gate.nInputs(), 1);
@@ -121,32 +124,32 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     const auto marked = [](QLineEdit* edit) {
         return edit->property("error").toBool() || !edit->styleSheet().isEmpty();
     };
-    auto* input1 = in<QLineEdit>(gates, "LabeledEdit1");
-    choose(in<QComboBox>(gates, "cb_type_1"), 4);  // "cte" over "1/2/3"
+    auto* input1 = in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1]);
+    choose(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1]), 4);  // "cte" over "1/2/3"
     EXPECT_EQ(input1->text(), "1/2/3");
     EXPECT_TRUE(marked(input1));
     EXPECT_EQ(gate.input(0).size(), 0) << "the type waits for a number";
-    auto* output = in<QLineEdit>(gates, "LabeledEdit6");
+    auto* output = in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[6]);
     output->selectAll();
     QTest::keyClicks(output, "7/7/");
     EXPECT_TRUE(marked(output));
     EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6")) << "nothing stored";
-    choose(in<QComboBox>(gates, "cb_type_6"), 1);  // the gate is drawn again
+    choose(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[6]), 1);  // the gate is drawn again
     EXPECT_EQ(output->text(), "7/7/");
     EXPECT_TRUE(marked(output));
-    EXPECT_EQ(in<QComboBox>(gates, "cb_type_1")->currentIndex(), 4);
+    EXPECT_EQ(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1])->currentIndex(), 4);
     EXPECT_TRUE(marked(input1));
-    choose(in<QComboBox>(gates, "cb_gate_index"), 4);
+    choose(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 4);
     auto* question = gates->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
     ASSERT_NE(question, nullptr);
     question->findChild<QAbstractButton*>(QStringLiteral("ButtonRecuperar"))->click();
-    EXPECT_EQ(in<QComboBox>(gates, "cb_gate_index")->currentIndex(), 4);
+    EXPECT_EQ(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo)->currentIndex(), 4);
     // The stored type and text came back together.
     EXPECT_EQ(gate.input(0).size(), 0);
     EXPECT_EQ(gate.input(0).value(), "1/2/3");
     EXPECT_EQ(gate.outputSize(), 0);
-    choose(in<QComboBox>(gates, "cb_gate_index"), 3);
-    EXPECT_EQ(in<QComboBox>(gates, "cb_type_1")->currentIndex(), 0);
+    choose(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
+    EXPECT_EQ(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1])->currentIndex(), 0);
     EXPECT_EQ(input1->text(), "1/2/3");
     EXPECT_FALSE(marked(input1));
     EXPECT_EQ(output->text(), "4/5/6");
@@ -317,19 +320,21 @@ TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
 {
     copyAppFolder(QStringLiteral("Resources"), appFolder.path());  // the gate pictures
     menuItem("Puertaslgicas1")->trigger();
-    TFormPuertasLogicas* gates = windows().formPuertasLogicas;
-    auto* diagram = in<QWidget>(gates, "PanelPuerta");
+    LogicGatesWindow* gates = windows().logicGatesWindow;
+    auto* diagram = in<QWidget>(gates, LogicGatesWindowNames::kDiagram);
     ASSERT_NE(diagram, nullptr);
     const auto light = [](const QImage& picture, QPoint at) { return qGreen(picture.pixel(at)) > 110; };
     for (int type = 0; type < 17; ++type) {
-        choose(in<QComboBox>(gates, "cb_gate"), type);
+        choose(in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
         if (type < 6)
-            choose(in<QComboBox>(gates, "cb_inputs"), 3);  // all four inputs
+            choose(in<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo), 3);  // all four inputs
         QApplication::processEvents();
         const QImage picture = diagram->grab().toImage();
         if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
             picture.save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") + QStringLiteral("/PanelPuerta-%1.png").arg(type));
-        for (const char* name : {"img_1", "img_2", "img_3", "img_4", "img_6", "img_5_2"}) {
+        for (const char* name : {LogicGatesWindowNames::kRowLines[1], LogicGatesWindowNames::kRowLines[2],
+                                 LogicGatesWindowNames::kRowLines[3], LogicGatesWindowNames::kRowLines[4],
+                                 LogicGatesWindowNames::kRowLines[6], LogicGatesWindowNames::kEnableRiser}) {
             SCOPED_TRACE(gateTypeNames().value(type).toStdString() + " " + name);
             auto* line = in<QLabel>(diagram, name);
             if (!line->isVisible())
@@ -338,10 +343,10 @@ TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
             // The line's end at the gate, and the step from there toward the gate.
             QPoint end(g.right(), g.center().y());
             QPoint step(1, 0);
-            if (QLatin1String(name) == QLatin1String("img_6")) {
+            if (QLatin1String(name) == QLatin1String(LogicGatesWindowNames::kRowLines[6])) {
                 end = QPoint(g.left(), g.center().y());
                 step = QPoint(-1, 0);
-            } else if (QLatin1String(name) == QLatin1String("img_5_2")) {
+            } else if (QLatin1String(name) == QLatin1String(LogicGatesWindowNames::kEnableRiser)) {
                 end = QPoint(g.center().x(), g.top());
                 step = QPoint(0, -1);
             }
@@ -359,9 +364,9 @@ TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
     for (const char* language : {"Espaol1", "Ingls1"}) {
         menuItem(language)->trigger();
         menuItem("Puertaslgicas1")->trigger();
-        TFormPuertasLogicas* gates = windows().formPuertasLogicas;
+        LogicGatesWindow* gates = windows().logicGatesWindow;
         for (int type : {0, 6, 9}) {
-            choose(in<QComboBox>(gates, "cb_gate"), type);
+            choose(in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
             QApplication::processEvents();
             expectNothingClipped(gates, language);
         }

@@ -18,8 +18,8 @@
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
-#include "ui/functions/PuertasLogicasWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
@@ -508,7 +508,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
         {"Geolocalizacin1", [](const Windows& w) -> QWidget* { return w.locationWindow; }, false, false},
         {"Macros1", [](const Windows& w) -> QWidget* { return w.formMacros; }, false, true},
         {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.formTempos; }, false, false},
-        {"Puertaslgicas1", [](const Windows& w) -> QWidget* { return w.formPuertasLogicas; }, false, false},
+        {"Puertaslgicas1", [](const Windows& w) -> QWidget* { return w.logicGatesWindow; }, false, false},
         {"Scripts1", [](const Windows& w) -> QWidget* { return w.formScripts; }, false, true},
         {"Filtrado1", [](const Windows& w) -> QWidget* { return w.busFilterWindow; }, false, true},
         {"Polling1", [](const Windows& w) -> QWidget* { return w.formPolling; }, false, true},

@@ -36,8 +36,8 @@
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
-#include "ui/functions/PuertasLogicasWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
@@ -156,7 +156,7 @@ void StartUp::createWindows()
     windows_.busFilterWindow = new BusFilterWindow(state, main);
     windows_.updateFinderWindow = new UpdateFinderWindow(state, main);
     windows_.selectProjectWindow = new SelectProjectWindow(state, main);
-    windows_.formPuertasLogicas = new TFormPuertasLogicas(state, main);
+    windows_.logicGatesWindow = new LogicGatesWindow(state, main);
     windows_.formTempos = new TFormTempos(state, main);
     windows_.locationWindow = new LocationWindow(state, settings_.geolocationHost, main);
     windows_.addressListWindow = new AddressListWindow(state, main);

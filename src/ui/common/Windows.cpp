@@ -21,8 +21,8 @@
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
-#include "ui/functions/PuertasLogicasWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
@@ -55,7 +55,7 @@ std::vector<QWidget*> Windows::inOrder() const
             busFilterWindow,
             updateFinderWindow,
             selectProjectWindow,
-            formPuertasLogicas,
+            logicGatesWindow,
             formTempos,
             locationWindow,
             addressListWindow,

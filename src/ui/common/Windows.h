@@ -25,7 +25,7 @@ class TFormScripts;
 class BusFilterWindow;
 class UpdateFinderWindow;
 class SelectProjectWindow;
-class TFormPuertasLogicas;
+class LogicGatesWindow;
 class TFormTempos;
 class LocationWindow;
 class AddressListWindow;
@@ -63,7 +63,7 @@ struct Windows {
     BusFilterWindow* busFilterWindow = nullptr;
     UpdateFinderWindow* updateFinderWindow = nullptr;
     SelectProjectWindow* selectProjectWindow = nullptr;
-    TFormPuertasLogicas* formPuertasLogicas = nullptr;
+    LogicGatesWindow* logicGatesWindow = nullptr;
     TFormTempos* formTempos = nullptr;
     LocationWindow* locationWindow = nullptr;
     AddressListWindow* addressListWindow = nullptr;

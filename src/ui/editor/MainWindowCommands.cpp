@@ -39,8 +39,8 @@
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
 #include "ui/functions/IntrusionWindow.h"
+#include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
-#include "ui/functions/PuertasLogicasWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
 #include "ui/functions/TemposWindow.h"
 #include "ui/scripts/MacrosWindow.h"
@@ -241,7 +241,7 @@ void MainWindow::forgetEditingState()
     // A project made or opened: the timings window must not keep showing the old table.
     if (TFormTempos* timings = windows_.formTempos)
         timings->reloadFromTables();
-    if (TFormPuertasLogicas* gates = windows_.formPuertasLogicas)
+    if (LogicGatesWindow* gates = windows_.logicGatesWindow)
         gates->reloadFromTables();
     state_.selectedObject = -1;
     editor_.editedObjectIndex = -1;
@@ -554,7 +554,7 @@ void MainWindow::showTimingsWindow()
 
 void MainWindow::showLogicGatesWindow()
 {
-    showWindow(windows_.formPuertasLogicas);
+    showWindow(windows_.logicGatesWindow);
 }
 
 void MainWindow::showScriptsWindow()

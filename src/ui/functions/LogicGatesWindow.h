@@ -1,3 +1,5 @@
+// The logic-gates window: one gate of the project's gate table at a time, drawn with its rows.
+
 #pragma once
 
 #include <QDialog>
@@ -19,13 +21,13 @@ struct ProjectState;
 // through every redraw and is named when the user leaves the gate or the
 // window. The rules are LogicGateController's. Modeless, above the main window.
 // One instance lives from start-up to the end of the run.
-class TFormPuertasLogicas : public QDialog {
+class LogicGatesWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kRows = 6;
 
-    explicit TFormPuertasLogicas(ProjectState& state, QWidget* parent = nullptr);
-    ~TFormPuertasLogicas() override;
+    explicit LogicGatesWindow(ProjectState& state, QWidget* parent = nullptr);
+    ~LogicGatesWindow() override;
 
     LogicGateController& controller() { return *controller_; }
 
@@ -33,11 +35,11 @@ public slots:
     // Shows the current gate again from the table (after New, Open).
     void reloadFromTables();
     void showGate();
-    void cb_gate_indexSelect(int index);
-    void cb_gateSelect(int type);
-    void cb_inputsSelect(int index);
-    void typeSelect(int row, int type);
-    void SpeedButton1Click();
+    void chooseGate(int index);
+    void chooseType(int type);
+    void chooseInputCount(int index);
+    void chooseRowType(int row, int type);
+    void clearGate();
     void done(int result) override;
 
 protected:
@@ -71,13 +73,13 @@ private:
     ProjectState& state_;
     std::unique_ptr<LogicGateController> controller_;
     std::array<Row, kRows + 1> rows_{};  // index 1..6
-    bool rowsPlaced_ = false;             // placeRow() runs at the first polish
-    QComboBox* cb_gate_index = nullptr;
-    QComboBox* cb_gate = nullptr;
-    QComboBox* cb_inputs = nullptr;
-    QToolButton* Image17 = nullptr;
+    bool rowsPlaced_ = false;            // placeRow() runs at the first polish
+    QComboBox* gateCombo_ = nullptr;
+    QComboBox* typeCombo_ = nullptr;
+    QComboBox* inputCountCombo_ = nullptr;
+    QToolButton* clearButton_ = nullptr;
     QWidget* diagram_ = nullptr;
-    QLabel* img_gate = nullptr;
-    QLabel* img_5_1 = nullptr;
-    QLabel* img_5_2 = nullptr;
+    QLabel* gatePicture_ = nullptr;
+    QLabel* enableLine_ = nullptr;
+    QLabel* enableRiser_ = nullptr;
 };

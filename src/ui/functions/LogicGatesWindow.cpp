@@ -1,10 +1,11 @@
-#include "ui/functions/PuertasLogicasWindow.h"
+#include "ui/functions/LogicGatesWindow.h"
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
 #include "core/tables/GateOperand.h"
 #include "core/tables/LogicGateTable.h"
 #include "functions/LogicGateController.h"
+#include "functions/LogicGatesWindowNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/FixOrPutBackBox.h"
@@ -28,8 +29,8 @@ namespace {
 constexpr double kScale = 0.6;
 constexpr int kDiagramWidth = 760;
 constexpr int kDiagramHeight = 520;
-constexpr int kRowsWidth = 380;     // the input and enable rows left of the diagram
-constexpr int kOutputWidth = 380;   // the output row right of it
+constexpr int kRowsWidth = 380;    // the input and enable rows left of the diagram
+constexpr int kOutputWidth = 380;  // the output row right of it
 constexpr int kTopMargin = 16;
 constexpr QPoint kGatePicture{132, 40};
 constexpr QSize kGatePictureSize{500, 360};
@@ -65,16 +66,16 @@ void loadLinePicture(QLabel* line)
     if (!line->pixmap().isNull())
         return;
     const bool horizontal = line->property("horizontal").toBool();
-    line->setPixmap(QPixmap(resourcePath(horizontal ? QStringLiteral("gate_line_h.png")
-                                                    : QStringLiteral("gate_line_v.png"))));
+    line->setPixmap(QPixmap(
+        resourcePath(horizontal ? QStringLiteral("gate_line_h.png") : QStringLiteral("gate_line_v.png"))));
 }
 
 }  // namespace
 
-TFormPuertasLogicas::TFormPuertasLogicas(ProjectState& state, QWidget* parent)
+LogicGatesWindow::LogicGatesWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state), controller_(std::make_unique<LogicGateController>(state))
 {
-    setObjectName(QStringLiteral("PuertasLogicasWindow"));
+    setObjectName(QLatin1String(LogicGatesWindowNames::kWindow));
     setWindowTitle(translate("Puertas lógicas"));
     setModal(false);
     auto* outer = new QVBoxLayout(this);
@@ -86,69 +87,71 @@ TFormPuertasLogicas::TFormPuertasLogicas(ProjectState& state, QWidget* parent)
     outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TFormPuertasLogicas::~TFormPuertasLogicas() = default;
+LogicGatesWindow::~LogicGatesWindow() = default;
 
-void TFormPuertasLogicas::buildTopBar()
+void LogicGatesWindow::buildTopBar()
 {
     auto* bar = new QHBoxLayout;
     bar->setSpacing(8);
-    cb_gate_index = new QComboBox(this);
-    cb_gate_index->setObjectName(QStringLiteral("cb_gate_index"));
+    gateCombo_ = new QComboBox(this);
+    gateCombo_->setObjectName(QLatin1String(LogicGatesWindowNames::kGateCombo));
     for (int i = 0; i < kLogicGates; ++i)
-        cb_gate_index->addItem(QString::number(i));
-    cb_gate = new QComboBox(this);
-    cb_gate->setObjectName(QStringLiteral("cb_gate"));
-    cb_gate->addItems(gateTypeNames());
-    cb_inputs = new QComboBox(this);
-    cb_inputs->setObjectName(QStringLiteral("cb_inputs"));
-    cb_inputs->addItems({"1", "2", "3", "4"});
-    Image17 = new QToolButton(this);
-    Image17->setObjectName(QStringLiteral("Image17"));
-    Image17->setCursor(Qt::PointingHandCursor);
+        gateCombo_->addItem(QString::number(i));
+    typeCombo_ = new QComboBox(this);
+    typeCombo_->setObjectName(QLatin1String(LogicGatesWindowNames::kTypeCombo));
+    typeCombo_->addItems(gateTypeNames());
+    inputCountCombo_ = new QComboBox(this);
+    inputCountCombo_->setObjectName(QLatin1String(LogicGatesWindowNames::kInputCountCombo));
+    inputCountCombo_->addItems({"1", "2", "3", "4"});
+    clearButton_ = new QToolButton(this);
+    clearButton_->setObjectName(QLatin1String(LogicGatesWindowNames::kClearButton));
+    clearButton_->setCursor(Qt::PointingHandCursor);
 
     auto* gateLabel = new QLabel(this);
-    gateLabel->setObjectName(QStringLiteral("LabelPuerta"));
+    gateLabel->setObjectName(QLatin1String(LogicGatesWindowNames::kGateLabel));
     auto* typeLabel = new QLabel(this);
-    typeLabel->setObjectName(QStringLiteral("LabelTipoPuerta"));
+    typeLabel->setObjectName(QLatin1String(LogicGatesWindowNames::kTypeLabel));
     auto* inputsLabel = new QLabel(this);
-    inputsLabel->setObjectName(QStringLiteral("LabelNumeroEntradas"));
+    inputsLabel->setObjectName(QLatin1String(LogicGatesWindowNames::kInputCountLabel));
     bar->addWidget(gateLabel);
-    bar->addWidget(cb_gate_index);
+    bar->addWidget(gateCombo_);
     bar->addSpacing(12);
     bar->addWidget(typeLabel);
-    bar->addWidget(cb_gate);
+    bar->addWidget(typeCombo_);
     bar->addSpacing(12);
     bar->addWidget(inputsLabel);
-    bar->addWidget(cb_inputs);
+    bar->addWidget(inputCountCombo_);
     bar->addStretch(1);
-    bar->addWidget(Image17);
+    bar->addWidget(clearButton_);
     static_cast<QVBoxLayout*>(layout())->addLayout(bar);
 
-    connect(cb_gate_index, &QComboBox::activated, this, guarded(this, [this](int i) { cb_gate_indexSelect(i); }));
-    connect(cb_gate, &QComboBox::activated, this, guarded(this, [this](int i) { cb_gateSelect(i); }));
-    connect(cb_inputs, &QComboBox::activated, this, guarded(this, [this](int i) { cb_inputsSelect(i); }));
-    connect(Image17, &QToolButton::clicked, this, guarded(this, [this] { SpeedButton1Click(); }));
+    connect(gateCombo_, &QComboBox::activated, this, guarded(this, [this](int i) { chooseGate(i); }));
+    connect(typeCombo_, &QComboBox::activated, this, guarded(this, [this](int i) { chooseType(i); }));
+    connect(inputCountCombo_, &QComboBox::activated, this,
+            guarded(this, [this](int i) { chooseInputCount(i); }));
+    connect(clearButton_, &QToolButton::clicked, this, guarded(this, [this] { clearGate(); }));
 }
 
-void TFormPuertasLogicas::buildDiagram()
+void LogicGatesWindow::buildDiagram()
 {
     // The rows stand at the ends of the lines they feed, so the area keeps fixed positions.
     diagram_ = new QWidget(this);
-    diagram_->setObjectName(QStringLiteral("PanelPuerta"));
-    diagram_->setFixedSize(kRowsWidth + scaled(kDiagramWidth) + kOutputWidth, scaled(kDiagramHeight) + 2 * kTopMargin);
-    img_gate = new QLabel(diagram_);
-    img_gate->setObjectName(QStringLiteral("img_gate"));
-    img_gate->setScaledContents(true);
-    img_gate->setGeometry(kRowsWidth + scaled(kGatePicture.x()), kTopMargin + scaled(kGatePicture.y()),
-                          scaled(kGatePictureSize.width()), scaled(kGatePictureSize.height()));
-    img_5_1 = linePicture(diagram_, "img_5_1", true);
-    img_5_2 = linePicture(diagram_, "img_5_2", false);
+    diagram_->setObjectName(QLatin1String(LogicGatesWindowNames::kDiagram));
+    diagram_->setFixedSize(kRowsWidth + scaled(kDiagramWidth) + kOutputWidth,
+                           scaled(kDiagramHeight) + 2 * kTopMargin);
+    gatePicture_ = new QLabel(diagram_);
+    gatePicture_->setObjectName(QLatin1String(LogicGatesWindowNames::kGatePicture));
+    gatePicture_->setScaledContents(true);
+    gatePicture_->setGeometry(kRowsWidth + scaled(kGatePicture.x()), kTopMargin + scaled(kGatePicture.y()),
+                              scaled(kGatePictureSize.width()), scaled(kGatePictureSize.height()));
+    enableLine_ = linePicture(diagram_, LogicGatesWindowNames::kEnableLine, true);
+    enableRiser_ = linePicture(diagram_, LogicGatesWindowNames::kEnableRiser, false);
     for (int row = 1; row <= kRows; ++row)
         buildRow(row);
     static_cast<QVBoxLayout*>(layout())->addWidget(diagram_);
 }
 
-void TFormPuertasLogicas::buildRow(int row)
+void LogicGatesWindow::buildRow(int row)
 {
     Row& r = rows_[std::size_t(row)];
     r.box = new QWidget(diagram_);
@@ -157,29 +160,32 @@ void TFormPuertasLogicas::buildRow(int row)
     boxLayout->setSpacing(6);
     if (row != LogicGateController::kEnableRow) {
         r.type = new QComboBox(r.box);
-        r.type->setObjectName(QStringLiteral("cb_type_%1").arg(row));
+        r.type->setObjectName(QLatin1String(LogicGatesWindowNames::kRowTypeCombos[row]));
         QStringList types = gateDataTypeNames();
         if (row == LogicGateController::kOutputRow)
             types.removeLast();  // the output takes no constant
         r.type->addItems(types);
         boxLayout->addWidget(r.type);
-        connect(r.type, &QComboBox::activated, this, guarded(this, [this, row](int i) { typeSelect(row, i); }));
+        connect(r.type, &QComboBox::activated, this,
+                guarded(this, [this, row](int i) { chooseRowType(row, i); }));
     }
-    r.field = new GroupAddressField(QStringLiteral("Label_%1").arg(row), QStringLiteral("LabeledEdit%1").arg(row), r.box);
+    r.field = new GroupAddressField(QLatin1String(LogicGatesWindowNames::kRowCombos[row]),
+                                    QLatin1String(LogicGatesWindowNames::kRowEdits[row]), r.box);
     r.field->setDefaultCaption(QStringLiteral("Dirección Grupo"), QLatin1String(kSuffixes[row]));
     r.field->refillNamesFrom(state_);
     r.field->setChoiceMarksModified(false);  // a choice marks the project through what it stores
     if (row <= 4)
         r.field->setFilter(AddressFilter::GateOperand);
     boxLayout->addWidget(r.field, 1);
-    connect(r.field, &GroupAddressField::addressTextEdited, this, guarded(this, [this, row] { rowEdited(row); }));
+    connect(r.field, &GroupAddressField::addressTextEdited, this,
+            guarded(this, [this, row] { rowEdited(row); }));
     connect(r.field, &GroupAddressField::nameChosen, this, guarded(this, [this, row] { rowEdited(row); }));
 
     if (row != LogicGateController::kEnableRow)
-        r.line = linePicture(diagram_, row <= 4 ? qPrintable(QStringLiteral("img_%1").arg(row)) : "img_6", true);
+        r.line = linePicture(diagram_, LogicGatesWindowNames::kRowLines[row], true);
 }
 
-void TFormPuertasLogicas::placeRow(int row)
+void LogicGatesWindow::placeRow(int row)
 {
     Row& r = rows_[std::size_t(row)];
     const int height = r.box->sizeHint().height();
@@ -196,7 +202,7 @@ void TFormPuertasLogicas::placeRow(int row)
     r.box->setGeometry(left, kTopMargin + scaled(lineY) - height / 2, width, height);
 }
 
-bool TFormPuertasLogicas::event(QEvent* event)
+bool LogicGatesWindow::event(QEvent* event)
 {
     // A row's height is its size hint, which polishes all its controls; the
     // window is made at start-up and seldom opened, so the rows are placed at
@@ -209,48 +215,51 @@ bool TFormPuertasLogicas::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void TFormPuertasLogicas::placeLines()
+void LogicGatesWindow::placeLines()
 {
     const LogicGateController::Geometry g = LogicGateController::geometry(controller_->type());
     const int thick = kLineThickness;
     for (int row = 1; row <= 4; ++row)
-        rows_[std::size_t(row)].line->setGeometry(kRowsWidth, kTopMargin + scaled(inputLineY(row)) - thick / 2,
-                                                   scaled(g.inputWidths[std::size_t(row - 1)]), thick);
+        rows_[std::size_t(row)].line->setGeometry(kRowsWidth,
+                                                  kTopMargin + scaled(inputLineY(row)) - thick / 2,
+                                                  scaled(g.inputWidths[std::size_t(row - 1)]), thick);
     rows_[LogicGateController::kOutputRow].line->setGeometry(kRowsWidth + scaled(g.outputLeft),
                                                              kTopMargin + scaled(kOutputY) - thick / 2,
                                                              scaled(g.outputWidth), thick);
-    img_5_2->setGeometry(kRowsWidth + scaled(kEnableX) - thick / 2, kTopMargin + scaled(g.enableTop), thick,
-                         scaled(g.enableHeight));
-    img_5_1->setGeometry(kRowsWidth - 8, kTopMargin + scaled(kEnableLineY) - thick / 2, scaled(kEnableX) + 8, thick);
+    enableRiser_->setGeometry(kRowsWidth + scaled(kEnableX) - thick / 2, kTopMargin + scaled(g.enableTop),
+                              thick, scaled(g.enableHeight));
+    enableLine_->setGeometry(kRowsWidth - 8, kTopMargin + scaled(kEnableLineY) - thick / 2,
+                             scaled(kEnableX) + 8, thick);
     for (QLabel* line : diagram_->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^img_\\d"))))
         loadLinePicture(line);
 }
 
-QString TFormPuertasLogicas::rowCaption(int row) const
+QString LogicGatesWindow::rowCaption(int row) const
 {
     return rows_[std::size_t(row)].field->defaultCaption();
 }
 
-void TFormPuertasLogicas::setRowText(int row, const QString& text)
+void LogicGatesWindow::setRowText(int row, const QString& text)
 {
     GroupAddressField* field = rows_[std::size_t(row)].field;
     field->setAddressText(text);
     const bool input = row <= 4;
     // A text that does not fit the row's type (after a type change) is marked, not stored.
-    field->setRefused(!LogicGateController::refusalOf(text, controller_->rowType(row), input, rowCaption(row)).isEmpty());
+    field->setRefused(
+        !LogicGateController::refusalOf(text, controller_->rowType(row), input, rowCaption(row)).isEmpty());
 }
 
-void TFormPuertasLogicas::showGate()
+void LogicGatesWindow::showGate()
 {
     const int type = controller_->type();
     {
-        const QSignalBlocker a(cb_gate_index), b(cb_gate), c(cb_inputs);
-        cb_gate_index->setCurrentIndex(controller_->gate());
-        cb_gate->setCurrentIndex(type);
-        cb_inputs->setCurrentIndex(controller_->inputCount());
+        const QSignalBlocker a(gateCombo_), b(typeCombo_), c(inputCountCombo_);
+        gateCombo_->setCurrentIndex(controller_->gate());
+        typeCombo_->setCurrentIndex(type);
+        inputCountCombo_->setCurrentIndex(controller_->inputCount());
     }
-    cb_inputs->setEnabled(controller_->inputCountEditable());
-    img_gate->setPixmap(QPixmap(resourcePath(QStringLiteral("gate_%1.png").arg(type))));
+    inputCountCombo_->setEnabled(controller_->inputCountEditable());
+    gatePicture_->setPixmap(QPixmap(resourcePath(QStringLiteral("gate_%1.png").arg(type))));
     placeLines();
     for (int row = 1; row <= kRows; ++row) {
         Row& r = rows_[std::size_t(row)];
@@ -268,25 +277,26 @@ void TFormPuertasLogicas::showGate()
     }
 }
 
-void TFormPuertasLogicas::reloadFromTables()
+void LogicGatesWindow::reloadFromTables()
 {
     controller_->putBackStored();  // what was held belonged to the table replaced
     if (isVisible())
         showGate();
 }
 
-void TFormPuertasLogicas::retranslate()
+void LogicGatesWindow::retranslate()
 {
     setWindowTitle(translate("Puertas lógicas"));
-    const std::pair<const char*, const char*> texts[] = {{"LabelPuerta", "Puerta"},
-                                                         {"LabelTipoPuerta", "Tipo de puerta"},
-                                                         {"LabelNumeroEntradas", "Número de entradas"}};
+    const std::pair<const char*, const char*> texts[] = {
+        {LogicGatesWindowNames::kGateLabel, "Puerta"},
+        {LogicGatesWindowNames::kTypeLabel, "Tipo de puerta"},
+        {LogicGatesWindowNames::kInputCountLabel, "Número de entradas"}};
     for (const auto& [name, spanish] : texts)
         findChild<QLabel*>(QLatin1String(name))->setText(translate(QString::fromUtf8(spanish)));
-    Image17->setText(translate("Borrar puerta"));
+    clearButton_->setText(translate("Borrar puerta"));
 }
 
-void TFormPuertasLogicas::showEvent(QShowEvent* event)
+void LogicGatesWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     retranslate();
@@ -294,21 +304,21 @@ void TFormPuertasLogicas::showEvent(QShowEvent* event)
     showGate();
 }
 
-void TFormPuertasLogicas::rowEdited(int row)
+void LogicGatesWindow::rowEdited(int row)
 {
     GroupAddressField* field = rows_[std::size_t(row)].field;
     const RuleOutcome outcome = controller_->storeRowText(row, field->edit()->text(), rowCaption(row));
     field->setRefused(outcome.refused);
 }
 
-int TFormPuertasLogicas::firstRefusedRow(QString* message) const
+int LogicGatesWindow::firstRefusedRow(QString* message) const
 {
     for (int row = 1; row <= kRows; ++row) {
         const Row& r = rows_[std::size_t(row)];
         if (!r.box->isVisible() && !controller_->rowShown(row))
             continue;
-        const QString refusal = LogicGateController::refusalOf(r.field->edit()->text(), controller_->rowType(row),
-                                                               row <= 4, rowCaption(row));
+        const QString refusal = LogicGateController::refusalOf(
+            r.field->edit()->text(), controller_->rowType(row), row <= 4, rowCaption(row));
         if (!refusal.isEmpty()) {
             if (message)
                 *message = refusal;
@@ -318,7 +328,7 @@ int TFormPuertasLogicas::firstRefusedRow(QString* message) const
     return 0;
 }
 
-bool TFormPuertasLogicas::settledBefore(std::function<void()> proceed)
+bool LogicGatesWindow::settledBefore(std::function<void()> proceed)
 {
     QString message;
     const int row = firstRefusedRow(&message);
@@ -338,7 +348,7 @@ bool TFormPuertasLogicas::settledBefore(std::function<void()> proceed)
     return false;
 }
 
-void TFormPuertasLogicas::cb_gate_indexSelect(int index)
+void LogicGatesWindow::chooseGate(int index)
 {
     const auto choose = [this, index] {
         controller_->selectGate(index);
@@ -347,42 +357,42 @@ void TFormPuertasLogicas::cb_gate_indexSelect(int index)
     if (settledBefore(choose))
         choose();
     else {
-        const QSignalBlocker blocker(cb_gate_index);
-        cb_gate_index->setCurrentIndex(controller_->gate());
+        const QSignalBlocker blocker(gateCombo_);
+        gateCombo_->setCurrentIndex(controller_->gate());
     }
 }
 
-void TFormPuertasLogicas::cb_gateSelect(int type)
+void LogicGatesWindow::chooseType(int type)
 {
     controller_->setType(type);
     showGate();
 }
 
-void TFormPuertasLogicas::cb_inputsSelect(int index)
+void LogicGatesWindow::chooseInputCount(int index)
 {
     controller_->setInputCount(index);
     showGate();
 }
 
-void TFormPuertasLogicas::typeSelect(int row, int type)
+void LogicGatesWindow::chooseRowType(int row, int type)
 {
     controller_->setRowType(row, type, rowCaption(row));
     showGate();
 }
 
-void TFormPuertasLogicas::SpeedButton1Click()
+void LogicGatesWindow::clearGate()
 {
     controller_->clearGate();
     showGate();
 }
 
-void TFormPuertasLogicas::done(int result)
+void LogicGatesWindow::done(int result)
 {
     if (settledBefore([this, result] { QDialog::done(result); }))
         QDialog::done(result);
 }
 
-void TFormPuertasLogicas::closeEvent(QCloseEvent* event)
+void LogicGatesWindow::closeEvent(QCloseEvent* event)
 {
     if (firstRefusedRow(nullptr) == 0) {
         QDialog::closeEvent(event);
