@@ -3,6 +3,7 @@
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "editor/PlanRenderer.h"
+#include "editor/PropertyPanelRefusal.h"
 
 #include <utility>
 
@@ -36,7 +37,7 @@ EditOutcome CopyPasteController::paste()
     // The edits typed for the selected object go into it before the selection
     // moves to the clone; a wrong field keeps everything as it is.
     if (!hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     hooks_.commitAndClear();
     editor_.editedObjectIndex = -1;
     // The source is cloned after the commit, which may have replaced it.
@@ -58,17 +59,6 @@ EditOutcome CopyPasteController::placeClone(std::unique_ptr<Objeto> clone)
     state_.markModified();
     EditOutcome outcome;
     outcome.answer = RuleOutcome::done();
-    outcome.canvasChanged = true;
-    return outcome;
-}
-
-EditOutcome CopyPasteController::refusedByPanel()
-{
-    // The selection goes back to the object whose edits wait for a correction.
-    if (editor_.editedObjectIndex >= 0 && editor_.editedObjectIndex < int(state_.objects.size()))
-        state_.selectedObject = editor_.editedObjectIndex;
-    renderer_.repaint();
-    EditOutcome outcome;
     outcome.canvasChanged = true;
     return outcome;
 }

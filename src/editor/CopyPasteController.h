@@ -40,8 +40,6 @@ public:
     EditOutcome placeClone(std::unique_ptr<Objeto> clone);
 
 private:
-    EditOutcome refusedByPanel();
-
     ProjectState& state_;
     EditorState& editor_;
     PlanRenderer& renderer_;

@@ -10,6 +10,7 @@
 #include "core/ProjectState.h"
 #include "editor/LumiqPagePainter.h"
 #include "editor/PlanRenderer.h"
+#include "editor/PropertyPanelRefusal.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -270,7 +271,7 @@ EditOutcome PlacementController::placeObject(PaletteIcon& sender)
     // The panel's edits go into their object before the list grows; a wrong
     // field stops the placement.
     if (!hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     hooks_.commitAndClear();
     editor_.editedObjectIndex = -1;
     if (lumiq)
@@ -376,7 +377,7 @@ EditOutcome PlacementController::deleteSelected()
     // The pending edits may belong to another object than the one right-clicked:
     // they are stored first, and a wrong field keeps every object in place.
     if (!hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     const int selected = state_.selectedObject;
     std::unique_ptr<Objeto> removed = std::move(state_.objects[selected]);
     if (auto* panel = dynamic_cast<ObjetoConfigurador*>(removed.get()))
@@ -445,7 +446,7 @@ EditOutcome PlacementController::bringToFront()
         return {};
     // The edits are stored while the indexes still name their object.
     if (!hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     const int last = int(state_.objects.size()) - 1;
     std::rotate(state_.objects.begin() + selected, state_.objects.begin() + selected + 1, state_.objects.end());
     // Indexes held elsewhere follow their objects, so pending edits stay with the right one.
@@ -455,17 +456,6 @@ EditOutcome PlacementController::bringToFront()
     state_.selectedObject = last;
     hooks_.showProperties();
     return redrawModified();
-}
-
-EditOutcome PlacementController::refusedByPanel()
-{
-    // The selection goes back to the object whose edits wait for a correction.
-    if (editor_.editedObjectIndex >= 0 && editor_.editedObjectIndex < int(state_.objects.size()))
-        state_.selectedObject = editor_.editedObjectIndex;
-    repaint();
-    EditOutcome outcome;
-    outcome.canvasChanged = true;
-    return outcome;
 }
 
 PopupMenuState PlacementController::popupMenuState() const

@@ -82,9 +82,6 @@ private:
     void ensureStatusBarThermostat();
     void closeLumiqGap(int plan, int row, int column);
     void repaint();
-    // The outcome of a command stopped because the panel refused its pending
-    // edits: nothing changed but the selection, which returns to their object.
-    EditOutcome refusedByPanel();
     // Draws the changed objects over the plan and marks the project modified:
     // the outcome of a command that added, removed or reordered objects.
     EditOutcome redrawModified();

@@ -1,3 +1,4 @@
+#include "editor/PropertyPanelRefusal.h"
 #include "editor/RoomsController.h"
 
 #include "core/AppPaths.h"
@@ -75,7 +76,7 @@ EditOutcome RoomsController::selectNode(int node)
         return {};
     // The panel's edits belong to the object selected so far.
     if (object != state_.selectedObject && !hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     state_.selectedObject = object;
     editor_.draggedObjectIndex = object;
     renderer_.repaint();
@@ -93,7 +94,7 @@ EditOutcome RoomsController::upNodeRoom()
     if (node <= 0)
         return {};
     if (!hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     const std::vector<int> room = roomObjects();
     const int moved = room[node];
     const int previous = room[node - 1];
@@ -127,7 +128,7 @@ EditOutcome RoomsController::prepareCopyMove()
     if (!validSelection())
         return {};
     if (!hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     EditOutcome outcome;
     if (namedRooms().empty()) {
         outcome.answer = RuleOutcome::refusal(
@@ -143,7 +144,7 @@ EditOutcome RoomsController::copyNode(int room)
     if (!validSelection() || !validRoom(room))
         return {};
     if (!hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     // The copy is taken after the commit: it is the object the user sees.
     std::unique_ptr<Objeto> copy = state_.objects[state_.selectedObject]->clone();
     copy->planIndex = room;
@@ -158,7 +159,7 @@ EditOutcome RoomsController::moveNode(int room)
     if (!validSelection() || !validRoom(room))
         return {};
     if (!hooks_.commitPending())
-        return refusedByPanel();
+        return refusedByPropertyPanel(state_, editor_, renderer_);
     Objeto& object = *state_.objects[state_.selectedObject];
     const bool changed = object.planIndex != room;
     object.planIndex = room;
@@ -213,17 +214,6 @@ bool RoomsController::validSelection() const
 bool RoomsController::validRoom(int room) const
 {
     return room >= 0 && room < ProjectState::kPlanCount;
-}
-
-EditOutcome RoomsController::refusedByPanel()
-{
-    // The selection goes back to the object whose edits wait for a correction.
-    if (editor_.editedObjectIndex >= 0 && editor_.editedObjectIndex < int(state_.objects.size()))
-        state_.selectedObject = editor_.editedObjectIndex;
-    renderer_.repaint();
-    EditOutcome outcome;
-    outcome.canvasChanged = true;
-    return outcome;
 }
 
 EditOutcome RoomsController::redrawRoom(bool modified)

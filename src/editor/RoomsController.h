@@ -75,7 +75,6 @@ public:
 private:
     bool validSelection() const;
     bool validRoom(int room) const;
-    EditOutcome refusedByPanel();
     EditOutcome redrawRoom(bool modified);
 
     ProjectState& state_;
