@@ -463,14 +463,14 @@ PopupMenuState PlacementController::popupMenuState() const
     const bool lumiq = state_.lumiqProject == 1;
     const bool selected = hasSelection();
     PopupMenuState menu;
-    menu.Borrar1 = {true, canDeleteSelected()};
-    menu.Copiar1 = {!lumiq, selected};
-    menu.Pegar1 = {!lumiq, editor_.copySource != -1};
-    menu.CambiarIcono1 = {true, selected};
-    menu.TraeralFrente1 = {!lumiq, selected};
-    menu.Mo1 = {lumiq, true};
-    menu.MoverAbajo1 = {lumiq, true};
-    menu.MoverIzquierda1 = {lumiq, true};
-    menu.MoverDerecha1 = {lumiq, true};
+    menu.deleteObject = {true, canDeleteSelected()};
+    menu.copy = {!lumiq, selected};
+    menu.paste = {!lumiq, editor_.copySource != -1};
+    menu.changeIcon = {true, selected};
+    menu.bringToFront = {!lumiq, selected};
+    menu.swapUp = {lumiq, true};
+    menu.swapDown = {lumiq, true};
+    menu.swapLeft = {lumiq, true};
+    menu.swapRight = {lumiq, true};
     return menu;
 }

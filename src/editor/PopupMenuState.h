@@ -1,19 +1,19 @@
 #pragma once
 
 // Shown and enabled states of the canvas popup menu's items (PopupMenuObjeto),
-// named after the items.
+// one per item, named for what the item does.
 struct PopupMenuState {
     struct Item {
         bool visible = false;
         bool enabled = false;
     };
-    Item Borrar1;          // "Borrar"
-    Item Copiar1;          // "Copiar"
-    Item Pegar1;           // "Pegar"
-    Item CambiarIcono1;    // "Cambiar Icono"
-    Item TraeralFrente1;   // "Traer al Frente"
-    Item Mo1;              // "Mover Arriba (Ctrl + Up)"
-    Item MoverAbajo1;      // "Mover Abajo (Ctrl + Down)"
-    Item MoverIzquierda1;  // "Mover Izquierda (Ctrl + Izq.)"
-    Item MoverDerecha1;    // "Mover Derecha (Ctrl + Der.)"
+    Item deleteObject;  // Borrar1: "Borrar"
+    Item copy;          // Copiar1: "Copiar"
+    Item paste;         // Pegar1: "Pegar"
+    Item changeIcon;    // CambiarIcono1: "Cambiar Icono"
+    Item bringToFront;  // TraeralFrente1: "Traer al Frente"
+    Item swapUp;        // Mo1: "Mover Arriba (Ctrl + Up)"
+    Item swapDown;      // MoverAbajo1: "Mover Abajo (Ctrl + Down)"
+    Item swapLeft;      // MoverIzquierda1: "Mover Izquierda (Ctrl + Izq.)"
+    Item swapRight;     // MoverDerecha1: "Mover Derecha (Ctrl + Der.)"
 };

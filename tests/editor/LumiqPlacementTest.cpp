@@ -136,7 +136,7 @@ TEST_F(LumiqPlacementTest, StatusBarThermostatCannotBeDeleted)
     state.selectedObject = 0;
     state.clearModified();
     EXPECT_FALSE(placement.canDeleteSelected());
-    EXPECT_FALSE(placement.popupMenuState().Borrar1.enabled);
+    EXPECT_FALSE(placement.popupMenuState().deleteObject.enabled);
     EXPECT_TRUE(placement.deleteSelected().answer.refused);
     EXPECT_EQ(state.objects.size(), 2u);
     EXPECT_EQ(state.selectedObject, 0);
@@ -168,12 +168,12 @@ TEST_F(LumiqPlacementTest, PopupShowsTheKeyMovesInsteadOfCopyPasteAndFront)
     placeKey();
     state.selectedObject = 1;
     const PopupMenuState menu = placement.popupMenuState();
-    EXPECT_FALSE(menu.Copiar1.visible);
-    EXPECT_FALSE(menu.Pegar1.visible);
-    EXPECT_FALSE(menu.TraeralFrente1.visible);
-    EXPECT_TRUE(menu.Mo1.visible);
-    EXPECT_TRUE(menu.MoverDerecha1.visible);
-    EXPECT_TRUE(menu.Borrar1.enabled);
+    EXPECT_FALSE(menu.copy.visible);
+    EXPECT_FALSE(menu.paste.visible);
+    EXPECT_FALSE(menu.bringToFront.visible);
+    EXPECT_TRUE(menu.swapUp.visible);
+    EXPECT_TRUE(menu.swapRight.visible);
+    EXPECT_TRUE(menu.deleteObject.enabled);
     EXPECT_TRUE(placement.bringToFront().answer.refused);  // key order is the grid's, not a drawing order
 }
 

@@ -328,19 +328,19 @@ TEST_F(PlacementTest, ClosingTheIconChooserMarksModifiedOnlyWithASelection)
 TEST_F(PlacementTest, PopupItemsFollowTheSelectionAndTheCopySource)
 {
     PopupMenuState menu = placement.popupMenuState();
-    EXPECT_TRUE(menu.Borrar1.visible);
-    EXPECT_FALSE(menu.Borrar1.enabled);
-    EXPECT_FALSE(menu.Pegar1.enabled);
-    EXPECT_FALSE(menu.Mo1.visible);
+    EXPECT_TRUE(menu.deleteObject.visible);
+    EXPECT_FALSE(menu.deleteObject.enabled);
+    EXPECT_FALSE(menu.paste.enabled);
+    EXPECT_FALSE(menu.swapUp.visible);
     addObject(0, 0);
     state.selectedObject = 0;
     editor.copySource = 0;
     menu = placement.popupMenuState();
-    EXPECT_TRUE(menu.Borrar1.enabled);
-    EXPECT_TRUE(menu.Copiar1.enabled);
-    EXPECT_TRUE(menu.Pegar1.enabled);
-    EXPECT_TRUE(menu.CambiarIcono1.enabled);
-    EXPECT_TRUE(menu.TraeralFrente1.enabled);
+    EXPECT_TRUE(menu.deleteObject.enabled);
+    EXPECT_TRUE(menu.copy.enabled);
+    EXPECT_TRUE(menu.paste.enabled);
+    EXPECT_TRUE(menu.changeIcon.enabled);
+    EXPECT_TRUE(menu.bringToFront.enabled);
 }
 
 TEST_F(PlacementTest, RoomTreePressAndReleaseSelectWithoutADragOrAModification)

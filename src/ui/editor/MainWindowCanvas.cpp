@@ -288,15 +288,15 @@ void MainWindow::prepareObjectPopupMenu()
 {
     const PopupMenuState items = placement_->popupMenuState();
     const std::pair<const char*, PopupMenuState::Item> states[] = {
-        {"Borrar1", items.Borrar1},
-        {"Copiar1", items.Copiar1},
-        {"Pegar1", items.Pegar1},
-        {"CambiarIcono1", items.CambiarIcono1},
-        {"TraeralFrente1", items.TraeralFrente1},
-        {"Mo1", items.Mo1},
-        {"MoverAbajo1", items.MoverAbajo1},
-        {"MoverIzquierda1", items.MoverIzquierda1},
-        {"MoverDerecha1", items.MoverDerecha1},
+        {"Borrar1", items.deleteObject},
+        {"Copiar1", items.copy},
+        {"Pegar1", items.paste},
+        {"CambiarIcono1", items.changeIcon},
+        {"TraeralFrente1", items.bringToFront},
+        {"Mo1", items.swapUp},
+        {"MoverAbajo1", items.swapDown},
+        {"MoverIzquierda1", items.swapLeft},
+        {"MoverDerecha1", items.swapRight},
     };
     for (const auto& [name, state] : states) {
         if (auto* action = PopupMenuObjeto->findChild<QAction*>(QLatin1String(name))) {
