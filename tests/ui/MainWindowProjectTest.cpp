@@ -20,7 +20,7 @@
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
-#include "ui/functions/TemposWindow.h"
+#include "ui/functions/TimingsWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
 #include "ui/scripts/ScriptsWindow.h"
@@ -507,7 +507,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
         {"Fechayhora1", [](const Windows& w) -> QWidget* { return w.dateTimeWindow; }, false, true},
         {"Geolocalizacin1", [](const Windows& w) -> QWidget* { return w.locationWindow; }, false, false},
         {"Macros1", [](const Windows& w) -> QWidget* { return w.formMacros; }, false, true},
-        {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.formTempos; }, false, false},
+        {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.timingsWindow; }, false, false},
         {"Puertaslgicas1", [](const Windows& w) -> QWidget* { return w.logicGatesWindow; }, false, false},
         {"Scripts1", [](const Windows& w) -> QWidget* { return w.formScripts; }, false, true},
         {"Filtrado1", [](const Windows& w) -> QWidget* { return w.busFilterWindow; }, false, true},

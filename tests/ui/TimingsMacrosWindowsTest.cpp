@@ -13,8 +13,9 @@
 #include "i18n/LanguagePlan.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/TransferWindow.h"
-#include "ui/functions/TemposWindow.h"
 #include "ui/functions/TimingCalendarGrid.h"
+#include "ui/functions/TimingsWindow.h"
+#include "ui/functions/TimingsWindowNames.h"
 #include "ui/scripts/MacrosWindow.h"
 
 #include "support/ScopedLanguage.h"
@@ -54,9 +55,9 @@ protected:
     {
         LoopbackPanelFixture::SetUp();
         macros = windows().formMacros;
-        tempos = windows().formTempos;
+        timings = windows().timingsWindow;
         ASSERT_NE(macros, nullptr);
-        ASSERT_NE(tempos, nullptr);
+        ASSERT_NE(timings, nullptr);
         macros->setQuestion([this](QWidget*, const QString& text, QMessageBox::StandardButtons) {
             questions << text;
             return answer;
@@ -65,7 +66,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : {static_cast<QWidget*>(macros), static_cast<QWidget*>(tempos),
+        for (QWidget* window : {static_cast<QWidget*>(macros), static_cast<QWidget*>(timings),
                                 static_cast<QWidget*>(windows().transferWindow)})
             if (window)
                 window->close();
@@ -133,12 +134,12 @@ protected:
 
     void clickCell(int row, int column)
     {
-        auto* grid = in<TimingCalendarGrid>(tempos, "StringGrid1");
+        auto* grid = in<TimingCalendarGrid>(timings, TimingsWindowNames::kCalendar);
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(row, column).center());
     }
 
     TFormMacros* macros = nullptr;
-    TFormTempos* tempos = nullptr;
+    TimingsWindow* timings = nullptr;
     QStringList questions;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
@@ -210,31 +211,32 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
 
     // A timing of "Noche": every day at 07:30, and at 21:00 on the 10th of the shown month.
     main->showTimingsWindow();
-    ASSERT_TRUE(tempos->isVisible());
-    EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
-    trigger(tempos, "Aadirmacro1");
-    auto* scenes = in<QListWidget>(tempos, "lb_scenes");
+    ASSERT_TRUE(timings->isVisible());
+    EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
+    trigger(timings, TimingsWindowNames::kAddAction);
+    auto* scenes = in<QListWidget>(timings, TimingsWindowNames::kScenesList);
     ASSERT_TRUE(scenes->isVisible());
     ASSERT_EQ(scenes->count(), 2);
     QTest::mouseClick(scenes->viewport(), Qt::LeftButton, Qt::NoModifier,
                       scenes->visualItemRect(scenes->item(1)).center());
-    EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"Noche"});
-    EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(1)"));
-    selectNode(tempos, "tv_timings", 0);
-    ASSERT_TRUE(in<QWidget>(tempos, "Panel1")->isVisible());
-    auto* picker = in<QTimeEdit>(tempos, "time_picker");
+    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"Noche"});
+    EXPECT_EQ(in<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
+              QStringLiteral("Temporizaciones(1)"));
+    selectNode(timings, TimingsWindowNames::kTree, 0);
+    ASSERT_TRUE(in<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
+    auto* picker = in<QTimeEdit>(timings, TimingsWindowNames::kTimePicker);
     picker->setTime(QTime(7, 30));
-    in<QPushButton>(tempos, "Label0")->click();
-    const int month = tempos->controller().calendar().month();
-    const QDate first(tempos->controller().calendar().year(), month, 1);
+    in<QPushButton>(timings, TimingsWindowNames::kEventCommands[0])->click();
+    const int month = timings->controller().calendar().month();
+    const QDate first(timings->controller().calendar().year(), month, 1);
     const TimingCalendar::Cell tenth = TimingCalendar::cellOfDay(first.year(), month, 10);
     clickCell(tenth.row, tenth.column);
     picker->setTime(QTime(21, 0));
-    in<QPushButton>(tempos, "Label3")->click();
+    in<QPushButton>(timings, TimingsWindowNames::kEventCommands[3])->click();
     const ConstTiming timing = timingRecord(std::as_const(state().timingTable), 0);
     EXPECT_EQ(timing.macro(), 1);
     EXPECT_EQ(timing.usedEventCount(), 2);
-    EXPECT_EQ(tempos->controller().cell(tenth.row, tenth.column).entry, longTimeText(QTime(21, 0)));
+    EXPECT_EQ(timings->controller().cell(tenth.row, tenth.column).entry, longTimeText(QTime(21, 0)));
     EXPECT_TRUE(state().isModified());
 
     // Saved, opened again: the tables come back byte for byte.
@@ -246,7 +248,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     ASSERT_TRUE(main->openProject());
     EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
     EXPECT_EQ(bytesOf(state().timingTable), timingBytes);
-    EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"Noche"});
+    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"Noche"});
 
     // Dumped: the panel gets the macro table raw and the timing packed.
     ASSERT_TRUE(dumpToLoopback());
@@ -268,7 +270,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     ASSERT_EQ(createTiming(state().timingTable, 2, now), 0);
     ASSERT_EQ(createTiming(state().timingTable, 4, now), 1);
     main->showTimingsWindow();
-    EXPECT_EQ(children(tempos, "tv_timings"), (QStringList{"M2", "M4"}));
+    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), (QStringList{"M2", "M4"}));
 
     main->showMacrosWindow();
     selectNode(macros, "TreeViewMacros", 2);
@@ -282,15 +284,16 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     trigger(macros, "Eliminarmacro1");
     EXPECT_TRUE(state().isModified());
     EXPECT_EQ(children(macros, "TreeViewMacros").value(2), QStringLiteral("[Deleted]"));
-    EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"M4"});
-    EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(1)"));
+    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"M4"});
+    EXPECT_EQ(in<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
+              QStringLiteral("Temporizaciones(1)"));
     macros->close();
 
     // The purge after a complete upload renumbers; the window follows the table.
     purgeDeletedMacros(state().macroTable, state().timingTable);
     emit windows().transferWindow->transferFinished(true);
     EXPECT_EQ(timingRecord(std::as_const(state().timingTable), 0).macro(), 3);
-    EXPECT_EQ(children(tempos, "tv_timings"), QStringList{"M4"});
+    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"M4"});
 
     // Clear-all, once agreed, empties both tables and both windows, and marks the project.
     state().clearModified();
@@ -304,7 +307,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     EXPECT_EQ(countMacros(state().macroTable), 0);
     EXPECT_TRUE(state().isModified());
     EXPECT_TRUE(children(macros, "TreeViewMacros").isEmpty());
-    EXPECT_TRUE(children(tempos, "tv_timings").isEmpty());
+    EXPECT_TRUE(children(timings, TimingsWindowNames::kTree).isEmpty());
 }
 
 TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
@@ -323,10 +326,10 @@ TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
     EXPECT_TRUE(in<QWidget>(macros, "PanelMacrosInfo")->isVisible());
     macros->close();
     main->showTimingsWindow();
-    selectNode(tempos, "tv_timings", 0);
-    EXPECT_FALSE(in<QCheckBox>(tempos, "cb_enabled")->isChecked());
-    selectNode(tempos, "tv_timings", -1);
-    EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
+    selectNode(timings, TimingsWindowNames::kTree, 0);
+    EXPECT_FALSE(in<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck)->isChecked());
+    selectNode(timings, TimingsWindowNames::kTree, -1);
+    EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
 
     EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
     EXPECT_EQ(bytesOf(state().timingTable), timingBytes);
@@ -387,29 +390,29 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
         macros->close();
 
         main->showTimingsWindow();
-        selectNode(tempos, "tv_timings", 0);
-        in<QTimeEdit>(tempos, "time_picker")->setTime(QTime(8, 0));
-        in<QPushButton>(tempos, "Label0")->click();
+        selectNode(timings, TimingsWindowNames::kTree, 0);
+        in<QTimeEdit>(timings, TimingsWindowNames::kTimePicker)->setTime(QTime(8, 0));
+        in<QPushButton>(timings, TimingsWindowNames::kEventCommands[0])->click();
         QApplication::processEvents();
-        EXPECT_EQ(layoutProblems(tempos), QStringList()) << suffix;
-        EXPECT_EQ(in<QPushButton>(tempos, "Label8")->text(),
+        EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
+        EXPECT_EQ(in<QPushButton>(timings, TimingsWindowNames::kEventCommands[8])->text(),
                   QStringLiteral("+ ") + translate(QStringLiteral("Amanecer")));
         if (!grabs.isEmpty())
-            tempos->grab().save(grabs + QStringLiteral("/tempos_%1.png").arg(QLatin1String(suffix)));
+            timings->grab().save(grabs + QStringLiteral("/tempos_%1.png").arg(QLatin1String(suffix)));
         // The macro choice of a new timing, and the hint shown while nothing is selected.
-        trigger(tempos, "Aadirmacro1");
+        trigger(timings, TimingsWindowNames::kAddAction);
         QApplication::processEvents();
-        EXPECT_TRUE(in<QWidget>(tempos, "panel_scenes")->isVisible());
-        EXPECT_EQ(layoutProblems(tempos), QStringList()) << suffix;
+        EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kScenesPage)->isVisible());
+        EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
         if (!grabs.isEmpty())
-            tempos->grab().save(grabs + QStringLiteral("/tempos_scenes_%1.png").arg(QLatin1String(suffix)));
-        selectNode(tempos, "tv_timings", -1);
+            timings->grab().save(grabs + QStringLiteral("/tempos_scenes_%1.png").arg(QLatin1String(suffix)));
+        selectNode(timings, TimingsWindowNames::kTree, -1);
         QApplication::processEvents();
-        EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
-        EXPECT_EQ(layoutProblems(tempos), QStringList()) << suffix;
+        EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
+        EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
         if (!grabs.isEmpty())
-            tempos->grab().save(grabs + QStringLiteral("/tempos_info_%1.png").arg(QLatin1String(suffix)));
-        tempos->close();
+            timings->grab().save(grabs + QStringLiteral("/tempos_info_%1.png").arg(QLatin1String(suffix)));
+        timings->close();
     }
 }
 
@@ -418,17 +421,18 @@ TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
     ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Luces")), 0);
     ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
     main->showTimingsWindow();
-    selectNode(tempos, "tv_timings", 0);
-    ASSERT_TRUE(in<QWidget>(tempos, "Panel1")->isVisible());
+    selectNode(timings, TimingsWindowNames::kTree, 0);
+    ASSERT_TRUE(in<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
 
     ASSERT_TRUE(main->newProject());
     windows().selectProjectWindow->close();
-    EXPECT_TRUE(children(tempos, "tv_timings").isEmpty());
-    EXPECT_EQ(in<QTreeWidget>(tempos, "tv_timings")->topLevelItem(0)->text(0), QStringLiteral("Temporizaciones(0)"));
-    EXPECT_TRUE(in<QWidget>(tempos, "panel_info")->isVisible());
+    EXPECT_TRUE(children(timings, TimingsWindowNames::kTree).isEmpty());
+    EXPECT_EQ(in<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
+              QStringLiteral("Temporizaciones(0)"));
+    EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
     // What the window still holds writes nothing into the new project.
-    tempos->eventCommandClick(0);
-    in<QCheckBox>(tempos, "cb_enabled")->click();
+    timings->runEventCommand(0);
+    in<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck)->click();
     for (std::uint8_t byte : state().timingTable)
         ASSERT_EQ(byte, 0xFF);
     EXPECT_FALSE(state().isModified());

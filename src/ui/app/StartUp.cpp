@@ -39,8 +39,8 @@
 #include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
-#include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/TimingsWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
@@ -157,7 +157,7 @@ void StartUp::createWindows()
     windows_.updateFinderWindow = new UpdateFinderWindow(state, main);
     windows_.selectProjectWindow = new SelectProjectWindow(state, main);
     windows_.logicGatesWindow = new LogicGatesWindow(state, main);
-    windows_.formTempos = new TFormTempos(state, main);
+    windows_.timingsWindow = new TimingsWindow(state, main);
     windows_.locationWindow = new LocationWindow(state, settings_.geolocationHost, main);
     windows_.addressListWindow = new AddressListWindow(state, main);
     windows_.formPolling = new TFormPolling(state, main);

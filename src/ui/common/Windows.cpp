@@ -24,8 +24,8 @@
 #include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
-#include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/TimingsWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
@@ -56,7 +56,7 @@ std::vector<QWidget*> Windows::inOrder() const
             updateFinderWindow,
             selectProjectWindow,
             logicGatesWindow,
-            formTempos,
+            timingsWindow,
             locationWindow,
             addressListWindow,
             formPolling,

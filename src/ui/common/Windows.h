@@ -26,7 +26,7 @@ class BusFilterWindow;
 class UpdateFinderWindow;
 class SelectProjectWindow;
 class LogicGatesWindow;
-class TFormTempos;
+class TimingsWindow;
 class LocationWindow;
 class AddressListWindow;
 class TFormPolling;
@@ -64,7 +64,7 @@ struct Windows {
     UpdateFinderWindow* updateFinderWindow = nullptr;
     SelectProjectWindow* selectProjectWindow = nullptr;
     LogicGatesWindow* logicGatesWindow = nullptr;
-    TFormTempos* formTempos = nullptr;
+    TimingsWindow* timingsWindow = nullptr;
     LocationWindow* locationWindow = nullptr;
     AddressListWindow* addressListWindow = nullptr;
     TFormPolling* formPolling = nullptr;

@@ -27,8 +27,8 @@
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/MainLook.h"
 #include "ui/common/MainLookFilter.h"
-#include "ui/functions/TemposWindow.h"
 #include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/TimingsWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/editor/DialogAsker.h"
 #include "ui/editor/ColumnLook.h"
@@ -241,13 +241,13 @@ void MainWindow::connectWindows()
         };
         transfer->setOperations(operations);
     }
-    if (TFormTempos* timings = windows_.formTempos) {
+    if (TimingsWindow* timings = windows_.timingsWindow) {
         // The timings window may stay open beside the windows that change its
         // table: it shows the table again after each of them.
         if (TFormMacros* macros = windows_.formMacros)
-            connect(macros, &TFormMacros::tablesChanged, timings, &TFormTempos::reloadFromTables);
+            connect(macros, &TFormMacros::tablesChanged, timings, &TimingsWindow::reloadFromTables);
         if (TransferWindow* transfer = windows_.transferWindow)
-            connect(transfer, &TransferWindow::transferFinished, timings, &TFormTempos::reloadFromTables);
+            connect(transfer, &TransferWindow::transferFinished, timings, &TimingsWindow::reloadFromTables);
     }
     if (PaletteWindow* palette = windows_.paletteWindow) {
         // The theme editor paints on this window's Lumiq page.

@@ -42,7 +42,7 @@
 #include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
-#include "ui/functions/TemposWindow.h"
+#include "ui/functions/TimingsWindow.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/PollingWindow.h"
 #include "ui/scripts/ScriptsWindow.h"
@@ -239,7 +239,7 @@ bool MainWindow::newProject()
 void MainWindow::forgetEditingState()
 {
     // A project made or opened: the timings window must not keep showing the old table.
-    if (TFormTempos* timings = windows_.formTempos)
+    if (TimingsWindow* timings = windows_.timingsWindow)
         timings->reloadFromTables();
     if (LogicGatesWindow* gates = windows_.logicGatesWindow)
         gates->reloadFromTables();
@@ -549,7 +549,7 @@ void MainWindow::showMacrosWindow()
 
 void MainWindow::showTimingsWindow()
 {
-    showWindow(windows_.formTempos);
+    showWindow(windows_.timingsWindow);
 }
 
 void MainWindow::showLogicGatesWindow()

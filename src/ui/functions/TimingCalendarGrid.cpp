@@ -2,6 +2,7 @@
 
 #include "core/tables/TimingCalendar.h"
 #include "ui/common/VclColor.h"
+#include "ui/functions/TimingsWindowNames.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,7 +46,7 @@ void drawCentred(QPainter& painter, const QRect& rect, const QString& text, cons
 
 TimingCalendarGrid::TimingCalendarGrid(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("StringGrid1"));
+    setObjectName(QLatin1String(TimingsWindowNames::kCalendar));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -1,3 +1,5 @@
+// The timings window: which macros run on which days, with a month calendar of the selected timing.
+
 #pragma once
 
 #include "functions/TimingsController.h"
@@ -17,17 +19,14 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TimingCalendarGrid;
 
-// Object name of the boxes in which the timings window refuses a command.
-inline constexpr const char* kTemposMessageName = "TemposMessage";
-
 // The timings: which macros run on which days, with a month calendar of the
 // selected timing. Modeless, above the main window; every command goes to
 // TimingsController and changes the timing table at once.
 // One instance lives from start-up to the end of the run.
-class TFormTempos : public QDialog {
+class TimingsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormTempos(ProjectState& state, QWidget* parent = nullptr);
+    explicit TimingsWindow(ProjectState& state, QWidget* parent = nullptr);
 
     TimingsController& controller() { return controller_; }
 
@@ -36,10 +35,10 @@ public:
     void reloadFromTables();
 
     // The commands of the window, as its menu, list and labels run them.
-    void Aadirmacro1Click();
-    void Eliminarmacro1Click();
-    void lb_scenesClick(int line);
-    void eventCommandClick(int label);
+    void addTiming();                 // shows the macros a new timing may run
+    void deleteTiming();              // deletes the timing selected in the tree
+    void chooseScene(int line);       // makes a new timing of the macro on `line`
+    void runEventCommand(int label);  // event command `label` at the picker's time
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,24 +60,24 @@ private:
     TimingsController controller_;
     bool filling_ = false;  // the window sets its controls: no handler writes
 
-    QTreeWidget* tv_timings;
-    QTreeWidgetItem* timingsRoot;
-    QMenu* PopupMenuTimings;
+    QTreeWidget* tree_;
+    QTreeWidgetItem* treeRoot_;
+    QMenu* treeMenu_;
     QStackedWidget* pages_;
-    QWidget* Panel1;
-    QCheckBox* cb_enabled;
-    QTimeEdit* time_picker;
-    QLabel* MesAno;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
-    TimingCalendarGrid* StringGrid1;
-    QWidget* Panel2;
+    QWidget* editorPage_;
+    QCheckBox* enabledCheck_;
+    QTimeEdit* timePicker_;
+    QLabel* monthTitle_;
+    QToolButton* nextMonthButton_;
+    QToolButton* previousMonthButton_;
+    TimingCalendarGrid* calendar_;
+    QWidget* commandsPanel_;
     QPushButton* eventLabels_[TimingsController::kEventCommands];
-    QLabel* l_advice_location;
-    QCheckBox* cb_visualize;
-    QWidget* panel_info;
-    QLabel* label_info;
-    QWidget* panel_scenes;
-    QLabel* l_select_scene;
-    QListWidget* lb_scenes;
+    QLabel* locationNote_;
+    QCheckBox* absoluteTimeCheck_;
+    QWidget* infoPage_;
+    QLabel* infoLabel_;
+    QWidget* scenesPage_;
+    QLabel* scenesCaption_;
+    QListWidget* scenesList_;
 };
