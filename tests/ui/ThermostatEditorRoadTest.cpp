@@ -12,7 +12,7 @@
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
-#include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/ThermostatEditorWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -67,7 +67,7 @@ protected:
         for (const char* folder : {"Resources", "Iconos bmp", "Ejecutables"})
             ASSERT_TRUE(copyAppFolder(QLatin1String(folder), appFolder.path())) << folder;
         LoopbackPanelFixture::SetUp();
-        editorWindow = windows().formTermostatoKNX;
+        editorWindow = windows().thermostatEditorWindow;
         ASSERT_NE(editorWindow, nullptr);
     }
 
@@ -257,7 +257,7 @@ protected:
             EXPECT_FALSE(t->Buttons[std::size_t(slot)].Exist) << slot;
     }
 
-    TFormTermostatoKNX* editorWindow = nullptr;
+    ThermostatEditorWindow* editorWindow = nullptr;
 };
 
 TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)

@@ -9,7 +9,7 @@
 #include "functions/ThermostatEditorController.h"
 #include "functions/ThermostatEditorNames.h"
 #include "ui/app/DarkStyle.h"
-#include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/ThermostatEditorWindow.h"
 
 #include "support/ScopedLanguage.h"
 
@@ -85,7 +85,7 @@ protected:
 
     ProjectState state;
     EditorState editor;
-    std::unique_ptr<TFormTermostatoKNX> window;
+    std::unique_ptr<ThermostatEditorWindow> window;
 };
 
 TEST_F(ThermostatEditorWindowTest, EveryPageFitsInBothLanguages)
@@ -93,7 +93,7 @@ TEST_F(ThermostatEditorWindowTest, EveryPageFitsInBothLanguages)
     for (const auto language : {ScopedLanguage::Spanish, ScopedLanguage::English}) {
         ScopedLanguage scoped(language);
         const QString suffix = language == ScopedLanguage::Spanish ? QStringLiteral("es") : QStringLiteral("en");
-        window = std::make_unique<TFormTermostatoKNX>(state, editor);
+        window = std::make_unique<ThermostatEditorWindow>(state, editor);
 
         // The panel's own thermostat from the status bar: all five pages.
         editor.statusBarThermostat = true;
@@ -131,7 +131,7 @@ TEST_F(ThermostatEditorWindowTest, ABadFieldKeepsTheWindowOpenUntilItIsCorrected
     const auto& own = dynamic_cast<const ObjetoTermostato&>(*state.objects[0]);
     for (const char* answer : {names::kCorrectButton, names::kDiscardButton}) {
         SCOPED_TRACE(answer);
-        window = std::make_unique<TFormTermostatoKNX>(state, editor);
+        window = std::make_unique<ThermostatEditorWindow>(state, editor);
         window->show();
         pressOn(names::kPidEntry);
         auto* kp = window->findChild<QLineEdit*>(QLatin1String(names::kKpEdit));
@@ -174,7 +174,7 @@ TEST_F(ThermostatEditorWindowTest, ARefusedLimitStaysWhenThePageIsBuiltAgain)
     state.selectedObject = 0;
     auto& own = dynamic_cast<ObjetoTermostato&>(*state.objects[0]);
     own.LimitEnabled = 2;
-    window = std::make_unique<TFormTermostatoKNX>(state, editor);
+    window = std::make_unique<ThermostatEditorWindow>(state, editor);
     window->show();
     pressOn(names::kLimitsEntry);
     auto* minimum = window->findChild<QLineEdit*>(QLatin1String(names::kMinimumEdit));

@@ -39,7 +39,7 @@
 #include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
-#include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/ThermostatEditorWindow.h"
 #include "ui/functions/TimingsWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/scripts/MacrosWindow.h"
@@ -149,7 +149,7 @@ void StartUp::createWindows()
     windows_.dateTimeWindow = new DateTimeWindow(state, main);
     windows_.formMacros = new TFormMacros(state, main);
     windows_.firmwareUpdateWindow = new FirmwareUpdateWindow(state, main);
-    windows_.formTermostatoKNX = new TFormTermostatoKNX(state, editor_, main);
+    windows_.thermostatEditorWindow = new ThermostatEditorWindow(state, editor_, main);
     windows_.swipeActionsWindow = new SwipeActionsWindow(state, main);
     windows_.paletteWindow = new PaletteWindow(state, main);
     windows_.formScripts = new TFormScripts(state, compileLog_, main);

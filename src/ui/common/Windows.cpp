@@ -24,7 +24,7 @@
 #include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/PresenceSimulationWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
-#include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/ThermostatEditorWindow.h"
 #include "ui/functions/TimingsWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/scripts/MacrosWindow.h"
@@ -48,7 +48,7 @@ std::vector<QWidget*> Windows::inOrder() const
             dateTimeWindow,
             formMacros,
             firmwareUpdateWindow,
-            formTermostatoKNX,
+            thermostatEditorWindow,
             swipeActionsWindow,
             paletteWindow,
             formScripts,

@@ -18,7 +18,7 @@ class AboutWindow;
 class DateTimeWindow;
 class TFormMacros;
 class FirmwareUpdateWindow;
-class TFormTermostatoKNX;
+class ThermostatEditorWindow;
 class SwipeActionsWindow;
 class PaletteWindow;
 class TFormScripts;
@@ -56,7 +56,7 @@ struct Windows {
     DateTimeWindow* dateTimeWindow = nullptr;
     TFormMacros* formMacros = nullptr;
     FirmwareUpdateWindow* firmwareUpdateWindow = nullptr;
-    TFormTermostatoKNX* formTermostatoKNX = nullptr;
+    ThermostatEditorWindow* thermostatEditorWindow = nullptr;
     SwipeActionsWindow* swipeActionsWindow = nullptr;
     PaletteWindow* paletteWindow = nullptr;
     TFormScripts* formScripts = nullptr;

@@ -27,7 +27,7 @@
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/MainLook.h"
 #include "ui/common/MainLookFilter.h"
-#include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/ThermostatEditorWindow.h"
 #include "ui/functions/TimingsWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/editor/DialogAsker.h"
@@ -206,14 +206,14 @@ void MainWindow::connectWindows()
     if (windowsConnected_)
         return;
     windowsConnected_ = true;
-    if (TFormTermostatoKNX* thermostat = windows_.formTermostatoKNX) {
+    if (ThermostatEditorWindow* thermostat = windows_.thermostatEditorWindow) {
         // The Lumiq preview shows the status-bar content the editor chose.
-        connect(thermostat, &TFormTermostatoKNX::statusBarModeChanged, this, guarded(this, [this] {
+        connect(thermostat, &ThermostatEditorWindow::statusBarModeChanged, this, guarded(this, [this] {
                     renderer_->lumiq().drawStatusBarPreview();
                     refreshCanvas();
                 }));
         // A thermostat that turned internal or external shows other address rows.
-        connect(thermostat, &TFormTermostatoKNX::thermostatTypeChanged, this, guarded(this, [this] {
+        connect(thermostat, &ThermostatEditorWindow::thermostatTypeChanged, this, guarded(this, [this] {
                     editor_.editedObjectIndex = -1;
                     showSelectedObjectProperties();
                 }));
@@ -296,7 +296,7 @@ void MainWindow::createPropertyPanel()
     connect(propertyPanel_, &PropertyPanel::redrawRequested, this, guarded(this, [this] { showAndRedrawPlan(); }));
     // The editors of a thermostat and of a custom panel show the object again when they close.
     connect(propertyPanel_, &PropertyPanel::thermostatEditorRequested, this, guarded(this, [this] {
-                openModal(windows_.formTermostatoKNX, [this] { showSelectedObjectProperties(); });
+                openModal(windows_.thermostatEditorWindow, [this] { showSelectedObjectProperties(); });
             }));
     connect(propertyPanel_, &PropertyPanel::customPanelDesignerRequested, this, guarded(this, [this] {
                 openModal(windows_.panelDesignerWindow, [this] { showSelectedObjectProperties(); });

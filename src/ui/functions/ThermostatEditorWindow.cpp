@@ -1,4 +1,4 @@
-#include "ui/functions/TermostatoKNXWindow.h"
+#include "ui/functions/ThermostatEditorWindow.h"
 
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
@@ -81,7 +81,7 @@ QFrame* groupFrame()
 
 }  // namespace
 
-TFormTermostatoKNX::TFormTermostatoKNX(ProjectState& state, EditorState& editor, QWidget* parent)
+ThermostatEditorWindow::ThermostatEditorWindow(ProjectState& state, EditorState& editor, QWidget* parent)
     : QDialog(parent), controller_(state, editor), state_(state)
 {
     setObjectName(QLatin1String(names::kWindow));
@@ -93,16 +93,16 @@ TFormTermostatoKNX::TFormTermostatoKNX(ProjectState& state, EditorState& editor,
     controller_.onStatusBarModeChanged = [this] { emit statusBarModeChanged(); };
 }
 
-TFormTermostatoKNX::~TFormTermostatoKNX() = default;
+ThermostatEditorWindow::~ThermostatEditorWindow() = default;
 
 template <class W>
-W* TFormTermostatoKNX::add(W* widget, const char* name)
+W* ThermostatEditorWindow::add(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
 
-QLabel* TFormTermostatoKNX::addCaption(const char* name, const ThermostatCaptionView& view)
+QLabel* ThermostatEditorWindow::addCaption(const char* name, const ThermostatCaptionView& view)
 {
     auto* label = add(new QLabel, name);
     label->setWordWrap(true);
@@ -110,14 +110,14 @@ QLabel* TFormTermostatoKNX::addCaption(const char* name, const ThermostatCaption
     return label;
 }
 
-QPushButton* TFormTermostatoKNX::addButton(const char* name, const ThermostatCaptionView& view)
+QPushButton* ThermostatEditorWindow::addButton(const char* name, const ThermostatCaptionView& view)
 {
     auto* button = add(new QPushButton, name);
     buttons_.emplace_back(button, &view);
     return button;
 }
 
-QComboBox* TFormTermostatoKNX::addList(const char* name, ThermostatChoice choice)
+QComboBox* ThermostatEditorWindow::addList(const char* name, ThermostatChoice choice)
 {
     auto* combo = add(new QComboBox, name);
     lists_.emplace_back(combo, &controller_.view().list(choice));
@@ -126,7 +126,7 @@ QComboBox* TFormTermostatoKNX::addList(const char* name, ThermostatChoice choice
     return combo;
 }
 
-QLineEdit* TFormTermostatoKNX::addEdit(const char* name, ThermostatField field)
+QLineEdit* ThermostatEditorWindow::addEdit(const char* name, ThermostatField field)
 {
     auto* edit = add(new QLineEdit, name);
     edits_.emplace_back(edit, &controller_.view().edit(field));
@@ -136,14 +136,14 @@ QLineEdit* TFormTermostatoKNX::addEdit(const char* name, ThermostatField field)
 }
 
 template <class W>
-W* TFormTermostatoKNX::addPanel(W* panel, const char* name, const ThermostatPanelView& view)
+W* ThermostatEditorWindow::addPanel(W* panel, const char* name, const ThermostatPanelView& view)
 {
     add(panel, name);
     panels_.emplace_back(panel, &view);
     return panel;
 }
 
-GroupAddressField* TFormTermostatoKNX::addField(const ThermostatAddressField& spec)
+GroupAddressField* ThermostatEditorWindow::addField(const ThermostatAddressField& spec)
 {
     auto* field = new GroupAddressField(QLatin1String(spec.combo), QLatin1String(spec.edit));
     field->combo()->setProperty("tag", spec.tag);
@@ -161,14 +161,14 @@ GroupAddressField* TFormTermostatoKNX::addField(const ThermostatAddressField& sp
     return field;
 }
 
-GroupAddressField* TFormTermostatoKNX::field(ThermostatField field) const
+GroupAddressField* ThermostatEditorWindow::field(ThermostatField field) const
 {
     return fields_.at(field);
 }
 
 // --- building ---
 
-void TFormTermostatoKNX::build()
+void ThermostatEditorWindow::build()
 {
     for (const ThermostatAddressField& spec : ThermostatFields::addresses())
         addField(spec);
@@ -202,7 +202,7 @@ void TFormTermostatoKNX::build()
     resize(808, 573);
 }
 
-QWidget* TFormTermostatoKNX::buildPageList()
+QWidget* ThermostatEditorWindow::buildPageList()
 {
     auto* list = add(new QFrame, names::kPageListFrame);
     list->setFrameShape(QFrame::StyledPanel);
@@ -225,7 +225,7 @@ QWidget* TFormTermostatoKNX::buildPageList()
     return list;
 }
 
-QWidget* TFormTermostatoKNX::buildGeneralPage()
+QWidget* ThermostatEditorWindow::buildGeneralPage()
 {
     const ThermostatEditorView& view = controller_.view();
     const ThermostatEditorView::General& g = view.general;
@@ -249,7 +249,7 @@ QWidget* TFormTermostatoKNX::buildGeneralPage()
     return page;
 }
 
-QWidget* TFormTermostatoKNX::buildRow(int row)
+QWidget* ThermostatEditorWindow::buildRow(int row)
 {
     const std::size_t r = std::size_t(row - 1);
     const ThermostatEditorView::ButtonRow& view = controller_.view().modes.rows[r];
@@ -270,7 +270,7 @@ QWidget* TFormTermostatoKNX::buildRow(int row)
     return box;
 }
 
-QFrame* TFormTermostatoKNX::titledGroup(const char* frameName, const ThermostatPanelView& view,
+QFrame* ThermostatEditorWindow::titledGroup(const char* frameName, const ThermostatPanelView& view,
                                         const char* titleName, const ThermostatCaptionView& title,
                                         QGridLayout*& grid)
 {
@@ -281,7 +281,7 @@ QFrame* TFormTermostatoKNX::titledGroup(const char* frameName, const ThermostatP
     return frame;
 }
 
-QWidget* TFormTermostatoKNX::buildButtonPanel()
+QWidget* ThermostatEditorWindow::buildButtonPanel()
 {
     const ThermostatEditorView::Modes& m = controller_.view().modes;
     QGridLayout* grid = nullptr;
@@ -296,7 +296,7 @@ QWidget* TFormTermostatoKNX::buildButtonPanel()
     return panel;
 }
 
-QWidget* TFormTermostatoKNX::buildIconPicker()
+QWidget* ThermostatEditorWindow::buildIconPicker()
 {
     const ThermostatEditorView::Modes& m = controller_.view().modes;
     QFrame* panel = addPanel(groupFrame(), names::kIconPicker, m.iconPicker);
@@ -318,7 +318,7 @@ QWidget* TFormTermostatoKNX::buildIconPicker()
     return panel;
 }
 
-QWidget* TFormTermostatoKNX::buildModesPage()
+QWidget* ThermostatEditorWindow::buildModesPage()
 {
     QWidget* page = add(new QWidget, names::kModesPage);
     page->installEventFilter(this);
@@ -336,7 +336,7 @@ QWidget* TFormTermostatoKNX::buildModesPage()
     return page;
 }
 
-QWidget* TFormTermostatoKNX::buildInternalModesPage()
+QWidget* ThermostatEditorWindow::buildInternalModesPage()
 {
     const ThermostatEditorView::ControllerModes& c = controller_.view().controllerModes;
     QWidget* page = add(new QWidget, names::kControllerModesPage);
@@ -366,7 +366,7 @@ QWidget* TFormTermostatoKNX::buildInternalModesPage()
     return page;
 }
 
-QWidget* TFormTermostatoKNX::buildLimitsPage()
+QWidget* ThermostatEditorWindow::buildLimitsPage()
 {
     const ThermostatEditorView::Limits& l = controller_.view().limits;
     QWidget* page = add(new QWidget, names::kLimitsPage);
@@ -402,7 +402,7 @@ QWidget* TFormTermostatoKNX::buildLimitsPage()
     return page;
 }
 
-QWidget* TFormTermostatoKNX::buildPidPage()
+QWidget* ThermostatEditorWindow::buildPidPage()
 {
     const ThermostatEditorView::Pid& p = controller_.view().pid;
     QWidget* page = add(new QWidget, names::kPidPage);
@@ -426,7 +426,7 @@ QWidget* TFormTermostatoKNX::buildPidPage()
     return page;
 }
 
-QWidget* TFormTermostatoKNX::buildSensorPage()
+QWidget* ThermostatEditorWindow::buildSensorPage()
 {
     const ThermostatEditorView::Sensor& s = controller_.view().sensor;
     QWidget* page = add(new QWidget, names::kSensorPage);
@@ -469,7 +469,7 @@ QWidget* TFormTermostatoKNX::buildSensorPage()
 
 // --- forwarding the user's actions ---
 
-void TFormTermostatoKNX::connectControls()
+void ThermostatEditorWindow::connectControls()
 {
     // The lists, the edits and the address fields forward what the user does
     // as they are added; the rest here.
@@ -484,7 +484,7 @@ void TFormTermostatoKNX::connectControls()
     });
 }
 
-bool TFormTermostatoKNX::eventFilter(QObject* watched, QEvent* event)
+bool ThermostatEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress)
         return QDialog::eventFilter(watched, event);
@@ -508,7 +508,7 @@ bool TFormTermostatoKNX::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormTermostatoKNX::run(const std::function<void()>& action)
+void ThermostatEditorWindow::run(const std::function<void()>& action)
 {
     runGuarded(this, action);
     render();
@@ -516,7 +516,7 @@ void TFormTermostatoKNX::run(const std::function<void()>& action)
 
 // --- opening and closing ---
 
-void TFormTermostatoKNX::showEvent(QShowEvent* event)
+void ThermostatEditorWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
@@ -536,7 +536,7 @@ void TFormTermostatoKNX::showEvent(QShowEvent* event)
         QMetaObject::invokeMethod(this, [this] { QDialog::done(QDialog::Rejected); }, Qt::QueuedConnection);
 }
 
-void TFormTermostatoKNX::done(int result)
+void ThermostatEditorWindow::done(int result)
 {
     RuleOutcome closing;
     if (!runGuarded(this, [&] { closing = controller_.close(); }))
@@ -551,7 +551,7 @@ void TFormTermostatoKNX::done(int result)
     QDialog::done(result);
 }
 
-void TFormTermostatoKNX::reportRefusal(const RuleOutcome& refusal)
+void ThermostatEditorWindow::reportRefusal(const RuleOutcome& refusal)
 {
     if (refusalBox_)
         refusalBox_->close();
@@ -629,7 +629,7 @@ void mirror(GroupAddressField* field, const ThermostatEditView& view)
 
 }  // namespace
 
-void TFormTermostatoKNX::render()
+void ThermostatEditorWindow::render()
 {
     if (rendering_)
         return;
@@ -661,7 +661,7 @@ void TFormTermostatoKNX::render()
     rendering_ = false;
 }
 
-void TFormTermostatoKNX::renderPageList()
+void ThermostatEditorWindow::renderPageList()
 {
     const auto& entries = controller_.view().pages.entries;
     for (std::size_t page = 0; page < entries.size(); ++page) {
@@ -675,7 +675,7 @@ void TFormTermostatoKNX::renderPageList()
     }
 }
 
-void TFormTermostatoKNX::alignLabelColumns()
+void ThermostatEditorWindow::alignLabelColumns()
 {
     // The captions of one page line up, also across its framed groups, whose
     // grids stand further in by their margin and frame.
@@ -696,7 +696,7 @@ void TFormTermostatoKNX::alignLabelColumns()
     }
 }
 
-void TFormTermostatoKNX::renderRows()
+void ThermostatEditorWindow::renderRows()
 {
     const Qt::CursorShape cursor = controller_.pickedIcon() >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor;
     for (std::size_t row = 0; row < rowPictures_.size(); ++row) {

@@ -1,3 +1,5 @@
+// The thermostat editor window: the settings of one KNX thermostat, page by page.
+
 #pragma once
 
 #include "functions/ThermostatEditorController.h"
@@ -31,11 +33,11 @@ struct ProjectState;
 // language pass find it by (ThermostatEditorNames). Shown modally; closing
 // copies the settings back and stays open while a field holds no valid value.
 // One instance lives from start-up to the end of the run.
-class TFormTermostatoKNX : public QDialog {
+class ThermostatEditorWindow : public QDialog {
     Q_OBJECT
 public:
-    TFormTermostatoKNX(ProjectState& state, EditorState& editor, QWidget* parent = nullptr);
-    ~TFormTermostatoKNX() override;
+    ThermostatEditorWindow(ProjectState& state, EditorState& editor, QWidget* parent = nullptr);
+    ~ThermostatEditorWindow() override;
 
     const ThermostatEditorController& controller() const { return controller_; }
 
