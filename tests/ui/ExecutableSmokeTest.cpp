@@ -13,12 +13,15 @@ struct ProgramRun {
     int exitCode = -1;
     bool normalExit = false;
     QString output;
+    QString errors;
 };
 
-ProgramRun runProgram(const QStringList& arguments, const QString& appFolder)
+ProgramRun runProgram(const QStringList& arguments, const QString& appFolder,
+                      const QProcessEnvironment& extra = QProcessEnvironment())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QIVO_APP_DIR", appFolder);
     environment.insert("QIVO_TEST_QUIT_AFTER_MS", "100");
@@ -33,10 +36,22 @@ ProgramRun runProgram(const QStringList& arguments, const QString& appFolder)
     run.exitCode = process.exitCode();
     run.normalExit = process.exitStatus() == QProcess::NormalExit;
     run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
 
 }  // namespace
+
+// An application folder whose runs show no project-kind dialog and run no update check.
+void writeQuietSettings(const QTemporaryDir& appFolder)
+{
+    QFile config(appFolder.filePath("config.ini"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[CtrlValues]\r\nshow_advice_on_startup=0\r\n");
+    QFile settings(appFolder.filePath("settings.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("automaticUpdateCheck=false\n");
+}
 
 TEST(Executable, ShowsItsMainWindowAndExitsWithZeroWhenClosed)
 {
@@ -44,15 +59,7 @@ TEST(Executable, ShowsItsMainWindowAndExitsWithZeroWhenClosed)
         << "build the qivo-knx target first";
     QTemporaryDir appFolder;
     ASSERT_TRUE(appFolder.isValid());
-    {
-        // No project-kind dialog and no update check in this run.
-        QFile config(appFolder.filePath("config.ini"));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("[CtrlValues]\r\nshow_advice_on_startup=0\r\n");
-        QFile settings(appFolder.filePath("settings.ini"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("automaticUpdateCheck=false\n");
-    }
+    writeQuietSettings(appFolder);
 
     const struct {
         const char* label;
@@ -70,4 +77,22 @@ TEST(Executable, ShowsItsMainWindowAndExitsWithZeroWhenClosed)
         EXPECT_TRUE(run.output.contains(c.messageLine)) << c.label << run.output.toStdString();
         EXPECT_TRUE(run.output.contains("main window closed: 1")) << c.label << run.output.toStdString();
     }
+}
+
+TEST(Executable, StartsWithoutLoadingTheFtpAndHttpLibrary)
+{
+    // The FTP/HTTP library and the TLS, Kerberos, LDAP and SSH libraries it
+    // brings are opened by the first transfer: a start-up that mapped them
+    // took markedly longer and more memory. The loader names every library it
+    // maps on stderr under LD_DEBUG=files.
+    QTemporaryDir appFolder;
+    ASSERT_TRUE(appFolder.isValid());
+    writeQuietSettings(appFolder);
+    QProcessEnvironment loaderReport;
+    loaderReport.insert("LD_DEBUG", "files");
+    const ProgramRun run = runProgram({}, appFolder.path(), loaderReport);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.output.contains("main window closed: 1")) << run.output.toStdString();
+    ASSERT_TRUE(run.errors.contains("file=libQt6Widgets.so")) << "no loader report";
+    EXPECT_FALSE(run.errors.contains("file=libcurl.so")) << "libcurl mapped at start-up";
 }
