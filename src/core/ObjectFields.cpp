@@ -307,6 +307,14 @@ std::span<const ObjectField> commonFields()
     return kCommon;
 }
 
+const char* commonKey(int Objeto::*member)
+{
+    for (const ObjectField& f : kCommon)
+        if (const auto* m = std::get_if<int Objeto::*>(&f.member); m && *m == member)
+            return f.key;
+    return "";
+}
+
 std::vector<const ObjectField*> elementRecord(const ObjectKindFields& kind)
 {
     std::vector<const ObjectField*> record;

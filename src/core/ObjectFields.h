@@ -133,6 +133,9 @@ inline constexpr const char* kParentTopKey = "PosYParent";
 // The children every plan object has, in the project file's order.
 std::span<const ObjectField> commonFields();
 
+// The key of a field every object has, by its member: commonKey(&Objeto::Left) is "PosX".
+const char* commonKey(int Objeto::*member);
+
 // The children of a custom-panel element of `kind` in the project file's
 // order: its label, its own fields, its icon and position, then its own fields
 // marked afterPosition.

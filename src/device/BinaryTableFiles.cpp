@@ -1,13 +1,7 @@
 #include "device/BinaryTableFiles.h"
 
-#include "core/ObjetoColorPicker.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoTermostato.h"
 #include "core/DateTimeValue.h"
+#include "core/ObjectFields.h"
 #include "core/ProjectState.h"
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/TimingTable.h"
@@ -37,27 +31,17 @@ void appendInt32(QByteArray& bytes, qint32 value)
     bytes.append(raw, 4);
 }
 
-// The extra address lists an object sends to, in the panel's order.
+// The extra address lists an object sends to, in the panel's order (its
+// table's). A list the files leave out for now (a plain blind's slats) is
+// sent all the same.
 std::vector<const AddressList*> associationLists(const Objeto& object)
 {
-    if (auto* o = dynamic_cast<const ObjetoOnOff*>(&object))
-        return {&o->DN};
-    if (auto* o = dynamic_cast<const ObjetoDimmer*>(&object))
-        return {&o->DN, &o->DNNivel};
-    if (auto* o = dynamic_cast<const ObjetoTermostato*>(&object)) {
-        if (o->Interno)
-            return {&o->DA, &o->DAConsigna, &o->DAAmbiente};
-        return {&o->DN, &o->DNConsigna, &o->DNAmbiente};
-    }
-    if (auto* o = dynamic_cast<const ObjetoSonido*>(&object))
-        return {&o->DN, &o->DNVolumen, &o->DNCanal};
-    if (auto* o = dynamic_cast<const ObjetoPersiana*>(&object))
-        return {&o->DNNivel, &o->DNLama};
-    if (auto* o = dynamic_cast<const ObjetoPulsador*>(&object))
-        return {&o->DN};
-    if (auto* o = dynamic_cast<const ObjetoColorPicker*>(&object))
-        return {&o->DNR, &o->DNG, &o->DNB, &o->DNO};
-    return {};
+    std::vector<const AddressList*> lists;
+    if (const ObjectKindFields* kind = ObjectFields::kindOf(object))
+        for (const ObjectField& f : kind->fields)
+            if (ObjectFields::isExtraList(f, object))
+                lists.push_back(&f.get<AddressList>(object));
+    return lists;
 }
 
 }  // namespace

@@ -1,19 +1,10 @@
 #include "device/ObjectRecordWriter.h"
 
 #include "core/Global.h"
+#include "core/ObjectFields.h"
 #include "core/ObjetoButton.h"
 #include "core/ObjetoCamara.h"
-#include "core/ObjetoColorPicker.h"
 #include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoStepper.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
 #include "core/Windows1252.h"
@@ -26,6 +17,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -153,46 +145,20 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
 
     // The kind code and the class agree for every object the program makes; a
     // mismatch is reported rather than reading the wrong fields or leaving it out.
-    bool written = true;
-    auto write = [&](auto* typed, auto writer) {
-        if (typed)
-            (this->*writer)(file, *typed, head);
-        else
-            written = false;
-    };
-    switch (kind) {
-    case KindOnOff:
-        write(dynamic_cast<const ObjetoOnOff*>(&object), &ObjectRecordWriter::writeOnOffRecords);
-        break;
-    case KindDimmer:
-        write(dynamic_cast<const ObjetoDimmer*>(&object), &ObjectRecordWriter::writeDimmerRecords);
-        break;
-    case KindTermostato:
-        write(dynamic_cast<const ObjetoTermostato*>(&object), &ObjectRecordWriter::writeTermostatoRecords);
-        break;
-    case KindSonido:
-        write(dynamic_cast<const ObjetoSonido*>(&object), &ObjectRecordWriter::writeSonidoRecords);
-        break;
-    case KindPersiana:
-        write(dynamic_cast<const ObjetoPersiana*>(&object), &ObjectRecordWriter::writePersianaRecords);
-        break;
-    case KindConfigurador:
-        write(dynamic_cast<const ObjetoConfigurador*>(&object), &ObjectRecordWriter::writeConfiguradorRecords);
-        if (written)
+    const ObjectKindFields* fields = ObjectFields::kindOf(object);
+    const bool written = fields && fields->kind == kind;
+    if (written) {
+        switch (kind) {
+        case KindTermostato:
+            writeTermostatoRecords(file, static_cast<const ObjetoTermostato&>(object), head);
+            break;
+        case KindConfigurador:
+            writeConfiguradorRecords(file, static_cast<const ObjetoConfigurador&>(object), head);
             ++panelCounter;
-        break;
-    case KindPulsador:
-        write(dynamic_cast<const ObjetoPulsador*>(&object), &ObjectRecordWriter::writePulsadorRecords);
-        break;
-    case KindCamara:
-        write(dynamic_cast<const ObjetoCamara*>(&object), &ObjectRecordWriter::writeCamaraRecords);
-        break;
-    case KindColorPicker:
-        write(dynamic_cast<const ObjetoColorPicker*>(&object), &ObjectRecordWriter::writeColorPickerRecords);
-        break;
-    default:
-        write(dynamic_cast<const ObjetoGrafica*>(&object), &ObjectRecordWriter::writeGraficaRecords);
-        break;
+            break;
+        case KindCamara: writeCamaraRecords(file, static_cast<const ObjetoCamara&>(object), head); break;
+        default: writeSlotRecords(file, object, *fields, head); break;
+        }
     }
     if (!written && errorMessage)
         *errorMessage = ObjectDescription::describe(object) + QStringLiteral(": ") +
@@ -200,54 +166,33 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
     return written;
 }
 
-void ObjectRecordWriter::writeOnOffRecords(PanelTextFile& file, const ObjetoOnOff& o, const Head& head) const
+QByteArray ObjectRecordWriter::recordValue(const ObjectField& f, const Objeto& object) const
 {
-    const qint64 values[] = {o.DA,         o.DAPress,    o.DARelease,   first(o.DN),
-                             o.Clase,      dataType(o.TipoDatoPress), dataType(o.TipoDatoRelease),
-                             o.ValorPress, o.ValorRelease, o.TipoObjetos, o.TiempoDeteccion};
-    int slot = 0;
-    for (const qint64 value : values)
-        record(file, head, value, slot++, KindOnOff);
-}
-
-void ObjectRecordWriter::writeDimmerRecords(PanelTextFile& file, const ObjetoDimmer& o, const Head& head) const
-{
-    record(file, head, o.DA, 0, KindDimmer);
-    record(file, head, first(o.DN), 1, KindDimmer);
-    record(file, head, o.DANivel, 2, KindDimmer);
-    record(file, head, first(o.DNNivel), 3, KindDimmer);
-}
-
-void ObjectRecordWriter::writeSonidoRecords(PanelTextFile& file, const ObjetoSonido& o, const Head& head) const
-{
-    record(file, head, o.DA, 0, KindSonido);
-    record(file, head, first(o.DN), 1, KindSonido);
-    record(file, head, o.DAVolumen, 2, KindSonido);
-    record(file, head, first(o.DNVolumen), 3, KindSonido);
-    record(file, head, o.DACanal, 4, KindSonido);
-    record(file, head, first(o.DNCanal), 5, KindSonido);
-}
-
-void ObjectRecordWriter::writePersianaRecords(PanelTextFile& file, const ObjetoPersiana& o, const Head& head) const
-{
-    record(file, head, o.DA, 0, KindPersiana);
-    record(file, head, first(o.DN), 1, KindPersiana);
-    record(file, head, o.DANivel, 2, KindPersiana);
-    record(file, head, first(o.DNNivel), 3, KindPersiana);
-    if (o.TPersiana == 1) {  // venetian blind: the slats too
-        record(file, head, o.DALama, 4, KindPersiana);
-        record(file, head, first(o.DNLama), 5, KindPersiana);
+    switch (f.value) {
+    case FieldValue::Address:
+    case FieldValue::Number: return PanelTextFile::decimal(f.get<int>(object));
+    case FieldValue::Addresses: return PanelTextFile::decimal(first(f.get<AddressList>(object)));
+    case FieldValue::DataType: return PanelTextFile::decimal(dataType(f.get<int>(object)));
+    case FieldValue::Flag: return PanelTextFile::decimal(f.get<bool>(object) ? 1 : 0);
+    case FieldValue::Real: return PanelTextFile::fixedSix(f.get<double>(object));
+    case FieldValue::Single: return PanelTextFile::fixedSix(double(f.get<float>(object)));
+    case FieldValue::Text: return ansiLine(f.get<QString>(object));
+    case FieldValue::ButtonRecords:
+    case FieldValue::ElementRecords: break;  // no table gives a list of records a slot
     }
+    return {};
 }
 
-void ObjectRecordWriter::writePulsadorRecords(PanelTextFile& file, const ObjetoPulsador& o, const Head& head) const
+void ObjectRecordWriter::writeSlotRecords(PanelTextFile& file, const Objeto& object, const ObjectKindFields& kind,
+                                          const Head& head) const
 {
-    record(file, head, o.DA, 0, KindPulsador);
-    record(file, head, first(o.DN), 1, KindPulsador);
-    record(file, head, dataType(o.TipoDato), 2, KindPulsador);
-    record(file, head, o.ValorDato, 3, KindPulsador);
-    record(file, head, o.SaveScene ? 1 : 0, 4, KindPulsador);
-    record(file, head, o.TimeScene, 5, KindPulsador);
+    std::vector<const ObjectField*> fields;
+    for (const ObjectField& f : kind.fields)
+        if (f.slot >= 0 && f.isPresent(object))
+            fields.push_back(&f);
+    std::ranges::sort(fields, {}, &ObjectField::slot);
+    for (const ObjectField* f : fields)
+        record(file, head, recordValue(*f, object), f->slot, kind.kind);
 }
 
 void ObjectRecordWriter::writeCamaraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const
@@ -256,25 +201,6 @@ void ObjectRecordWriter::writeCamaraRecords(PanelTextFile& file, const ObjetoCam
     Head addressHead = head;
     addressHead.label = ansiLine(o.URL);
     record(file, addressHead, 0, 1, KindCamara);
-}
-
-void ObjectRecordWriter::writeColorPickerRecords(PanelTextFile& file, const ObjetoColorPicker& o,
-                                                 const Head& head) const
-{
-    record(file, head, o.DAR, 0, KindColorPicker);
-    record(file, head, first(o.DNR), 1, KindColorPicker);
-    record(file, head, o.DAG, 2, KindColorPicker);
-    record(file, head, first(o.DNG), 3, KindColorPicker);
-    record(file, head, o.DAB, 4, KindColorPicker);
-    record(file, head, first(o.DNB), 5, KindColorPicker);
-    record(file, head, o.DAO, 6, KindColorPicker);
-    record(file, head, first(o.DNO), 7, KindColorPicker);
-}
-
-void ObjectRecordWriter::writeGraficaRecords(PanelTextFile& file, const ObjetoGrafica& o, const Head& head) const
-{
-    record(file, head, o.DN, 0, KindGrafica);
-    record(file, head, o.Tipo_grafica, 1, KindGrafica);
 }
 
 void ObjectRecordWriter::writeConfiguradorRecords(PanelTextFile& file, const ObjetoConfigurador& o,
@@ -288,40 +214,19 @@ void ObjectRecordWriter::writeConfiguradorRecords(PanelTextFile& file, const Obj
     record(file, head, o.isURL ? 1 : 0, 3, KindConfigurador);
 
     for (const std::unique_ptr<Objeto>& element : o.Elements) {
-        switch (element->objectTypeCode) {
-        case KindLabel:
-            if (auto* e = dynamic_cast<const ObjetoLabel*>(element.get()))
-                writeLabelRecords(file, *e);
-            break;
-        case KindButton:
-            if (auto* e = dynamic_cast<const ObjetoButton*>(element.get()))
-                writeButtonRecords(file, *e);
-            break;
-        case KindSlider:
-            if (auto* e = dynamic_cast<const ObjetoSlider*>(element.get()))
-                writeSliderRecords(file, *e);
-            break;
-        case KindStepper:
-            if (auto* e = dynamic_cast<const ObjetoStepper*>(element.get()))
-                writeStepperRecords(file, *e);
-            break;
-        default:
-            break;  // counted in slot 2 all the same
-        }
+        const ObjectKindFields* kind = ObjectFields::kindOf(*element);
+        if (!kind || kind->kind != element->objectTypeCode || kind->kind < KindLabel)
+            continue;  // counted in slot 2 all the same
+        if (kind->kind == KindButton)
+            writeButtonRecords(file, static_cast<const ObjetoButton&>(*element));
+        else
+            writeSlotRecords(file, *element, *kind, elementHead(*element));
     }
 }
 
 ObjectRecordWriter::Head ObjectRecordWriter::elementHead(const Objeto& element) const
 {
     return Head{panelCounter, labelLine(element.objectLabel), element.Left, element.Top, element.iconNumber};
-}
-
-void ObjectRecordWriter::writeLabelRecords(PanelTextFile& file, const ObjetoLabel& e) const
-{
-    const Head head = elementHead(e);
-    record(file, head, first(e.DN), 1, KindLabel);
-    record(file, head, PanelTextFile::fixedSix(double(e.Mult)), 2, KindLabel);
-    record(file, head, PanelTextFile::fixedSix(double(e.Desv)), 3, KindLabel);
 }
 
 void ObjectRecordWriter::writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const
@@ -335,21 +240,6 @@ void ObjectRecordWriter::writeButtonRecords(PanelTextFile& file, const ObjetoBut
         record(file, head, e.DA, 0, KindButton);
         record(file, head, first(e.DN), 1, KindButton);
     }
-}
-
-void ObjectRecordWriter::writeSliderRecords(PanelTextFile& file, const ObjetoSlider& e) const
-{
-    const Head head = elementHead(e);
-    record(file, head, e.DA, 0, KindSlider);
-    record(file, head, first(e.DN), 1, KindSlider);
-    record(file, head, e.TipoSlider, 2, KindSlider);
-}
-
-void ObjectRecordWriter::writeStepperRecords(PanelTextFile& file, const ObjetoStepper& e) const
-{
-    const Head head = elementHead(e);
-    record(file, head, e.DA, 0, KindStepper);
-    record(file, head, first(e.DN), 1, KindStepper);
 }
 
 const ObjetoTermostato& ObjectRecordWriter::thermostatSource(const ObjetoTermostato& own) const

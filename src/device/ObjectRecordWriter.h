@@ -1,24 +1,15 @@
 #pragma once
 
+#include "core/ObjectFields.h"
+
 #include <QByteArray>
 #include <QString>
 
 struct ProjectState;
-class Objeto;
-class ObjetoOnOff;
-class ObjetoDimmer;
 class ObjetoTermostato;
-class ObjetoSonido;
-class ObjetoPersiana;
 class ObjetoConfigurador;
-class ObjetoPulsador;
 class ObjetoCamara;
-class ObjetoColorPicker;
-class ObjetoGrafica;
-class ObjetoLabel;
 class ObjetoButton;
-class ObjetoSlider;
-class ObjetoStepper;
 class PanelTextFile;
 class PlanPositions;
 
@@ -52,21 +43,6 @@ public:
     // elements of a panel carry it as their plan line.
     int panelCounter = 0;
 
-    void writeOnOffRecords(PanelTextFile& file, const ObjetoOnOff& o, const Head& head) const;
-    void writeDimmerRecords(PanelTextFile& file, const ObjetoDimmer& o, const Head& head) const;
-    void writeTermostatoRecords(PanelTextFile& file, const ObjetoTermostato& o, const Head& head) const;
-    void writeSonidoRecords(PanelTextFile& file, const ObjetoSonido& o, const Head& head) const;
-    void writePersianaRecords(PanelTextFile& file, const ObjetoPersiana& o, const Head& head) const;
-    void writeConfiguradorRecords(PanelTextFile& file, const ObjetoConfigurador& o, const Head& head) const;
-    void writePulsadorRecords(PanelTextFile& file, const ObjetoPulsador& o, const Head& head) const;
-    void writeCamaraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const;
-    void writeColorPickerRecords(PanelTextFile& file, const ObjetoColorPicker& o, const Head& head) const;
-    void writeGraficaRecords(PanelTextFile& file, const ObjetoGrafica& o, const Head& head) const;
-    void writeLabelRecords(PanelTextFile& file, const ObjetoLabel& e) const;
-    void writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const;
-    void writeSliderRecords(PanelTextFile& file, const ObjetoSlider& e) const;
-    void writeStepperRecords(PanelTextFile& file, const ObjetoStepper& e) const;
-
     // The label line: empty for the label "0", else UTF-8 on one line.
     static QByteArray labelLine(const QString& label);
     // A stored 8-bit text (address, path): empty for "0", else windows-1252 on one line.
@@ -76,6 +52,16 @@ public:
     static QByteArray backgroundReference(const ObjetoConfigurador& panel);
 
 private:
+    // The records of a kind whose table gives each value its slot, in slot order.
+    void writeSlotRecords(PanelTextFile& file, const Objeto& object, const ObjectKindFields& kind,
+                          const Head& head) const;
+    QByteArray recordValue(const ObjectField& field, const Objeto& object) const;
+    // The kinds whose records carry more than their own fields, written by hand.
+    void writeTermostatoRecords(PanelTextFile& file, const ObjetoTermostato& o, const Head& head) const;
+    void writeConfiguradorRecords(PanelTextFile& file, const ObjetoConfigurador& o, const Head& head) const;
+    void writeCamaraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const;
+    void writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const;
+
     static void record(PanelTextFile& file, const Head& head, const QByteArray& value, int slot, int kind);
     static void record(PanelTextFile& file, const Head& head, qint64 value, int slot, int kind);
     Head elementHead(const Objeto& element) const;

@@ -1,18 +1,7 @@
 #include "device/PanelFieldCheck.h"
 
-#include "core/ObjetoButton.h"
-#include "core/ObjetoColorPicker.h"
+#include "core/ObjectFields.h"
 #include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoStepper.h"
-#include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
 #include "device/ObjectDescription.h"
 #include "i18n/Translation.h"
@@ -42,8 +31,7 @@ public:
                                                  "(de 0 a 65535)"))
                             .arg(name, QString::number(value));
     }
-    void field(const char* name, qint64 value) { field(QLatin1String(name), value); }
-    void list(const char* name, const AddressList& values)
+    void list(const QString& name, const AddressList& values)
     {
         for (const int value : values)
             field(name, value);
@@ -54,92 +42,43 @@ private:
     QString m_problem;
 };
 
+void thermostatButtons(AddressWalk& walk, const char* list, const std::vector<Componente_Termostato>& buttons);
+
+// The group addresses of one record in its table's order, each named by
+// `prefix` and its key. Every address field counts, also one that the files
+// leave out for now (a plain blind's slats): the object may carry it again.
+template <class Record>
+void recordAddresses(AddressWalk& walk, std::span<const RecordField<Record>> fields, const Record& record,
+                     const QString& prefix = {})
+{
+    for (const RecordField<Record>& f : fields) {
+        if (f.repeatedKey)
+            continue;  // the same member under a second key
+        if (f.value == FieldValue::Address)
+            walk.field(prefix + QLatin1String(f.key), f.template get<int>(record));
+        else if (f.value == FieldValue::Addresses)
+            walk.list(prefix + QLatin1String(f.key), f.template get<AddressList>(record));
+        else if (f.value == FieldValue::ButtonRecords)
+            thermostatButtons(walk, f.key, f.template get<std::vector<Componente_Termostato>>(record));
+    }
+}
+
+// The buttons of a thermostat's button list that exist, named "<list>[<i>].<key>".
 void thermostatButtons(AddressWalk& walk, const char* list, const std::vector<Componente_Termostato>& buttons)
 {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i].Exist)
             continue;
         const QString prefix = QStringLiteral("%1[%2].").arg(QLatin1String(list)).arg(i);
-        walk.field(prefix + QStringLiteral("DA"), buttons[i].DA);
-        walk.field(prefix + QStringLiteral("DN"), buttons[i].DN);
+        recordAddresses(walk, ObjectFields::buttonFields(), buttons[i], prefix);
     }
-}
-
-void thermostatAddresses(AddressWalk& walk, const ObjetoTermostato& o)
-{
-    walk.list("DA", o.DA);
-    walk.list("DN", o.DN);
-    walk.list("DAConsigna", o.DAConsigna);
-    walk.list("DNConsigna", o.DNConsigna);
-    walk.list("DAAmbiente", o.DAAmbiente);
-    walk.list("DNAmbiente", o.DNAmbiente);
-    walk.field("DRef", o.DRef);
-    walk.field("DLock", o.DLock);
-    walk.field("CalorON", o.CalorON);
-    walk.field("FrioON", o.FrioON);
-    walk.field("PWMC", o.PWMC);
-    walk.field("PWMF", o.PWMF);
-    walk.field("Desv", o.Desv);
-    walk.field("SensorDir", o.SensorDir);
-    thermostatButtons(walk, "Buttons", o.Buttons);
-    thermostatButtons(walk, "Buttons_Interno", o.Buttons_Interno);
 }
 
 // The group addresses of every kind the panel receives, by their file keys.
 void addresses(AddressWalk& walk, const Objeto& object)
 {
-    if (auto* o = dynamic_cast<const ObjetoOnOff*>(&object)) {
-        walk.field("DA", o->DA);
-        walk.field("DAPress", o->DAPress);
-        walk.field("DARelease", o->DARelease);
-        walk.list("DN", o->DN);
-    } else if (auto* o = dynamic_cast<const ObjetoDimmer*>(&object)) {
-        walk.field("DA", o->DA);
-        walk.list("DN", o->DN);
-        walk.field("DANivel", o->DANivel);
-        walk.list("DNNivel", o->DNNivel);
-    } else if (auto* o = dynamic_cast<const ObjetoTermostato*>(&object)) {
-        thermostatAddresses(walk, *o);
-    } else if (auto* o = dynamic_cast<const ObjetoSonido*>(&object)) {
-        walk.field("DA", o->DA);
-        walk.list("DN", o->DN);
-        walk.field("DAVolumen", o->DAVolumen);
-        walk.list("DNVolumen", o->DNVolumen);
-        walk.field("DACanal", o->DACanal);
-        walk.list("DNCanal", o->DNCanal);
-    } else if (auto* o = dynamic_cast<const ObjetoPersiana*>(&object)) {
-        walk.field("DA", o->DA);
-        walk.list("DN", o->DN);
-        walk.field("DANivel", o->DANivel);
-        walk.list("DNNivel", o->DNNivel);
-        walk.field("DALama", o->DALama);
-        walk.list("DNLama", o->DNLama);
-    } else if (auto* o = dynamic_cast<const ObjetoPulsador*>(&object)) {
-        walk.field("DA", o->DA);
-        walk.list("DN", o->DN);
-    } else if (auto* o = dynamic_cast<const ObjetoColorPicker*>(&object)) {
-        walk.field("DAR", o->DAR);
-        walk.list("DNR", o->DNR);
-        walk.field("DAG", o->DAG);
-        walk.list("DNG", o->DNG);
-        walk.field("DAB", o->DAB);
-        walk.list("DNB", o->DNB);
-        walk.field("DAO", o->DAO);
-        walk.list("DNO", o->DNO);
-    } else if (auto* o = dynamic_cast<const ObjetoGrafica*>(&object)) {
-        walk.field("DN", o->DN);
-    } else if (auto* o = dynamic_cast<const ObjetoLabel*>(&object)) {
-        walk.list("DN", o->DN);
-    } else if (auto* o = dynamic_cast<const ObjetoButton*>(&object)) {
-        walk.field("DA", o->DA);
-        walk.list("DN", o->DN);
-    } else if (auto* o = dynamic_cast<const ObjetoSlider*>(&object)) {
-        walk.field("DA", o->DA);
-        walk.list("DN", o->DN);
-    } else if (auto* o = dynamic_cast<const ObjetoStepper*>(&object)) {
-        walk.field("DA", o->DA);
-        walk.list("DN", o->DN);
-    }
+    if (const ObjectKindFields* kind = ObjectFields::kindOf(object))
+        recordAddresses(walk, kind->fields, object);
 }
 
 QString positionProblem(const Objeto& object, const QRect& area)
@@ -149,9 +88,9 @@ QString positionProblem(const Objeto& object, const QRect& area)
             .arg(QLatin1String(field), QString::number(value), QString::number(low), QString::number(high));
     };
     if (object.Left < area.left() || object.Left > area.right())
-        return outside("PosX", object.Left, area.left(), area.right());
+        return outside(ObjectFields::commonKey(&Objeto::Left), object.Left, area.left(), area.right());
     if (object.Top < area.top() || object.Top > area.bottom())
-        return outside("PosY", object.Top, area.top(), area.bottom());
+        return outside(ObjectFields::commonKey(&Objeto::Top), object.Top, area.top(), area.bottom());
     return {};
 }
 

@@ -1,15 +1,11 @@
 #include "objectconfig/PanelFieldBindings.h"
 
+#include "core/ObjectFields.h"
 #include "core/ObjetoCamara.h"
-#include "core/ObjetoColorPicker.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
 #include "core/ObjetoGrafica.h"
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoPersiana.h"
 #include "core/ObjetoPulsador.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoTermostato.h"
 #include "objectconfig/PropertyPanelNames.h"
 
 #include <map>
@@ -43,36 +39,50 @@ FieldBinding label()
     return b;
 }
 
-template <class T>
-FieldBinding firstAddress(const char* control, AddressList T::*field)
+// A list field's first entry; `list` gives an object's list, const or not.
+template <class List>
+FieldBinding firstAddressOf(const char* control, List list)
 {
     FieldBinding b;
     b.control = QString::fromLatin1(control);
     b.conversion = FieldConversion::FirstAddress;
-    b.read = [field](const Objeto& o) {
-        const AddressList& list = as<T>(o).*field;
-        return QVariant(list.empty() ? 0 : list.front());
+    b.read = [list](const Objeto& o) {
+        const AddressList& entries = list(o);
+        return QVariant(entries.empty() ? 0 : entries.front());
     };
-    b.write = [field](Objeto& o, const QVariant& v) {
-        AddressList& list = as<T>(o).*field;
-        if (list.empty())
-            list.push_back(v.toInt());
+    b.write = [list](Objeto& o, const QVariant& v) {
+        AddressList& entries = list(o);
+        if (entries.empty())
+            entries.push_back(v.toInt());
         else
-            list.front() = v.toInt();
+            entries.front() = v.toInt();
     };
-    b.listSize = [field](const Objeto& o) { return static_cast<int>((as<T>(o).*field).size()); };
+    b.listSize = [list](const Objeto& o) { return static_cast<int>(list(o).size()); };
+    return b;
+}
+
+template <class T>
+FieldBinding firstAddress(const char* control, AddressList T::*field)
+{
+    return firstAddressOf(control, [field](auto& o) -> auto& { return as<T>(o).*field; });
+}
+
+// A whole-number field as a list position; `number` gives an object's field, const or not.
+template <class Number>
+FieldBinding indexOf(const char* control, Number number)
+{
+    FieldBinding b;
+    b.control = QString::fromLatin1(control);
+    b.conversion = FieldConversion::Index;
+    b.read = [number](const Objeto& o) { return QVariant(number(o)); };
+    b.write = [number](Objeto& o, const QVariant& v) { number(o) = v.toInt(); };
     return b;
 }
 
 template <class T>
 FieldBinding index(const char* control, int T::*field)
 {
-    FieldBinding b;
-    b.control = QString::fromLatin1(control);
-    b.conversion = FieldConversion::Index;
-    b.read = [field](const Objeto& o) { return QVariant(as<T>(o).*field); };
-    b.write = [field](Objeto& o, const QVariant& v) { as<T>(o).*field = v.toInt(); };
-    return b;
+    return indexOf(control, [field](auto& o) -> auto& { return as<T>(o).*field; });
 }
 
 template <class T>
@@ -121,6 +131,42 @@ FieldBinding whileChecked(FieldBinding b, const char* checkBox)
     return b;
 }
 
+// An address row's field as its table gives it: an address edits as itself, a
+// list as its first entry.
+FieldBinding rowBinding(const ObjectField& f)
+{
+    const char* control = names::rowAddress(f.panelRow);
+    if (f.value == FieldValue::Addresses)
+        return firstAddressOf(control, [&f](auto& o) -> auto& { return f.get<AddressList>(o); });
+    FieldBinding b = indexOf(control, [&f](auto& o) -> auto& { return f.get<int>(o); });
+    b.conversion = FieldConversion::Address;
+    return b;
+}
+
+// The fields of `kind` on the numbered address rows, in row order. A field the
+// files carry only sometimes (a blind's slats) is read only while `switchedBy`
+// is checked.
+std::vector<FieldBinding> rowFields(int kind, const char* switchedBy = nullptr)
+{
+    std::vector<FieldBinding> rows;
+    for (const ObjectField& f : ObjectFields::kindOfCode(kind)->fields) {
+        if (f.panelRow == 0)
+            continue;
+        FieldBinding b = rowBinding(f);
+        rows.push_back(f.presentWhen && switchedBy ? whileChecked(b, switchedBy) : b);
+    }
+    return rows;
+}
+
+// `head`, then `rows`, then `tail`.
+std::vector<FieldBinding> joined(std::vector<FieldBinding> head, const std::vector<FieldBinding>& rows,
+                                 const std::vector<FieldBinding>& tail = {})
+{
+    head.insert(head.end(), rows.begin(), rows.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
 std::vector<FieldBinding> onOffFields()
 {
     using O = ObjetoOnOff;
@@ -138,13 +184,6 @@ std::vector<FieldBinding> onOffFields()
             whole<O>(names::kDetectionTimeEdit, &O::TiempoDeteccion, "Tiempo de detección (ms.)", 0)};
 }
 
-std::vector<FieldBinding> dimmerFields()
-{
-    using O = ObjetoDimmer;
-    return {label(), address<O>(names::rowAddress(1), &O::DA), firstAddress<O>(names::rowAddress(2), &O::DN),
-            address<O>(names::rowAddress(3), &O::DANivel), firstAddress<O>(names::rowAddress(4), &O::DNNivel)};
-}
-
 std::vector<FieldBinding> blindFields()
 {
     using O = ObjetoPersiana;
@@ -153,36 +192,7 @@ std::vector<FieldBinding> blindFields()
     venetian.conversion = FieldConversion::Check;
     venetian.read = [](const Objeto& o) { return QVariant(as<O>(o).TPersiana == 1); };
     venetian.write = [](Objeto& o, const QVariant& v) { as<O>(o).TPersiana = v.toBool() ? 1 : 0; };
-    return {label(),
-            venetian,
-            address<O>(names::rowAddress(1), &O::DANivel),
-            firstAddress<O>(names::rowAddress(2), &O::DNNivel),
-            whileChecked(address<O>(names::rowAddress(3), &O::DALama), names::kVenetianCheck),
-            whileChecked(firstAddress<O>(names::rowAddress(4), &O::DNLama), names::kVenetianCheck)};
-}
-
-std::vector<FieldBinding> thermostatFields()
-{
-    using O = ObjetoTermostato;
-    return {label(),
-            firstAddress<O>(names::rowAddress(1), &O::DA),
-            firstAddress<O>(names::rowAddress(2), &O::DN),
-            firstAddress<O>(names::rowAddress(3), &O::DAConsigna),
-            firstAddress<O>(names::rowAddress(4), &O::DNConsigna),
-            firstAddress<O>(names::rowAddress(5), &O::DAAmbiente),
-            firstAddress<O>(names::rowAddress(6), &O::DNAmbiente)};
-}
-
-std::vector<FieldBinding> soundFields()
-{
-    using O = ObjetoSonido;
-    return {label(),
-            address<O>(names::rowAddress(1), &O::DA),
-            firstAddress<O>(names::rowAddress(2), &O::DN),
-            address<O>(names::rowAddress(3), &O::DAVolumen),
-            firstAddress<O>(names::rowAddress(4), &O::DNVolumen),
-            address<O>(names::rowAddress(5), &O::DACanal),
-            firstAddress<O>(names::rowAddress(6), &O::DNCanal)};
+    return joined({label(), venetian}, rowFields(KindPersiana, names::kVenetianCheck));
 }
 
 std::vector<FieldBinding> sceneFields()
@@ -196,46 +206,28 @@ std::vector<FieldBinding> sceneFields()
     FieldBinding number = whole<O>(names::kSceneNumberEdit, &O::ValorDato, "Número de escena (1-64)", 1);
     number.conversion = FieldConversion::SceneNumber;
     number.maximum = 64;
-    return {label(),
-            index<O>(names::kSceneDataTypeList, &O::TipoDato),
-            address<O>(names::rowAddress(1), &O::DA),
-            number,
-            save,
-            whole<O>(names::kSceneTimeEdit, &O::TimeScene, "T (ms.)", 0)};
-}
-
-std::vector<FieldBinding> colourPickerFields()
-{
-    using O = ObjetoColorPicker;
-    return {label(),
-            address<O>(names::rowAddress(1), &O::DAR),
-            firstAddress<O>(names::rowAddress(2), &O::DNR),
-            address<O>(names::rowAddress(3), &O::DAG),
-            firstAddress<O>(names::rowAddress(4), &O::DNG),
-            address<O>(names::rowAddress(5), &O::DAB),
-            firstAddress<O>(names::rowAddress(6), &O::DNB),
-            address<O>(names::rowAddress(7), &O::DAO),
-            firstAddress<O>(names::rowAddress(8), &O::DNO)};
+    return joined({label(), index<O>(names::kSceneDataTypeList, &O::TipoDato)}, rowFields(KindPulsador),
+                  {number, save, whole<O>(names::kSceneTimeEdit, &O::TimeScene, "T (ms.)", 0)});
 }
 
 std::vector<FieldBinding> chartFields()
 {
     using O = ObjetoGrafica;
-    return {label(), index<O>(names::kChartDataTypeList, &O::Tipo_grafica), address<O>(names::rowAddress(1), &O::DN)};
+    return joined({label(), index<O>(names::kChartDataTypeList, &O::Tipo_grafica)}, rowFields(KindGrafica));
 }
 
 const std::map<int, std::vector<FieldBinding>>& allBindings()
 {
     static const std::map<int, std::vector<FieldBinding>> bindings{
         {KindOnOff, onOffFields()},
-        {KindDimmer, dimmerFields()},
-        {KindTermostato, thermostatFields()},
-        {KindSonido, soundFields()},
+        {KindDimmer, joined({label()}, rowFields(KindDimmer))},
+        {KindTermostato, joined({label()}, rowFields(KindTermostato))},
+        {KindSonido, joined({label()}, rowFields(KindSonido))},
         {KindPersiana, blindFields()},
         {KindConfigurador, {label()}},
         {KindPulsador, sceneFields()},
         {KindCamara, {label(), text<ObjetoCamara>(names::kUrlEdit, &ObjetoCamara::URL, "Url")}},
-        {KindColorPicker, colourPickerFields()},
+        {KindColorPicker, joined({label()}, rowFields(KindColorPicker))},
         {KindGrafica, chartFields()},
     };
     return bindings;
@@ -245,28 +237,9 @@ const std::map<int, std::vector<FieldBinding>>& allBindings()
 
 int panelKindOf(const Objeto& object)
 {
-    // Most derived classes only; each class stands for exactly one kind.
-    if (dynamic_cast<const ObjetoOnOff*>(&object))
-        return KindOnOff;
-    if (dynamic_cast<const ObjetoDimmer*>(&object))
-        return KindDimmer;
-    if (dynamic_cast<const ObjetoTermostato*>(&object))
-        return KindTermostato;
-    if (dynamic_cast<const ObjetoSonido*>(&object))
-        return KindSonido;
-    if (dynamic_cast<const ObjetoPersiana*>(&object))
-        return KindPersiana;
-    if (dynamic_cast<const ObjetoConfigurador*>(&object))
-        return KindConfigurador;
-    if (dynamic_cast<const ObjetoPulsador*>(&object))
-        return KindPulsador;
-    if (dynamic_cast<const ObjetoCamara*>(&object))
-        return KindCamara;
-    if (dynamic_cast<const ObjetoColorPicker*>(&object))
-        return KindColorPicker;
-    if (dynamic_cast<const ObjetoGrafica*>(&object))
-        return KindGrafica;
-    return KindNone;
+    // Each class stands for exactly one kind.
+    const ObjectKindFields* kind = ObjectFields::kindOf(object);
+    return kind && kind->kind <= KindGrafica ? kind->kind : KindNone;
 }
 
 const std::vector<FieldBinding>& fieldBindings(int kind)

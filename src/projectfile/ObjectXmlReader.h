@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Componente_Termostato.h"
+#include "core/ObjectFields.h"
 #include "core/Objeto.h"
 
 #include <QHash>
@@ -10,13 +11,11 @@
 #include <pugixml.hpp>
 #include <vector>
 
-class ObjetoConfigurador;
-class ObjetoTermostato;
-
 // Reads the "Objects" section back into plan objects, each record on its own:
 // a child that is missing or does not convert leaves its field at the kind's
 // default, a record without a known kind code adds nothing, and one missing
-// thermostat button or panel element drops only itself.
+// thermostat button or panel element drops only itself. The children read are
+// the ones the kinds' field tables (ObjectFields) list.
 class ObjectXmlReader {
 public:
     // `currentFormatProject` as read from the file: older files get their
@@ -35,13 +34,12 @@ public:
 
 private:
     std::unique_ptr<Objeto> readObject(pugi::xml_node record);
-    void readCommon(pugi::xml_node record, Objeto& object);
-    void readKindChildren(pugi::xml_node record, Objeto& object);
-    void readThermostat(pugi::xml_node record, ObjetoTermostato& thermostat);
+    void readField(pugi::xml_node record, const ObjectField& field, Objeto& object);
+    template <class Record>
+    void readValue(pugi::xml_node record, const RecordField<Record>& field, Record& target) const;
     std::vector<Componente_Termostato> readThermostatButtons(pugi::xml_node list);
-    void readPanel(pugi::xml_node record, ObjetoConfigurador& panel);
+    ElementList readPanelElements(pugi::xml_node list);
     std::unique_ptr<Objeto> readPanelElement(pugi::xml_node record);
-    bool readDataType(pugi::xml_node parent, const char* name, int& out) const;
     QImage stockGlyph(const QString& iconName);
 
     int currentFormatProject_;
