@@ -14,28 +14,6 @@
 
 namespace {
 
-// True when the stored fields of two elements of the same kind are equal.
-bool sameElement(Objeto& a, Objeto& b)
-{
-    if (a.objectLabel != b.objectLabel)
-        return false;
-    const int* daA = actuationAddress(a);
-    const int* daB = actuationAddress(b);
-    if (daA && daB && *daA != *daB)
-        return false;
-    const AddressList* dnA = notificationList(a);
-    const AddressList* dnB = notificationList(b);
-    if (dnA && dnB && *dnA != *dnB)
-        return false;
-    const auto* labelA = dynamic_cast<const ObjetoLabel*>(&a);
-    const auto* labelB = dynamic_cast<const ObjetoLabel*>(&b);
-    if (labelA && labelB && (labelA->Mult != labelB->Mult || labelA->Desv != labelB->Desv))
-        return false;
-    const auto* buttonA = dynamic_cast<const ObjetoButton*>(&a);
-    const auto* buttonB = dynamic_cast<const ObjetoButton*>(&b);
-    return !(buttonA && buttonB && (buttonA->TipoDato != buttonB->TipoDato || buttonA->ValorDato != buttonB->ValorDato));
-}
-
 QString caption(const QString& key, const QString& suffix)
 {
     return translate(key) + suffix;
@@ -109,7 +87,7 @@ RuleOutcome PanelDesigner::save(const ElementPropertyInput& input)
         button->ValorDato = *value;
     }
 
-    if (sameElement(*before, *e))
+    if (sameObject(*before, *e))
         return RuleOutcome::unchanged();
     markModified();
     return RuleOutcome::done();
