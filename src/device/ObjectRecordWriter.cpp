@@ -66,7 +66,7 @@ QString escapedCredential(const QString& text, bool userName)
 }  // namespace
 
 ObjectRecordWriter::ObjectRecordWriter(const ProjectState& state, PlanPositions& positions)
-    : m_state(state), m_positions(positions)
+    : state_(state), positions_(positions)
 {
 }
 
@@ -123,12 +123,12 @@ void ObjectRecordWriter::record(PanelTextFile& file, const Head& head, qint64 va
 
 int ObjectRecordWriter::dataType(int code) const
 {
-    return mapDataTypeOnExport(code, m_state.currentFormatProject);
+    return mapDataTypeOnExport(code, state_.currentFormatProject);
 }
 
 bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QString* errorMessage)
 {
-    const Objeto& object = *m_state.objects.at(std::size_t(index));
+    const Objeto& object = *state_.objects.at(std::size_t(index));
     const int kind = object.objectTypeCode;
     if (kind < KindOnOff || kind > KindGrafica)
         return true;  // no kind chosen yet: the panel has nothing to show
@@ -138,7 +138,7 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
             *errorMessage = problem;
         return false;
     }
-    const std::optional<QPoint> position = m_positions.position(object, errorMessage);
+    const std::optional<QPoint> position = positions_.position(object, errorMessage);
     if (!position)
         return false;
     const Head head{object.planIndex, labelLine(object.objectLabel), position->x(), position->y(), object.iconNumber};
@@ -246,9 +246,9 @@ const ObjetoTermostato& ObjectRecordWriter::thermostatSource(const ObjetoTermost
 {
     // In a Lumiq project an internal thermostat shows the panel's own one,
     // which stands first in the list, but only if that entry really is a thermostat.
-    if (own.Interno && m_state.lumiqProject == 1 && !m_state.objects.empty() &&
-        m_state.objects.front()->objectTypeCode == KindTermostato) {
-        if (auto* panelThermostat = dynamic_cast<const ObjetoTermostato*>(m_state.objects.front().get()))
+    if (own.Interno && state_.lumiqProject == 1 && !state_.objects.empty() &&
+        state_.objects.front()->objectTypeCode == KindTermostato) {
+        if (auto* panelThermostat = dynamic_cast<const ObjetoTermostato*>(state_.objects.front().get()))
             return *panelThermostat;
     }
     return own;
@@ -269,8 +269,8 @@ void ObjectRecordWriter::writeTermostatoRecords(PanelTextFile& file, const Objet
         {3, first(s.DNConsigna)},
         {6, first(s.DAAmbiente)},
         {4, first(s.DNAmbiente)},
-        {7, m_state.statusBarMode},
-        {8, m_state.enableChronos},
+        {7, state_.statusBarMode},
+        {8, state_.enableChronos},
         {5, own.Interno ? 1 : 0},
         {113, own.Interno ? 0 : own.ControlRow1},
         {114, own.Interno ? 0 : own.ControlRow2},

@@ -68,6 +68,6 @@ private:
     int dataType(int code) const;
     const ObjetoTermostato& thermostatSource(const ObjetoTermostato& own) const;
 
-    const ProjectState& m_state;
-    PlanPositions& m_positions;
+    const ProjectState& state_;
+    PlanPositions& positions_;
 };

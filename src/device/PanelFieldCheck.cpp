@@ -26,8 +26,8 @@ class AddressWalk {
 public:
     void field(const QString& name, qint64 value)
     {
-        if (m_problem.isEmpty() && !PanelFieldCheck::isGroupAddress(value))
-            m_problem = translate(QStringLiteral("el campo %1 tiene la dirección de grupo %2, que no cabe en el panel "
+        if (problem_.isEmpty() && !PanelFieldCheck::isGroupAddress(value))
+            problem_ = translate(QStringLiteral("el campo %1 tiene la dirección de grupo %2, que no cabe en el panel "
                                                  "(de 0 a 65535)"))
                             .arg(name, QString::number(value));
     }
@@ -36,10 +36,10 @@ public:
         for (const int value : values)
             field(name, value);
     }
-    const QString& problem() const { return m_problem; }
+    const QString& problem() const { return problem_; }
 
 private:
-    QString m_problem;
+    QString problem_;
 };
 
 void thermostatButtons(AddressWalk& walk, const char* list, const std::vector<Componente_Termostato>& buttons);
