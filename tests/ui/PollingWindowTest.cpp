@@ -6,6 +6,7 @@
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "ui/common/LanguageApplier.h"
+#include "ui/scripts/PollingWindowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,14 @@
 
 namespace {
 
+using namespace PollingWindowNames;
+
 class PollingWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         buildTranslations();
-        window = std::make_unique<TFormPolling>(state);
+        window = std::make_unique<PollingWindow>(state);
     }
     void TearDown() override
     {
@@ -32,9 +35,9 @@ protected:
         setLanguageIndex(0);
     }
 
-    QLineEdit* minutes() { return window->findChild<QLineEdit*>(QStringLiteral("edit_min")); }
-    QLabel* marker() { return window->findChild<QLabel*>(QStringLiteral("lbl_conv_error")); }
-    QMessageBox* message() { return window->findChild<QMessageBox*>(QLatin1String(kPollingMessageName)); }
+    QLineEdit* minutes() { return window->findChild<QLineEdit*>(kMinutesEdit); }
+    QLabel* marker() { return window->findChild<QLabel*>(kNotANumberMarker); }
+    QMessageBox* message() { return window->findChild<QMessageBox*>(kMessage); }
     void closeMessages()
     {
         for (QMessageBox* box : window->findChildren<QMessageBox*>())
@@ -48,7 +51,7 @@ protected:
     }
 
     ProjectState state;
-    std::unique_ptr<TFormPolling> window;
+    std::unique_ptr<PollingWindow> window;
 };
 
 TEST_F(PollingWindowTest, MinutesAreCheckedAsTheyAreTyped)
@@ -98,14 +101,14 @@ TEST_F(PollingWindowTest, ShowsAndEditsTheProjectSetting)
     state.initialPolling = false;
     state.pollingMinutes = QStringLiteral("0");
     window->show();
-    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->isChecked());
+    EXPECT_FALSE(window->findChild<QCheckBox*>(kInitialPollingCheck)->isChecked());
     ASSERT_NE(message(), nullptr);
     EXPECT_EQ(minutes()->text(), QStringLiteral("1"));
     EXPECT_EQ(state.pollingMinutes, QStringLiteral("1"));
     closeMessages();
 
     state.clearModified();
-    QTest::mouseClick(window->findChild<QCheckBox*>(QStringLiteral("CheckBox")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QCheckBox*>(kInitialPollingCheck), Qt::LeftButton);
     EXPECT_TRUE(state.initialPolling);
     EXPECT_TRUE(state.isModified());
     window->close();
@@ -124,7 +127,7 @@ TEST_F(PollingWindowTest, LooksRightInBothLanguages)
         window->show();
         type(QStringLiteral("5a"));  // the marker shows too
         QApplication::processEvents();
-        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lbl_timer"))->text(),
+        EXPECT_EQ(window->findChild<QLabel*>(kMinutesCaption)->text(),
                   english ? "Time between polling" : "Tiempo entre polling");
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (label->isVisible()) {
@@ -132,9 +135,9 @@ TEST_F(PollingWindowTest, LooksRightInBothLanguages)
                     << label->objectName().toStdString();
             }
         }
-        const QString box = window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->text();
-        EXPECT_LE(window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->sizeHint().width(),
-                  window->findChild<QCheckBox*>(QStringLiteral("CheckBox"))->width())
+        const QString box = window->findChild<QCheckBox*>(kInitialPollingCheck)->text();
+        EXPECT_LE(window->findChild<QCheckBox*>(kInitialPollingCheck)->sizeHint().width(),
+                  window->findChild<QCheckBox*>(kInitialPollingCheck)->width())
             << box.toStdString();
         const QRect inside = window->rect();
         for (QWidget* child : window->findChildren<QWidget*>()) {

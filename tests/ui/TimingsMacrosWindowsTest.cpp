@@ -17,6 +17,7 @@
 #include "ui/functions/TimingsWindow.h"
 #include "ui/functions/TimingsWindowNames.h"
 #include "ui/scripts/MacrosWindow.h"
+#include "ui/scripts/MacrosWindowNames.h"
 
 #include "support/ScopedLanguage.h"
 
@@ -36,6 +37,7 @@
 
 namespace {
 
+namespace Macros = MacrosWindowNames;
 
 QByteArray readAll(const QString& path)
 {
@@ -54,7 +56,7 @@ protected:
     void SetUp() override
     {
         LoopbackPanelFixture::SetUp();
-        macros = windows().formMacros;
+        macros = windows().macrosWindow;
         timings = windows().timingsWindow;
         ASSERT_NE(macros, nullptr);
         ASSERT_NE(timings, nullptr);
@@ -91,7 +93,7 @@ protected:
 
     void chooseType(int index)
     {
-        auto* combo = in<QComboBox>(macros, "ComboBoxTipoDato");
+        auto* combo = in<QComboBox>(macros, Macros::kTypeCombo);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
@@ -115,8 +117,9 @@ protected:
     // "Cambiar nombre": the caption editor that opens in the tree.
     QLineEdit* startRenaming()
     {
-        trigger(macros, "Cambiarnombre1");
-        for (QLineEdit* editor : in<QTreeWidget>(macros, "TreeViewMacros")->viewport()->findChildren<QLineEdit*>())
+        trigger(macros, Macros::kRenameMacroItem);
+        for (QLineEdit* editor :
+             in<QTreeWidget>(macros, Macros::kTree)->viewport()->findChildren<QLineEdit*>())
             if (editor->isVisible())
                 return editor;
         return nullptr;
@@ -125,7 +128,7 @@ protected:
     // Ends the tree's caption editing as Return does: the text is committed, the editor closed.
     void finishEditing(QLineEdit* editor)
     {
-        QAbstractItemDelegate* delegate = in<QTreeWidget>(macros, "TreeViewMacros")->itemDelegate();
+        QAbstractItemDelegate* delegate = in<QTreeWidget>(macros, Macros::kTree)->itemDelegate();
         emit delegate->commitData(editor);
         emit delegate->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
     }
@@ -138,7 +141,7 @@ protected:
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(row, column).center());
     }
 
-    TFormMacros* macros = nullptr;
+    MacrosWindow* macros = nullptr;
     TimingsWindow* timings = nullptr;
     QStringList questions;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
@@ -156,36 +159,36 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     state().importedGroupAddresses.push_back({QString::fromUtf8("Luz salón"), (1 << 11) | (2 << 8) | 3});
     main->showMacrosWindow();
     ASSERT_TRUE(macros->isVisible());
-    trigger(macros, "Aadirmacro1");
-    trigger(macros, "Aadirmacro1");
-    EXPECT_EQ(children(macros, "TreeViewMacros"), (QStringList{"Macro0", "Macro1"}));
-    selectNode(macros, "TreeViewMacros", 0);
-    EXPECT_FALSE(in<QWidget>(macros, "PanelMacrosInfo")->isVisible());
-    typeInto(macros, "LabeledEdit1", QStringLiteral("1 2 3"));
-    EXPECT_EQ(in<QLineEdit>(macros, "LabeledEdit1")->text(), QStringLiteral("1/2/3"));
-    EXPECT_EQ(in<QComboBox>(macros, "Label_1")->currentText(), QString::fromUtf8("Luz salón"));
+    trigger(macros, Macros::kAddMacroItem);
+    trigger(macros, Macros::kAddMacroItem);
+    EXPECT_EQ(children(macros, Macros::kTree), (QStringList{"Macro0", "Macro1"}));
+    selectNode(macros, Macros::kTree, 0);
+    EXPECT_FALSE(in<QWidget>(macros, Macros::kInfoPanel)->isVisible());
+    typeInto(macros, Macros::kAddressEdit, QStringLiteral("1 2 3"));
+    EXPECT_EQ(in<QLineEdit>(macros, Macros::kAddressEdit)->text(), QStringLiteral("1/2/3"));
+    EXPECT_EQ(in<QComboBox>(macros, Macros::kAddressNames)->currentText(), QString::fromUtf8("Luz salón"));
     chooseType(2);
-    typeInto(macros, "EditValorDato", QStringLiteral("-5"));
-    in<QToolButton>(macros, "SpeedButton1")->click();
+    typeInto(macros, Macros::kValueEdit, QStringLiteral("-5"));
+    in<QToolButton>(macros, Macros::kAddStepButton)->click();
     chooseType(6);
-    typeInto(macros, "EditValorDato", QStringLiteral("1500"));
-    in<QToolButton>(macros, "SpeedButton1")->click();
-    auto* steps = in<QListWidget>(macros, "l_ins");
+    typeInto(macros, Macros::kValueEdit, QStringLiteral("1500"));
+    in<QToolButton>(macros, Macros::kAddStepButton)->click();
+    auto* steps = in<QListWidget>(macros, Macros::kStepList);
     ASSERT_EQ(steps->count(), 2);
     EXPECT_EQ(steps->item(0)->text(), QStringLiteral("1/2/3 -> DPT 6.* (-5)"));
     EXPECT_EQ(steps->item(1)->text(), QStringLiteral("sleep(1500) ms."));
     // A refused step names its field, marks it and stores nothing.
-    typeInto(macros, "LabeledEdit1", QStringLiteral("1/2"));
-    in<QToolButton>(macros, "SpeedButton1")->click();
-    EXPECT_TRUE(in<QLineEdit>(macros, "LabeledEdit1")->property("error").toBool());
-    EXPECT_NE(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
-    delete macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage"));
+    typeInto(macros, Macros::kAddressEdit, QStringLiteral("1/2"));
+    in<QToolButton>(macros, Macros::kAddStepButton)->click();
+    EXPECT_TRUE(in<QLineEdit>(macros, Macros::kAddressEdit)->property("error").toBool());
+    EXPECT_NE(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
+    delete macros->findChild<QMessageBox*>(Macros::kMessage);
     EXPECT_EQ(steps->count(), 2);
-    typeInto(macros, "LabeledEdit1", QStringLiteral("1/2/3"));
-    EXPECT_FALSE(in<QLineEdit>(macros, "LabeledEdit1")->property("error").toBool());
-    selectNode(macros, "TreeViewMacros", 1);
-    in<QTreeWidget>(macros, "TreeViewMacros")->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Noche"));
-    EXPECT_EQ(in<QLabel>(macros, "l_name")->text(), QStringLiteral("Noche"));
+    typeInto(macros, Macros::kAddressEdit, QStringLiteral("1/2/3"));
+    EXPECT_FALSE(in<QLineEdit>(macros, Macros::kAddressEdit)->property("error").toBool());
+    selectNode(macros, Macros::kTree, 1);
+    in<QTreeWidget>(macros, Macros::kTree)->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Noche"));
+    EXPECT_EQ(in<QLabel>(macros, Macros::kNameLabel)->text(), QStringLiteral("Noche"));
     // "Cambiar nombre" edits the caption in place.
     QLineEdit* editor = startRenaming();
     ASSERT_NE(editor, nullptr);
@@ -202,11 +205,11 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     QApplication::processEvents();
     EXPECT_EQ(macroRecord(std::as_const(state().macroTable), 1).name(), QStringLiteral("Noche"));
     // A name another macro has is refused and the tree shows the stored name again.
-    in<QTreeWidget>(macros, "TreeViewMacros")->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Macro0"));
+    in<QTreeWidget>(macros, Macros::kTree)->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Macro0"));
     QApplication::processEvents();
-    EXPECT_EQ(children(macros, "TreeViewMacros"), (QStringList{"Macro0", "Noche"}));
-    EXPECT_NE(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
-    delete macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage"));
+    EXPECT_EQ(children(macros, Macros::kTree), (QStringList{"Macro0", "Noche"}));
+    EXPECT_NE(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
+    delete macros->findChild<QMessageBox*>(Macros::kMessage);
     macros->close();
 
     // A timing of "Noche": every day at 07:30, and at 21:00 on the 10th of the shown month.
@@ -273,17 +276,17 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     EXPECT_EQ(children(timings, TimingsWindowNames::kTree), (QStringList{"M2", "M4"}));
 
     main->showMacrosWindow();
-    selectNode(macros, "TreeViewMacros", 2);
+    selectNode(macros, Macros::kTree, 2);
     answer = QMessageBox::No;
-    trigger(macros, "Eliminarmacro1");
+    trigger(macros, Macros::kDeleteMacroItem);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(countTimings(state().timingTable), 2);
     EXPECT_FALSE(state().isModified());
 
     answer = QMessageBox::Yes;
-    trigger(macros, "Eliminarmacro1");
+    trigger(macros, Macros::kDeleteMacroItem);
     EXPECT_TRUE(state().isModified());
-    EXPECT_EQ(children(macros, "TreeViewMacros").value(2), QStringLiteral("[Deleted]"));
+    EXPECT_EQ(children(macros, Macros::kTree).value(2), QStringLiteral("[Deleted]"));
     EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"M4"});
     EXPECT_EQ(in<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
               QStringLiteral("Temporizaciones(1)"));
@@ -299,14 +302,14 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     state().clearModified();
     main->showMacrosWindow();
     answer = QMessageBox::Cancel;
-    macros->Image17Click();
+    macros->clearAllMacros();
     EXPECT_EQ(countMacros(state().macroTable), 4);
     EXPECT_FALSE(state().isModified());
     answer = QMessageBox::Yes;
-    macros->Image17Click();
+    macros->clearAllMacros();
     EXPECT_EQ(countMacros(state().macroTable), 0);
     EXPECT_TRUE(state().isModified());
-    EXPECT_TRUE(children(macros, "TreeViewMacros").isEmpty());
+    EXPECT_TRUE(children(macros, Macros::kTree).isEmpty());
     EXPECT_TRUE(children(timings, TimingsWindowNames::kTree).isEmpty());
 }
 
@@ -320,10 +323,10 @@ TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
     const QByteArray timingBytes = bytesOf(state().timingTable);
 
     main->showMacrosWindow();
-    selectNode(macros, "TreeViewMacros", 0);
-    EXPECT_TRUE(in<QCheckBox>(macros, "cb_hidden")->isChecked());
-    selectNode(macros, "TreeViewMacros", -1);
-    EXPECT_TRUE(in<QWidget>(macros, "PanelMacrosInfo")->isVisible());
+    selectNode(macros, Macros::kTree, 0);
+    EXPECT_TRUE(in<QCheckBox>(macros, Macros::kHiddenCheck)->isChecked());
+    selectNode(macros, Macros::kTree, -1);
+    EXPECT_TRUE(in<QWidget>(macros, Macros::kInfoPanel)->isVisible());
     macros->close();
     main->showTimingsWindow();
     selectNode(timings, TimingsWindowNames::kTree, 0);
@@ -382,7 +385,7 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
         const char* suffix = language == ScopedLanguage::English ? "en" : "es";
 
         main->showMacrosWindow();
-        selectNode(macros, "TreeViewMacros", 0);
+        selectNode(macros, Macros::kTree, 0);
         QApplication::processEvents();
         EXPECT_EQ(layoutProblems(macros), QStringList()) << suffix;
         if (!grabs.isEmpty())
@@ -455,15 +458,15 @@ TEST_F(TimingsMacrosWindows, RemovingALineRemovesItsOwnStep)
         macro.step(k).setValue(steps[k].value);
     }
     main->showMacrosWindow();
-    selectNode(macros, "TreeViewMacros", 0);
-    auto* lines = in<QListWidget>(macros, "l_ins");
+    selectNode(macros, Macros::kTree, 0);
+    auto* lines = in<QListWidget>(macros, Macros::kStepList);
     ASSERT_EQ(lines->count(), 3);
     ASSERT_EQ(lines->item(1)->text(), QStringLiteral("1/0/3 -> DPT 5.* (200)"));
 
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier,
                       lines->visualItemRect(lines->item(1)).center());
-    in<QToolButton>(macros, "SpeedButton2")->click();
-    EXPECT_EQ(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
+    in<QToolButton>(macros, Macros::kRemoveStepButton)->click();
+    EXPECT_EQ(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
     const ConstMacroEntry after = macroRecord(std::as_const(state().macroTable), 0);
     EXPECT_EQ(after.stepCount(), 3);
     EXPECT_EQ(after.step(0).address(), 0x0801);
@@ -489,12 +492,12 @@ TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
     markMacroDeleted(state().macroTable, 1);
     const QByteArray stored = bytesOf(state().macroTable);
     main->showMacrosWindow();
-    selectNode(macros, "TreeViewMacros", 1);
-    auto* box = in<QCheckBox>(macros, "cb_hidden");
+    selectNode(macros, Macros::kTree, 1);
+    auto* box = in<QCheckBox>(macros, Macros::kHiddenCheck);
     ASSERT_TRUE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(macros->findChild<QMessageBox*>(QStringLiteral("MacrosMessage")), nullptr);
+    EXPECT_EQ(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
     EXPECT_EQ(bytesOf(state().macroTable), stored);
     EXPECT_FALSE(state().isModified());
     const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
@@ -502,7 +505,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
         macros->grab().save(grabs + QStringLiteral("/macros_deleted.png"));
 
     // A macro that is not deleted takes the change.
-    selectNode(macros, "TreeViewMacros", 0);
+    selectNode(macros, Macros::kTree, 0);
     ASSERT_FALSE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());

@@ -147,7 +147,7 @@ void StartUp::createWindows()
     windows_.individualAddressWindow = new IndividualAddressWindow(state, main);
     windows_.aboutWindow = new AboutWindow(main);
     windows_.dateTimeWindow = new DateTimeWindow(state, main);
-    windows_.formMacros = new TFormMacros(state, main);
+    windows_.macrosWindow = new MacrosWindow(state, main);
     windows_.firmwareUpdateWindow = new FirmwareUpdateWindow(state, main);
     windows_.thermostatEditorWindow = new ThermostatEditorWindow(state, editor_, main);
     windows_.swipeActionsWindow = new SwipeActionsWindow(state, main);
@@ -160,7 +160,7 @@ void StartUp::createWindows()
     windows_.timingsWindow = new TimingsWindow(state, main);
     windows_.locationWindow = new LocationWindow(state, settings_.geolocationHost, main);
     windows_.addressListWindow = new AddressListWindow(state, main);
-    windows_.formPolling = new TFormPolling(state, main);
+    windows_.pollingWindow = new PollingWindow(state, main);
     windows_.remoteDesktopWindow = new RemoteDesktopWindow(state, main);
     windows_.selectPlansRoomsWindow = new SelectPlansRoomsWindow(state, main);
     windows_.copyMoveRoomNodesWindow = new CopyMoveRoomNodesWindow(state, main);

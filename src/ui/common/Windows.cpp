@@ -46,7 +46,7 @@ std::vector<QWidget*> Windows::inOrder() const
             individualAddressWindow,
             aboutWindow,
             dateTimeWindow,
-            formMacros,
+            macrosWindow,
             firmwareUpdateWindow,
             thermostatEditorWindow,
             swipeActionsWindow,
@@ -59,7 +59,7 @@ std::vector<QWidget*> Windows::inOrder() const
             timingsWindow,
             locationWindow,
             addressListWindow,
-            formPolling,
+            pollingWindow,
             remoteDesktopWindow,
             selectPlansRoomsWindow,
             copyMoveRoomNodesWindow};

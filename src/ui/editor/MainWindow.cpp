@@ -244,8 +244,8 @@ void MainWindow::connectWindows()
     if (TimingsWindow* timings = windows_.timingsWindow) {
         // The timings window may stay open beside the windows that change its
         // table: it shows the table again after each of them.
-        if (TFormMacros* macros = windows_.formMacros)
-            connect(macros, &TFormMacros::tablesChanged, timings, &TimingsWindow::reloadFromTables);
+        if (MacrosWindow* macros = windows_.macrosWindow)
+            connect(macros, &MacrosWindow::tablesChanged, timings, &TimingsWindow::reloadFromTables);
         if (TransferWindow* transfer = windows_.transferWindow)
             connect(transfer, &TransferWindow::transferFinished, timings, &TimingsWindow::reloadFromTables);
     }

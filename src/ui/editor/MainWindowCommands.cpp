@@ -544,7 +544,7 @@ void MainWindow::showLocationWindow()
 
 void MainWindow::showMacrosWindow()
 {
-    openModal(windows_.formMacros);
+    openModal(windows_.macrosWindow);
 }
 
 void MainWindow::showTimingsWindow()
@@ -569,7 +569,7 @@ void MainWindow::showFilterWindow()
 
 void MainWindow::showPollingWindow()
 {
-    openModal(windows_.formPolling);
+    openModal(windows_.pollingWindow);
 }
 
 void MainWindow::showFirmwareUpdateWindow()

@@ -9,6 +9,7 @@
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
 #include "ui/objectconfig/GroupAddressField.h"
+#include "ui/scripts/MacrosWindowNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,8 @@
 
 namespace {
 
+using namespace MacrosWindowNames;
+
 // Text colours of the tree: hidden (and deleted) macros orange, the rest grey.
 constexpr int kHighlightColour = 0x33AAFF;
 constexpr int kNeutralColour = 0x6B6B6B;
@@ -47,133 +50,133 @@ T* named(T* widget, const char* name)
 
 }  // namespace
 
-TFormMacros::TFormMacros(ProjectState& state, QWidget* parent)
+MacrosWindow::MacrosWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state), controller_(state), question_(&askWithBox)
 {
-    setObjectName(QStringLiteral("MacrosWindow"));
+    setObjectName(QLatin1String(kWindow));
     setWindowTitle(translate("Macros"));
     buildControls();
 }
 
-void TFormMacros::buildControls()
+void MacrosWindow::buildControls()
 {
-    TreeViewMacros = named(new QTreeWidget(this), "TreeViewMacros");
-    TreeViewMacros->setHeaderHidden(true);
-    TreeViewMacros->setMinimumWidth(200);
-    TreeViewMacros->setContextMenuPolicy(Qt::CustomContextMenu);
-    TreeViewMacros->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    macrosRoot = new QTreeWidgetItem(TreeViewMacros, {translate("Macros") + QStringLiteral("(0)")});
-    macrosRoot->setForeground(0, vclColor(kNeutralColour));
+    tree_ = named(new QTreeWidget(this), kTree);
+    tree_->setHeaderHidden(true);
+    tree_->setMinimumWidth(200);
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    root_ = new QTreeWidgetItem(tree_, {translate("Macros") + QStringLiteral("(0)")});
+    root_->setForeground(0, vclColor(kNeutralColour));
 
-    PopupMenuMacros = named(new QMenu(this), "PopupMenuMacros");
+    treeMenu_ = named(new QMenu(this), kTreeMenu);
     struct Item {
         const char* name;
         const char* text;
-        void (TFormMacros::*handler)();
+        void (MacrosWindow::*handler)();
     };
-    for (const Item& item : {Item{"Aadirmacro1", "Añadir macro", &TFormMacros::Aadirmacro1Click},
-                             Item{"Eliminarmacro1", "Eliminar macro", &TFormMacros::Eliminarmacro1Click},
-                             Item{"Cambiarnombre1", "Cambiar nombre", &TFormMacros::Cambiarnombre1Click}}) {
-        QAction* action = PopupMenuMacros->addAction(translate(QString::fromUtf8(item.text)));
+    for (const Item& item : {Item{kAddMacroItem, "Añadir macro", &MacrosWindow::addMacro},
+                             Item{kDeleteMacroItem, "Eliminar macro", &MacrosWindow::deleteMacro},
+                             Item{kRenameMacroItem, "Cambiar nombre", &MacrosWindow::renameMacro}}) {
+        QAction* action = treeMenu_->addAction(translate(QString::fromUtf8(item.text)));
         action->setObjectName(QLatin1String(item.name));
         connect(action, &QAction::triggered, this, guarded(this, [this, handler = item.handler] { (this->*handler)(); }));
     }
-    connect(TreeViewMacros, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenuMacros->popup(TreeViewMacros->viewport()->mapToGlobal(at)); });
-    connect(TreeViewMacros, &QTreeWidget::itemSelectionChanged, this,
+    connect(tree_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { treeMenu_->popup(tree_->viewport()->mapToGlobal(at)); });
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this,
             guarded(this, [this] { treeSelectionChanged(); }));
-    connect(TreeViewMacros, &QTreeWidget::itemChanged, this,
+    connect(tree_, &QTreeWidget::itemChanged, this,
             guarded(this, [this](QTreeWidgetItem* item, int) { itemRenamed(item); }));
 
     editArea_ = new QStackedWidget(this);
     QWidget* editor = buildEditor();
-    PanelMacrosInfo = named(new QFrame(this), "PanelMacrosInfo");
+    infoPanel_ = named(new QFrame(this), kInfoPanel);
     // The first page a stack takes is shown at once, which polishes and lays
     // out all it holds while the window is still hidden: the notice goes in
     // first, still empty, and the editor is put before it, hidden, as page 0.
-    editArea_->addWidget(PanelMacrosInfo);
-    LabelMacrosInfo = named(new QLabel(PanelMacrosInfo), "LabelMacrosInfo");
-    LabelMacrosInfo->setText(
+    editArea_->addWidget(infoPanel_);
+    infoLabel_ = named(new QLabel(infoPanel_), kInfoLabel);
+    infoLabel_->setText(
         translate("Para añadir una nueva macro\nbotón derecho sobre el árbol de la izquierda"));
-    LabelMacrosInfo->setAlignment(Qt::AlignCenter);
-    LabelMacrosInfo->setWordWrap(true);
-    auto* infoLayout = new QVBoxLayout(PanelMacrosInfo);
-    infoLayout->addWidget(LabelMacrosInfo);
+    infoLabel_->setAlignment(Qt::AlignCenter);
+    infoLabel_->setWordWrap(true);
+    auto* infoLayout = new QVBoxLayout(infoPanel_);
+    infoLayout->addWidget(infoLabel_);
     editArea_->insertWidget(0, editor);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(TreeViewMacros, 2);
+    layout->addWidget(tree_, 2);
     layout->addWidget(editArea_, 3);
     resize(720, 460);
 }
 
-QWidget* TFormMacros::buildEditor()
+QWidget* MacrosWindow::buildEditor()
 {
     auto* editor = new QWidget(this);
-    l_name = named(new QLabel(editor), "l_name");
-    QFont bold = l_name->font();
+    nameLabel_ = named(new QLabel(editor), kNameLabel);
+    QFont bold = nameLabel_->font();
     bold.setBold(true);
-    l_name->setFont(bold);
-    cb_hidden = named(new QCheckBox(translate("Oculta"), editor), "cb_hidden");
-    connect(cb_hidden, &QCheckBox::toggled, this, guarded(this, [this](bool on) { hiddenToggled(on); }));
+    nameLabel_->setFont(bold);
+    hiddenCheck_ = named(new QCheckBox(translate("Oculta"), editor), kHiddenCheck);
+    connect(hiddenCheck_, &QCheckBox::toggled, this, guarded(this, [this](bool on) { hiddenToggled(on); }));
 
-    addressField_ = new GroupAddressField(QStringLiteral("Label_1"), QStringLiteral("LabeledEdit1"), editor);
+    addressField_ = new GroupAddressField(QLatin1String(kAddressNames), QLatin1String(kAddressEdit), editor);
     // The caption keeps its orange once a name showed; the names follow the project's import.
     addressField_->setDefaultCaption(QStringLiteral("Dirección de accionamiento"));
     addressField_->setKeepsHighlight(true);
     addressField_->refillNamesFrom(state_);
     connect(addressField_->edit(), &QLineEdit::textChanged, this, [this] { clearRefusedMarks(); });
 
-    ComboBoxTipoDato = named(new QComboBox(editor), "ComboBoxTipoDato");
+    typeCombo_ = named(new QComboBox(editor), kTypeCombo);
     for (int i = 0; i < OfferedTypeValues::kCount; ++i)
-        ComboBoxTipoDato->addItem(OfferedTypeValues::itemText(i));
-    connect(ComboBoxTipoDato, &QComboBox::currentIndexChanged, this,
-            guarded(this, [this] { valueTextChanged(EditValorDato->text()); }));
-    connect(ComboBoxTipoDato, &QComboBox::activated, this, guarded(this, [this](int i) { typeChosen(i); }));
+        typeCombo_->addItem(OfferedTypeValues::itemText(i));
+    connect(typeCombo_, &QComboBox::currentIndexChanged, this,
+            guarded(this, [this] { valueTextChanged(valueEdit_->text()); }));
+    connect(typeCombo_, &QComboBox::activated, this, guarded(this, [this](int i) { typeChosen(i); }));
 
-    EditValorDato = named(new QLineEdit(QStringLiteral("0"), editor), "EditValorDato");
-    connect(EditValorDato, &QLineEdit::textChanged, this,
+    valueEdit_ = named(new QLineEdit(QStringLiteral("0"), editor), kValueEdit);
+    connect(valueEdit_, &QLineEdit::textChanged, this,
             guarded(this, [this](const QString& text) { valueTextChanged(text); }));
 
-    SpeedButton1 = named(new QToolButton(editor), "SpeedButton1");
-    SpeedButton1->setText(translate("Añadir paso"));
-    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded(this, [this] { SpeedButton1Click(); }));
-    SpeedButton2 = named(new QToolButton(editor), "SpeedButton2");
-    SpeedButton2->setText(translate("Eliminar paso"));
-    connect(SpeedButton2, &QToolButton::clicked, this, guarded(this, [this] { SpeedButton2Click(); }));
+    addStepButton_ = named(new QToolButton(editor), kAddStepButton);
+    addStepButton_->setText(translate("Añadir paso"));
+    addStepButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(addStepButton_, &QToolButton::clicked, this, guarded(this, [this] { addStep(); }));
+    removeStepButton_ = named(new QToolButton(editor), kRemoveStepButton);
+    removeStepButton_->setText(translate("Eliminar paso"));
+    connect(removeStepButton_, &QToolButton::clicked, this, guarded(this, [this] { removeStep(); }));
 
-    l_ins = named(new QListWidget(editor), "l_ins");
+    stepList_ = named(new QListWidget(editor), kStepList);
 
-    Panel1 = named(new QWidget(editor), "Panel1");
-    Image17 = named(new QToolButton(Panel1), "Image17");
-    Image17->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    connect(Image17, &QToolButton::clicked, this, guarded(this, [this] { Image17Click(); }));
-    Label1 = named(new QLabel(translate("Borrar todo"), Panel1), "Label1");
-    auto* clearLayout = new QHBoxLayout(Panel1);
+    clearAllPanel_ = named(new QWidget(editor), kClearAllPanel);
+    clearAllButton_ = named(new QToolButton(clearAllPanel_), kClearAllButton);
+    clearAllButton_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    connect(clearAllButton_, &QToolButton::clicked, this, guarded(this, [this] { clearAllMacros(); }));
+    clearAllCaption_ = named(new QLabel(translate("Borrar todo"), clearAllPanel_), kClearAllCaption);
+    auto* clearLayout = new QHBoxLayout(clearAllPanel_);
     clearLayout->setContentsMargins(0, 0, 0, 0);
-    clearLayout->addWidget(Image17);
-    clearLayout->addWidget(Label1);
+    clearLayout->addWidget(clearAllButton_);
+    clearLayout->addWidget(clearAllCaption_);
     clearLayout->addStretch();
-    Panel1->hide();  // the clear-all command is not offered
+    clearAllPanel_->hide();  // the clear-all command is not offered
 
     auto* head = new QHBoxLayout();
-    head->addWidget(l_name, 1);
-    head->addWidget(cb_hidden);
+    head->addWidget(nameLabel_, 1);
+    head->addWidget(hiddenCheck_);
 
     auto* form = new QFormLayout();
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(named(new QLabel(translate("Dirección de grupo"), editor), "LabelDireccion"), addressField_);
-    form->addRow(named(new QLabel(translate("Tipo"), editor), "LabelTipo"), ComboBoxTipoDato);
-    form->addRow(named(new QLabel(translate("Valor"), editor), "LabelValor"), EditValorDato);
+    form->addRow(named(new QLabel(translate("Dirección de grupo"), editor), kAddressCaption), addressField_);
+    form->addRow(named(new QLabel(translate("Tipo"), editor), kTypeCaption), typeCombo_);
+    form->addRow(named(new QLabel(translate("Valor"), editor), kValueCaption), valueEdit_);
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    buttons->addWidget(SpeedButton1);
-    buttons->addWidget(SpeedButton2);
+    buttons->addWidget(addStepButton_);
+    buttons->addWidget(removeStepButton_);
 
     auto* layout = new QVBoxLayout(editor);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -181,19 +184,19 @@ QWidget* TFormMacros::buildEditor()
     layout->addLayout(head);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    layout->addWidget(l_ins, 1);
-    layout->addWidget(Panel1);
+    layout->addWidget(stepList_, 1);
+    layout->addWidget(clearAllPanel_);
     return editor;
 }
 
-void TFormMacros::showEvent(QShowEvent* event)
+void MacrosWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     runGuarded(this, [this] {
         showOwnTexts();
         filling_ = true;
-        ComboBoxTipoDato->setCurrentIndex(0);
-        EditValorDato->setText(QStringLiteral("0"));
+        typeCombo_->setCurrentIndex(0);
+        valueEdit_->setText(QStringLiteral("0"));
         addressField_->setAddress(0);
         filling_ = false;
         fillTree();
@@ -201,73 +204,73 @@ void TFormMacros::showEvent(QShowEvent* event)
     });
 }
 
-void TFormMacros::showOwnTexts()
+void MacrosWindow::showOwnTexts()
 {
     // The language pass does not know these: they follow the language at every showing.
     QComboBox* names = addressField_->combo();
     names->setMinimumWidth(names->fontMetrics().horizontalAdvance(addressField_->defaultCaption()) + 40);
     QLineEdit* address = addressField_->edit();
     address->setMinimumWidth(address->fontMetrics().horizontalAdvance(QStringLiteral("31/7/255")) + 20);
-    findChild<QLabel*>(QStringLiteral("LabelDireccion"))->setText(translate("Dirección de grupo"));
-    findChild<QLabel*>(QStringLiteral("LabelTipo"))->setText(translate("Tipo"));
-    findChild<QLabel*>(QStringLiteral("LabelValor"))->setText(translate("Valor"));
-    SpeedButton1->setText(translate("Añadir paso"));
-    SpeedButton2->setText(translate("Eliminar paso"));
+    findChild<QLabel*>(QLatin1String(kAddressCaption))->setText(translate("Dirección de grupo"));
+    findChild<QLabel*>(QLatin1String(kTypeCaption))->setText(translate("Tipo"));
+    findChild<QLabel*>(QLatin1String(kValueCaption))->setText(translate("Valor"));
+    addStepButton_->setText(translate("Añadir paso"));
+    removeStepButton_->setText(translate("Eliminar paso"));
 }
 
-void TFormMacros::fillTree()
+void MacrosWindow::fillTree()
 {
-    const QSignalBlocker block(TreeViewMacros);
+    const QSignalBlocker block(tree_);
     const int selected = controller_.selected();
-    qDeleteAll(macrosRoot->takeChildren());
+    qDeleteAll(root_->takeChildren());
     const std::vector<MacroEditorController::Entry> entries = controller_.entries();
     for (const MacroEditorController::Entry& entry : entries) {
-        auto* item = new QTreeWidgetItem(macrosRoot, {entry.name});
+        auto* item = new QTreeWidgetItem(root_, {entry.name});
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setForeground(0, vclColor(entry.highlighted ? kHighlightColour : kNeutralColour));
     }
-    macrosRoot->setText(0, controller_.rootText());
-    TreeViewMacros->expandAll();
-    if (selected >= 0 && selected < macrosRoot->childCount())
-        TreeViewMacros->setCurrentItem(macrosRoot->child(selected));
+    root_->setText(0, controller_.rootText());
+    tree_->expandAll();
+    if (selected >= 0 && selected < root_->childCount())
+        tree_->setCurrentItem(root_->child(selected));
     else
-        TreeViewMacros->setCurrentItem(nullptr);
+        tree_->setCurrentItem(nullptr);
 }
 
-void TFormMacros::showMacro()
+void MacrosWindow::showMacro()
 {
-    macrosRoot->setText(0, controller_.rootText());
+    root_->setText(0, controller_.rootText());
     if (!controller_.hasSelection()) {
-        editArea_->setCurrentWidget(PanelMacrosInfo);
+        editArea_->setCurrentWidget(infoPanel_);
         return;
     }
     filling_ = true;
     editArea_->setCurrentIndex(0);
-    l_name->setText(controller_.selectedName());
-    cb_hidden->setChecked(controller_.selectedHidden());
-    const int line = l_ins->currentRow();
-    l_ins->clear();
-    l_ins->addItems(controller_.stepLines());
-    if (line >= 0 && line < l_ins->count())
-        l_ins->setCurrentRow(line);
+    nameLabel_->setText(controller_.selectedName());
+    hiddenCheck_->setChecked(controller_.selectedHidden());
+    const int line = stepList_->currentRow();
+    stepList_->clear();
+    stepList_->addItems(controller_.stepLines());
+    if (line >= 0 && line < stepList_->count())
+        stepList_->setCurrentRow(line);
     filling_ = false;
 }
 
-void TFormMacros::treeSelectionChanged()
+void MacrosWindow::treeSelectionChanged()
 {
-    QTreeWidgetItem* item = TreeViewMacros->currentItem();
-    const bool isMacro = item && item->parent() == macrosRoot;
-    controller_.select(isMacro ? macrosRoot->indexOfChild(item) : -1);
-    l_ins->clear();
+    QTreeWidgetItem* item = tree_->currentItem();
+    const bool isMacro = item && item->parent() == root_;
+    controller_.select(isMacro ? root_->indexOfChild(item) : -1);
+    stepList_->clear();
     showMacro();
 }
 
-void TFormMacros::Aadirmacro1Click()
+void MacrosWindow::addMacro()
 {
     report(controller_.addMacro());
 }
 
-void TFormMacros::Eliminarmacro1Click()
+void MacrosWindow::deleteMacro()
 {
     if (!controller_.hasSelection())
         return;
@@ -278,20 +281,20 @@ void TFormMacros::Eliminarmacro1Click()
     report(controller_.deleteSelected());
 }
 
-void TFormMacros::Cambiarnombre1Click()
+void MacrosWindow::renameMacro()
 {
     if (!controller_.hasSelection())
         return;
-    TreeViewMacros->editItem(macrosRoot->child(controller_.selected()));
+    tree_->editItem(root_->child(controller_.selected()));
 }
 
-void TFormMacros::itemRenamed(QTreeWidgetItem* item)
+void MacrosWindow::itemRenamed(QTreeWidgetItem* item)
 {
-    if (!item || item->parent() != macrosRoot || macrosRoot->indexOfChild(item) != controller_.selected())
+    if (!item || item->parent() != root_ || root_->indexOfChild(item) != controller_.selected())
         return;
     const RuleOutcome outcome = controller_.rename(item->text(0));
     if (outcome.changed) {
-        l_name->setText(controller_.selectedName());
+        nameLabel_->setText(controller_.selectedName());
         emit tablesChanged();
     }
     // The item is still inside its own change notification: the tree is rebuilt
@@ -300,10 +303,10 @@ void TFormMacros::itemRenamed(QTreeWidgetItem* item)
                            fillTree();
                            showMacro();
                        }));
-    showRuleOutcome(this, outcome, kMacrosMessageName);
+    showRuleOutcome(this, outcome, kMessage);
 }
 
-void TFormMacros::hiddenToggled(bool hidden)
+void MacrosWindow::hiddenToggled(bool hidden)
 {
     if (filling_)
         return;
@@ -313,22 +316,22 @@ void TFormMacros::hiddenToggled(bool hidden)
         showMacro();  // a flag left unchanged (a deleted macro's): the box shows the stored one
 }
 
-void TFormMacros::SpeedButton1Click()
+void MacrosWindow::addStep()
 {
-    report(controller_.addStep(addressField_->edit()->text(), ComboBoxTipoDato->currentIndex(),
-                               EditValorDato->text()));
+    report(
+        controller_.addStep(addressField_->edit()->text(), typeCombo_->currentIndex(), valueEdit_->text()));
 }
 
-void TFormMacros::SpeedButton2Click()
+void MacrosWindow::removeStep()
 {
     int line = -1;
-    const RuleOutcome outcome = controller_.removeStep(l_ins->currentRow(), &line);
+    const RuleOutcome outcome = controller_.removeStep(stepList_->currentRow(), &line);
     report(outcome);
     if (outcome.changed)
-        l_ins->setCurrentRow(line);
+        stepList_->setCurrentRow(line);
 }
 
-void TFormMacros::Image17Click()
+void MacrosWindow::clearAllMacros()
 {
     if (question_(this, MacroEditorController::clearAllQuestion(),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
@@ -336,31 +339,31 @@ void TFormMacros::Image17Click()
     report(controller_.clearAll());
 }
 
-void TFormMacros::valueTextChanged(const QString& text)
+void MacrosWindow::valueTextChanged(const QString& text)
 {
     clearRefusedMarks();
-    const QString checked = OfferedTypeValues::checkValueText(text, ComboBoxTipoDato->currentIndex());
+    const QString checked = OfferedTypeValues::checkValueText(text, typeCombo_->currentIndex());
     if (checked != text)
-        EditValorDato->setText(checked);  // runs this check again on the new text
+        valueEdit_->setText(checked);  // runs this check again on the new text
 }
 
-void TFormMacros::typeChosen(int)
+void MacrosWindow::typeChosen(int)
 {
-    EditValorDato->setText(QStringLiteral("0"));
+    valueEdit_->setText(QStringLiteral("0"));
 }
 
-void TFormMacros::report(const RuleOutcome& outcome)
+void MacrosWindow::report(const RuleOutcome& outcome)
 {
     if (outcome.changed) {
         fillTree();
         showMacro();
         emit tablesChanged();
     }
-    showRuleOutcome(this, outcome, kMacrosMessageName, FocusBlamed::Yes);
+    showRuleOutcome(this, outcome, kMessage, FocusBlamed::Yes);
 }
 
-void TFormMacros::clearRefusedMarks()
+void MacrosWindow::clearRefusedMarks()
 {
-    for (QWidget* edit : {static_cast<QWidget*>(addressField_->edit()), static_cast<QWidget*>(EditValorDato)})
+    for (QWidget* edit : {static_cast<QWidget*>(addressField_->edit()), static_cast<QWidget*>(valueEdit_)})
         markRefused(edit, false);
 }

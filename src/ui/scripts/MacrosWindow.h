@@ -1,3 +1,5 @@
+// The macro editor: the project's macros and the steps each one sends to the bus.
+
 #pragma once
 
 #include "functions/MacroEditorController.h"
@@ -19,20 +21,17 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Object name of the boxes in which the macro editor refuses a command.
-inline constexpr const char* kMacrosMessageName = "MacrosMessage";
-
 // The macro editor: the tree of macros and the steps of the selected one. Every
 // command goes to MacroEditorController and changes the macro table at once.
 // One instance lives from start-up to the end of the run.
-class TFormMacros : public QDialog {
+class MacrosWindow : public QDialog {
     Q_OBJECT
 public:
     // Puts a question with the given buttons and returns the button chosen.
     using Question =
         std::function<QMessageBox::StandardButton(QWidget*, const QString&, QMessageBox::StandardButtons)>;
 
-    explicit TFormMacros(ProjectState& state, QWidget* parent = nullptr);
+    explicit MacrosWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Replaces the message box that asks before deleting (tests answer it themselves).
     void setQuestion(Question question) { question_ = std::move(question); }
@@ -40,12 +39,12 @@ public:
     MacroEditorController& controller() { return controller_; }
 
     // The commands of the window, as its menu, buttons and boxes run them.
-    void Aadirmacro1Click();
-    void Eliminarmacro1Click();
-    void Cambiarnombre1Click();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void Image17Click();
+    void addMacro();
+    void deleteMacro();
+    void renameMacro();
+    void addStep();
+    void removeStep();
+    void clearAllMacros();
 
 signals:
     // The macro or timing table changed (the timings window shows them too).
@@ -73,21 +72,21 @@ private:
     Question question_;
     bool filling_ = false;  // the window sets its controls: no handler writes
 
-    QTreeWidget* TreeViewMacros;
-    QTreeWidgetItem* macrosRoot;
-    QMenu* PopupMenuMacros;
-    QStackedWidget* editArea_;
-    QWidget* PanelMacrosInfo;
-    QLabel* LabelMacrosInfo;
-    QLabel* l_name;
-    QCheckBox* cb_hidden;
-    GroupAddressField* addressField_;
-    QComboBox* ComboBoxTipoDato;
-    QLineEdit* EditValorDato;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
-    QListWidget* l_ins;
-    QWidget* Panel1;
-    QToolButton* Image17;
-    QLabel* Label1;
+    QTreeWidget* tree_ = nullptr;
+    QTreeWidgetItem* root_ = nullptr;
+    QMenu* treeMenu_ = nullptr;
+    QStackedWidget* editArea_ = nullptr;
+    QWidget* infoPanel_ = nullptr;
+    QLabel* infoLabel_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QCheckBox* hiddenCheck_ = nullptr;
+    GroupAddressField* addressField_ = nullptr;
+    QComboBox* typeCombo_ = nullptr;
+    QLineEdit* valueEdit_ = nullptr;
+    QToolButton* addStepButton_ = nullptr;
+    QToolButton* removeStepButton_ = nullptr;
+    QListWidget* stepList_ = nullptr;
+    QWidget* clearAllPanel_ = nullptr;
+    QToolButton* clearAllButton_ = nullptr;
+    QLabel* clearAllCaption_ = nullptr;
 };

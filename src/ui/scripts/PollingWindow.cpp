@@ -1,5 +1,7 @@
 #include "ui/scripts/PollingWindow.h"
 
+#include "ui/scripts/PollingWindowNames.h"
+
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
@@ -13,6 +15,8 @@
 
 namespace {
 
+using namespace PollingWindowNames;
+
 QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -22,38 +26,38 @@ QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
 
 }  // namespace
 
-TFormPolling::TFormPolling(ProjectState& state, QWidget* parent)
+PollingWindow::PollingWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state), controller_(state)
 {
-    setObjectName(QStringLiteral("PollingWindow"));
+    setObjectName(QLatin1String(kWindow));
     setWindowTitle(translate("Polling"));
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    auto* heading = namedLabel("l_name", QStringLiteral("Polling"), this);
+    auto* heading = namedLabel(kHeading, QStringLiteral("Polling"), this);
     layout->addWidget(heading);
 
     initialPolling_ = new QCheckBox(translate("Habilitar polling inicial"), this);
-    initialPolling_->setObjectName(QStringLiteral("CheckBox"));
+    initialPolling_->setObjectName(QLatin1String(kInitialPollingCheck));
     layout->addWidget(initialPolling_, 0, Qt::AlignLeft);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    auto* timer = namedLabel("lbl_timer", translate("Tiempo entre polling"), this);
+    auto* timer = namedLabel(kMinutesCaption, translate("Tiempo entre polling"), this);
     minutes_ = new QLineEdit(this);
-    minutes_->setObjectName(QStringLiteral("edit_min"));
+    minutes_->setObjectName(QLatin1String(kMinutesEdit));
     minutes_->setMaximumWidth(minutes_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
     timer->setBuddy(minutes_);
     row->addWidget(timer);
     row->addWidget(minutes_);
-    row->addWidget(namedLabel("Label1", translate("minutos"), this));
+    row->addWidget(namedLabel(kMinutesUnit, translate("minutos"), this));
     row->addStretch(1);
     layout->addLayout(row);
 
     // The red marker of a minutes text that is not a number.
-    marker_ = namedLabel("lbl_conv_error", translate("Número no valido"), this);
+    marker_ = namedLabel(kNotANumberMarker, translate("Número no valido"), this);
     QPalette red = marker_->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     marker_->setPalette(red);
@@ -66,7 +70,7 @@ TFormPolling::TFormPolling(ProjectState& state, QWidget* parent)
     resize(sizeHint().expandedTo(QSize(360, 180)));
 }
 
-void TFormPolling::showEvent(QShowEvent* event)
+void PollingWindow::showEvent(QShowEvent* event)
 {
     // The controls show the project's setting, which opening a project replaces.
     {
@@ -81,7 +85,7 @@ void TFormPolling::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TFormPolling::checkMinutes(const QString& text)
+void PollingWindow::checkMinutes(const QString& text)
 {
     switch (controller_.setMinutes(text)) {
     case PollingController::Check::Valid:
@@ -92,16 +96,16 @@ void TFormPolling::checkMinutes(const QString& text)
         break;
     case PollingController::Check::ResetToOne:
         marker_->hide();
-        showMessage(this, QMessageBox::Warning, PollingController::notPositiveMessage(), kPollingMessageName);
+        showMessage(this, QMessageBox::Warning, PollingController::notPositiveMessage(), kMessage);
         minutes_->setText(QStringLiteral("1"));  // checked again, as any change
         break;
     }
 }
 
-void TFormPolling::done(int result)
+void PollingWindow::done(int result)
 {
     if (!marker_->isHidden()) {
-        showMessage(this, QMessageBox::Warning, PollingController::closeRefusedMessage(), kPollingMessageName);
+        showMessage(this, QMessageBox::Warning, PollingController::closeRefusedMessage(), kMessage);
         return;
     }
     QDialog::done(result);

@@ -1,3 +1,5 @@
+// The polling window: whether the panel polls the bus at start-up, and how many minutes between pollings.
+
 #pragma once
 
 #include "functions/PollingController.h"
@@ -9,17 +11,14 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-// Object name of the boxes the polling window shows.
-inline constexpr const char* kPollingMessageName = "PollingMessage";
-
 // The polling setting: initial polling and the minutes between pollings. The
 // controls edit the project's setting directly (no OK or Cancel); the window
 // does not close while the minutes are not a valid number. One instance
 // lives from start-up to the end of the run.
-class TFormPolling : public QDialog {
+class PollingWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormPolling(ProjectState& state, QWidget* parent = nullptr);
+    explicit PollingWindow(ProjectState& state, QWidget* parent = nullptr);
 
     // Refused, with a message, while the minutes are marked as not a number.
     void done(int result) override;
