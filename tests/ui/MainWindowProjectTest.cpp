@@ -509,7 +509,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
         {"Macros1", [](const Windows& w) -> QWidget* { return w.macrosWindow; }, false, true},
         {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.timingsWindow; }, false, false},
         {"Puertaslgicas1", [](const Windows& w) -> QWidget* { return w.logicGatesWindow; }, false, false},
-        {"Scripts1", [](const Windows& w) -> QWidget* { return w.formScripts; }, false, true},
+        {"Scripts1", [](const Windows& w) -> QWidget* { return w.scriptsWindow; }, false, true},
         {"Filtrado1", [](const Windows& w) -> QWidget* { return w.busFilterWindow; }, false, true},
         {"Polling1", [](const Windows& w) -> QWidget* { return w.pollingWindow; }, false, true},
         {"Actualizar1", [](const Windows& w) -> QWidget* { return w.firmwareUpdateWindow; }, false, true},

@@ -7,6 +7,7 @@
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/scripts/ScriptsWindow.h"
+#include "ui/scripts/ScriptsWindowNames.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +20,8 @@
 
 namespace {
 
+using namespace ScriptsWindowNames;
+
 
 QByteArray fileBytes(const QString& path)
 {
@@ -28,7 +31,7 @@ QByteArray fileBytes(const QString& path)
 
 class ScriptsRoadTest : public LoopbackPanelFixture {
 protected:
-    TFormScripts* scripts() { return windows().formScripts; }
+    ScriptsWindow* scripts() { return windows().scriptsWindow; }
     template <class T>
     T* inScripts(const char* name)
     {
@@ -38,14 +41,14 @@ protected:
     }
     QTreeWidgetItem* scriptNode(int position)
     {
-        return inScripts<QTreeWidget>("tv_scripts")->topLevelItem(0)->child(position);
+        return inScripts<QTreeWidget>(kTree)->topLevelItem(0)->child(position);
     }
     void openScripts()
     {
         menuItem("Scripts1")->trigger();
         ASSERT_TRUE(scripts()->isVisible());
     }
-    void select(int position) { inScripts<QTreeWidget>("tv_scripts")->setCurrentItem(scriptNode(position)); }
+    void select(int position) { inScripts<QTreeWidget>(kTree)->setCurrentItem(scriptNode(position)); }
     void typeInto(QWidget* control, const QString& keys)
     {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -64,9 +67,9 @@ protected:
     QString writeScript(int position, const QString& code)
     {
         select(position);
-        typeInto(inScripts<QPlainTextEdit>("editor"), code);
-        QTest::mouseClick(inScripts<QToolButton>("SpeedButtonOk"), Qt::LeftButton);
-        return inScripts<QPlainTextEdit>("memo_log")->toPlainText();
+        typeInto(inScripts<QPlainTextEdit>(kEditor), code);
+        QTest::mouseClick(inScripts<QToolButton>(kSaveAndCompileButton), Qt::LeftButton);
+        return inScripts<QPlainTextEdit>(kLog)->toPlainText();
     }
 };
 
@@ -79,13 +82,13 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
 
     openScripts();
     for (int i = 0; i < 3; ++i)
-        inScripts<QAction>("Aadirmacro1")->trigger();
+        inScripts<QAction>(kAddScriptItem)->trigger();
     EXPECT_TRUE(writeScript(0, "enciende o1;").endsWith("SUCCESS"));
 
     // The second runs at start-up and on 1/2/3.
     select(1);
-    typeInto(inScripts<QLineEdit>("edit_address"), "1/2/3");
-    QTest::mouseClick(inScripts<QCheckBox>("cb_start"), Qt::LeftButton);
+    typeInto(inScripts<QLineEdit>(kAddressEdit), "1/2/3");
+    QTest::mouseClick(inScripts<QCheckBox>(kStartCheck), Qt::LeftButton);
     EXPECT_TRUE(writeScript(1, "apaga o1;\nenciende o2;").endsWith("SUCCESS"));
 
     // The third fails first, then is mended.
@@ -107,12 +110,12 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     control<QToolButton>("SpeedButtonOpenProject")->click();
     ASSERT_EQ(state().projectFilePath, path);
     openScripts();
-    EXPECT_EQ(inScripts<QTreeWidget>("tv_scripts")->topLevelItem(0)->text(0), QStringLiteral("Scripts(3)"));
+    EXPECT_EQ(inScripts<QTreeWidget>(kTree)->topLevelItem(0)->text(0), QStringLiteral("Scripts(3)"));
     select(1);
     EXPECT_EQ(scriptNode(1)->text(0), QStringLiteral("Script2"));
-    EXPECT_EQ(inScripts<QPlainTextEdit>("editor")->toPlainText(), QStringLiteral("apaga o1;\nenciende o2;"));
-    EXPECT_EQ(inScripts<QLineEdit>("edit_address")->text(), QStringLiteral("1/2/3"));
-    EXPECT_TRUE(inScripts<QCheckBox>("cb_start")->isChecked());
+    EXPECT_EQ(inScripts<QPlainTextEdit>(kEditor)->toPlainText(), QStringLiteral("apaga o1;\nenciende o2;"));
+    EXPECT_EQ(inScripts<QLineEdit>(kAddressEdit)->text(), QStringLiteral("1/2/3"));
+    EXPECT_TRUE(inScripts<QCheckBox>(kStartCheck)->isChecked());
     EXPECT_EQ(scriptNode(2)->text(0), QString());
     EXPECT_EQ(state().Scripts[2].Name, QString());
     scripts()->close();
@@ -120,7 +123,7 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
 
     // The dump: one file per script, the start-up one numbered 90, with its
     // address in the first two bytes; the compiler's lines reach the log.
-    const QString logBefore = inScripts<QPlainTextEdit>("memo_log")->toPlainText();
+    const QString logBefore = inScripts<QPlainTextEdit>(kLog)->toPlainText();
     ASSERT_TRUE(dumpToLoopback())
         << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
@@ -134,7 +137,7 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     EXPECT_EQ(first.left(2), QByteArray("\x00\x00", 2));
     EXPECT_EQ(startup.left(2), QByteArray("\x0A\x03", 2));
     EXPECT_FALSE(QFile::exists(server.localPath(QStringLiteral("/Domvirel/script_01.data"))));
-    const QString logAfter = inScripts<QPlainTextEdit>("memo_log")->toPlainText();
+    const QString logAfter = inScripts<QPlainTextEdit>(kLog)->toPlainText();
     EXPECT_TRUE(logAfter.startsWith(logBefore));
     EXPECT_EQ(logAfter.mid(logBefore.size()).count(QStringLiteral("Semantic is correct")), 3)
         << logAfter.mid(logBefore.size()).toStdString();

@@ -2,6 +2,7 @@
 // editor with its line column, the execution address and start-up flag, the
 // two compile commands and the debug area; and how it looks in both languages.
 #include "ui/scripts/ScriptsWindow.h"
+#include "ui/scripts/ScriptsWindowNames.h"
 
 #include "core/ProjectState.h"
 #include "functions/ScriptTemplates.h"
@@ -31,13 +32,15 @@
 
 namespace {
 
+using namespace ScriptsWindowNames;
+
 class ScriptsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         buildTranslations();
         state.importedGroupAddresses = {{QStringLiteral("Luz salón"), 2563}};
-        window = std::make_unique<TFormScripts>(state, book);
+        window = std::make_unique<ScriptsWindow>(state, book);
         window->show();
     }
     void TearDown() override
@@ -54,10 +57,10 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QTreeWidget* tree() { return control<QTreeWidget>("tv_scripts"); }
+    QTreeWidget* tree() { return control<QTreeWidget>(kTree); }
     QTreeWidgetItem* root() { return tree()->topLevelItem(0); }
-    QPlainTextEdit* editor() { return control<QPlainTextEdit>("editor"); }
-    QString log() { return control<QPlainTextEdit>("memo_log")->toPlainText(); }
+    QPlainTextEdit* editor() { return control<QPlainTextEdit>(kEditor); }
+    QString log() { return control<QPlainTextEdit>(kLog)->toPlainText(); }
     void menu(const char* item) { control<QAction>(item)->trigger(); }
     // A click on the script at `position` (-1: the root).
     void select(int position) { tree()->setCurrentItem(position < 0 ? root() : root()->child(position)); }
@@ -76,16 +79,16 @@ protected:
     }
     void typeAddress(const QString& text)
     {
-        auto* edit = control<QLineEdit>("edit_address");
+        auto* edit = control<QLineEdit>(kAddressEdit);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
     void saveAndCompile(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::mouseClick(control<QToolButton>("SpeedButtonOk"), Qt::LeftButton, modifiers);
+        QTest::mouseClick(control<QToolButton>(kSaveAndCompileButton), Qt::LeftButton, modifiers);
     }
-    QMessageBox* message() { return window->findChild<QMessageBox*>(QLatin1String(kScriptsMessageName)); }
+    QMessageBox* message() { return window->findChild<QMessageBox*>(kMessage); }
     void closeMessages()
     {
         for (QMessageBox* box : window->findChildren<QMessageBox*>())
@@ -101,34 +104,34 @@ protected:
 
     ProjectState state;
     CompileLogBook book;
-    std::unique_ptr<TFormScripts> window;
+    std::unique_ptr<ScriptsWindow> window;
 };
 
 TEST_F(ScriptsWindowTest, ScriptsAreAddedEditedAndCompiled)
 {
     EXPECT_EQ(root()->text(0), QStringLiteral("Scripts(0)"));
-    EXPECT_FALSE(control<QScrollArea>("ScrollBox1")->isVisible());
+    EXPECT_FALSE(control<QScrollArea>(kEditingArea)->isVisible());
     for (int i = 0; i < 3; ++i)
-        menu("Aadirmacro1");
+        menu(kAddScriptItem);
     EXPECT_EQ(root()->text(0), QStringLiteral("Scripts(3)"));
     EXPECT_EQ(labels(), (QStringList{"Script1", "Script2", "Script3"}));
     EXPECT_TRUE(state.isModified());
 
     // The first script: code, an imported address and the start-up flag.
     select(0);
-    ASSERT_TRUE(control<QScrollArea>("ScrollBox1")->isVisible());
+    ASSERT_TRUE(control<QScrollArea>(kEditingArea)->isVisible());
     typeCode(QStringLiteral("enciende o1;\n\tapaga o2;"));
-    EXPECT_EQ(control<QStatusBar>("sb_editor")->currentMessage(), QStringLiteral("Line: 2"));
-    EXPECT_EQ(control<QPlainTextEdit>("editor_lines")->toPlainText(), QStringLiteral("1  \n2  \n3  "));
+    EXPECT_EQ(control<QStatusBar>(kEditorStatusBar)->currentMessage(), QStringLiteral("Line: 2"));
+    EXPECT_EQ(control<QPlainTextEdit>(kLineNumbers)->toPlainText(), QStringLiteral("1  \n2  \n3  "));
     typeAddress(QStringLiteral("1/2/3"));
-    EXPECT_EQ(control<QComboBox>("cb_address")->currentText(), QStringLiteral("Luz salón"));
-    QTest::mouseClick(control<QCheckBox>("cb_start"), Qt::LeftButton);
+    EXPECT_EQ(control<QComboBox>(kAddressNames)->currentText(), QStringLiteral("Luz salón"));
+    QTest::mouseClick(control<QCheckBox>(kStartCheck), Qt::LeftButton);
     EXPECT_EQ(state.Scripts[0].Start, 1);
     EXPECT_EQ(root()->child(0)->foreground(0).color(), vclColor(0x33AAFF));
     EXPECT_EQ(root()->child(1)->foreground(0).color(), vclColor(0x6B6B6B));
 
     saveAndCompile();
-    EXPECT_TRUE(control<QWidget>("panel_debug")->isVisible());
+    EXPECT_TRUE(control<QWidget>(kDebugPanel)->isVisible());
     EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;\n\tapaga o2;"));
     EXPECT_EQ(state.Scripts[0].Address, 0);  // stored on the next selection, not here
     EXPECT_EQ(book.entries().last(), QStringLiteral("SUCCESS"));
@@ -151,22 +154,22 @@ TEST_F(ScriptsWindowTest, ScriptsAreAddedEditedAndCompiled)
     // Back to the first: everything stored is shown again.
     select(0);
     EXPECT_EQ(editor()->toPlainText(), QStringLiteral("enciende o1;\n\tapaga o2;"));
-    EXPECT_EQ(control<QLineEdit>("edit_address")->text(), QStringLiteral("1/2/3"));
-    EXPECT_TRUE(control<QCheckBox>("cb_start")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(kAddressEdit)->text(), QStringLiteral("1/2/3"));
+    EXPECT_TRUE(control<QCheckBox>(kStartCheck)->isChecked());
     EXPECT_EQ(state.Scripts[1].Code, QStringLiteral("apaga o2;"));  // stored when leaving it
 
     // The debug listing down to the bytes, and the debug area's own buttons.
     saveAndCompile(Qt::ControlModifier);
     EXPECT_TRUE(book.entries().contains(QStringLiteral("Direccion: 2563")));
     EXPECT_TRUE(log().contains(QStringLiteral("001  004  002  000  ")));
-    control<QToolButton>("SpeedButton2")->click();
+    control<QToolButton>(kDebugClearButton)->click();
     EXPECT_TRUE(log().isEmpty());
     EXPECT_TRUE(book.entries().isEmpty());
-    control<QToolButton>("SpeedButton1")->click();
-    EXPECT_FALSE(control<QWidget>("panel_debug")->isVisible());
+    control<QToolButton>(kDebugCloseButton)->click();
+    EXPECT_FALSE(control<QWidget>(kDebugPanel)->isVisible());
 
     // A template replaces the editor's text.
-    auto* templates = control<QComboBox>("cb_template");
+    auto* templates = control<QComboBox>(kTemplateChooser);
     EXPECT_FALSE(templates->isVisible());
     emit templates->activated(2);
     EXPECT_EQ(editor()->toPlainText(), ScriptTemplates::text(1));
@@ -180,7 +183,7 @@ TEST_F(ScriptsWindowTest, ScriptsAreAddedEditedAndCompiled)
 TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
 {
     for (int i = 0; i < 3; ++i)
-        menu("Aadirmacro1");
+        menu(kAddScriptItem);
     select(1);
     typeCode(QStringLiteral("enciende o1;"));
     typeAddress(QStringLiteral("1/2/"));
@@ -190,7 +193,7 @@ TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
     ASSERT_NE(message(), nullptr);
     EXPECT_TRUE(message()->text().contains(QStringLiteral("Dirección de accionamiento"))) << message()->text().toStdString();
     EXPECT_EQ(tree()->currentItem(), root()->child(1));
-    EXPECT_EQ(control<QLineEdit>("edit_address")->text(), QStringLiteral("1/2/"));
+    EXPECT_EQ(control<QLineEdit>(kAddressEdit)->text(), QStringLiteral("1/2/"));
     EXPECT_TRUE(window->findChild<GroupAddressField*>()->isRefused());
     closeMessages();
     window->close();
@@ -217,22 +220,22 @@ TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
     window->hide();
     window->show();
     select(0);
-    QTest::mouseClick(control<QCheckBox>("cb_start"), Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(kStartCheck), Qt::LeftButton);
     ASSERT_NE(message(), nullptr);
-    EXPECT_FALSE(control<QCheckBox>("cb_start")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(kStartCheck)->isChecked());
     EXPECT_EQ(state.Scripts[0].Start, 0);
     closeMessages();
 
     // Deleting the current last script makes the one before it current.
     select(12);
-    menu("Eliminarmacro1");
+    menu(kDeleteScriptItem);
     EXPECT_EQ(root()->text(0), QStringLiteral("Scripts(12)"));
     EXPECT_EQ(tree()->currentItem(), root()->child(11));
     EXPECT_EQ(editor()->toPlainText(), state.Scripts[11].Code);
     // The root: nothing to delete.
     select(-1);
-    EXPECT_FALSE(control<QScrollArea>("ScrollBox1")->isVisible());
-    menu("Eliminarmacro1");
+    EXPECT_FALSE(control<QScrollArea>(kEditingArea)->isVisible());
+    menu(kDeleteScriptItem);
     EXPECT_EQ(state.Scripts.size(), 12u);
 }
 
@@ -240,10 +243,10 @@ TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
 // and not when the button is left before the release; nothing without a script.
 TEST_F(ScriptsWindowTest, SaveAndCompileRunsOnReleaseOverTheButton)
 {
-    auto* button = control<QToolButton>("SpeedButtonOk");
+    auto* button = control<QToolButton>(kSaveAndCompileButton);
     saveAndCompile();
     EXPECT_TRUE(book.entries().isEmpty());
-    menu("Aadirmacro1");
+    menu(kAddScriptItem);
     select(0);
     typeCode(QStringLiteral("enciende o1;"));
     QTest::mouseClick(button, Qt::RightButton);
@@ -271,7 +274,7 @@ TEST_F(ScriptsWindowTest, SaveAndCompileLeavesTheAddress)
         EXPECT_EQ(state.Scripts[0].Code, QStringLiteral("enciende o1;"));
         EXPECT_EQ(state.Scripts[0].Address, 2563);
         EXPECT_EQ(book.entries().last(), QStringLiteral("SUCCESS"));
-        EXPECT_EQ(control<QLineEdit>("edit_address")->text(), text);
+        EXPECT_EQ(control<QLineEdit>(kAddressEdit)->text(), text);
         EXPECT_FALSE(window->findChild<GroupAddressField*>()->isRefused());
     }
     select(1);  // the unfinished address is refused here, as on every selection
@@ -285,8 +288,8 @@ TEST_F(ScriptsWindowTest, SaveAndCompileLeavesTheAddress)
 // A name is taken as typed, a blank one too; only another script's name is refused.
 TEST_F(ScriptsWindowTest, BlankNameIsAccepted)
 {
-    menu("Aadirmacro1");
-    menu("Aadirmacro1");
+    menu(kAddScriptItem);
+    menu(kAddScriptItem);
     select(1);
     root()->child(1)->setText(0, QString());
     EXPECT_EQ(message(), nullptr);
@@ -302,7 +305,7 @@ TEST_F(ScriptsWindowTest, BlankNameIsAccepted)
     closeMessages();
     // The blank-named script is still edited and compiled as any other.
     select(1);
-    EXPECT_TRUE(control<QScrollArea>("ScrollBox1")->isVisible());
+    EXPECT_TRUE(control<QScrollArea>(kEditingArea)->isVisible());
     typeCode(QStringLiteral("apaga o1;"));
     saveAndCompile();
     EXPECT_EQ(state.Scripts[1].Code, QStringLiteral("apaga o1;"));
@@ -312,7 +315,7 @@ TEST_F(ScriptsWindowTest, BlankNameIsAccepted)
 // draws nothing for it: the log looks as it would without the character.
 TEST_F(ScriptsWindowTest, BackspaceInTheLogIsInvisible)
 {
-    menu("Aadirmacro1");
+    menu(kAddScriptItem);
     select(0);
     typeCode(QStringLiteral("enciende o1"));
     saveAndCompile();
@@ -323,7 +326,7 @@ TEST_F(ScriptsWindowTest, BackspaceInTheLogIsInvisible)
     const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
     if (!grabs.isEmpty())
         window->grab().save(grabs + QStringLiteral("/scripts_syntax_error.png"));
-    auto* memo = control<QPlainTextEdit>("memo_log");
+    auto* memo = control<QPlainTextEdit>(kLog);
     const auto picture = [memo] {
         QApplication::processEvents();
         return memo->viewport()->grab().toImage();
@@ -364,13 +367,13 @@ TEST_F(ScriptsWindowTest, LooksRightInBothLanguages)
         window->hide();
         window->show();
         select(0);
-        control<QToolButton>("SpeedButtonOk")->click();
-        QTest::mouseClick(control<QToolButton>("SpeedButtonOk"), Qt::LeftButton);
+        control<QToolButton>(kSaveAndCompileButton)->click();
+        QTest::mouseClick(control<QToolButton>(kSaveAndCompileButton), Qt::LeftButton);
         QApplication::processEvents();
 
-        EXPECT_EQ(control<QLabel>("Label4")->text(), english ? "Run at startup" : "Ejecutar al arranque");
-        EXPECT_EQ(control<QAction>("Aadirmacro1")->text(), english ? "Add script" : "Añadir script");
-        EXPECT_EQ(control<QComboBox>("cb_template")->itemText(0),
+        EXPECT_EQ(control<QLabel>(kStartCaption)->text(), english ? "Run at startup" : "Ejecutar al arranque");
+        EXPECT_EQ(control<QAction>(kAddScriptItem)->text(), english ? "Add script" : "Añadir script");
+        EXPECT_EQ(control<QComboBox>(kTemplateChooser)->itemText(0),
                   english ? "Staircase light (no retrigger)" : "Luz escalera (no retriger)");
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Scripts"));
         for (QLabel* label : window->findChildren<QLabel*>()) {

@@ -152,7 +152,7 @@ void StartUp::createWindows()
     windows_.thermostatEditorWindow = new ThermostatEditorWindow(state, editor_, main);
     windows_.swipeActionsWindow = new SwipeActionsWindow(state, main);
     windows_.paletteWindow = new PaletteWindow(state, main);
-    windows_.formScripts = new TFormScripts(state, compileLog_, main);
+    windows_.scriptsWindow = new ScriptsWindow(state, compileLog_, main);
     windows_.busFilterWindow = new BusFilterWindow(state, main);
     windows_.updateFinderWindow = new UpdateFinderWindow(state, main);
     windows_.selectProjectWindow = new SelectProjectWindow(state, main);

@@ -51,7 +51,7 @@ std::vector<QWidget*> Windows::inOrder() const
             thermostatEditorWindow,
             swipeActionsWindow,
             paletteWindow,
-            formScripts,
+            scriptsWindow,
             busFilterWindow,
             updateFinderWindow,
             selectProjectWindow,

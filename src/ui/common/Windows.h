@@ -21,7 +21,7 @@ class FirmwareUpdateWindow;
 class ThermostatEditorWindow;
 class SwipeActionsWindow;
 class PaletteWindow;
-class TFormScripts;
+class ScriptsWindow;
 class BusFilterWindow;
 class UpdateFinderWindow;
 class SelectProjectWindow;
@@ -59,7 +59,7 @@ struct Windows {
     ThermostatEditorWindow* thermostatEditorWindow = nullptr;
     SwipeActionsWindow* swipeActionsWindow = nullptr;
     PaletteWindow* paletteWindow = nullptr;
-    TFormScripts* formScripts = nullptr;
+    ScriptsWindow* scriptsWindow = nullptr;
     BusFilterWindow* busFilterWindow = nullptr;
     UpdateFinderWindow* updateFinderWindow = nullptr;
     SelectProjectWindow* selectProjectWindow = nullptr;

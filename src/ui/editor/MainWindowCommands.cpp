@@ -559,7 +559,7 @@ void MainWindow::showLogicGatesWindow()
 
 void MainWindow::showScriptsWindow()
 {
-    openModal(windows_.formScripts);
+    openModal(windows_.scriptsWindow);
 }
 
 void MainWindow::showFilterWindow()

@@ -11,6 +11,7 @@
 #include "ui/common/VclColor.h"
 #include "ui/objectconfig/GroupAddressField.h"
 #include "ui/scripts/InvisibleBackspaces.h"
+#include "ui/scripts/ScriptsWindowNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,6 +35,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using namespace ScriptsWindowNames;
 
 QLabel* namedLabel(const char* name, QWidget* parent)
 {
@@ -59,16 +62,16 @@ QString shownEntry(const QString& entry)
 
 }  // namespace
 
-TFormScripts::TFormScripts(ProjectState& state, CompileLogBook& compileLog, QWidget* parent)
+ScriptsWindow::ScriptsWindow(ProjectState& state, CompileLogBook& compileLog, QWidget* parent)
     : QDialog(parent), state_(state), compileLog_(compileLog), controller_(state)
 {
-    setObjectName(QStringLiteral("ScriptsWindow"));
+    setObjectName(QLatin1String(kWindow));
     setWindowTitle(QStringLiteral("Scripts"));  // the same in both languages
     setModal(true);
     buildControls();
     connectControls();
     controller_.setEditorReader([this] {
-        return ScriptEditorContents{editor_->toPlainText(), address_->edit()->text()};
+        return ScriptEditorContents{editor_->toPlainText(), addressField_->edit()->text()};
     });
 
     // The debug area mirrors the program's compile log, the dump's lines included.
@@ -82,12 +85,12 @@ TFormScripts::TFormScripts(ProjectState& state, CompileLogBook& compileLog, QWid
     resize(980, 680);
 }
 
-TFormScripts::~TFormScripts()
+ScriptsWindow::~ScriptsWindow()
 {
     compileLog_.setObserver({}, {});
 }
 
-void TFormScripts::buildControls()
+void ScriptsWindow::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -96,37 +99,37 @@ void TFormScripts::buildControls()
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
     auto* treeColumn = new QVBoxLayout;
-    labelConfiguracion_ = namedLabel("LabelConfiguracion", this);
-    labelConfiguracion_->setText(translate(QStringLiteral("Lista de scripts")));
+    treeCaption_ = namedLabel(kTreeCaption, this);
+    treeCaption_->setText(translate(QStringLiteral("Lista de scripts")));
     tree_ = new QTreeWidget(this);
-    tree_->setObjectName(QStringLiteral("tv_scripts"));
+    tree_->setObjectName(QLatin1String(kTree));
     tree_->setHeaderHidden(true);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     tree_->setMinimumWidth(220);
     root_ = new QTreeWidgetItem(tree_);
     root_->setForeground(0, vclColor(ScriptListController::kGrey));
-    treeColumn->addWidget(labelConfiguracion_);
+    treeColumn->addWidget(treeCaption_);
     treeColumn->addWidget(tree_, 1);
     top->addLayout(treeColumn, 1);
     top->addWidget(buildEditingArea(), 3);
     layout->addLayout(top, 3);
     layout->addWidget(buildDebugArea(), 2);
 
-    popup_ = new QMenu(this);
-    popup_->setObjectName(QStringLiteral("PopupMenuScripts"));
-    namedAction(popup_, "Aadirmacro1", "Añadir script");
-    namedAction(popup_, "Eliminarmacro1", "Eliminar script");
-    namedAction(popup_, "Cambiarnombre1", "Cambiar nombre");
+    treeMenu_ = new QMenu(this);
+    treeMenu_->setObjectName(QLatin1String(kTreeMenu));
+    namedAction(treeMenu_, kAddScriptItem, "Añadir script");
+    namedAction(treeMenu_, kDeleteScriptItem, "Eliminar script");
+    namedAction(treeMenu_, kRenameScriptItem, "Cambiar nombre");
 }
 
-QWidget* TFormScripts::buildEditingArea()
+QWidget* ScriptsWindow::buildEditingArea()
 {
-    scrollBox_ = new QScrollArea(this);
-    scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
-    scrollBox_->setWidgetResizable(true);
-    scrollBox_->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget(scrollBox_);
+    editingArea_ = new QScrollArea(this);
+    editingArea_->setObjectName(QLatin1String(kEditingArea));
+    editingArea_->setWidgetResizable(true);
+    editingArea_->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(editingArea_);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -134,98 +137,98 @@ QWidget* TFormScripts::buildEditingArea()
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    auto* startLabel = namedLabel("Label4", page);
+    auto* startLabel = namedLabel(kStartCaption, page);
     startLabel->setText(translate(QStringLiteral("Ejecutar al arranque")));
-    start_ = new QCheckBox(page);
-    start_->setObjectName(QStringLiteral("cb_start"));
-    start_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the box alone, its caption is Label4
-    form->addRow(startLabel, start_);
+    startCheck_ = new QCheckBox(page);
+    startCheck_->setObjectName(QLatin1String(kStartCheck));
+    startCheck_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the box alone, its caption is Label4
+    form->addRow(startLabel, startCheck_);
 
-    auto* addressLabel = namedLabel("Label2", page);
+    auto* addressLabel = namedLabel(kAddressCaption, page);
     addressLabel->setText(translate(QStringLiteral("Dirección de ejecución")));
-    address_ = new GroupAddressField(QStringLiteral("cb_address"), QStringLiteral("edit_address"), page);
-    address_->setDefaultCaption(QStringLiteral("Dirección de accionamiento"));
-    address_->setKeepsHighlight(true);
-    address_->refillNamesFrom(state_);
-    address_->combo()->setProperty("Tag", 1);
-    form->addRow(addressLabel, address_);
+    addressField_ = new GroupAddressField(QLatin1String(kAddressNames), QLatin1String(kAddressEdit), page);
+    addressField_->setDefaultCaption(QStringLiteral("Dirección de accionamiento"));
+    addressField_->setKeepsHighlight(true);
+    addressField_->refillNamesFrom(state_);
+    addressField_->combo()->setProperty("Tag", 1);
+    form->addRow(addressLabel, addressField_);
 
     // The template chooser is built hidden, as the panel's tools always had it.
-    templateLabel_ = namedLabel("Label3", page);
-    templateLabel_->setText(translate(QStringLiteral("Plantillas")));
-    templates_ = new QComboBox(page);
-    templates_->setObjectName(QStringLiteral("cb_template"));
+    templateCaption_ = namedLabel(kTemplateCaption, page);
+    templateCaption_->setText(translate(QStringLiteral("Plantillas")));
+    templateChooser_ = new QComboBox(page);
+    templateChooser_->setObjectName(QLatin1String(kTemplateChooser));
     for (const char* item : {"Luz escalera (no retriger)", "Luz escalera (retriger)", "Alarma intrusión",
                              "Retardo ON retardo OFF", "Fancoil personalizado"})
-        templates_->addItem(translate(QString::fromUtf8(item)));
-    form->addRow(templateLabel_, templates_);
-    templateLabel_->hide();
-    templates_->hide();
+        templateChooser_->addItem(translate(QString::fromUtf8(item)));
+    form->addRow(templateCaption_, templateChooser_);
+    templateCaption_->hide();
+    templateChooser_->hide();
     column->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
-    okButton_ = new QToolButton(page);
-    okButton_->setObjectName(QStringLiteral("SpeedButtonOk"));
-    okButton_->installEventFilter(this);
-    generateButton_ = new QPushButton(page);
-    generateButton_->setObjectName(QStringLiteral("Button1"));
-    generateButton_->hide();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(generateButton_);
+    saveAndCompileButton_ = new QToolButton(page);
+    saveAndCompileButton_->setObjectName(QLatin1String(kSaveAndCompileButton));
+    saveAndCompileButton_->installEventFilter(this);
+    generateCodeButton_ = new QPushButton(page);
+    generateCodeButton_->setObjectName(QLatin1String(kGenerateCodeButton));
+    generateCodeButton_->hide();
+    buttons->addWidget(saveAndCompileButton_);
+    buttons->addWidget(generateCodeButton_);
     buttons->addStretch(1);
     column->addLayout(buttons);
 
     auto* editing = new QHBoxLayout;
     editing->setSpacing(0);
-    editorLines_ = new QPlainTextEdit(page);
-    editorLines_->setObjectName(QStringLiteral("editor_lines"));
-    editorLines_->setReadOnly(true);
-    editorLines_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editorLines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editorLines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editorLines_->setFocusPolicy(Qt::NoFocus);
-    editorLines_->setFixedWidth(editorLines_->fontMetrics().horizontalAdvance(QStringLiteral("00000  ")) + 12);
+    lineNumbers_ = new QPlainTextEdit(page);
+    lineNumbers_->setObjectName(QLatin1String(kLineNumbers));
+    lineNumbers_->setReadOnly(true);
+    lineNumbers_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lineNumbers_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lineNumbers_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lineNumbers_->setFocusPolicy(Qt::NoFocus);
+    lineNumbers_->setFixedWidth(lineNumbers_->fontMetrics().horizontalAdvance(QStringLiteral("00000  ")) + 12);
     editor_ = new QPlainTextEdit(page);
-    editor_->setObjectName(QStringLiteral("editor"));
+    editor_->setObjectName(QLatin1String(kEditor));
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor_->setTabChangesFocus(false);  // tabs indent the script
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor_->setMinimumHeight(200);
-    editing->addWidget(editorLines_);
+    editing->addWidget(lineNumbers_);
     editing->addWidget(editor_, 1);
     column->addLayout(editing, 1);
 
-    statusBar_ = new QStatusBar(page);
-    statusBar_->setObjectName(QStringLiteral("sb_editor"));
-    statusBar_->setSizeGripEnabled(false);
-    column->addWidget(statusBar_);
+    editorStatusBar_ = new QStatusBar(page);
+    editorStatusBar_->setObjectName(QLatin1String(kEditorStatusBar));
+    editorStatusBar_->setSizeGripEnabled(false);
+    column->addWidget(editorStatusBar_);
 
-    scrollBox_->setWidget(page);
-    return scrollBox_;
+    editingArea_->setWidget(page);
+    return editingArea_;
 }
 
-QFrame* TFormScripts::buildDebugArea()
+QFrame* ScriptsWindow::buildDebugArea()
 {
     debugPanel_ = new QFrame(this);
-    debugPanel_->setObjectName(QStringLiteral("panel_debug"));
+    debugPanel_->setObjectName(QLatin1String(kDebugPanel));
     debugPanel_->setFrameShape(QFrame::StyledPanel);
     auto* column = new QVBoxLayout(debugPanel_);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("Debug"), debugPanel_);
-    title->setObjectName(QStringLiteral("LabelDebug"));
+    title->setObjectName(QLatin1String(kDebugTitle));
     auto* close = new QToolButton(debugPanel_);
-    close->setObjectName(QStringLiteral("SpeedButton1"));
+    close->setObjectName(QLatin1String(kDebugCloseButton));
     close->setText(QStringLiteral("X"));
     auto* clear = new QToolButton(debugPanel_);
-    clear->setObjectName(QStringLiteral("SpeedButton2"));
+    clear->setObjectName(QLatin1String(kDebugClearButton));
     clear->setText(QStringLiteral("Clear"));
     header->addWidget(title, 1);
     header->addWidget(clear);
     header->addWidget(close);
     log_ = new QPlainTextEdit(debugPanel_);
-    log_->setObjectName(QStringLiteral("memo_log"));
+    log_->setObjectName(QLatin1String(kLog));
     log_->setReadOnly(true);
     log_->setLineWrapMode(QPlainTextEdit::NoWrap);
     new InvisibleBackspaces(log_->document());  // owned by the document
@@ -238,30 +241,30 @@ QFrame* TFormScripts::buildDebugArea()
     return debugPanel_;
 }
 
-void TFormScripts::connectControls()
+void ScriptsWindow::connectControls()
 {
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             guarded(this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-                onCurrentItemChanged(current, previous);
+                selectItem(current, previous);
             }));
-    connect(tree_, &QTreeWidget::itemChanged, this, guarded(this, [this](QTreeWidgetItem* item, int) { onItemEdited(item); }));
+    connect(tree_, &QTreeWidget::itemChanged, this, guarded(this, [this](QTreeWidgetItem* item, int) { renameFromItem(item); }));
     connect(tree_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popup_->popup(tree_->viewport()->mapToGlobal(at)); });
-    const QList<QAction*> items = popup_->actions();
+            [this](const QPoint& at) { treeMenu_->popup(tree_->viewport()->mapToGlobal(at)); });
+    const QList<QAction*> items = treeMenu_->actions();
     connect(items[0], &QAction::triggered, this, guarded(this, [this] { addScript(); }));
     connect(items[1], &QAction::triggered, this, guarded(this, [this] { deleteScript(); }));
     connect(items[2], &QAction::triggered, this, guarded(this, [this] { renameScript(); }));
-    connect(start_, &QCheckBox::clicked, this, guarded(this, [this](bool checked) { onStartClicked(checked); }));
-    connect(templates_, &QComboBox::activated, this, guarded(this, [this](int index) { onTemplateChosen(index); }));
-    connect(editor_, &QPlainTextEdit::textChanged, this, guarded(this, [this] { onEditorChanged(); }));
+    connect(startCheck_, &QCheckBox::clicked, this, guarded(this, [this](bool checked) { setRunAtStart(checked); }));
+    connect(templateChooser_, &QComboBox::activated, this, guarded(this, [this](int index) { loadTemplate(index); }));
+    connect(editor_, &QPlainTextEdit::textChanged, this, guarded(this, [this] { numberLines(); }));
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, guarded(this, [this] { showCaretLine(); }));
-    connect(editor_->verticalScrollBar(), &QScrollBar::valueChanged, editorLines_->verticalScrollBar(),
+    connect(editor_->verticalScrollBar(), &QScrollBar::valueChanged, lineNumbers_->verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(address_, &GroupAddressField::addressTextEdited, this, [this] { address_->setRefused(false); });
-    connect(generateButton_, &QPushButton::clicked, this, guarded(this, [this] { runDebugListing(); }));
+    connect(addressField_, &GroupAddressField::addressTextEdited, this, [this] { addressField_->setRefused(false); });
+    connect(generateCodeButton_, &QPushButton::clicked, this, guarded(this, [this] { runDebugListing(); }));
 }
 
-void TFormScripts::showEvent(QShowEvent* event)
+void ScriptsWindow::showEvent(QShowEvent* event)
 {
     // Each showing starts with no script current and the editing area hidden.
     controller_.reset();
@@ -272,34 +275,34 @@ void TFormScripts::showEvent(QShowEvent* event)
         tree_->setCurrentItem(nullptr);
     }
     refreshTree();
-    templates_->setPlaceholderText(translate(QStringLiteral("Seleccionar plantilla")));
-    templates_->setCurrentIndex(-1);
+    templateChooser_->setPlaceholderText(translate(QStringLiteral("Seleccionar plantilla")));
+    templateChooser_->setCurrentIndex(-1);
     setOwnTexts();
     QDialog::showEvent(event);
 }
 
-void TFormScripts::setOwnTexts()
+void ScriptsWindow::setOwnTexts()
 {
     // The language pass leaves these to the window: set in the current language at every showing.
-    okButton_->setText(translate(QStringLiteral("Guardar y compilar")));
-    okButton_->setToolTip(translate(QStringLiteral("Con Ctrl pulsado: listado completo de la compilación")));
-    generateButton_->setText(translate(QStringLiteral("Generar código")));
+    saveAndCompileButton_->setText(translate(QStringLiteral("Guardar y compilar")));
+    saveAndCompileButton_->setToolTip(translate(QStringLiteral("Con Ctrl pulsado: listado completo de la compilación")));
+    generateCodeButton_->setText(translate(QStringLiteral("Generar código")));
 }
 
-void TFormScripts::done(int result)
+void ScriptsWindow::done(int result)
 {
     if (refuse(controller_.storeCurrent()))
         return;  // an unfinished address: the window stays open to mend it
     QDialog::done(result);
 }
 
-bool TFormScripts::eventFilter(QObject* watched, QEvent* event)
+bool ScriptsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Save and compile runs on the release of any mouse button over the button;
     // with Ctrl held it lists the stored script instead.
-    if (watched == okButton_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == saveAndCompileButton_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (okButton_->rect().contains(mouse->position().toPoint())) {
+        if (saveAndCompileButton_->rect().contains(mouse->position().toPoint())) {
             const bool ctrl = mouse->modifiers().testFlag(Qt::ControlModifier);
             runGuarded(this, [this, ctrl] { saveAndCompile(ctrl); });
         }
@@ -309,7 +312,7 @@ bool TFormScripts::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- the tree
 
-void TFormScripts::rebuildTree()
+void ScriptsWindow::rebuildTree()
 {
     const QSignalBlocker block(tree_);
     qDeleteAll(root_->takeChildren());
@@ -321,7 +324,7 @@ void TFormScripts::rebuildTree()
     paintLabels();
 }
 
-void TFormScripts::paintLabels()
+void ScriptsWindow::paintLabels()
 {
     const QSignalBlocker block(tree_);
     root_->setText(0, controller_.rootLabel());
@@ -332,39 +335,39 @@ void TFormScripts::paintLabels()
     }
 }
 
-void TFormScripts::refreshTree()
+void ScriptsWindow::refreshTree()
 {
     paintLabels();
     const MyScript* script = controller_.currentScript();
-    scrollBox_->setVisible(script != nullptr);
+    editingArea_->setVisible(script != nullptr);
     if (!script)
         return;
     {
-        const QSignalBlocker block(start_);
-        start_->setChecked(script->Start != 0);
+        const QSignalBlocker block(startCheck_);
+        startCheck_->setChecked(script->Start != 0);
     }
-    address_->setAddress(script->Address);
-    address_->setRefused(false);
+    addressField_->setAddress(script->Address);
+    addressField_->setRefused(false);
     editor_->setPlainText(script->Code);
 }
 
-QTreeWidgetItem* TFormScripts::itemAt(int position) const
+QTreeWidgetItem* ScriptsWindow::itemAt(int position) const
 {
     return position >= 0 && position < root_->childCount() ? root_->child(position) : root_;
 }
 
-int TFormScripts::positionOf(const QTreeWidgetItem* item) const
+int ScriptsWindow::positionOf(const QTreeWidgetItem* item) const
 {
     return item && item->parent() == root_ ? root_->indexOfChild(const_cast<QTreeWidgetItem*>(item)) : -1;
 }
 
-void TFormScripts::highlight(int position)
+void ScriptsWindow::highlight(int position)
 {
     const QSignalBlocker block(tree_);
     tree_->setCurrentItem(itemAt(position));
 }
 
-void TFormScripts::onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+void ScriptsWindow::selectItem(QTreeWidgetItem* current, QTreeWidgetItem* previous)
 {
     if (refuse(controller_.select(positionOf(current)))) {
         // The script being edited stays: what was typed into it is kept.
@@ -375,7 +378,7 @@ void TFormScripts::onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetIte
     refreshTree();
 }
 
-void TFormScripts::onItemEdited(QTreeWidgetItem* item)
+void ScriptsWindow::renameFromItem(QTreeWidgetItem* item)
 {
     const int position = positionOf(item);
     if (position < 0)
@@ -384,7 +387,7 @@ void TFormScripts::onItemEdited(QTreeWidgetItem* item)
     paintLabels();  // a refused name goes back to the stored one
 }
 
-void TFormScripts::addScript()
+void ScriptsWindow::addScript()
 {
     if (refuse(controller_.add()))
         return;
@@ -392,7 +395,7 @@ void TFormScripts::addScript()
     highlight(controller_.current());
 }
 
-void TFormScripts::deleteScript()
+void ScriptsWindow::deleteScript()
 {
     const int position = positionOf(tree_->currentItem());
     if (position < 0)
@@ -404,48 +407,48 @@ void TFormScripts::deleteScript()
     refreshTree();
 }
 
-void TFormScripts::renameScript()
+void ScriptsWindow::renameScript()
 {
     QTreeWidgetItem* item = tree_->currentItem();
     if (positionOf(item) >= 0)
         tree_->editItem(item);
 }
 
-void TFormScripts::onStartClicked(bool checked)
+void ScriptsWindow::setRunAtStart(bool checked)
 {
     if (refuse(controller_.setStart(checked))) {
-        const QSignalBlocker block(start_);
-        start_->setChecked(!checked);
+        const QSignalBlocker block(startCheck_);
+        startCheck_->setChecked(!checked);
     }
     paintLabels();
 }
 
 // ---------------------------------------------------------------- the editor
 
-void TFormScripts::onTemplateChosen(int index)
+void ScriptsWindow::loadTemplate(int index)
 {
     editor_->setPlainText(ScriptTemplates::text(index));
 }
 
-void TFormScripts::onEditorChanged()
+void ScriptsWindow::numberLines()
 {
     // One number more than lines, so the column can follow the editor to its end.
     QStringList numbers;
     for (int line = 1; line <= editor_->blockCount() + 1; ++line)
         numbers << QString::number(line) + QStringLiteral("  ");
-    editorLines_->setPlainText(numbers.join(u'\n'));
-    editorLines_->verticalScrollBar()->setValue(editor_->verticalScrollBar()->value());
+    lineNumbers_->setPlainText(numbers.join(u'\n'));
+    lineNumbers_->verticalScrollBar()->setValue(editor_->verticalScrollBar()->value());
     showCaretLine();
 }
 
-void TFormScripts::showCaretLine()
+void ScriptsWindow::showCaretLine()
 {
-    statusBar_->showMessage(QStringLiteral("Line: %1").arg(editor_->textCursor().blockNumber() + 1));
+    editorStatusBar_->showMessage(QStringLiteral("Line: %1").arg(editor_->textCursor().blockNumber() + 1));
 }
 
 // ---------------------------------------------------------------- compiling
 
-void TFormScripts::saveAndCompile(bool debugListing)
+void ScriptsWindow::saveAndCompile(bool debugListing)
 {
     if (debugListing) {
         // Lists what is stored; the editor's text stays unstored.
@@ -461,7 +464,7 @@ void TFormScripts::saveAndCompile(bool debugListing)
     compileLog_.append(ScriptListing::saveAndCompile(controller_.currentScript()->Code));
 }
 
-void TFormScripts::runDebugListing()
+void ScriptsWindow::runDebugListing()
 {
     const MyScript* script = controller_.currentScript();
     if (!script)
@@ -470,12 +473,12 @@ void TFormScripts::runDebugListing()
     compileLog_.append(ScriptListing::debugListing(script->Code, script->Address));
 }
 
-bool TFormScripts::refuse(const RuleOutcome& outcome)
+bool ScriptsWindow::refuse(const RuleOutcome& outcome)
 {
     if (!outcome.refused)
         return false;
     // A refused store is an unfinished address: marked at the field until it is edited.
-    address_->setRefused(!address_->address().has_value());
-    showRuleOutcome(this, outcome, kScriptsMessageName);
+    addressField_->setRefused(!addressField_->address().has_value());
+    showRuleOutcome(this, outcome, kMessage);
     return true;
 }

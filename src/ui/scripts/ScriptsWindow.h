@@ -1,3 +1,5 @@
+// The script window: writes, compiles and lists the scripts the panel runs.
+
 #pragma once
 
 #include "functions/ScriptListController.h"
@@ -20,19 +22,16 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Object name of the boxes in which the script window refuses a command.
-inline constexpr const char* kScriptsMessageName = "ScriptsMessage";
-
 // The script editor: the project's scripts in a tree, one script edited at a
 // time (text, execution address, start-up flag), compiled on demand with the
 // compiler's lines in the debug area. The rules are ScriptListController's;
 // the debug area shows the program's compile log. One instance lives from
 // start-up to the end of the run.
-class TFormScripts : public QDialog {
+class ScriptsWindow : public QDialog {
     Q_OBJECT
 public:
-    TFormScripts(ProjectState& state, CompileLogBook& compileLog, QWidget* parent = nullptr);
-    ~TFormScripts() override;
+    ScriptsWindow(ProjectState& state, CompileLogBook& compileLog, QWidget* parent = nullptr);
+    ~ScriptsWindow() override;
 
     // Closing stores the script being edited; an unfinished address keeps the window open.
     void done(int result) override;
@@ -55,14 +54,14 @@ private:
     int positionOf(const QTreeWidgetItem* item) const;
     void highlight(int position);
 
-    void onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void onItemEdited(QTreeWidgetItem* item);
+    void selectItem(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void renameFromItem(QTreeWidgetItem* item);
     void addScript();
     void deleteScript();
     void renameScript();
-    void onStartClicked(bool checked);
-    void onTemplateChosen(int index);
-    void onEditorChanged();
+    void setRunAtStart(bool checked);
+    void loadTemplate(int index);
+    void numberLines();
     void showCaretLine();
     void saveAndCompile(bool debugListing);
     void runDebugListing();
@@ -72,20 +71,20 @@ private:
     CompileLogBook& compileLog_;
     ScriptListController controller_;
 
-    QLabel* labelConfiguracion_ = nullptr;
+    QLabel* treeCaption_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     QTreeWidgetItem* root_ = nullptr;
-    QMenu* popup_ = nullptr;
-    QScrollArea* scrollBox_ = nullptr;
-    QCheckBox* start_ = nullptr;
-    GroupAddressField* address_ = nullptr;
-    QToolButton* okButton_ = nullptr;
-    QPushButton* generateButton_ = nullptr;
-    QLabel* templateLabel_ = nullptr;
-    QComboBox* templates_ = nullptr;
+    QMenu* treeMenu_ = nullptr;
+    QScrollArea* editingArea_ = nullptr;
+    QCheckBox* startCheck_ = nullptr;
+    GroupAddressField* addressField_ = nullptr;
+    QToolButton* saveAndCompileButton_ = nullptr;
+    QPushButton* generateCodeButton_ = nullptr;
+    QLabel* templateCaption_ = nullptr;
+    QComboBox* templateChooser_ = nullptr;
     QPlainTextEdit* editor_ = nullptr;
-    QPlainTextEdit* editorLines_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
+    QPlainTextEdit* lineNumbers_ = nullptr;
+    QStatusBar* editorStatusBar_ = nullptr;
     QFrame* debugPanel_ = nullptr;
     QPlainTextEdit* log_ = nullptr;
 };
