@@ -57,7 +57,7 @@ SunPosition sunPosition(double d)
 }  // namespace
 
 AstronomicalClock::AstronomicalClock(double latitude, double longitude, QTimeZone zone)
-    : m_latitude(latitude), m_longitude(longitude), m_zone(std::move(zone))
+    : latitude_(latitude), longitude_(longitude), zone_(std::move(zone))
 {
 }
 
@@ -119,7 +119,7 @@ DateTimeValue AstronomicalClock::shiftedSunTime(const DateTimeValue& date, const
         return DateTimeValue();
     const QDate day = date.date();
     const SunriseSunset sun =
-        sunriset(day.year(), day.month(), day.day(), m_longitude, m_latitude, kSunAltitude, true);
+        sunriset(day.year(), day.month(), day.day(), longitude_, latitude_, kSunAltitude, true);
     const double utcHours = sunset ? sun.set : sun.rise;
 
     // The zone's offset as it stands at the sun event itself, so a date in summer
@@ -128,7 +128,7 @@ DateTimeValue AstronomicalClock::shiftedSunTime(const DateTimeValue& date, const
     if (std::isfinite(utcHours)) {
         const QDateTime instant = QDateTime(day, QTime(0, 0), QTimeZone::utc())
                                       .addMSecs(static_cast<qint64>(std::llround(utcHours * 3'600'000.0)));
-        zoneHours = utcOffsetHours(m_zone, instant);
+        zoneHours = utcOffsetHours(zone_, instant);
     }
 
     const QTime shift = offset.isValid() ? offset.time() : QTime(0, 0);

@@ -43,15 +43,15 @@ public:
     // The same for the sunset.
     DateTimeValue sunsetTime(const DateTimeValue& date, const DateTimeValue& offset, bool plus) const;
 
-    double latitude() const { return m_latitude; }
-    double longitude() const { return m_longitude; }
-    const QTimeZone& zone() const { return m_zone; }
+    double latitude() const { return latitude_; }
+    double longitude() const { return longitude_; }
+    const QTimeZone& zone() const { return zone_; }
 
 private:
     DateTimeValue shiftedSunTime(const DateTimeValue& date, const DateTimeValue& offset, bool plus,
                                  bool sunset) const;
 
-    double m_latitude;
-    double m_longitude;
-    QTimeZone m_zone;
+    double latitude_;
+    double longitude_;
+    QTimeZone zone_;
 };

@@ -11,7 +11,7 @@ constexpr double kLastDay = 2958465.0;
 
 }  // namespace
 
-DateTimeValue::DateTimeValue(QDate date, QTime time) : m_date(date), m_time(time) {}
+DateTimeValue::DateTimeValue(QDate date, QTime time) : date_(date), time_(time) {}
 
 DateTimeValue DateTimeValue::fromDays(double days)
 {
@@ -43,8 +43,8 @@ double DateTimeValue::toDays() const
 {
     if (!isValid())
         return std::numeric_limits<double>::quiet_NaN();
-    const double day = static_cast<double>(epoch().daysTo(m_date));
+    const double day = static_cast<double>(epoch().daysTo(date_));
     const double fraction =
-        static_cast<double>(m_time.msecsSinceStartOfDay()) / static_cast<double>(kMsPerDay);
+        static_cast<double>(time_.msecsSinceStartOfDay()) / static_cast<double>(kMsPerDay);
     return day < 0 ? day - fraction : day + fraction;
 }

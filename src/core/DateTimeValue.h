@@ -29,9 +29,9 @@ public:
     // 30 December 1899, day 0.
     static QDate epoch() { return QDate(1899, 12, 30); }
 
-    bool isValid() const { return m_date.isValid() && m_time.isValid(); }
-    QDate date() const { return m_date; }
-    QTime time() const { return m_time; }
+    bool isValid() const { return date_.isValid() && time_.isValid(); }
+    QDate date() const { return date_; }
+    QTime time() const { return time_; }
 
     // The stored form; NaN for the invalid value.
     double toDays() const;
@@ -39,6 +39,6 @@ public:
     bool operator==(const DateTimeValue&) const = default;
 
 private:
-    QDate m_date;
-    QTime m_time;
+    QDate date_;
+    QTime time_;
 };

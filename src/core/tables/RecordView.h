@@ -19,67 +19,67 @@ public:
     static constexpr std::size_t kSize = Size;
     static constexpr bool kWritable = !std::is_const_v<Byte>;
 
-    explicit RecordView(Byte* bytes) : m_bytes(bytes) {}
+    explicit RecordView(Byte* bytes) : bytes_(bytes) {}
 
     // A writable view of the same size reads as a read-only one.
     template <class Other>
         requires(std::is_const_v<Byte> && std::is_same_v<Other, std::uint8_t>)
-    RecordView(const RecordView<Other, Size>& other) : m_bytes(other.bytes())
+    RecordView(const RecordView<Other, Size>& other) : bytes_(other.bytes())
     {
     }
 
-    Byte* bytes() const { return m_bytes; }
+    Byte* bytes() const { return bytes_; }
 
     // Sets every byte of the record.
     void fill(std::uint8_t value) const
         requires(!std::is_const_v<Byte>)
     {
-        std::memset(m_bytes, value, Size);
+        std::memset(bytes_, value, Size);
     }
 
 protected:
     template <std::integral T>
     T loadLe(std::size_t offset) const
     {
-        return bytefield::loadLe<T>(m_bytes + offset);
+        return bytefield::loadLe<T>(bytes_ + offset);
     }
 
     template <std::integral T>
     void storeLe(std::size_t offset, T value) const
         requires(!std::is_const_v<Byte>)
     {
-        bytefield::storeLe<T>(m_bytes + offset, value);
+        bytefield::storeLe<T>(bytes_ + offset, value);
     }
 
     template <std::integral T>
     T loadBe(std::size_t offset) const
     {
-        return bytefield::loadBe<T>(m_bytes + offset);
+        return bytefield::loadBe<T>(bytes_ + offset);
     }
 
     template <std::integral T>
     void storeBe(std::size_t offset, T value) const
         requires(!std::is_const_v<Byte>)
     {
-        bytefield::storeBe<T>(m_bytes + offset, value);
+        bytefield::storeBe<T>(bytes_ + offset, value);
     }
 
-    double loadLeDouble(std::size_t offset) const { return bytefield::loadLeDouble(m_bytes + offset); }
+    double loadLeDouble(std::size_t offset) const { return bytefield::loadLeDouble(bytes_ + offset); }
 
     void storeLeDouble(std::size_t offset, double value) const
         requires(!std::is_const_v<Byte>)
     {
-        bytefield::storeLeDouble(m_bytes + offset, value);
+        bytefield::storeLeDouble(bytes_ + offset, value);
     }
 
-    std::uint8_t byteAt(std::size_t offset) const { return m_bytes[offset]; }
+    std::uint8_t byteAt(std::size_t offset) const { return bytes_[offset]; }
 
     void setByteAt(std::size_t offset, std::uint8_t value) const
         requires(!std::is_const_v<Byte>)
     {
-        m_bytes[offset] = value;
+        bytes_[offset] = value;
     }
 
 private:
-    Byte* m_bytes;
+    Byte* bytes_;
 };

@@ -60,7 +60,7 @@ StartUp::~StartUp()
 {
     // The windows first (the main window frees the other 29), then the state.
     windows_ = Windows();
-    mainForm_.reset();
+    mainWindow_.reset();
 }
 
 void StartUp::start()
@@ -118,7 +118,7 @@ void StartUp::createWindows()
 {
     ProjectState& state = *state_;
     auto* main = new MainWindow(state, editor_, settings_, windows_);
-    mainForm_.reset(main);
+    mainWindow_.reset(main);
     windows_.mainWindow = main;
     // Showing a window polishes every control below it, and the 29 windows made
     // next are the main window's children: polished now, before they exist, it

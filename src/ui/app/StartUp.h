@@ -57,7 +57,7 @@ private:
     AppSettings settings_;
     QString startupProblem_;
     Windows windows_;
-    std::unique_ptr<QWidget> mainForm_;  // the main window; owns the other 29
+    std::unique_ptr<QWidget> mainWindow_;  // the main window; owns the other 29
     std::future<void> scratchFolderMade_;  // waited for when the start-up goes
     std::future<void> fontsRead_;          // likewise
 };
