@@ -8,27 +8,25 @@
 #include <limits>
 #include <locale.h>
 
-namespace {
-
-bool isBlank(QChar ch)
+bool isCBlank(QChar ch)
 {
-    // What the C library's isspace() accepts in the C locale.
     const char16_t c = ch.unicode();
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
 bool isAsciiDigit(QChar ch)
 {
-    // QChar::isDigit() would also take other scripts' digits; files and editors use ASCII.
     return ch.unicode() >= u'0' && ch.unicode() <= u'9';
 }
+
+namespace {
 
 // Where a number in `text` begins: past leading blanks and one optional sign.
 // `negative` tells whether that sign was '-'.
 qsizetype skipBlanksAndSign(const QString& text, bool* negative)
 {
     qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
+    while (i < text.size() && isCBlank(text[i]))
         ++i;
     *negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {

@@ -13,6 +13,12 @@
 #include <optional>
 #include <vector>
 
+// A blank as the C library's isspace() takes it in the C locale.
+bool isCBlank(QChar ch);
+// A digit 0..9; QChar::isDigit() would also take other scripts' digits, and
+// files and editors use ASCII.
+bool isAsciiDigit(QChar ch);
+
 // Splits at every occurrence of `delimiter` (never empty); always at least one part.
 QStringList splitText(const QString& text, const QString& delimiter);
 

@@ -1,5 +1,7 @@
 #include "core/StartupAdvice.h"
 
+#include "core/TypedNumber.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -30,9 +32,7 @@ int readShowAdviceOnStartup(const QString& appDir)
     const QString key = findIgnoringCase(ini.childKeys(), QStringLiteral("show_advice_on_startup"));
     if (key.isEmpty())
         return 1;
-    bool whole = false;
-    const int value = ini.value(key).toString().trimmed().toInt(&whole, 10);
-    return whole ? value : 1;
+    return TypedNumber::wholeNumber(ini.value(key).toString()).value_or(1);
 }
 
 bool writeShowAdviceOnStartup(const QString& appDir, int value)

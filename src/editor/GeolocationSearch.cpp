@@ -1,10 +1,9 @@
 #include "editor/GeolocationSearch.h"
 
 #include "core/ProjectState.h"
+#include "core/TypedNumber.h"
 #include "i18n/Translation.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <QUrl>
 #include <charconv>
 #include <cmath>
@@ -13,20 +12,6 @@ namespace {
 
 constexpr double kLatitudeLimit = 90.0;
 constexpr double kLongitudeLimit = 180.0;
-
-// A plain decimal in the C locale: optional sign, digits, an optional fraction.
-std::optional<double> plainDecimal(const QString& text, double limit)
-{
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    const QString trimmed = text.trimmed();
-    if (!decimal.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > limit)
-        return std::nullopt;
-    return value;
-}
 
 // The number at the start of a part of the service's answer, read as the C
 // library reads one: leading blanks, an optional sign, digits with "." and an
@@ -127,7 +112,10 @@ RuleOutcome GeolocationSearch::applyResult(ProjectState& state, const QString& p
 
 std::optional<double> GeolocationSearch::parseTyped(const QString& text, double limit)
 {
-    return plainDecimal(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), limit);
+    const std::optional<double> value = TypedNumber::decimalNumber(text, TypedNumber::DecimalForm::PlainInRange);
+    if (!value || std::fabs(*value) > limit)
+        return std::nullopt;
+    return value;
 }
 
 bool GeolocationSearch::applyTyped(ProjectState& state, Coordinate which, const QString& text, double beforeTyping)

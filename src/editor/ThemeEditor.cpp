@@ -3,6 +3,7 @@
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "core/Theme.h"
+#include "core/TypedNumber.h"
 #include "editor/PlanRenderer.h"
 
 namespace {
@@ -133,11 +134,10 @@ ThemeRefresh ThemeEditor::setNumberText(const QString& name, const QString& text
 
 int ThemeEditor::readBounded(const QString& text, int bound)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok || value < 0)
+    const std::optional<int> value = TypedNumber::wholeNumber(text);
+    if (!value || *value < 0)
         return 0;
-    return value > bound ? bound : value;
+    return *value > bound ? bound : *value;
 }
 
 QString ThemeEditor::titleKey() const

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/ProjectState.h"
+#include "core/TypedNumber.h"
 #include "functions/IntrusionWindowNames.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
@@ -83,8 +84,8 @@ QString IntrusionController::editDisarming(const QString& text)
 RuleOutcome IntrusionController::readTime(const QString& text, const QString& control, const char* captionKey,
                                           int* seconds) const
 {
-    const std::optional<int> value = strictToInt(text.trimmed());
-    if (!value || *value < 0 || *value > kMaximumSeconds)
+    const std::optional<int> value = TypedNumber::wholeNumber(text, 0, kMaximumSeconds);
+    if (!value)
         return RuleOutcome::refusal(translate("Valor no válido") + QStringLiteral(": ") +
                                         translate(QString::fromUtf8(captionKey)) + QStringLiteral("\n") +
                                         translate("Escriba un número entero de segundos entre 0 y 1800."),

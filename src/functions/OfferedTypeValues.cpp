@@ -1,6 +1,7 @@
 #include "functions/OfferedTypeValues.h"
 
 #include "core/Global.h"
+#include "core/TypedNumber.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DataTypeRules.h"
 
@@ -100,7 +101,7 @@ std::optional<std::uint16_t> OfferedTypeValues::stepValue(const QString& text, i
 {
     if (!validIndex(index))
         return std::nullopt;
-    const std::optional<int> value = index == kPause ? DataTypeRules::wholeNumber(text, 0, kPauseMaximum)
+    const std::optional<int> value = index == kPause ? TypedNumber::wholeNumber(text, 0, kPauseMaximum)
                                                      : DataTypeRules::storedValue(text, index);
     if (!value)
         return std::nullopt;

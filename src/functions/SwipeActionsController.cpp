@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/ProjectState.h"
+#include "core/TypedNumber.h"
 #include "functions/OfferedTypeValues.h"
 #include "functions/SwipeActionsWindowNames.h"
 #include "i18n/Translation.h"
@@ -18,13 +19,6 @@ QStringList withoutEmptyLines(const QStringList& lines)
         if (!line.trimmed().isEmpty())
             kept << line.trimmed();
     return kept;
-}
-
-std::optional<int> wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 // The first line of `lines` that cannot reach the panel, named with its list.
@@ -84,9 +78,11 @@ std::optional<QString> SwipeActionsController::problemOf(const QString& line)
     const std::optional<int> address = GroupAddressEntry::storedAddress(fields[0]);
     if (!address || *address == 0)
         return translate("la dirección de grupo no es válida");
-    const std::optional<int> code = wholeNumber(fields[1]);
-    const std::optional<int> first = wholeNumber(fields[2]);
-    const std::optional<int> second = wholeNumber(fields[3]);
+    // The fields take the C library's blanks around them, no other spaces.
+    using TypedNumber::Blanks;
+    const std::optional<int> code = TypedNumber::wholeNumber(fields[1], Blanks::CLibrary);
+    const std::optional<int> first = TypedNumber::wholeNumber(fields[2], Blanks::CLibrary);
+    const std::optional<int> second = TypedNumber::wholeNumber(fields[3], Blanks::CLibrary);
     if (!code || (*code != 33 && *code != 34 && *code != 35 && *code != 200))
         return translate("el código debe ser 33, 34, 35 o 200");
     // Two-byte values keep the sign of their high byte (DPT 8).

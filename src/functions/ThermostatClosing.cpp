@@ -1,6 +1,7 @@
 #include "functions/ThermostatClosing.h"
 
 #include "core/ObjetoTermostato.h"
+#include "core/TypedNumber.h"
 #include "functions/ThermostatEditorSession.h"
 #include "functions/ThermostatFieldChecks.h"
 #include "functions/ThermostatFields.h"
@@ -97,7 +98,7 @@ void ThermostatClosing::copyWhole(ThermostatField field, int& setting)
 {
     if (!checks_.changedSinceLoaded(field))
         return;
-    if (const std::optional<int> value = ThermostatFieldChecks::readWhole(session_.view.edit(field).text))
+    if (const std::optional<int> value = TypedNumber::wholeNumber(session_.view.edit(field).text))
         session_.assign(setting, *value);
 }
 

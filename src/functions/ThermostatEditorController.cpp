@@ -5,6 +5,7 @@
 #include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
+#include "core/TypedNumber.h"
 #include "functions/PidPresets.h"
 #include "functions/ThermostatButtonRows.h"
 #include "functions/ThermostatFields.h"
@@ -264,7 +265,7 @@ void ThermostatEditorController::storeAddress(ThermostatField field, int address
 QString ThermostatEditorController::editPidParameter(ThermostatField field, const QString& text)
 {
     checks_.put(field, text);
-    const std::optional<int> value = ThermostatFieldChecks::readWhole(text);
+    const std::optional<int> value = TypedNumber::wholeNumber(text);
     if (!value)
         return text;  // not stored; closing names it
     ObjetoTermostato& t = *session_.thermostat();

@@ -1,13 +1,13 @@
 #include "functions/ThermostatFieldChecks.h"
 
 #include "core/ObjetoTermostato.h"
+#include "core/TypedNumber.h"
 #include "functions/ThermostatEditorSession.h"
 #include "functions/ThermostatFields.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
 
 #include <QLocale>
-#include <cmath>
 
 namespace {
 
@@ -15,24 +15,9 @@ using F = ThermostatField;
 
 }  // namespace
 
-std::optional<int> ThermostatFieldChecks::readWhole(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 std::optional<double> ThermostatFieldChecks::readDecimal(const QString& text)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double value = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return TypedNumber::decimalNumber(text, TypedNumber::DecimalForm::Scientific);
 }
 
 QString ThermostatFieldChecks::decimalText(double value)
@@ -104,7 +89,7 @@ std::optional<QString> ThermostatFieldChecks::refusal(ThermostatField field) con
         return translate("no es una dirección de grupo completa (principal/intermedia/sub)");
     }
     if (ThermostatFields::isPidParameter(field)) {
-        if (readWhole(text))
+        if (TypedNumber::wholeNumber(text))
             return std::nullopt;
         return translate("no es un número entero");
     }

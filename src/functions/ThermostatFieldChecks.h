@@ -19,8 +19,6 @@ class ThermostatFieldChecks {
 public:
     explicit ThermostatFieldChecks(ThermostatEditorSession& session) : session_(session) {}
 
-    // A whole number as typed ("12", "-3"); none for anything else.
-    static std::optional<int> readWhole(const QString& text);
     // A temperature as typed: "," and "." both separate the decimals, whatever
     // the user's locale, so "2,5" and "2.5" are both 2.5.
     static std::optional<double> readDecimal(const QString& text);

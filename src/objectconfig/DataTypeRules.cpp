@@ -1,6 +1,7 @@
 #include "objectconfig/DataTypeRules.h"
 
 #include "core/Global.h"
+#include "core/TypedNumber.h"
 
 #include <array>
 #include <cmath>
@@ -20,11 +21,6 @@ constexpr std::array<DataTypeRange, DataTypeRules::kCodeCount> kRanges{{
 // The lowest 2-byte float, about -671088.6 (mantissa -2048, exponent 15), which
 // the encoder never makes: it keeps to about -670760.9 as the lowest value.
 constexpr int kDpt9LowestRaw = 0xF800;
-
-bool isAsciiDigit(QChar ch)
-{
-    return ch.unicode() >= u'0' && ch.unicode() <= u'9';
-}
 
 bool isValueKey(QChar ch)
 {
@@ -97,42 +93,12 @@ QString DataTypeRules::valueTextForType(const QString& text, int code)
     return text;
 }
 
-std::optional<double> DataTypeRules::decimalNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-        ++i;
-    bool digits = false;
-    bool separator = false;
-    for (; i < t.size(); ++i) {
-        if (isAsciiDigit(t[i])) {
-            digits = true;
-        } else if ((t[i] == u',' || t[i] == u'.') && !separator) {
-            separator = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    return lenientToDouble(t);
-}
-
-std::optional<int> DataTypeRules::wholeNumber(const QString& text, int minimum, int maximum)
-{
-    const std::optional<int> value = strictToInt(text.trimmed());
-    if (!value || *value < minimum || *value > maximum)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<int> DataTypeRules::storedValue(const QString& text, int code)
 {
     const DataTypeRange r = range(code);
     if (code != kDpt9)
-        return wholeNumber(text, r.minimum, r.maximum);
-    const std::optional<double> value = decimalNumber(text);
+        return TypedNumber::wholeNumber(text, r.minimum, r.maximum);
+    const std::optional<double> value = TypedNumber::decimalNumber(text, TypedNumber::DecimalForm::Plain);
     if (!value)
         return std::nullopt;
     if (*value >= r.minimum && *value <= r.maximum)
@@ -141,7 +107,7 @@ std::optional<int> DataTypeRules::storedValue(const QString& text, int code)
     // float ("670760,94", "-670760,94" and the lowest); the field shows them for
     // a stored value and takes them back as shown, and nothing else out there.
     for (const int raw : {encodeDpt9(static_cast<float>(*value)), kDpt9LowestRaw}) {
-        if (decimalNumber(valueText(raw, kDpt9, u'.')) == value)
+        if (TypedNumber::decimalNumber(valueText(raw, kDpt9, u'.'), TypedNumber::DecimalForm::Plain) == value)
             return raw;
     }
     return std::nullopt;

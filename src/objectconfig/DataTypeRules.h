@@ -46,13 +46,6 @@ public:
     // `decimalSeparator`, any other code the integer.
     static QString valueText(int stored, int code, QChar decimalSeparator);
 
-    // A decimal number written with "," or "." (optional sign, digits, at most
-    // one separator); none for anything else.
-    static std::optional<double> decimalNumber(const QString& text);
-
-    // A whole decimal number in [minimum, maximum]; none otherwise.
-    static std::optional<int> wholeNumber(const QString& text, int minimum, int maximum);
-
     // The scene number while it is typed: non-digits at the end vanish, the
     // number is kept within 1..64.
     static QString checkSceneNumberText(const QString& text);

@@ -1,5 +1,6 @@
 #include "objectconfig/DesignerValueRules.h"
 
+#include "core/TypedNumber.h"
 #include "objectconfig/DataTypeRules.h"
 
 #include <array>
@@ -70,7 +71,7 @@ QString DesignerValueRules::clamped(const QString& text, int code)
 std::optional<int> DesignerValueRules::storedValue(const QString& text, int code)
 {
     const Range r = range(code);
-    return DataTypeRules::wholeNumber(text, r.minimum, r.maximum);
+    return TypedNumber::wholeNumber(text, r.minimum, r.maximum);
 }
 
 QString DesignerValueRules::floatText(float value, QChar separator)
@@ -87,7 +88,7 @@ QString DesignerValueRules::floatText(float value, QChar separator)
 
 std::optional<float> DesignerValueRules::readFloat(const QString& text)
 {
-    const std::optional<double> value = DataTypeRules::decimalNumber(text);
+    const std::optional<double> value = TypedNumber::decimalNumber(text, TypedNumber::DecimalForm::Plain);
     if (!value || *value > std::numeric_limits<float>::max() || *value < -std::numeric_limits<float>::max())
         return std::nullopt;
     return static_cast<float>(*value);

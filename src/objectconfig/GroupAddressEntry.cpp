@@ -5,11 +5,6 @@
 
 namespace {
 
-bool isAsciiDigit(QChar ch)
-{
-    return ch.unicode() >= u'0' && ch.unicode() <= u'9';
-}
-
 // Characters after which the previous address is kept: a part or a constant is
 // being started.
 bool isSeparator(QChar ch, AddressFilter filter)

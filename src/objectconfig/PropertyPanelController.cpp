@@ -5,6 +5,7 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoPulsador.h"
 #include "core/ProjectState.h"
+#include "core/TypedNumber.h"
 #include "objectconfig/DataTypeRules.h"
 #include "objectconfig/GroupAddressEntry.h"
 #include "objectconfig/PanelFieldBindings.h"
@@ -324,7 +325,7 @@ std::optional<QVariant> PropertyPanelController::parse(const FieldBinding& bindi
     case FieldConversion::Check: return QVariant(checkedIn(view_, binding.control));
     case FieldConversion::WholeNumber:
     case FieldConversion::SceneNumber:
-        if (const auto n = DataTypeRules::wholeNumber(text, binding.minimum, binding.maximum))
+        if (const auto n = TypedNumber::wholeNumber(text, binding.minimum, binding.maximum))
             return QVariant(*n);
         return std::nullopt;
     case FieldConversion::Value:
