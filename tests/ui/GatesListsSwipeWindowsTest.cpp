@@ -9,12 +9,12 @@
 #include "functions/AddressListWindowNames.h"
 #include "functions/LogicGatesWindowNames.h"
 #include "functions/SwipeActionsWindowNames.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/functions/AddressListWindow.h"
 #include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/SwipeActionsWindow.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "core/ProjectState.h"
 #include "support/ScopedLanguage.h"
-#include "ui/objectconfig/GroupAddressField.h"
+#include "ui/common/GroupAddressField.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/LanguageApplier.h"
-#include "ui/objectconfig/GroupAddressField.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include "objectconfig/PropertyPanelTestObjects.h"

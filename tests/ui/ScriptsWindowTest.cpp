@@ -9,9 +9,9 @@
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "scripts/CompileLogBook.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/common/VclColor.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "core/RuleOutcome.h"
 #include "functions/AddressListControlsNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/SignIcon.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "functions/AddressListController.h"
 #include "functions/AddressListWindowNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/AddressListControls.h"
 #include "ui/functions/SignIcon.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

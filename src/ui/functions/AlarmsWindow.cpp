@@ -3,10 +3,10 @@
 #include "core/ProjectState.h"
 #include "functions/AlarmsWindowNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/functions/AddressListControls.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

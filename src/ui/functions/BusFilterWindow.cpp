@@ -3,12 +3,12 @@
 #include "core/ProjectState.h"
 #include "functions/BusFilterWindowNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/FixOrPutBackBox.h"
 #include "ui/functions/SignIcon.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "core/ProjectState.h"
 #include "functions/DateTimeWindowNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/FixOrPutBackBox.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "core/ProjectState.h"
 #include "functions/IntrusionWindowNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

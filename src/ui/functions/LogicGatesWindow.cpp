@@ -7,9 +7,9 @@
 #include "functions/LogicGateController.h"
 #include "functions/LogicGatesWindowNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/FixOrPutBackBox.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

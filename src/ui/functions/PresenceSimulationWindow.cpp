@@ -3,9 +3,9 @@
 #include "core/ProjectState.h"
 #include "functions/PresenceSimulationWindowNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/AddressListControls.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

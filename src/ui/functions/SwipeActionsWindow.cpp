@@ -5,12 +5,12 @@
 #include "functions/SwipeActionsController.h"
 #include "functions/SwipeActionsWindowNames.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/FixOrPutBackBox.h"
 #include "ui/functions/SignIcon.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -10,10 +10,10 @@
 #include "functions/ThermostatFields.h"
 #include "functions/ThermostatIcons.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/VclColor.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

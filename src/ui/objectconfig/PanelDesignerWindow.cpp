@@ -12,9 +12,9 @@
 #include "objectconfig/UrlBackgroundDownload.h"
 #include "ui/common/BitmapFile.h"
 #include "ui/common/DeferredIconEngine.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "objectconfig/PropertyPanelNames.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/VclColor.h"
-#include "ui/objectconfig/GroupAddressField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 #include "functions/OfferedTypeValues.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
-#include "ui/objectconfig/GroupAddressField.h"
 #include "ui/scripts/MacrosWindowNames.h"
 
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 #include "i18n/Translation.h"
 #include "scripts/CompileLogBook.h"
 #include "scripts/ScriptListing.h"
+#include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
-#include "ui/objectconfig/GroupAddressField.h"
 #include "ui/scripts/InvisibleBackspaces.h"
 #include "ui/scripts/ScriptsWindowNames.h"
 

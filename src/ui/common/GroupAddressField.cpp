@@ -1,4 +1,4 @@
-#include "ui/objectconfig/GroupAddressField.h"
+#include "ui/common/GroupAddressField.h"
 
 #include "i18n/Translation.h"
 #include "ui/common/RefusedMark.h"
