@@ -1,4 +1,4 @@
-#include "ui/objectconfig/ExtraAddressListOpener.h"
+#include "ui/editor/ExtraAddressListOpener.h"
 
 #include "ui/functions/AddressListWindow.h"
 
