@@ -1,4 +1,4 @@
-#include "ui/common/UpdateCheck.h"
+#include "ui/editor/UpdateCheck.h"
 
 #include "ui/common/Windows.h"
 #include "ui/device/UpdateFinderWindow.h"
