@@ -13,12 +13,12 @@
 #include "projectfile/ProjectFile.h"
 #include "ui/app/StartUp.h"
 #include "ui/common/GuardedHandler.h"
-#include "ui/common/Windows.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/editor/SelectProjectWindowNames.h"
+#include "ui/editor/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "ui/app/StartUp.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/MainLook.h"
-#include "ui/common/Windows.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/AboutWindowNames.h"
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,6 @@
 #include "projectfile/ProjectFile.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RuleOutcomeDisplay.h"
-#include "ui/common/Windows.h"
 #include "ui/editor/IconChooserWindow.h"
 #include "ui/editor/IconImportWindow.h"
 #include "ui/editor/IconPalette.h"
@@ -27,6 +26,7 @@
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/UserAsker.h"
+#include "ui/editor/Windows.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 

@@ -3,8 +3,8 @@
 // offers in the main window.
 #include "ui/editor/MainWindow.h"
 
-#include "ui/common/Windows.h"
 #include "ui/editor/PaletteWindow.h"
+#include "ui/editor/Windows.h"
 
 #include "core/EditorState.h"
 #include "core/ObjetoTermostato.h"

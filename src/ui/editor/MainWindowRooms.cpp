@@ -11,10 +11,10 @@
 #include "i18n/Translation.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/GuardedHandler.h"
-#include "ui/common/Windows.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/editor/EditorIcons.h"
 #include "ui/editor/UserAsker.h"
+#include "ui/editor/Windows.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "ui/editor/UpdateCheck.h"
 
-#include "ui/common/Windows.h"
 #include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/Windows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/common/Windows.h"
+#include "ui/editor/Windows.h"
 
 #include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"

@@ -1,11 +1,11 @@
-#include "ui/common/LanguagePass.h"
+#include "ui/editor/LanguagePass.h"
 
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
-#include "ui/common/Windows.h"
 #include "ui/common/LanguageApplier.h"
+#include "ui/editor/Windows.h"
 
 #include <QList>
 
