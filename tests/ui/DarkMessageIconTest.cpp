@@ -1,7 +1,7 @@
 // Message boxes show icons drawn for the dark style: their shapes carry the
 // style's own clear colours, not the stock icons' dark outlines.
-#include "ui/app/DarkProxyStyle.h"
-#include "ui/app/DarkStyle.h"
+#include "ui/common/DarkProxyStyle.h"
+#include "ui/common/DarkStyle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The dark style's stock icons are made only when first drawn; drawn, measured
 // or copied, they are exactly the plain style's icons.
-#include "ui/app/DarkProxyStyle.h"
+#include "ui/common/DarkProxyStyle.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "device/RemoteDesktopTexts.h"
 #include "i18n/LanguagePlan.h"
 #include "support/ScopedLanguage.h"
-#include "ui/app/DarkStyle.h"
+#include "ui/common/DarkStyle.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/PictureButton.h"
 #include "ui/device/RemoteDesktopWindowNames.h"

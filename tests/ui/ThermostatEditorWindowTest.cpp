@@ -8,7 +8,7 @@
 #include "core/ProjectState.h"
 #include "functions/ThermostatEditorController.h"
 #include "functions/ThermostatEditorNames.h"
-#include "ui/app/DarkStyle.h"
+#include "ui/common/DarkStyle.h"
 #include "ui/functions/ThermostatEditorWindow.h"
 
 #include "support/ScopedLanguage.h"

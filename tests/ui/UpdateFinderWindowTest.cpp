@@ -7,7 +7,7 @@
 #include "support/ScopedLanguage.h"
 #include "support/QtWarningCatcher.h"
 #include "support/TestSigner.h"
-#include "ui/app/DarkStyle.h"
+#include "ui/common/DarkStyle.h"
 #include "ui/device/UpdateFinderWindowNames.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "core/StartupCommandLine.h"
 #include "i18n/Translation.h"
 #include "projectfile/LanguageSettingFile.h"
-#include "ui/app/DarkStyle.h"
+#include "ui/common/DarkStyle.h"
 #include "ui/common/DeferredPolish.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/QtTranslations.h"

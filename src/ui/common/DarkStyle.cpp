@@ -1,6 +1,6 @@
-#include "ui/app/DarkStyle.h"
+#include "ui/common/DarkStyle.h"
 
-#include "ui/app/DarkProxyStyle.h"
+#include "ui/common/DarkProxyStyle.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "ui/app/DarkProxyStyle.h"
+#include "ui/common/DarkProxyStyle.h"
 
 #include "ui/common/DeferredIconEngine.h"
 
