@@ -24,33 +24,53 @@ const QHash<QString, int>& layerRanks()
     return ranks;
 }
 
+// The window folders inside ui have an order of their own, from the bottom: the
+// shared widgets and look, the windows of each area (which do not use each
+// other), the main window, the start-up with the window registry.
+const QHash<QString, int>& windowFolderRanks()
+{
+    static const QHash<QString, int> ranks{
+        {"ui/common", 0},  {"ui/device", 1}, {"ui/functions", 1}, {"ui/objectconfig", 1},
+        {"ui/scripts", 1}, {"ui/editor", 2}, {"ui/app", 3},
+    };
+    return ranks;
+}
+
 bool isSourceFile(const QString& path)
 {
     return path.endsWith(QLatin1String(".h")) || path.endsWith(QLatin1String(".cpp")) ||
            path.endsWith(QLatin1String(".inc"));
 }
 
+// Why a file of folder `ownFolder` may not use folder `usedFolder` in the order
+// `ranks`, or an empty text when it may.
+QString climbAmong(const QHash<QString, int>& ranks, const QString& ownFolder, const QString& usedFolder)
+{
+    if (!ranks.contains(usedFolder))
+        return {};  // a library header
+    if (!ranks.contains(ownFolder))
+        return QStringLiteral("folder \"%1\" has no place in the layer order").arg(ownFolder);
+    if (usedFolder == ownFolder || ranks.value(usedFolder) < ranks.value(ownFolder))
+        return {};
+    return QStringLiteral("%1 is not below %2").arg(usedFolder, ownFolder);
+}
+
+// The first `depth` folders of `path` ("ui/editor/MainWindow.h", 2: "ui/editor").
+QString foldersOf(const QString& path, int depth)
+{
+    return path.section(QLatin1Char('/'), 0, depth - 1);
+}
+
 // Why `include` may not appear in the file at `relativePath` (e.g. "core/Objeto.h"),
 // or an empty text when it may.
 QString climbOf(const QString& relativePath, const QString& include)
 {
-    const QString ownFolder = relativePath.section(QLatin1Char('/'), 0, 0);
-    const QString usedFolder = include.section(QLatin1Char('/'), 0, 0);
-    const auto& ranks = layerRanks();
-    if (!include.contains(QLatin1Char('/')) || !ranks.contains(usedFolder))
+    if (!include.contains(QLatin1Char('/')))
         return {};  // a file beside it, or a library header
-    if (!ranks.contains(ownFolder))
-        return QStringLiteral("folder \"%1\" has no place in the layer order").arg(ownFolder);
-    if (usedFolder == ownFolder) {
-        // Inside the windows the start-up is on top: nothing else uses ui/app.
-        const bool startUp = relativePath.startsWith(QLatin1String("ui/app/"));
-        if (ownFolder == QLatin1String("ui") && !startUp && include.startsWith(QLatin1String("ui/app/")))
-            return QStringLiteral("only the start-up (ui/app) uses ui/app");
-        return {};
-    }
-    if (ranks.value(usedFolder) >= ranks.value(ownFolder))
-        return QStringLiteral("%1 is not below %2").arg(usedFolder, ownFolder);
-    return {};
+    const QString ui = QStringLiteral("ui");
+    if (foldersOf(relativePath, 1) == ui && foldersOf(include, 1) == ui)
+        return climbAmong(windowFolderRanks(), foldersOf(relativePath, 2), foldersOf(include, 2));
+    return climbAmong(layerRanks(), foldersOf(relativePath, 1), foldersOf(include, 1));
 }
 
 // Every climbing include under `root`, as "file: #include \"...\" (reason)".
@@ -109,6 +129,10 @@ TEST(LayerOrder, TheCheckNamesEveryClimbOfAFixtureTree)
     writeFile(root, "editor/Placement.cpp", "#include \"editor/Placement.h\"\n#include \"device/Ftp.h\"\n");
     writeFile(root, "ui/app/StartUp.cpp", "#include \"ui/app/DarkStyle.h\"\n#include \"ui/editor/Main.h\"\n");
     writeFile(root, "app/main.cpp", "#include \"ui/app/StartUp.h\"\n");
+    writeFile(root, "ui/functions/AlarmasWindow.cpp", "#include \"ui/common/GroupAddressField.h\"\n");
+    writeFile(root, "ui/editor/MainWindowCommands.cpp",
+              "#include \"ui/editor/Windows.h\"\n#include \"ui/functions/ListWindow.h\"\n"
+              "#include \"ui/device/TransferWindow.h\"\n#include \"ui/common/DarkStyle.h\"\n");
     // Climbs.
     writeFile(root, "i18n/Translation.cpp", "#include \"projectfile/ProjectFile.h\"\n");
     writeFile(root, "core/Bad.cpp", "  #  include \"editor/PlanRenderer.h\"\n");
@@ -116,6 +140,11 @@ TEST(LayerOrder, TheCheckNamesEveryClimbOfAFixtureTree)
     writeFile(root, "objectconfig/Panel.cpp", "#include \"editor/PlanRenderer.h\"\n");
     writeFile(root, "ui/editor/MainWindow.cpp", "#include \"ui/app/Windows.h\"\n");
     writeFile(root, "newarea/Thing.cpp", "#include \"core/Objeto.h\"\n");
+    writeFile(root, "ui/common/Windows.cpp", "#include \"ui/editor/MainWindow.h\"\n");
+    writeFile(root, "ui/objectconfig/Opener.cpp", "#include \"ui/functions/ListWindow.h\"\n");
+    writeFile(root, "ui/scripts/Macros.cpp", "#include \"ui/device/Transfer.h\"\n");
+    writeFile(root, "ui/device/UpdateCheck.cpp", "#include \"ui/app/StartUp.h\"\n");
+    writeFile(root, "ui/newer/A.cpp", "#include \"ui/common/Look.h\"\n");
 
     const QStringList expected{
         "core/Bad.cpp: #include \"editor/PlanRenderer.h\" (editor is not below core)",
@@ -123,7 +152,13 @@ TEST(LayerOrder, TheCheckNamesEveryClimbOfAFixtureTree)
         "newarea/Thing.cpp: #include \"core/Objeto.h\" (folder \"newarea\" has no place in the layer order)",
         "objectconfig/Panel.cpp: #include \"editor/PlanRenderer.h\" (editor is not below objectconfig)",
         "scripts/Compiler.cpp: #include \"projectfile/ProjectXml.h\" (projectfile is not below scripts)",
-        "ui/editor/MainWindow.cpp: #include \"ui/app/Windows.h\" (only the start-up (ui/app) uses ui/app)",
+        "ui/common/Windows.cpp: #include \"ui/editor/MainWindow.h\" (ui/editor is not below ui/common)",
+        "ui/device/UpdateCheck.cpp: #include \"ui/app/StartUp.h\" (ui/app is not below ui/device)",
+        "ui/editor/MainWindow.cpp: #include \"ui/app/Windows.h\" (ui/app is not below ui/editor)",
+        "ui/newer/A.cpp: #include \"ui/common/Look.h\" (folder \"ui/newer\" has no place in the layer order)",
+        "ui/objectconfig/Opener.cpp: #include \"ui/functions/ListWindow.h\" (ui/functions is not below "
+        "ui/objectconfig)",
+        "ui/scripts/Macros.cpp: #include \"ui/device/Transfer.h\" (ui/device is not below ui/scripts)",
     };
     EXPECT_EQ(findClimbs(root.path()), expected);
 }
