@@ -550,7 +550,7 @@ TEST_F(MainWindowCanvasTest, DumpOfANeverSavedProjectAsksForTheSaveFirst)
     QTest::keyClicks(control<QLineEdit>(PropertyPanelNames::rowAddress(3)), QStringLiteral("4/5/"));  // not an address
 
     control<QToolButton>("SpeedButtonFTP")->click();
-    EXPECT_NE(messageBox(kProjectNotSavedMessageName), nullptr);
+    EXPECT_NE(messageBox(MainWindowNames::kProjectNotSavedMessage), nullptr);
     EXPECT_EQ(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
     EXPECT_FALSE(windows().transferWindow->isVisible());
 
@@ -837,18 +837,18 @@ TEST_F(MainWindowFileTest, OpeningALumiqProjectRunsTheStatusBarClockWhateverItsM
     chooseKind("plan");
     asker->files = {work.filePath("plan.dknx")};
     ASSERT_TRUE(main->saveProjectAs());
-    EXPECT_FALSE(main->TimerClock->isActive());
+    EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
 
     asker->files = {lumiq};
     ASSERT_TRUE(main->openProject());
     EXPECT_EQ(state().lumiqProject, 1);
     EXPECT_EQ(state().statusBarMode, 0);
-    EXPECT_TRUE(main->TimerClock->isActive());
+    EXPECT_TRUE(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
 
     asker->files = {work.filePath("plan.dknx")};
     ASSERT_TRUE(main->openProject());
     EXPECT_EQ(state().lumiqProject, 0);
-    EXPECT_FALSE(main->TimerClock->isActive());
+    EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
 }
 
 TEST_F(MainWindowFileTest, AProjectThatCannotBeOpenedLeavesTheOneOnScreen)
@@ -883,7 +883,7 @@ TEST_F(MainWindowFileTest, TheStartupProjectOpensWithoutDialogs)
     EXPECT_EQ(form->windowTitle(), "QiVO KNX (" + work.filePath("start.dknx") + ")");
     ASSERT_EQ(second.state().objects.size(), 1u);
     EXPECT_FALSE(second.state().isModified());
-    EXPECT_FALSE(form->TimerStart->isActive());
+    EXPECT_FALSE(form->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
     EXPECT_EQ(form->findChild<PlanCanvas*>("ImagePrincipal")->size(), QSize(800, 480));
 }
 
@@ -913,7 +913,8 @@ TEST_F(MainWindowFileTest, EntriesLeftOutOfAnOpenAreNamed)
     ASSERT_TRUE(main->saveProjectAs());
     asker->files = {path};
     ASSERT_TRUE(main->openProject());
-    EXPECT_EQ(messageBox(kLeftOutEntriesMessageName), nullptr) << "a clean file opens without a word";
+    EXPECT_EQ(messageBox(MainWindowNames::kLeftOutEntriesMessage), nullptr)
+        << "a clean file opens without a word";
 
     {
         int code = 0;
@@ -926,7 +927,7 @@ TEST_F(MainWindowFileTest, EntriesLeftOutOfAnOpenAreNamed)
     }
     asker->files = {path};
     ASSERT_TRUE(main->openProject());
-    QMessageBox* box = messageBox(kLeftOutEntriesMessageName);
+    QMessageBox* box = messageBox(MainWindowNames::kLeftOutEntriesMessage);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains("\"notas.txt\": nombre que un proyecto no admite")) << box->text().toStdString();
     EXPECT_EQ(state().projectFilePath, path);

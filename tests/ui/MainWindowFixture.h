@@ -16,6 +16,7 @@
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/MainWindowNames.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/editor/SelectProjectWindowNames.h"
 #include "ui/editor/Windows.h"

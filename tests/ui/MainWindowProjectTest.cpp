@@ -273,7 +273,7 @@ TEST_P(ProjectKindTest, TheKindDecidesTheToolsOnOffer)
               translate(lumiq ? "Importar tema de apariencia" : "Importar Icono"));
     EXPECT_EQ(menuItem("Importariconos1")->text(),
               translate(lumiq ? "Exportar tema de apariencia" : "Importar Iconos"));
-    EXPECT_EQ(main->TimerClock->isActive(), lumiq);
+    EXPECT_EQ(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive(), lumiq);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, ProjectKindTest,
@@ -314,7 +314,7 @@ TEST_F(MainWindowProjectTest, BotoneraOnAPlanProjectAsksThenStartsAnEmptyLumiqPr
     EXPECT_EQ(state().planImagePaths, paths);
     EXPECT_EQ(state().planNames[5], "Salón");
     EXPECT_EQ(state().currentTheme, 0);
-    EXPECT_TRUE(main->TimerClock->isActive());
+    EXPECT_TRUE(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
     EXPECT_TRUE(state().isModified()) << "the emptied project differs from its file";
 
     // Again on a Lumiq project: no question, objects kept.
@@ -340,7 +340,7 @@ TEST_F(MainWindowProjectTest, VornaOnALumiqProjectAsksThenEmptiesItKeepingThePla
     EXPECT_TRUE(state().objects.empty()) << "the status-bar thermostat goes too";
     EXPECT_EQ(state().planImagePaths, std::vector<QString>(100));
     EXPECT_EQ(state().planNames[1], "Página 2");
-    EXPECT_FALSE(main->TimerClock->isActive());
+    EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
 }
 
 TEST_F(MainWindowProjectTest, VornaOnADoorPhoneRoomsProjectKeepsItsObjectsWithoutAQuestion)
@@ -378,7 +378,7 @@ TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNo
     EXPECT_FALSE(control<QWidget>("SpeedButtonPalette")->isVisible());
     EXPECT_TRUE(menuItem("Ulka1")->isChecked());
     EXPECT_FALSE(menuItem("Botonera1")->isChecked());
-    EXPECT_FALSE(main->TimerClock->isActive());
+    EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
 }
 
 TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
@@ -451,7 +451,7 @@ TEST_F(MainWindowProjectTest, ClosingTheKindDialogStoresTheStartupAdvice)
     // The next start opens no dialog.
     StartUp next({});
     next.start();
-    EXPECT_FALSE(next.windows().mainWindow->TimerStart->isActive());
+    EXPECT_FALSE(next.windows().mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
 }
 
 TEST_F(MainWindowProjectTest, OpenModeDialogSwitchesToTheDoorPhoneKind)
@@ -474,7 +474,7 @@ TEST_F(MainWindowProjectTest, DumpIsRefusedUntilTheProjectHasAFile)
 {
     makeModifiedProject();
     control<QToolButton>("SpeedButtonFTP")->click();
-    QMessageBox* refusal = messageBox(kProjectNotSavedMessageName);
+    QMessageBox* refusal = messageBox(MainWindowNames::kProjectNotSavedMessage);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de volcar el projecto"));
     EXPECT_FALSE(refusal->isModal());
@@ -523,7 +523,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
         menuItem(c.item)->trigger();
         EXPECT_EQ(window->isVisible(), !c.needsSavedProject);
         if (c.needsSavedProject) {
-            QMessageBox* refusal = messageBox(kProjectNotSavedMessageName);
+            QMessageBox* refusal = messageBox(MainWindowNames::kProjectNotSavedMessage);
             ASSERT_NE(refusal, nullptr);
             EXPECT_EQ(refusal->text(), translate("Guarde el proyecto para hacer cambios en este apartado"));
             delete refusal;
@@ -539,7 +539,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
 TEST_F(MainWindowProjectTest, ScreenSaverNeedsASavedProject)
 {
     control<QToolButton>("SpeedButtonSalPanConf")->click();
-    QMessageBox* refusal = messageBox(kProjectNotSavedMessageName);
+    QMessageBox* refusal = messageBox(MainWindowNames::kProjectNotSavedMessage);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de configurar el salvapantallas"));
     EXPECT_FALSE(windows().screenSaverWindow->isVisible());
@@ -566,10 +566,10 @@ TEST_F(MainWindowProjectTest, LanguageItemsSwitchAndMarkTheMenu)
 TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
 {
     ASSERT_TRUE(main->newProject());
-    main->TimerPendingUpdates->start();
+    main->findChild<QTimer*>(MainWindowNames::kPendingUpdatesTimer)->start();
     main->showPendingUpdates();
     EXPECT_FALSE(windows().updateFinderWindow->isVisible());
-    EXPECT_TRUE(main->TimerPendingUpdates->isActive());
+    EXPECT_TRUE(main->findChild<QTimer*>(MainWindowNames::kPendingUpdatesTimer)->isActive());
 
     windows()
         .selectProjectWindow->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)
@@ -577,21 +577,21 @@ TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
     main->showPendingUpdates();
     EXPECT_TRUE(windows().updateFinderWindow->isVisible());
     EXPECT_FALSE(windows().updateFinderWindow->isModal());
-    EXPECT_FALSE(main->TimerPendingUpdates->isActive());
+    EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kPendingUpdatesTimer)->isActive());
 }
 
 TEST_F(MainWindowProjectTest, UserUpdateCheckReplacesTheAutomaticOne)
 {
-    main->TimerCheckUpdates->start();
+    main->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->start();
     menuItem("Buscaractualizacionespendientes1")->trigger();
-    EXPECT_FALSE(main->TimerCheckUpdates->isActive());
+    EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->isActive());
     EXPECT_TRUE(windows().updateFinderWindow->isVisible());
 }
 
 TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)
 {
     main->startWithNewProject();
-    EXPECT_FALSE(main->TimerStart->isActive());
+    EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
     EXPECT_FALSE(editor().projectKindChosen);
     EXPECT_TRUE(windows().selectProjectWindow->isVisible());
 }

@@ -94,7 +94,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     ASSERT_EQ(state().themes[0].background, QStringLiteral("fondo1.png"));
     ASSERT_EQ(state().themes[1].background, QStringLiteral("fondo2.png"));
     ASSERT_TRUE(main->saveProject());
-    EXPECT_EQ(messageBox(kMissingPicturesMessageName), nullptr) << "nothing was missing there";
+    EXPECT_EQ(messageBox(MainWindowNames::kMissingPicturesMessage), nullptr) << "nothing was missing there";
 
     // Only the project file goes to the other folder, where it is opened.
     QDir away(work.path());
@@ -112,7 +112,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     ASSERT_TRUE(main->saveProject()) << "a missing picture never refuses the save";
     EXPECT_EQ(messageBox(kErrorMessageBoxName), nullptr);
     EXPECT_FALSE(state().isModified());
-    QMessageBox* missing = messageBox(kMissingPicturesMessageName);
+    QMessageBox* missing = messageBox(MainWindowNames::kMissingPicturesMessage);
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->text().startsWith("El proyecto se ha guardado sin estas imágenes:\n"))
         << missing->text().toStdString();
@@ -167,7 +167,7 @@ TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage
         ASSERT_TRUE(main->openProject());
         EXPECT_EQ(state().pollingMinutes, QLatin1String(c.opened));
         EXPECT_FALSE(state().isModified());
-        QMessageBox* told = messageBox(kOpeningNoticesMessageName);
+        QMessageBox* told = messageBox(MainWindowNames::kOpeningNoticesMessage);
         EXPECT_EQ(told != nullptr, c.told);
         if (told) {
             EXPECT_EQ(told->text(), "El número debe ser mayor de 0");
@@ -184,8 +184,8 @@ TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage
     named.start();
     EXPECT_TRUE(named.startupProblem().isEmpty());
     EXPECT_EQ(named.state().pollingMinutes, QStringLiteral("1"));
-    QMessageBox* told =
-        named.windows().mainWindow->findChild<QMessageBox*>(QLatin1String(kOpeningNoticesMessageName));
+    QMessageBox* told = named.windows().mainWindow->findChild<QMessageBox*>(
+        QLatin1String(MainWindowNames::kOpeningNoticesMessage));
     ASSERT_NE(told, nullptr);
     EXPECT_EQ(told->text(), "El número debe ser mayor de 0");
 }

@@ -7,6 +7,7 @@
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/AboutWindowNames.h"
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/MainWindowNames.h"
 #include "ui/editor/Windows.h"
 
 #include <gtest/gtest.h>
@@ -155,12 +156,12 @@ TEST_F(StartUpTest, CreatesThirtyWindowsInOrderAndEndsWhenTheMainWindowCloses)
     EXPECT_TRUE(startUp.editor().projectKindChosen);
 
     // Without a project, New follows about a second after the loop starts.
-    EXPECT_TRUE(mainWindow->TimerStart->isActive());
-    EXPECT_TRUE(mainWindow->TimerStart->isSingleShot());
-    EXPECT_EQ(mainWindow->TimerStart->interval(), 1000);
-    EXPECT_TRUE(mainWindow->TimerCheckUpdates->isActive());
-    EXPECT_FALSE(mainWindow->TimerPendingUpdates->isActive());
-    EXPECT_FALSE(mainWindow->TimerClock->isActive());
+    EXPECT_TRUE(mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
+    EXPECT_TRUE(mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isSingleShot());
+    EXPECT_EQ(mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->interval(), 1000);
+    EXPECT_TRUE(mainWindow->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->isActive());
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(MainWindowNames::kPendingUpdatesTimer)->isActive());
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
 
     EXPECT_EQ(runLoop(startUp, [mainWindow] { mainWindow->close(); }), 0);
     EXPECT_FALSE(mainWindow->isVisible());
@@ -193,8 +194,9 @@ TEST_F(StartUpTest, SettingsSwitchOffTheStartDialogAndTheUpdateCheck)
     StartUp startUp({});
     startUp.start();
     EXPECT_EQ(startUp.state().showAdviceOnStartup, 0);
-    EXPECT_FALSE(startUp.windows().mainWindow->TimerStart->isActive());
-    EXPECT_FALSE(startUp.windows().mainWindow->TimerCheckUpdates->isActive());
+    EXPECT_FALSE(startUp.windows().mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
+    EXPECT_FALSE(
+        startUp.windows().mainWindow->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->isActive());
     EXPECT_FALSE(startUp.settings().automaticUpdateCheck);
 }
 
@@ -204,7 +206,7 @@ TEST_F(StartUpTest, StartTimerTickRunsNewWithNoKindChosen)
     startUp.start();
     MainWindow* mainWindow = startUp.windows().mainWindow;
     mainWindow->startWithNewProject();
-    EXPECT_FALSE(mainWindow->TimerStart->isActive());
+    EXPECT_FALSE(mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
     EXPECT_FALSE(startUp.editor().projectKindChosen);
 }
 
@@ -231,7 +233,7 @@ TEST_F(StartUpTest, UnusableProjectIsReportedAndTheProgramStartsWithoutIt)
         EXPECT_TRUE(message->text().contains(path)) << message->text().toStdString();
         EXPECT_FALSE(startUp.state().startupProjectGiven);
         EXPECT_TRUE(startUp.state().projectFilePath.isEmpty());
-        EXPECT_TRUE(mainWindow->TimerStart->isActive());
+        EXPECT_TRUE(mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
         EXPECT_EQ(runLoop(startUp, [mainWindow] { mainWindow->close(); }), 0);
     }
 }
@@ -246,7 +248,7 @@ TEST_F(StartUpTest, ProjectTheReaderRejectsLeavesNoFilePathToSaveOver)
     EXPECT_EQ(startUp.windows().mainWindow->windowTitle(), ".");
     ASSERT_NE(startupMessage(startUp), nullptr);
     EXPECT_FALSE(startUp.startupProblem().isEmpty());
-    EXPECT_TRUE(startUp.windows().mainWindow->TimerStart->isActive());
+    EXPECT_TRUE(startUp.windows().mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
 }
 
 TEST_F(StartUpTest, SalirEndsTheLoopWithoutClosingTheWindow)

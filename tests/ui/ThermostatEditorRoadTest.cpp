@@ -186,7 +186,7 @@ protected:
         chooseIndex(names::kInfoPanelList, 1);
         EXPECT_EQ(state().statusBarMode, 1);
         EXPECT_NE(editor().statusBarToggle, toggle) << "the status bar was drawn again";
-        EXPECT_TRUE(main->TimerClock->isActive());
+        EXPECT_TRUE(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
 
         page(names::kPidEntry);
         typeInto(names::kHeatPwmEdit, QStringLiteral("2/0/1"));

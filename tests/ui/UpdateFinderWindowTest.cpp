@@ -188,7 +188,7 @@ TEST_F(UpdateFinderTest, AfterAnApplicationUpdateTheButtonEndsTheProgramThroughT
 TEST_F(UpdateFinderTest, AutomaticCheckSwitchesOnThePendingTimerAndShowsNothing)
 {
     QTimer pending;
-    finder->setPendingUpdatesTimer(&pending);
+    finder->setPendingUpdatesStarter([&pending] { pending.start(); });
     ASSERT_TRUE(server.putFile("/actualizacionbotoneran/version.txt", "2\r\n"));
     finder->startUpdateCheck();
     QTRY_VERIFY_WITH_TIMEOUT(pending.isActive(), 10000);

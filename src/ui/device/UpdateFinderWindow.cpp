@@ -156,8 +156,8 @@ void UpdateFinderWindow::runCheck()
                 render();
                 if (effect.hideWindow)
                     hide();
-                if (effect.startPendingTimer && pendingTimer_)
-                    pendingTimer_->start();
+                if (effect.startPendingTimer && startPendingUpdates_)
+                    startPendingUpdates_();
             });
         });
     });

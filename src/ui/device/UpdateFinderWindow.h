@@ -36,9 +36,9 @@ public:
     // The menu check: shows the window with the status line, then checks.
     void startUserUpdateCheck();
 
-    // What an automatic check that found something switches on (the main
-    // window's TimerPendingUpdates).
-    void setPendingUpdatesTimer(QTimer* timer) { pendingTimer_ = timer; }
+    // What an automatic check that found something runs (the main window
+    // switches on its pending-updates timer).
+    void setPendingUpdatesStarter(std::function<void()> start) { startPendingUpdates_ = std::move(start); }
     // Replaces the settings (tests point them at a loopback server).
     void setSettings(const AppSettings& settings) { settings_ = settings; }
 
@@ -70,7 +70,7 @@ private:
     UpdateFinderModel model_;
     BackgroundTask* checkTask_ = nullptr;
     BackgroundTask* downloadTask_ = nullptr;
-    QTimer* pendingTimer_ = nullptr;
+    std::function<void()> startPendingUpdates_;
 
     QLabel* headlineLabel_ = nullptr;
     QLabel* detailLabel_ = nullptr;

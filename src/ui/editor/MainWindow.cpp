@@ -2,6 +2,7 @@
 // the project kinds and the canvas commands are in MainWindowCommands.cpp,
 // MainWindowKinds.cpp and MainWindowCanvas.cpp.
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/MainWindowNames.h"
 
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
@@ -60,6 +61,8 @@
 #include <algorithm>
 #include <optional>
 
+using namespace MainWindowNames;
+
 namespace {
 
 constexpr int kToolIconSize = 22;
@@ -70,7 +73,7 @@ QFrame* separatorLine(QWidget* parent)
 {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::VLine);
-    line->setObjectName(QStringLiteral("ToolbarSeparator"));
+    line->setObjectName(QLatin1String(kToolbarSeparator));
     line->setFixedWidth(1);
     return line;
 }
@@ -102,7 +105,7 @@ MainWindow::MainWindow(ProjectState& state, EditorState& editor, const AppSettin
     LanguageSettingFile().load();
 
     // 1. The window and its controls.
-    setObjectName(QStringLiteral("MainWindow"));
+    setObjectName(QLatin1String(kWindow));
     setWindowTitle(QStringLiteral("."));
     createMenus();
     createCentralArea();
@@ -112,7 +115,7 @@ MainWindow::MainWindow(ProjectState& state, EditorState& editor, const AppSettin
     createTimers();
     applyDarkLook();
 
-    ScrollBoxPrincipal->viewport()->installEventFilter(this);
+    canvasScroll_->viewport()->installEventFilter(this);
     watchDismissControls();
 
     // 2.
@@ -134,7 +137,7 @@ MainWindow::MainWindow(ProjectState& state, EditorState& editor, const AppSettin
     state_.clearTimingTable();
 
     // 7. All palette categories closed.
-    Palette->collapseIconCategories();
+    iconPalette_->collapseIconCategories();
 
     // 8. Default themes.
     ProjectFile().loadDefaultThemes(state_, resourcePath(QStringLiteral("default_theme_values.xml")));
@@ -144,13 +147,13 @@ MainWindow::MainWindow(ProjectState& state, EditorState& editor, const AppSettin
     state_.planNames.resize(ProjectState::kPlanCount);
 
     // 10. Plan 0 and a grid step of 10.
-    ComboBoxPlano->setCurrentIndex(0);
-    ComboBoxGrid->setCurrentIndex(5);
+    planChooser_->setCurrentIndex(0);
+    gridStepChooser_->setCurrentIndex(5);
     state_.gridSize = 10;
 
     // 11. The grid step is shown only while the grid is on; no plan on the canvas yet.
-    PanelGrid->hide();
-    ImagePrincipal->hide();
+    gridStepPanel_->hide();
+    canvas_->hide();
 
     // 12.-13.
     state_.selectedObject = -1;
@@ -252,7 +255,7 @@ void MainWindow::connectWindows()
     if (PaletteWindow* palette = windows_.paletteWindow) {
         // The theme editor paints on this window's Lumiq page.
         palette->attach(editor_, renderer_.get(), [this] { refreshCanvas(); });
-        palette->setAnchor(SpeedButtonPalette);
+        palette->setAnchor(themeButton_);
     }
     if (SelectPlansRoomsWindow* openMode = windows_.selectPlansRoomsWindow) {
         connect(openMode, &SelectPlansRoomsWindow::modeChosen, this, guarded(this, [this] {
@@ -278,7 +281,7 @@ void MainWindow::setPropertyPanel(PropertyPanelInterface* panel)
 void MainWindow::createPropertyPanel()
 {
     propertyPanel_ = new PropertyPanel(state_, editor_);
-    PanelPropiedades->setWidget(propertyPanel_);
+    propertyColumn_->setWidget(propertyPanel_);
     // The column follows the panel's width as its controls come and go.
     propertyPanel_->installEventFilter(this);
     fitPropertyColumn();
@@ -301,11 +304,11 @@ void MainWindow::createPropertyPanel()
     connect(propertyPanel_, &PropertyPanel::customPanelDesignerRequested, this, guarded(this, [this] {
                 openModal(windows_.panelDesignerWindow, [this] { showSelectedObjectProperties(); });
             }));
-    if (auto* item = findChild<QAction*>(QStringLiteral("ImportarDireccionesGrupo1")))
+    if (auto* item = findChild<QAction*>(QLatin1String(kImportGroupAddressesItem)))
         connect(item, &QAction::triggered, this, guarded(this, [this] { propertyPanel_->importGroupAddresses(); }));
-    if (auto* item = findChild<QAction*>(QStringLiteral("RestaurarDireccionesGrupo1")))
+    if (auto* item = findChild<QAction*>(QLatin1String(kRestoreGroupAddressesItem)))
         connect(item, &QAction::triggered, this, guarded(this, [this] { propertyPanel_->restoreGroupAddresses(); }));
-    connect(SpeedButtonSuperUser, &QToolButton::clicked, this,
+    connect(generalSettingsButton_, &QToolButton::clicked, this,
             guarded(this, [this] { propertyPanel_->toggleGeneralParameters(); }));
 }
 
@@ -316,11 +319,11 @@ void MainWindow::fitPropertyColumn()
     // scroll bar, so that no control is cut and the column keeps its width
     // while objects are selected and let go; the plan beside it keeps its
     // place on screen. Should the panel still ask for more, the column widens.
-    const int scrollBar = PanelPropiedades->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int scrollBar = propertyColumn_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int wanted =
         std::max({kPropertyPanelWidth, widestPanelWidth_, propertyPanel_->sizeHint().width()}) + scrollBar;
-    if (wanted > PanelPropiedades->minimumWidth())
-        PanelPropiedades->setMinimumWidth(wanted);
+    if (wanted > propertyColumn_->minimumWidth())
+        propertyColumn_->setMinimumWidth(wanted);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -364,10 +367,10 @@ QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, const QString& t
 
 void MainWindow::createMenus()
 {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar_ = menuBar();
+    menuBar_->setObjectName(QLatin1String(kMenuBar));
     const auto addMenu = [this](const char* name, const char* text) {
-        QMenu* menu = MainMenu1->addMenu(translate(QString::fromUtf8(text)));
+        QMenu* menu = menuBar_->addMenu(translate(QString::fromUtf8(text)));
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));
         return menu;
@@ -378,97 +381,97 @@ void MainWindow::createMenus()
         return guarded(this, [this, command] { (this->*command)(); });
     };
 
-    MenuArchivo = addMenu("Archivo1", "Archivo");
-    QAction* nuevo = addMenuItem(MenuArchivo, "Nuevo1", translate("Nuevo Proyecto"), nullptr);
+    fileMenu_ = addMenu(kFileMenu, "Archivo");
+    QAction* nuevo = addMenuItem(fileMenu_, kNewItem, translate("Nuevo Proyecto"), nullptr);
     connect(nuevo, &QAction::triggered, this, run(&MainWindow::newProject));
     nuevo->setShortcut(QKeySequence::New);
-    QAction* abrir = addMenuItem(MenuArchivo, "Abrir1", translate("Abrir"), nullptr);
+    QAction* abrir = addMenuItem(fileMenu_, kOpenItem, translate("Abrir"), nullptr);
     connect(abrir, &QAction::triggered, this, run(&MainWindow::openProject));
     abrir->setShortcut(QKeySequence::Open);
-    QAction* guardar = addMenuItem(MenuArchivo, "Guardar1", translate("Guardar"), nullptr);
+    QAction* guardar = addMenuItem(fileMenu_, kSaveItem, translate("Guardar"), nullptr);
     connect(guardar, &QAction::triggered, this, run(&MainWindow::saveProject));
     guardar->setShortcut(QKeySequence::Save);
-    QAction* guardarComo = addMenuItem(MenuArchivo, "GuardarComo1", translate("Guardar Como"), nullptr);
+    QAction* guardarComo = addMenuItem(fileMenu_, kSaveAsItem, translate("Guardar Como"), nullptr);
     connect(guardarComo, &QAction::triggered, this, run(&MainWindow::saveProjectAs));
     guardarComo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     nuevo->setIcon(editorIcon(QStringLiteral("new")));
     abrir->setIcon(editorIcon(QStringLiteral("open")));
     guardar->setIcon(editorIcon(QStringLiteral("save")));
     guardarComo->setIcon(editorIcon(QStringLiteral("saveAs")));
-    MenuArchivo->addSeparator();
-    addMenuItem(MenuArchivo, "Buscaractualizacionespendientes1", translate("Buscar actualizaciones"),
+    fileMenu_->addSeparator();
+    addMenuItem(fileMenu_, kCheckUpdatesItem, translate("Buscar actualizaciones"),
                 &MainWindow::checkForUpdates);
-    MenuArchivo->addSeparator();
-    addMenuItem(MenuArchivo, "Salir1", translate("Salir"), &MainWindow::quitProgram);
+    fileMenu_->addSeparator();
+    addMenuItem(fileMenu_, kQuitItem, translate("Salir"), &MainWindow::quitProgram);
 
-    MenuDispositivo = addMenu("Dispositivo1", "Dispositivo");
-    QAction* vorna =
-        addMenuItem(MenuDispositivo, "Ulka1", translate("VORNA/KABRIX"), &MainWindow::switchToPlanPanel);
+    deviceMenu_ = addMenu(kDeviceMenu, "Dispositivo");
+    QAction* vorna = addMenuItem(deviceMenu_, kPlanPanelKindItem, translate("VORNA/KABRIX"),
+                                 &MainWindow::switchToPlanPanel);
     QAction* botonera =
-        addMenuItem(MenuDispositivo, "Botonera1", translate("Lumiq"), &MainWindow::switchToLumiq);
+        addMenuItem(deviceMenu_, kLumiqKindItem, translate("Lumiq"), &MainWindow::switchToLumiq);
     vorna->setCheckable(true);
     botonera->setCheckable(true);
-    addMenuItem(MenuDispositivo, "Actualizar1", translate("Actualización de firmware"),
+    addMenuItem(deviceMenu_, kFirmwareUpdateItem, translate("Actualización de firmware"),
                 &MainWindow::showFirmwareUpdateWindow);
-    MenuDispositivo->addSeparator();
-    addMenuItem(MenuDispositivo, "Escritorio1", translate("Escritorio remoto"),
+    deviceMenu_->addSeparator();
+    addMenuItem(deviceMenu_, kRemoteDesktopItem, translate("Escritorio remoto"),
                 &MainWindow::showRemoteDesktopWindow);
 
-    MenuProyecto = addMenu("Proyecto1", "Proyecto");
-    addMenuItem(MenuProyecto, "ExportarInstaldat1", translate("Volcar Proyecto"),
-                &MainWindow::transferToPanel)
+    projectMenu_ = addMenu(kProjectMenu, "Proyecto");
+    addMenuItem(projectMenu_, kTransferItem, translate("Volcar Proyecto"), &MainWindow::transferToPanel)
         ->setIcon(editorIcon(QStringLiteral("transfer")));
-    addMenuItem(MenuProyecto, "DirfsicaUlka1", translate("Dir. individual"),
+    addMenuItem(projectMenu_, kIndividualAddressItem, translate("Dir. individual"),
                 &MainWindow::showIndividualAddressWindow);
-    MenuProyecto->addSeparator();
-    addMenuItem(MenuProyecto, "Fechayhora1", translate("Fecha/Hora"), &MainWindow::showDateTimeWindow);
-    addMenuItem(MenuProyecto, "Alarmastcnicas1", translate("Alarmas técnicas"),
+    projectMenu_->addSeparator();
+    addMenuItem(projectMenu_, kDateTimeItem, translate("Fecha/Hora"), &MainWindow::showDateTimeWindow);
+    addMenuItem(projectMenu_, kTechnicalAlarmsItem, translate("Alarmas técnicas"),
                 &MainWindow::showTechnicalAlarmsWindow);
-    addMenuItem(MenuProyecto, "Intrusin1", translate("Intrusión"), &MainWindow::showIntrusionWindow);
-    addMenuItem(MenuProyecto, "Simulacindepresencia1", translate("Simulación de presencia"),
+    addMenuItem(projectMenu_, kIntrusionItem, translate("Intrusión"), &MainWindow::showIntrusionWindow);
+    addMenuItem(projectMenu_, kPresenceSimulationItem, translate("Simulación de presencia"),
                 &MainWindow::showPresenceSimulationWindow);
-    MenuProyecto->addSeparator();
-    addMenuItem(MenuProyecto, "Geolocalizacin1", translate("Geolocalización"),
-                &MainWindow::showLocationWindow);
-    addMenuItem(MenuProyecto, "Macros1", translate("Macros"), &MainWindow::showMacrosWindow);
-    addMenuItem(MenuProyecto, "Temporizaciones1", translate("Temporizaciones"),
-                &MainWindow::showTimingsWindow);
-    MenuProyecto->addSeparator();
-    addMenuItem(MenuProyecto, "Puertaslgicas1", translate("Puertas lógicas"),
+    projectMenu_->addSeparator();
+    addMenuItem(projectMenu_, kLocationItem, translate("Geolocalización"), &MainWindow::showLocationWindow);
+    addMenuItem(projectMenu_, kMacrosItem, translate("Macros"), &MainWindow::showMacrosWindow);
+    addMenuItem(projectMenu_, kTimingsItem, translate("Temporizaciones"), &MainWindow::showTimingsWindow);
+    projectMenu_->addSeparator();
+    addMenuItem(projectMenu_, kLogicGatesItem, translate("Puertas lógicas"),
                 &MainWindow::showLogicGatesWindow);
-    addMenuItem(MenuProyecto, "Scripts1", QStringLiteral("Scripts"), &MainWindow::showScriptsWindow);
-    addMenuItem(MenuProyecto, "Filtrado1", translate("Filtrado"), &MainWindow::showFilterWindow);
-    addMenuItem(MenuProyecto, "Polling1", QStringLiteral("Polling"), &MainWindow::showPollingWindow);
+    addMenuItem(projectMenu_, kScriptsItem, QStringLiteral("Scripts"), &MainWindow::showScriptsWindow);
+    addMenuItem(projectMenu_, kFilterItem, translate("Filtrado"), &MainWindow::showFilterWindow);
+    addMenuItem(projectMenu_, kPollingItem, QStringLiteral("Polling"), &MainWindow::showPollingWindow);
 
-    MenuEntorno = addMenu("Entorno1", "Entorno");
+    environmentMenu_ = addMenu(kEnvironmentMenu, "Entorno");
     // The two group-address items are the property panel's; it connects them.
-    addMenuItem(MenuEntorno, "ImportarDireccionesGrupo1", translate("Importar Direcciones Grupo"), nullptr);
-    addMenuItem(MenuEntorno, "RestaurarDireccionesGrupo1", translate("Restaurar Direcciones Grupo"), nullptr);
-    addMenuItem(MenuEntorno, "Importaricono1", translate("Importar Icono"), &MainWindow::importIconOrTheme);
-    addMenuItem(MenuEntorno, "Importariconos1", translate("Importar Iconos"),
+    addMenuItem(environmentMenu_, kImportGroupAddressesItem, translate("Importar Direcciones Grupo"),
+                nullptr);
+    addMenuItem(environmentMenu_, kRestoreGroupAddressesItem, translate("Restaurar Direcciones Grupo"),
+                nullptr);
+    addMenuItem(environmentMenu_, kImportIconItem, translate("Importar Icono"),
+                &MainWindow::importIconOrTheme);
+    addMenuItem(environmentMenu_, kImportIconsItem, translate("Importar Iconos"),
                 &MainWindow::importIconFolderOrExportTheme);
-    addMenuItem(MenuEntorno, "Restaurariconos1", translate("Borrar Icono"),
+    addMenuItem(environmentMenu_, kRemoveIconItem, translate("Borrar Icono"),
                 &MainWindow::showIconRemovalWindow);
-    addMenuItem(MenuEntorno, "Borrariconos1", translate("Borrar Iconos"),
+    addMenuItem(environmentMenu_, kRemoveAllIconsItem, translate("Borrar Iconos"),
                 &MainWindow::removeAllImportedIcons);
 
-    MenuIdioma = addMenu("Idioma1", "Idioma");
-    addMenuItem(MenuIdioma, "Espaol1", translate("Español"), &MainWindow::switchToSpanish)
+    languageMenu_ = addMenu(kLanguageMenu, "Idioma");
+    addMenuItem(languageMenu_, kSpanishItem, translate("Español"), &MainWindow::switchToSpanish)
         ->setCheckable(true);
-    addMenuItem(MenuIdioma, "Ingls1", translate("Inglés"), &MainWindow::switchToEnglish)->setCheckable(true);
+    addMenuItem(languageMenu_, kEnglishItem, translate("Inglés"), &MainWindow::switchToEnglish)
+        ->setCheckable(true);
 
-    MenuAyuda = addMenu("Ayuda1", "Ayuda");
-    QAction* help =
-        addMenuItem(MenuAyuda, "AyudaQIVOKNX1", translate("Ayuda QIVO KNX"), &MainWindow::openHelpPage);
+    helpMenu_ = addMenu(kHelpMenu, "Ayuda");
+    QAction* help = addMenuItem(helpMenu_, kHelpItem, translate("Ayuda QIVO KNX"), &MainWindow::openHelpPage);
     // The product page is a setting; without one the command is off.
     help->setEnabled(!settings_.productPage.trimmed().isEmpty());
-    addMenuItem(MenuAyuda, "SobreQIVOKNX1", translate("Acerca de..."), &MainWindow::showAboutWindow);
+    addMenuItem(helpMenu_, kAboutItem, translate("Acerca de..."), &MainWindow::showAboutWindow);
 }
 
 QToolButton* MainWindow::addToolButton(const char* name, const char* icon, const QString& hint,
                                        void (MainWindow::*slot)())
 {
-    auto* button = new QToolButton(PanelControl);
+    auto* button = new QToolButton(toolbar_);
     button->setObjectName(QLatin1String(name));
     button->setIcon(editorIcon(QLatin1String(icon)));
     button->setIconSize(QSize(kToolIconSize, kToolIconSize));
@@ -477,7 +480,7 @@ QToolButton* MainWindow::addToolButton(const char* name, const char* icon, const
     button->setFocusPolicy(Qt::NoFocus);
     if (slot)
         connect(button, &QToolButton::clicked, this, guarded(this, [this, slot] { (this->*slot)(); }));
-    PanelControl->layout()->addWidget(button);
+    toolbar_->layout()->addWidget(button);
     return button;
 }
 
@@ -486,112 +489,112 @@ void MainWindow::createToolbar(QWidget* area)
     // Made in place under its look's sheet, set first: a control that joins a
     // sheet's reach once made is restyled through it (a combo makes its popup
     // list for it).
-    PanelControl = new QFrame(area);
-    PanelControl->setObjectName(QStringLiteral("PanelControl"));
-    PanelControl->setStyleSheet(MainLook::sheet());
-    auto* bar = new QHBoxLayout(PanelControl);
+    toolbar_ = new QFrame(area);
+    toolbar_->setObjectName(QLatin1String(kToolbar));
+    toolbar_->setStyleSheet(MainLook::sheet());
+    auto* bar = new QHBoxLayout(toolbar_);
     bar->setContentsMargins(8, 4, 8, 4);
     bar->setSpacing(2);
     const auto runBool = [this](QToolButton* button, bool (MainWindow::*command)()) {
         connect(button, &QToolButton::clicked, this, guarded(this, [this, command] { (this->*command)(); }));
     };
 
-    SpeedButtonNewProject = addToolButton("SpeedButtonNewProject", "new", translate("Nuevo Proyecto"), nullptr);
-    runBool(SpeedButtonNewProject, &MainWindow::newProject);
-    SpeedButtonOpenProject = addToolButton("SpeedButtonOpenProject", "open", translate("Abrir"), nullptr);
-    runBool(SpeedButtonOpenProject, &MainWindow::openProject);
-    SpeedButtonSave = addToolButton("SpeedButtonSave", "save", translate("Guardar"), nullptr);
-    runBool(SpeedButtonSave, &MainWindow::saveProject);
-    SpeedButtonSaveAs = addToolButton("SpeedButtonSaveAs", "saveAs", translate("Guardar Como"), nullptr);
-    runBool(SpeedButtonSaveAs, &MainWindow::saveProjectAs);
+    newProjectButton_ = addToolButton(kNewProjectButton, "new", translate("Nuevo Proyecto"), nullptr);
+    runBool(newProjectButton_, &MainWindow::newProject);
+    openProjectButton_ = addToolButton(kOpenProjectButton, "open", translate("Abrir"), nullptr);
+    runBool(openProjectButton_, &MainWindow::openProject);
+    saveButton_ = addToolButton(kSaveButton, "save", translate("Guardar"), nullptr);
+    runBool(saveButton_, &MainWindow::saveProject);
+    saveAsButton_ = addToolButton(kSaveAsButton, "saveAs", translate("Guardar Como"), nullptr);
+    runBool(saveAsButton_, &MainWindow::saveProjectAs);
     bar->addSpacing(6);
-    bar->addWidget(separatorLine(PanelControl));
+    bar->addWidget(separatorLine(toolbar_));
     bar->addSpacing(6);
 
-    SpeedButtonMapOpen = addToolButton("SpeedButtonMapOpen", "mapOpen", translate("Cargar Plano"),
-                                       &MainWindow::loadPlanBackground);
-    SpeedButtonMapDelete = addToolButton("SpeedButtonMapDelete", "mapDelete", translate("Borrar Plano"),
-                                         &MainWindow::deletePlan);
-    SpeedButtonMapPrevious = addToolButton("SpeedButtonMapPrevious", "previous", translate("Plano anterior"),
-                                           &MainWindow::showPreviousPlan);
-    ComboBoxPlano = new QComboBox(PanelControl);
-    ComboBoxPlano->setObjectName(QStringLiteral("ComboBoxPlano"));
+    loadPlanButton_ =
+        addToolButton(kLoadPlanButton, "mapOpen", translate("Cargar Plano"), &MainWindow::loadPlanBackground);
+    deletePlanButton_ =
+        addToolButton(kDeletePlanButton, "mapDelete", translate("Borrar Plano"), &MainWindow::deletePlan);
+    previousPlanButton_ = addToolButton(kPreviousPlanButton, "previous", translate("Plano anterior"),
+                                        &MainWindow::showPreviousPlan);
+    planChooser_ = new QComboBox(toolbar_);
+    planChooser_->setObjectName(QLatin1String(kPlanChooser));
     for (int plan = 0; plan < ProjectState::kPlanCount; ++plan)
-        ComboBoxPlano->addItem(QString::number(plan));
-    ComboBoxPlano->setMaxVisibleItems(20);
-    ComboBoxPlano->setMinimumContentsLength(3);
-    ComboBoxPlano->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBoxPlano->setFocusPolicy(Qt::ClickFocus);
+        planChooser_->addItem(QString::number(plan));
+    planChooser_->setMaxVisibleItems(20);
+    planChooser_->setMinimumContentsLength(3);
+    planChooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    planChooser_->setFocusPolicy(Qt::ClickFocus);
     // Only the user's choice changes the plan: code that selects an item runs nothing.
-    connect(ComboBoxPlano, &QComboBox::activated, this,
+    connect(planChooser_, &QComboBox::activated, this,
             guarded(this, [this](int index) { planChosen(index); }));
-    bar->addWidget(ComboBoxPlano);
-    SpeedButtonMapNext =
-        addToolButton("SpeedButtonMapNext", "next", translate("Siguiente plano"), &MainWindow::showNextPlan);
+    bar->addWidget(planChooser_);
+    nextPlanButton_ =
+        addToolButton(kNextPlanButton, "next", translate("Siguiente plano"), &MainWindow::showNextPlan);
     bar->addSpacing(10);
 
-    CheckBoxGrid = new QCheckBox(PanelControl);
-    CheckBoxGrid->setObjectName(QStringLiteral("CheckBoxGrid"));
-    CheckBoxGrid->setIcon(editorIcon(QStringLiteral("grid")));
-    CheckBoxGrid->setIconSize(QSize(kToolIconSize, kToolIconSize));
-    CheckBoxGrid->setFocusPolicy(Qt::NoFocus);
-    connect(CheckBoxGrid, &QCheckBox::clicked, this, guarded(this, [this](bool on) { gridToggled(on); }));
-    bar->addWidget(CheckBoxGrid);
-    PanelGrid = new QWidget(PanelControl);
-    PanelGrid->setObjectName(QStringLiteral("PanelGrid"));
-    auto* gridLayout = new QHBoxLayout(PanelGrid);
+    gridCheck_ = new QCheckBox(toolbar_);
+    gridCheck_->setObjectName(QLatin1String(kGridCheck));
+    gridCheck_->setIcon(editorIcon(QStringLiteral("grid")));
+    gridCheck_->setIconSize(QSize(kToolIconSize, kToolIconSize));
+    gridCheck_->setFocusPolicy(Qt::NoFocus);
+    connect(gridCheck_, &QCheckBox::clicked, this, guarded(this, [this](bool on) { gridToggled(on); }));
+    bar->addWidget(gridCheck_);
+    gridStepPanel_ = new QWidget(toolbar_);
+    gridStepPanel_->setObjectName(QLatin1String(kGridStepPanel));
+    auto* gridLayout = new QHBoxLayout(gridStepPanel_);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    ComboBoxGrid = new QComboBox(PanelGrid);
-    ComboBoxGrid->setObjectName(QStringLiteral("ComboBoxGrid"));
+    gridStepChooser_ = new QComboBox(gridStepPanel_);
+    gridStepChooser_->setObjectName(QLatin1String(kGridStepChooser));
     for (int step = 5; step <= 9; ++step)
-        ComboBoxGrid->addItem(QString::number(step));
+        gridStepChooser_->addItem(QString::number(step));
     for (int step = 10; step <= 100; step += 10)
-        ComboBoxGrid->addItem(QString::number(step));
-    ComboBoxGrid->setFocusPolicy(Qt::ClickFocus);
-    connect(ComboBoxGrid, &QComboBox::activated, this,
+        gridStepChooser_->addItem(QString::number(step));
+    gridStepChooser_->setFocusPolicy(Qt::ClickFocus);
+    connect(gridStepChooser_, &QComboBox::activated, this,
             guarded(this, [this](int index) { gridStepChosen(index); }));
-    gridLayout->addWidget(ComboBoxGrid);
-    bar->addWidget(PanelGrid);
+    gridLayout->addWidget(gridStepChooser_);
+    bar->addWidget(gridStepPanel_);
     bar->addSpacing(6);
-    bar->addWidget(separatorLine(PanelControl));
+    bar->addWidget(separatorLine(toolbar_));
     bar->addSpacing(6);
 
-    SpeedButtonAlarmas = addToolButton("SpeedButtonAlarmas", "alarms", translate("Alarmas técnicas"),
-                                       &MainWindow::showTechnicalAlarmsWindow);
-    SpeedButtonIntrusion = addToolButton("SpeedButtonIntrusion", "intrusion", translate("Intrusión"),
-                                         &MainWindow::showIntrusionWindow);
-    SpeedButtonSimulacionPresencia =
-        addToolButton("SpeedButtonSimulacionPresencia", "presence", translate("Simulación de presencia"),
+    technicalAlarmsButton_ = addToolButton(kTechnicalAlarmsButton, "alarms", translate("Alarmas técnicas"),
+                                           &MainWindow::showTechnicalAlarmsWindow);
+    intrusionButton_ = addToolButton(kIntrusionButton, "intrusion", translate("Intrusión"),
+                                     &MainWindow::showIntrusionWindow);
+    presenceSimulationButton_ =
+        addToolButton(kPresenceSimulationButton, "presence", translate("Simulación de presencia"),
                       &MainWindow::showPresenceSimulationWindow);
-    SpeedButtonSalPanConf =
-        addToolButton("SpeedButtonSalPanConf", "screenSaver", translate("Configurar salvapantallas"),
+    screenSaverButton_ =
+        addToolButton(kScreenSaverButton, "screenSaver", translate("Configurar salvapantallas"),
                       &MainWindow::showScreenSaverWindow);
-    SpeedButtonPalette = addToolButton("SpeedButtonPalette", "palette", translate("configurar apariencia"),
-                                       &MainWindow::showPaletteWindow);
+    themeButton_ = addToolButton(kThemeButton, "palette", translate("configurar apariencia"),
+                                 &MainWindow::showPaletteWindow);
     // The general-settings panel is the property panel's; it connects this button.
-    SpeedButtonSuperUser =
-        addToolButton("SpeedButtonSuperUser", "generalSettings", translate("ajustes generales"), nullptr);
-    SpeedButtonDefaultAction =
-        addToolButton("SpeedButtonDefaultAction", "defaultAction",
+    generalSettingsButton_ =
+        addToolButton(kGeneralSettingsButton, "generalSettings", translate("ajustes generales"), nullptr);
+    defaultActionButton_ =
+        addToolButton(kDefaultActionButton, "defaultAction",
                       translate("configurar acciones por defecto cuando el dispositivo está en reposo"),
                       &MainWindow::showDefaultActionWindow);
     bar->addStretch(1);
-    SpeedButtonFTP = addToolButton("SpeedButtonFTP", "transfer", translate("Volcar Proyecto"),
-                                   &MainWindow::transferToPanel);
-    SpeedButtonFTP->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButtonFTP->setText(translate("Volcar Proyecto"));
-    SpeedButtonFTP->setProperty("accent", true);
+    transferButton_ = addToolButton(kTransferButton, "transfer", translate("Volcar Proyecto"),
+                                    &MainWindow::transferToPanel);
+    transferButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    transferButton_->setText(translate("Volcar Proyecto"));
+    transferButton_->setProperty("accent", true);
 }
 
 void MainWindow::createCentralArea()
 {
     auto* central = new QWidget;
-    central->setObjectName(QStringLiteral("CentralArea"));
+    central->setObjectName(QLatin1String(kCentralArea));
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     createToolbar(central);
-    column->addWidget(PanelControl);
+    column->addWidget(toolbar_);
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -599,107 +602,108 @@ void MainWindow::createCentralArea()
     column->addLayout(row, 1);
 
     // Left: the icon palette.
-    Palette = new IconPalette(state_, editor_);
-    connect(Palette, &IconPalette::iconClicked, this, guarded(this, [this](PaletteIcon* icon) { startDrag(icon); }));
-    PanelPaleta = new QScrollArea;
-    PanelPaleta->setObjectName(QStringLiteral("PanelPaleta"));
-    PanelPaleta->setWidget(Palette);
-    PanelPaleta->setWidgetResizable(true);
-    PanelPaleta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PanelPaleta->setFixedWidth(kPaletteWidth);
-    PanelPaleta->setFrameShape(QFrame::NoFrame);
-    row->addWidget(PanelPaleta);
+    iconPalette_ = new IconPalette(state_, editor_);
+    connect(iconPalette_, &IconPalette::iconClicked, this,
+            guarded(this, [this](PaletteIcon* icon) { startDrag(icon); }));
+    paletteColumn_ = new QScrollArea;
+    paletteColumn_->setObjectName(QLatin1String(kPaletteColumn));
+    paletteColumn_->setWidget(iconPalette_);
+    paletteColumn_->setWidgetResizable(true);
+    paletteColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paletteColumn_->setFixedWidth(kPaletteWidth);
+    paletteColumn_->setFrameShape(QFrame::NoFrame);
+    row->addWidget(paletteColumn_);
 
     // Middle: the canvas, centred in its scroll box, 1:1.
-    Panel2 = new QWidget;
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* canvasColumn = new QVBoxLayout(Panel2);
+    canvasArea_ = new QWidget;
+    canvasArea_->setObjectName(QLatin1String(kCanvasArea));
+    auto* canvasColumn = new QVBoxLayout(canvasArea_);
     canvasColumn->setContentsMargins(0, 0, 0, 0);
     canvasColumn->setSpacing(0);
 
     createRoomsPanel(canvasColumn);
 
-    Image8 = new QLabel;
-    Image8->setObjectName(QStringLiteral("Image8"));
-    Image8->hide();
-    canvasColumn->addWidget(Image8);
+    roomsBackground_ = new QLabel;
+    roomsBackground_->setObjectName(QLatin1String(kRoomsBackground));
+    roomsBackground_->hide();
+    canvasColumn->addWidget(roomsBackground_);
 
-    ScrollBoxPrincipal = new QScrollArea;
-    ScrollBoxPrincipal->setObjectName(QStringLiteral("ScrollBoxPrincipal"));
-    ScrollBoxPrincipal->setAlignment(Qt::AlignCenter);
-    ScrollBoxPrincipal->setWidgetResizable(false);
-    ScrollBoxPrincipal->setFrameShape(QFrame::NoFrame);
-    ImagePrincipal = new PlanCanvas;
-    ScrollBoxPrincipal->setWidget(ImagePrincipal);
-    connect(ImagePrincipal, &PlanCanvas::mousePressed, this,
+    canvasScroll_ = new QScrollArea;
+    canvasScroll_->setObjectName(QLatin1String(kCanvasScroll));
+    canvasScroll_->setAlignment(Qt::AlignCenter);
+    canvasScroll_->setWidgetResizable(false);
+    canvasScroll_->setFrameShape(QFrame::NoFrame);
+    canvas_ = new PlanCanvas;
+    canvasScroll_->setWidget(canvas_);
+    connect(canvas_, &PlanCanvas::mousePressed, this,
             guarded(this, [this](Qt::MouseButton b, QPoint p) { canvasPressed(b, p); }));
-    connect(ImagePrincipal, &PlanCanvas::mouseMoved, this,
-            guarded(this, [this](QPoint p) { canvasMoved(p); }));
-    connect(ImagePrincipal, &PlanCanvas::mouseReleased, this,
+    connect(canvas_, &PlanCanvas::mouseMoved, this, guarded(this, [this](QPoint p) { canvasMoved(p); }));
+    connect(canvas_, &PlanCanvas::mouseReleased, this,
             guarded(this, [this](Qt::MouseButton b, QPoint p) { canvasReleased(b, p); }));
-    connect(ImagePrincipal, &PlanCanvas::contextMenuWanted, this,
+    connect(canvas_, &PlanCanvas::contextMenuWanted, this,
             guarded(this, [this](QPoint global) { showPopupMenu(global); }));
-    canvasColumn->addWidget(ScrollBoxPrincipal, 1);
+    canvasColumn->addWidget(canvasScroll_, 1);
 
     // Over an empty plan, an invitation to load its picture.
-    EmptyPlanHint = new QToolButton(ScrollBoxPrincipal->viewport());
-    EmptyPlanHint->setObjectName(QStringLiteral("EmptyPlanHint"));
-    EmptyPlanHint->setIcon(editorIcon(QStringLiteral("mapOpen")));
-    EmptyPlanHint->setIconSize(QSize(48, 48));
-    EmptyPlanHint->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    EmptyPlanHint->setText(translate("Cargar Plano"));
-    EmptyPlanHint->setAutoRaise(true);
-    EmptyPlanHint->setCursor(Qt::PointingHandCursor);
-    EmptyPlanHint->hide();
-    connect(EmptyPlanHint, &QToolButton::clicked, this, guarded(this, [this] { loadPlanBackground(); }));
-    row->addWidget(Panel2, 1);
+    emptyPlanHint_ = new QToolButton(canvasScroll_->viewport());
+    emptyPlanHint_->setObjectName(QLatin1String(kEmptyPlanHint));
+    emptyPlanHint_->setIcon(editorIcon(QStringLiteral("mapOpen")));
+    emptyPlanHint_->setIconSize(QSize(48, 48));
+    emptyPlanHint_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    emptyPlanHint_->setText(translate("Cargar Plano"));
+    emptyPlanHint_->setAutoRaise(true);
+    emptyPlanHint_->setCursor(Qt::PointingHandCursor);
+    emptyPlanHint_->hide();
+    connect(emptyPlanHint_, &QToolButton::clicked, this, guarded(this, [this] { loadPlanBackground(); }));
+    row->addWidget(canvasArea_, 1);
 
     // Right: the property panel, scrolled when the window is low.
-    PanelPropiedades = new QScrollArea;
-    PanelPropiedades->setObjectName(QStringLiteral("PanelPropiedades"));
-    PanelPropiedades->setWidgetResizable(true);
-    PanelPropiedades->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PanelPropiedades->setFrameShape(QFrame::NoFrame);
-    row->addWidget(PanelPropiedades);
+    propertyColumn_ = new QScrollArea;
+    propertyColumn_->setObjectName(QLatin1String(kPropertyColumn));
+    propertyColumn_->setWidgetResizable(true);
+    propertyColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    propertyColumn_->setFrameShape(QFrame::NoFrame);
+    row->addWidget(propertyColumn_);
 
     setCentralWidget(central);
 }
 
 void MainWindow::createStatusBar()
 {
-    StatusKind = new QLabel;
-    StatusKind->setObjectName(QStringLiteral("StatusKind"));
-    StatusPosition = new QLabel;
-    StatusPosition->setObjectName(QStringLiteral("StatusPosition"));
-    StatusPosition->setMinimumWidth(110);
-    StatusCanvasSize = new QLabel;
-    StatusCanvasSize->setObjectName(QStringLiteral("StatusCanvasSize"));
-    StatusCanvasSize->setMinimumWidth(90);
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->addWidget(StatusKind);
-    statusBar()->addPermanentWidget(StatusPosition);
-    statusBar()->addPermanentWidget(StatusCanvasSize);
+    statusKind_ = new QLabel;
+    statusKind_->setObjectName(QLatin1String(kStatusKind));
+    statusPosition_ = new QLabel;
+    statusPosition_->setObjectName(QLatin1String(kStatusPosition));
+    statusPosition_->setMinimumWidth(110);
+    statusCanvasSize_ = new QLabel;
+    statusCanvasSize_->setObjectName(QLatin1String(kStatusCanvasSize));
+    statusCanvasSize_->setMinimumWidth(90);
+    statusBar()->setObjectName(QLatin1String(kStatusBar));
+    statusBar()->addWidget(statusKind_);
+    statusBar()->addPermanentWidget(statusPosition_);
+    statusBar()->addPermanentWidget(statusCanvasSize_);
 }
 
 void MainWindow::createObjectPopupMenu()
 {
-    PopupMenuObjeto = new QMenu(this);
-    PopupMenuObjeto->setObjectName(QStringLiteral("PopupMenuObjeto"));
-    addMenuItem(PopupMenuObjeto, "Borrar1", translate("Borrar"), &MainWindow::deleteSelectedObject);
-    addMenuItem(PopupMenuObjeto, "Copiar1", translate("Copiar"), &MainWindow::copySelectedObject);
-    addMenuItem(PopupMenuObjeto, "Pegar1", translate("Pegar"), &MainWindow::pasteCopiedObject);
-    addMenuItem(PopupMenuObjeto, "CambiarIcono1", translate("Cambiar Icono"),
+    objectMenu_ = new QMenu(this);
+    objectMenu_->setObjectName(QLatin1String(kObjectMenu));
+    addMenuItem(objectMenu_, kDeleteObjectItem, translate("Borrar"), &MainWindow::deleteSelectedObject);
+    addMenuItem(objectMenu_, kCopyObjectItem, translate("Copiar"), &MainWindow::copySelectedObject);
+    addMenuItem(objectMenu_, kPasteObjectItem, translate("Pegar"), &MainWindow::pasteCopiedObject);
+    addMenuItem(objectMenu_, kChangeIconItem, translate("Cambiar Icono"),
                 &MainWindow::changeSelectedObjectIcon);
-    addMenuItem(PopupMenuObjeto, "TraeralFrente1", translate("Traer al Frente"),
+    addMenuItem(objectMenu_, kBringToFrontItem, translate("Traer al Frente"),
                 &MainWindow::bringSelectedObjectToFront);
-    addMenuItem(PopupMenuObjeto, "Mo1", translate("Mover Arriba (Ctrl + Up)"), &MainWindow::swapLumiqKeyUp);
-    addMenuItem(PopupMenuObjeto, "MoverAbajo1", translate("Mover Abajo (Ctrl + Down)"),
+    addMenuItem(objectMenu_, kSwapKeyUpItem, translate("Mover Arriba (Ctrl + Up)"),
+                &MainWindow::swapLumiqKeyUp);
+    addMenuItem(objectMenu_, kSwapKeyDownItem, translate("Mover Abajo (Ctrl + Down)"),
                 &MainWindow::swapLumiqKeyDown);
-    addMenuItem(PopupMenuObjeto, "MoverIzquierda1", translate("Mover Izquierda (Ctrl + Left)"),
+    addMenuItem(objectMenu_, kSwapKeyLeftItem, translate("Mover Izquierda (Ctrl + Left)"),
                 &MainWindow::swapLumiqKeyLeft);
-    addMenuItem(PopupMenuObjeto, "MoverDerecha1", translate("Mover Derecha (Ctrl + Right)"),
+    addMenuItem(objectMenu_, kSwapKeyRightItem, translate("Mover Derecha (Ctrl + Right)"),
                 &MainWindow::swapLumiqKeyRight);
-    connect(PopupMenuObjeto, &QMenu::aboutToShow, this, guarded(this, [this] { prepareObjectPopupMenu(); }));
+    connect(objectMenu_, &QMenu::aboutToShow, this, guarded(this, [this] { prepareObjectPopupMenu(); }));
     createRoomsPopup();
 }
 
@@ -712,25 +716,30 @@ void MainWindow::createTimers()
         timer->setSingleShot(singleShot);
         return timer;
     };
-    TimerStart = makeTimer("TimerStart", 1000, true);
-    TimerCheckUpdates = makeTimer("TimerCheckUpdates", 5000, true);
+    startTimer_ = makeTimer(kStartTimer, 1000, true);
+    updateCheckTimer_ = makeTimer(kUpdateCheckTimer, 5000, true);
     // Ticks until the project-kind dialog is closed, then shows the update finder.
-    TimerPendingUpdates = makeTimer("TimerPendingUpdates", 5000, false);
-    TimerClock = makeTimer("TimerClock", 10000, false);
+    pendingUpdatesTimer_ = makeTimer(kPendingUpdatesTimer, 5000, false);
+    clockTimer_ = makeTimer(kClockTimer, 10000, false);
 
-    connect(TimerStart, &QTimer::timeout, this, guarded(this, [this] { startWithNewProject(); }));
-    connect(TimerCheckUpdates, &QTimer::timeout, this, guarded(this, [this] { checkForUpdatesOnce(); }));
-    connect(TimerPendingUpdates, &QTimer::timeout, this, guarded(this, [this] { showPendingUpdates(); }));
-    connect(TimerClock, &QTimer::timeout, this, guarded(this, [this] { redrawLumiqClock(); }));
+    connect(startTimer_, &QTimer::timeout, this, guarded(this, [this] { startWithNewProject(); }));
+    connect(updateCheckTimer_, &QTimer::timeout, this, guarded(this, [this] { checkForUpdatesOnce(); }));
+    connect(pendingUpdatesTimer_, &QTimer::timeout, this, guarded(this, [this] { showPendingUpdates(); }));
+    connect(clockTimer_, &QTimer::timeout, this, guarded(this, [this] { redrawLumiqClock(); }));
     // Runs from start-up unless the installer switched the automatic check off.
     if (settings_.automaticUpdateCheck)
-        TimerCheckUpdates->start();
+        updateCheckTimer_->start();
 }
 
 void MainWindow::armStartTimer()
 {
     if (state_.showAdviceOnStartup == 1)
-        TimerStart->start();
+        startTimer_->start();
+}
+
+void MainWindow::armPendingUpdatesTimer()
+{
+    pendingUpdatesTimer_->start();
 }
 
 void MainWindow::applyDarkLook()
@@ -741,11 +750,11 @@ void MainWindow::applyDarkLook()
     // The side columns take their look without one (ColumnLook), and their
     // buttons carry their own rules; the palette's icons take theirs when their
     // category is first opened.
-    for (QWidget* area : {Panel2, static_cast<QWidget*>(statusBar())})
+    for (QWidget* area : {canvasArea_, static_cast<QWidget*>(statusBar())})
         area->setStyleSheet(MainLook::sheet());
-    ColumnLook::apply(*PanelPaleta, ColumnLook::Edge::Right);
-    Palette->setLook(MainLook::paletteHeadingRules(), MainLook::paletteIconRules());
-    ColumnLook::apply(*PanelPropiedades, ColumnLook::Edge::Left);
+    ColumnLook::apply(*paletteColumn_, ColumnLook::Edge::Right);
+    iconPalette_->setLook(MainLook::paletteHeadingRules(), MainLook::paletteIconRules());
+    ColumnLook::apply(*propertyColumn_, ColumnLook::Edge::Left);
     // Now, not when first shown: the panel's size, hidden buttons included,
     // is measured with their rules.
     for (QToolButton* button : propertyPanel_->findChildren<QToolButton*>())

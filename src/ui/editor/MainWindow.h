@@ -46,22 +46,15 @@ struct PaletteIcon;
 struct ProjectState;
 struct Windows;
 
-// Object names of the boxes the main window shows without blocking, so tests find them.
-inline constexpr const char* kProjectNotSavedMessageName = "NeverSavedMessage";  // refusals of a never-saved project
-inline constexpr const char* kEditorMessageName = "EditorMessage";  // refusals of canvas commands
-inline constexpr const char* kLeftOutEntriesMessageName = "LeftOutEntriesMessage";  // archive entries not opened
-inline constexpr const char* kMissingPicturesMessageName = "MissingPicturesMessage";  // saved without these pictures
-inline constexpr const char* kOpeningNoticesMessageName = "OpeningNoticesMessage";  // values an open changed
-
 // The editor's main window, which is the application's too: the plan canvas in
 // the middle, the icon palette on the left, the property panel on the right, a
 // toolbar, the main menu and four timers. Closing it ends the message loop; it
 // owns the other 29 windows as its children.
 //
 // Controls carry the names the rest of the program and the tests look them up
-// by (ComboBoxPlano, SpeedButtonMapOpen, ImagePrincipal, menu entries Guardar1,
-// Abrir1, ...). Questions and file choices go through a UserAsker, so that a
-// test can answer them.
+// by (MainWindowNames.h: ComboBoxPlano, SpeedButtonMapOpen, ImagePrincipal,
+// menu entries Guardar1, Abrir1, ...). Questions and file choices go through
+// a UserAsker, so that a test can answer them.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -87,6 +80,9 @@ public:
 
     // Switches the one-shot start timer on when the start-up advice setting is 1.
     void armStartTimer();
+    // Switches on the timer that shows the update finder once the project kind
+    // is chosen (an automatic update check found something).
+    void armPendingUpdatesTimer();
 
     // Replaces the asker of questions and file names (tests answer through their own).
     void setUserAsker(std::unique_ptr<UserAsker> asker);
@@ -124,74 +120,6 @@ public:
 
     // The icon chooser gives the selected object another icon (mode 0).
     void applyChosenIcon(int iconNumber, const QString& path);
-
-    // --- controls ---
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* MenuArchivo = nullptr;
-    QMenu* MenuDispositivo = nullptr;
-    QMenu* MenuProyecto = nullptr;
-    QMenu* MenuEntorno = nullptr;
-    QMenu* MenuIdioma = nullptr;
-    QMenu* MenuAyuda = nullptr;
-    QMenu* PopupMenuObjeto = nullptr;
-
-    QFrame* PanelControl = nullptr;  // the toolbar
-    QToolButton* SpeedButtonNewProject = nullptr;
-    QToolButton* SpeedButtonOpenProject = nullptr;
-    QToolButton* SpeedButtonSave = nullptr;
-    QToolButton* SpeedButtonSaveAs = nullptr;
-    QToolButton* SpeedButtonMapOpen = nullptr;
-    QToolButton* SpeedButtonMapDelete = nullptr;
-    QToolButton* SpeedButtonMapPrevious = nullptr;
-    QToolButton* SpeedButtonMapNext = nullptr;
-    QComboBox* ComboBoxPlano = nullptr;
-    QCheckBox* CheckBoxGrid = nullptr;
-    QWidget* PanelGrid = nullptr;
-    QComboBox* ComboBoxGrid = nullptr;
-    QToolButton* SpeedButtonAlarmas = nullptr;
-    QToolButton* SpeedButtonIntrusion = nullptr;
-    QToolButton* SpeedButtonSimulacionPresencia = nullptr;
-    QToolButton* SpeedButtonSalPanConf = nullptr;
-    QToolButton* SpeedButtonPalette = nullptr;
-    QToolButton* SpeedButtonSuperUser = nullptr;
-    QToolButton* SpeedButtonDefaultAction = nullptr;
-    QToolButton* SpeedButtonFTP = nullptr;
-
-    IconPalette* Palette = nullptr;
-    QWidget* Panel2 = nullptr;                  // the canvas area
-    QScrollArea* ScrollBoxPrincipal = nullptr;
-    PlanCanvas* ImagePrincipal = nullptr;
-    QToolButton* EmptyPlanHint = nullptr;       // over an empty plan: loads a background
-    QLabel* Image8 = nullptr;                   // rooms background
-    QWidget* SelectedNodesPanel = nullptr;      // rooms mode: the room header and tree
-    QFrame* RoomConfiguration = nullptr;        // the room header
-    QWidget* PanelBackground = nullptr;         // rooms mode: the room picture
-    QLabel* RoomPreview = nullptr;
-    QLineEdit* RoomName = nullptr;
-    QLabel* RoomPosition = nullptr;
-    QToolButton* PreviousArrow = nullptr;
-    QToolButton* Image9 = nullptr;              // next room
-    QToolButton* Image13 = nullptr;             // room picture chooser
-    QLabel* LabelImage = nullptr;
-    QToolButton* SelectRoomImage = nullptr;
-    QToolButton* Image12 = nullptr;             // room colour chooser
-    QLabel* LabelColor = nullptr;
-    QToolButton* SelectRoomColor = nullptr;
-    QWidget* SelectedNodesNames = nullptr;      // holds the room tree
-    QTreeWidget* SelectedNodesTree = nullptr;   // the current room's objects, in list order
-    QMenu* RoomsPopup = nullptr;
-    QScrollArea* PanelPaleta = nullptr;         // hosts the icon palette
-    QScrollArea* PanelPropiedades = nullptr;    // hosts the property panel
-
-    QLabel* StatusKind = nullptr;
-    QLabel* StatusPosition = nullptr;
-    QLabel* StatusCanvasSize = nullptr;
-
-    // Timers: start (New after start-up), update check, pending updates, Lumiq clock.
-    QTimer* TimerStart = nullptr;
-    QTimer* TimerCheckUpdates = nullptr;
-    QTimer* TimerPendingUpdates = nullptr;
-    QTimer* TimerClock = nullptr;
 
 public slots:
     // Project commands. Each returns whether it went through (a save question
@@ -406,4 +334,72 @@ private:
     std::unique_ptr<RoomsController> rooms_;
     bool windowsConnected_ = false;
     std::future<QImage> iconStripReading_;  // the key icons being read, until takeIconStrip
+
+    // --- controls (their objectNames are in MainWindowNames.h) ---
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* deviceMenu_ = nullptr;
+    QMenu* projectMenu_ = nullptr;
+    QMenu* environmentMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QMenu* objectMenu_ = nullptr;
+
+    QFrame* toolbar_ = nullptr;
+    QToolButton* newProjectButton_ = nullptr;
+    QToolButton* openProjectButton_ = nullptr;
+    QToolButton* saveButton_ = nullptr;
+    QToolButton* saveAsButton_ = nullptr;
+    QToolButton* loadPlanButton_ = nullptr;
+    QToolButton* deletePlanButton_ = nullptr;
+    QToolButton* previousPlanButton_ = nullptr;
+    QToolButton* nextPlanButton_ = nullptr;
+    QComboBox* planChooser_ = nullptr;
+    QCheckBox* gridCheck_ = nullptr;
+    QWidget* gridStepPanel_ = nullptr;
+    QComboBox* gridStepChooser_ = nullptr;
+    QToolButton* technicalAlarmsButton_ = nullptr;
+    QToolButton* intrusionButton_ = nullptr;
+    QToolButton* presenceSimulationButton_ = nullptr;
+    QToolButton* screenSaverButton_ = nullptr;
+    QToolButton* themeButton_ = nullptr;
+    QToolButton* generalSettingsButton_ = nullptr;
+    QToolButton* defaultActionButton_ = nullptr;
+    QToolButton* transferButton_ = nullptr;
+
+    IconPalette* iconPalette_ = nullptr;
+    QWidget* canvasArea_ = nullptr;  // the canvas, or the rooms panel
+    QScrollArea* canvasScroll_ = nullptr;
+    PlanCanvas* canvas_ = nullptr;
+    QToolButton* emptyPlanHint_ = nullptr;  // over an empty plan: loads a background
+    QLabel* roomsBackground_ = nullptr;
+    QWidget* roomsPanel_ = nullptr;        // rooms mode: the room header and tree
+    QFrame* roomHeader_ = nullptr;         // the room header
+    QWidget* roomPicturePanel_ = nullptr;  // rooms mode: the room picture
+    QLabel* roomPreview_ = nullptr;
+    QLineEdit* roomNameEdit_ = nullptr;
+    QLabel* roomPosition_ = nullptr;
+    QToolButton* previousRoomButton_ = nullptr;
+    QToolButton* nextRoomButton_ = nullptr;
+    QToolButton* roomPictureIcon_ = nullptr;  // the room picture chooser: icon, caption, button
+    QLabel* roomPictureLabel_ = nullptr;
+    QToolButton* roomPictureButton_ = nullptr;
+    QToolButton* roomColourIcon_ = nullptr;  // the room colour chooser, alike
+    QLabel* roomColourLabel_ = nullptr;
+    QToolButton* roomColourButton_ = nullptr;
+    QWidget* roomTreeHolder_ = nullptr;  // holds the room tree
+    QTreeWidget* roomTree_ = nullptr;    // the current room's objects, in list order
+    QMenu* roomsMenu_ = nullptr;
+    QScrollArea* paletteColumn_ = nullptr;   // hosts the icon palette
+    QScrollArea* propertyColumn_ = nullptr;  // hosts the property panel
+
+    QLabel* statusKind_ = nullptr;
+    QLabel* statusPosition_ = nullptr;
+    QLabel* statusCanvasSize_ = nullptr;
+
+    // Timers: start (New after start-up), update check, pending updates, Lumiq clock.
+    QTimer* startTimer_ = nullptr;
+    QTimer* updateCheckTimer_ = nullptr;
+    QTimer* pendingUpdatesTimer_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
 };

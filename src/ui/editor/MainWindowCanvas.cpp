@@ -3,6 +3,7 @@
 // themes of the "Entorno" menu. The work itself is the editor core's; the
 // window forwards the user's actions and shows what the core painted.
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/MainWindowNames.h"
 
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
@@ -40,6 +41,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+using namespace MainWindowNames;
+
 namespace {
 
 const QString kPictureFilter = QStringLiteral("JPEG, BMP, PNG (*.jpg *.jpeg *.bmp *.png)");
@@ -56,21 +59,21 @@ void MainWindow::applyOutcome(const EditOutcome& outcome)
     if (outcome.planShown || outcome.canvasChanged)
         refreshCanvas();
     if (outcome.previousArrowEnabled)
-        PreviousArrow->setEnabled(*outcome.previousArrowEnabled);
+        previousRoomButton_->setEnabled(*outcome.previousArrowEnabled);
     switch (outcome.cursor) {
     case CanvasCursor::Unchanged:
         break;
     case CanvasCursor::Default:
-        ImagePrincipal->unsetCursor();
+        canvas_->unsetCursor();
         break;
     case CanvasCursor::Drag:
-        ImagePrincipal->setCursor(Qt::ClosedHandCursor);
+        canvas_->setCursor(Qt::ClosedHandCursor);
         break;
     case CanvasCursor::HandPoint:
-        ImagePrincipal->setCursor(Qt::PointingHandCursor);
+        canvas_->setCursor(Qt::PointingHandCursor);
         break;
     }
-    showRuleOutcome(this, outcome.answer, kEditorMessageName);
+    showRuleOutcome(this, outcome.answer, kEditorMessage);
     updateStatusBar();
 }
 
@@ -78,28 +81,28 @@ void MainWindow::applyShownPlan(const ShowPlanResult& shown)
 {
     {
         // Selecting the shown plan is no choice of the user: no handler runs.
-        const QSignalBlocker blocker(ComboBoxPlano);
-        ComboBoxPlano->setCurrentIndex(editor_.currentPlan);
+        const QSignalBlocker blocker(planChooser_);
+        planChooser_->setCurrentIndex(editor_.currentPlan);
     }
     const bool rooms = state_.lumiqProject != 1 && state_.yatuProject && state_.roomsMode;
-    SelectedNodesPanel->setVisible(rooms);
-    SelectedNodesPanel->setEnabled(rooms);
-    PanelBackground->setVisible(rooms);
+    roomsPanel_->setVisible(rooms);
+    roomsPanel_->setEnabled(rooms);
+    roomPicturePanel_->setVisible(rooms);
     if (rooms) {
-        RoomPreview->setVisible(shown.roomPreviewVisible);
-        RoomPreview->setPixmap(QPixmap::fromImage(shown.roomPreview));
+        roomPreview_->setVisible(shown.roomPreviewVisible);
+        roomPreview_->setPixmap(QPixmap::fromImage(shown.roomPreview));
     }
     showRoomName();
-    RoomPosition->setText(QString::number(shown.roomPosition));
-    ImagePrincipal->setVisible(shown.canvasVisible && !rooms);
+    roomPosition_->setText(QString::number(shown.roomPosition));
+    canvas_->setVisible(shown.canvasVisible && !rooms);
     // The rooms panel takes the canvas's place.
-    ScrollBoxPrincipal->setVisible(!rooms);
+    canvasScroll_->setVisible(!rooms);
     rebuildRoomTree();
 }
 
 void MainWindow::refreshCanvas()
 {
-    ImagePrincipal->setPicture(&editor_.canvas, renderer_->takeChangedArea());
+    canvas_->setPicture(&editor_.canvas, renderer_->takeChangedArea());
     placeEmptyPlanHint();
 }
 
@@ -113,18 +116,19 @@ void MainWindow::placeEmptyPlanHint()
     // A plan without a picture has nothing to place on: offer to load one.
     const bool empty = editor_.canvas.isNull() && state_.lumiqProject != 1 &&
                        !(state_.yatuProject && state_.roomsMode);
-    EmptyPlanHint->setVisible(empty);
+    emptyPlanHint_->setVisible(empty);
     if (!empty)
         return;
-    EmptyPlanHint->adjustSize();
-    const QSize area = ScrollBoxPrincipal->viewport()->size();
-    EmptyPlanHint->move((area.width() - EmptyPlanHint->width()) / 2, (area.height() - EmptyPlanHint->height()) / 2);
-    EmptyPlanHint->raise();
+    emptyPlanHint_->adjustSize();
+    const QSize area = canvasScroll_->viewport()->size();
+    emptyPlanHint_->move((area.width() - emptyPlanHint_->width()) / 2,
+                         (area.height() - emptyPlanHint_->height()) / 2);
+    emptyPlanHint_->raise();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ScrollBoxPrincipal->viewport() && event->type() == QEvent::Resize)
+    if (watched == canvasScroll_->viewport() && event->type() == QEvent::Resize)
         placeEmptyPlanHint();
     if (watched == propertyPanel_ && event->type() == QEvent::LayoutRequest)
         fitPropertyColumn();
@@ -137,7 +141,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::updateStatusBar()
 {
-    if (!StatusKind)
+    if (!statusKind_)
         return;
     QString kind;
     if (state_.lumiqProject == 1)
@@ -146,25 +150,25 @@ void MainWindow::updateStatusBar()
         kind = QStringLiteral("YATU · ") + translate(state_.roomsMode ? "Estancias" : "Planos");
     else
         kind = QStringLiteral("VORNA/KABRIX");
-    StatusKind->setText(kind + QStringLiteral("  ·  ") + translate("plano") + QLatin1Char(' ') +
-                        QString::number(editor_.currentPlan));
-    StatusCanvasSize->setText(editor_.canvas.isNull() ? QString()
-                                                      : QStringLiteral("%1 × %2")
-                                                            .arg(editor_.canvas.width())
-                                                            .arg(editor_.canvas.height()));
+    statusKind_->setText(kind + QStringLiteral("  ·  ") + translate("plano") + QLatin1Char(' ') +
+                         QString::number(editor_.currentPlan));
+    statusCanvasSize_->setText(
+        editor_.canvas.isNull()
+            ? QString()
+            : QStringLiteral("%1 × %2").arg(editor_.canvas.width()).arg(editor_.canvas.height()));
 }
 
 void MainWindow::retranslateOwnTexts()
 {
     // Texts of this window that the language pass does not set.
-    EmptyPlanHint->setText(translate("Cargar Plano"));
-    SpeedButtonFTP->setText(translate("Volcar Proyecto"));
+    emptyPlanHint_->setText(translate("Cargar Plano"));
+    transferButton_->setText(translate("Volcar Proyecto"));
     applyEntornoCaptions();
     updateStatusBar();
     placeEmptyPlanHint();
     // The pass writes every palette heading closed ("+ "); the open section's
     // heading says again that it is open.
-    Palette->retranslate();
+    iconPalette_->retranslate();
     propertyPanel_->retranslate();
     measurePropertyColumn();
 }
@@ -211,7 +215,7 @@ void MainWindow::planChosen(int index)
 void MainWindow::gridStepChosen(int index)
 {
     bool number = false;
-    const int size = ComboBoxGrid->itemText(index).toInt(&number);
+    const int size = gridStepChooser_->itemText(index).toInt(&number);
     if (!number || size <= 0)
         return;
     applyOutcome(navigator_->setGridSize(size));
@@ -219,7 +223,7 @@ void MainWindow::gridStepChosen(int index)
 
 void MainWindow::gridToggled(bool checked)
 {
-    PanelGrid->setVisible(checked);
+    gridStepPanel_->setVisible(checked);
     applyOutcome(navigator_->setGridEnabled(checked));
 }
 
@@ -234,7 +238,7 @@ void MainWindow::canvasPressed(Qt::MouseButton button, QPoint point)
 
 void MainWindow::canvasMoved(QPoint point)
 {
-    StatusPosition->setText(QStringLiteral("x %1   y %2").arg(point.x()).arg(point.y()));
+    statusPosition_->setText(QStringLiteral("x %1   y %2").arg(point.x()).arg(point.y()));
     const EditOutcome outcome = placement_->mouseMove(point);
     if (!outcome.answer.refused || outcome.canvasChanged || outcome.cursor != CanvasCursor::Unchanged)
         applyOutcome(outcome);
@@ -288,18 +292,14 @@ void MainWindow::prepareObjectPopupMenu()
 {
     const PopupMenuState items = placement_->popupMenuState();
     const std::pair<const char*, PopupMenuState::Item> states[] = {
-        {"Borrar1", items.deleteObject},
-        {"Copiar1", items.copy},
-        {"Pegar1", items.paste},
-        {"CambiarIcono1", items.changeIcon},
-        {"TraeralFrente1", items.bringToFront},
-        {"Mo1", items.swapUp},
-        {"MoverAbajo1", items.swapDown},
-        {"MoverIzquierda1", items.swapLeft},
-        {"MoverDerecha1", items.swapRight},
+        {kDeleteObjectItem, items.deleteObject}, {kCopyObjectItem, items.copy},
+        {kPasteObjectItem, items.paste},         {kChangeIconItem, items.changeIcon},
+        {kBringToFrontItem, items.bringToFront}, {kSwapKeyUpItem, items.swapUp},
+        {kSwapKeyDownItem, items.swapDown},      {kSwapKeyLeftItem, items.swapLeft},
+        {kSwapKeyRightItem, items.swapRight},
     };
     for (const auto& [name, state] : states) {
-        if (auto* action = PopupMenuObjeto->findChild<QAction*>(QLatin1String(name))) {
+        if (auto* action = objectMenu_->findChild<QAction*>(QLatin1String(name))) {
             action->setVisible(state.visible);
             action->setEnabled(state.enabled);
         }
@@ -309,7 +309,7 @@ void MainWindow::prepareObjectPopupMenu()
 void MainWindow::showPopupMenu(QPoint globalPosition)
 {
     // The press has already updated the selection; the menu does not block.
-    PopupMenuObjeto->popup(globalPosition);
+    objectMenu_->popup(globalPosition);
 }
 
 // ---------------------------------------------------------------------------
@@ -338,11 +338,11 @@ void MainWindow::connectIconWindows()
     if (IconImportWindow* import = windows_.iconImportWindow) {
         import->setAskerSource(asker);
         connect(import, &IconImportWindow::pairImported, this,
-                guarded(this, [this] { Palette->rebuildImportedIcons(); }));
+                guarded(this, [this] { iconPalette_->rebuildImportedIcons(); }));
     }
     if (IconRemovalWindow* removal = windows_.iconRemovalWindow)
         connect(removal, &IconRemovalWindow::pairRemoved, this,
-                guarded(this, [this] { Palette->rebuildImportedIcons(); }));
+                guarded(this, [this] { iconPalette_->rebuildImportedIcons(); }));
     if (ScreenSaverWindow* screenSaver = windows_.screenSaverWindow)
         screenSaver->setAskerSource(asker);
 }
@@ -366,7 +366,7 @@ void MainWindow::importIconOrTheme()
             windows_.paletteWindow->followProject();
         return;
     }
-    openModal(windows_.iconImportWindow, [this] { Palette->rebuildImportedIcons(); });
+    openModal(windows_.iconImportWindow, [this] { iconPalette_->rebuildImportedIcons(); });
 }
 
 void MainWindow::importIconFolderOrExportTheme()
@@ -383,16 +383,16 @@ void MainWindow::importIconFolderOrExportTheme()
     if (folder.isEmpty())
         return;
     ImportedIconList(state_).importFolder(folder);
-    Palette->rebuildImportedIcons();
+    iconPalette_->rebuildImportedIcons();
 }
 
 void MainWindow::showIconRemovalWindow()
 {
-    openModal(windows_.iconRemovalWindow, [this] { Palette->rebuildImportedIcons(); });
+    openModal(windows_.iconRemovalWindow, [this] { iconPalette_->rebuildImportedIcons(); });
 }
 
 void MainWindow::removeAllImportedIcons()
 {
     ImportedIconList(state_).removeAll();
-    Palette->rebuildImportedIcons();
+    iconPalette_->rebuildImportedIcons();
 }

@@ -2,6 +2,7 @@
 // as, Salir and closing, the language, the dump, the timers and the commands
 // that open the other windows.
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/MainWindowNames.h"
 
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
@@ -60,6 +61,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <exception>
+
+using namespace MainWindowNames;
 
 namespace {
 
@@ -209,7 +212,7 @@ bool MainWindow::newProject()
     state_.importedGroupAddresses.clear();
     panel_->fillGroupAddressCombos();
     state_.importedIcons.clear();
-    Palette->rebuildImportedIcons();
+    iconPalette_->rebuildImportedIcons();
     state_.technicalAlarms.clear();
     // Last to first, as custom panels free their elements with them.
     while (!state_.objects.empty())
@@ -322,7 +325,7 @@ void MainWindow::afterProjectLoaded(bool fromMenu)
     editor_.statusBarSelected = false;
     showAndRedrawPlan();
     panel_->fillGroupAddressCombos();
-    Palette->rebuildImportedIcons();
+    iconPalette_->rebuildImportedIcons();
     syncGridControls();
 
     // The kind read from the file: the switches ask nothing, as the flags already match.
@@ -331,9 +334,9 @@ void MainWindow::afterProjectLoaded(bool fromMenu)
         // change to the alternating mode must find it running.
         switchToLumiq();
     } else if (state_.yatuProject && fromMenu) {
-        SelectedNodesPanel->hide();
-        PanelBackground->hide();
-        ImagePrincipal->hide();
+        roomsPanel_->hide();
+        roomPicturePanel_->hide();
+        canvas_->hide();
         openModal(windows_.selectPlansRoomsWindow);
     } else if (state_.yatuProject) {
         // Without dialogs the door-phone project keeps its kind and rooms flag.
@@ -348,14 +351,14 @@ void MainWindow::afterProjectLoaded(bool fromMenu)
 void MainWindow::syncGridControls()
 {
     {
-        const QSignalBlocker blocker(CheckBoxGrid);
-        CheckBoxGrid->setChecked(state_.gridEnabled);
+        const QSignalBlocker blocker(gridCheck_);
+        gridCheck_->setChecked(state_.gridEnabled);
     }
-    PanelGrid->setVisible(state_.gridEnabled && CheckBoxGrid->isVisibleTo(this));
-    const int item = ComboBoxGrid->findText(QString::number(state_.gridSize));
+    gridStepPanel_->setVisible(state_.gridEnabled && gridCheck_->isVisibleTo(this));
+    const int item = gridStepChooser_->findText(QString::number(state_.gridSize));
     if (item >= 0) {
-        const QSignalBlocker blocker(ComboBoxGrid);
-        ComboBoxGrid->setCurrentIndex(item);
+        const QSignalBlocker blocker(gridStepChooser_);
+        gridStepChooser_->setCurrentIndex(item);
     }
 }
 
@@ -414,9 +417,9 @@ void MainWindow::chooseLanguage(int language)
 void MainWindow::markLanguageMenu()
 {
     const bool english = languageIndex() != 0;
-    if (auto* spanish = findChild<QAction*>(QStringLiteral("Espaol1")))
+    if (auto* spanish = findChild<QAction*>(QLatin1String(kSpanishItem)))
         spanish->setChecked(!english);
-    if (auto* englishItem = findChild<QAction*>(QStringLiteral("Ingls1")))
+    if (auto* englishItem = findChild<QAction*>(QLatin1String(kEnglishItem)))
         englishItem->setChecked(english);
 }
 
@@ -438,13 +441,13 @@ void MainWindow::reportLeftOutEntries(const QStringList& leftOut)
                    leftOut.mid(0, kNamed).join(QLatin1Char('\n'));
     if (leftOut.size() > kNamed)
         text += QLatin1Char('\n') + translate("y %1 más").arg(leftOut.size() - kNamed);
-    showMessage(this, QMessageBox::Warning, text, kLeftOutEntriesMessageName);
+    showMessage(this, QMessageBox::Warning, text, kLeftOutEntriesMessage);
 }
 
 void MainWindow::reportOpeningNotices(const QStringList& notices)
 {
     if (!notices.isEmpty())
-        showMessage(this, QMessageBox::Warning, notices.join(QLatin1Char('\n')), kOpeningNoticesMessageName);
+        showMessage(this, QMessageBox::Warning, notices.join(QLatin1Char('\n')), kOpeningNoticesMessage);
 }
 
 void MainWindow::reportMissingPictures(const QStringList& missing)
@@ -455,14 +458,14 @@ void MainWindow::reportMissingPictures(const QStringList& missing)
     showMessage(this, QMessageBox::Warning,
                 translate("El proyecto se ha guardado sin estas imágenes:") + QLatin1Char('\n') +
                     missing.join(QLatin1Char('\n')),
-                kMissingPicturesMessageName);
+                kMissingPicturesMessage);
 }
 
 bool MainWindow::requireSavedProject(const QString& refusal)
 {
     if (!state_.projectFilePath.isEmpty())
         return true;
-    showInformation(refusal, kProjectNotSavedMessageName);
+    showInformation(refusal, kProjectNotSavedMessage);
     return false;
 }
 
@@ -528,7 +531,7 @@ void MainWindow::showScreenSaverWindow()
 
 void MainWindow::showIndividualAddressWindow()
 {
-    Image8->hide();
+    roomsBackground_->hide();
     openModal(windows_.individualAddressWindow);
 }
 
@@ -608,7 +611,7 @@ void MainWindow::openHelpPage()
 
 void MainWindow::checkForUpdates()
 {
-    TimerCheckUpdates->stop();
+    updateCheckTimer_->stop();
     startUserUpdateCheck(windows_);
 }
 
@@ -617,7 +620,7 @@ void MainWindow::checkForUpdates()
 
 void MainWindow::startWithNewProject()
 {
-    TimerStart->stop();
+    startTimer_->stop();
     editor_.projectKindChosen = false;
     // New stopped by the save question leaves the project and its kind in
     // force: a later kind switch must still ask and empty it.
@@ -627,7 +630,7 @@ void MainWindow::startWithNewProject()
 
 void MainWindow::checkForUpdatesOnce()
 {
-    TimerCheckUpdates->stop();
+    updateCheckTimer_->stop();
     startUpdateCheck(windows_);
 }
 
@@ -636,7 +639,7 @@ void MainWindow::showPendingUpdates()
     // The update finder waits until the project kind has been chosen.
     if (windows_.selectProjectWindow && windows_.selectProjectWindow->isVisible())
         return;
-    TimerPendingUpdates->stop();
+    pendingUpdatesTimer_->stop();
     showWindow(windows_.updateFinderWindow);
 }
 

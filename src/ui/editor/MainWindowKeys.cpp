@@ -92,7 +92,7 @@ void MainWindow::watchDismissControls()
 bool MainWindow::isDismissControl(QObject* watched) const
 {
     // The canvas area around the plan picture stands for the window's background.
-    if (watched == ScrollBoxPrincipal->viewport())
+    if (watched == canvasScroll_->viewport())
         return true;
     const QString name = watched->objectName();
     if (name.isEmpty() || !propertyPanel_->isAncestorOf(qobject_cast<QWidget*>(watched)))

@@ -2,6 +2,7 @@
 // project (Yatu) by plans or by rooms, and Lumiq project; what each kind
 // offers in the main window.
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/MainWindowNames.h"
 
 #include "ui/editor/PaletteWindow.h"
 #include "ui/editor/Windows.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace MainWindowNames;
 
 namespace {
 
@@ -76,8 +79,8 @@ void MainWindow::switchToPlanPanel()
     editor_.projectKindChosen = true;
     state_.lumiqProject = 0;
     state_.yatuProject = false;
-    TimerClock->stop();
-    Image8->hide();
+    clockTimer_->stop();
+    roomsBackground_->hide();
     applyKindLayout();
     showAndRedrawPlan();
 }
@@ -89,12 +92,12 @@ void MainWindow::switchToDoorPhone()
     editor_.projectKindChosen = true;
     state_.lumiqProject = 0;
     state_.yatuProject = true;
-    TimerClock->stop();
+    clockTimer_->stop();
     if (state_.roomsMode) {
-        Image8->show();
-        ImagePrincipal->hide();
+        roomsBackground_->show();
+        canvas_->hide();
     } else {
-        Image8->hide();
+        roomsBackground_->hide();
     }
     applyKindLayout();
     showAndRedrawPlan();
@@ -113,14 +116,14 @@ void MainWindow::switchToLumiq()
         thermostat->Top = -1;
         state_.objects.push_back(std::move(thermostat));
     }
-    Image8->hide();
-    SelectedNodesPanel->hide();
-    PanelBackground->hide();
+    roomsBackground_->hide();
+    roomsPanel_->hide();
+    roomPicturePanel_->hide();
     state_.roomsMode = false;
     state_.yatuProject = false;
     editor_.projectKindChosen = true;
     state_.lumiqProject = 1;
-    TimerClock->start();
+    clockTimer_->start();
     applyKindLayout();
 
     state_.currentTheme = 0;
@@ -146,26 +149,26 @@ void MainWindow::applyKindLayout()
     const bool rooms = kind == KindLayout::Rooms;
     const bool lumiq = kind == KindLayout::Lumiq;
 
-    for (QToolButton* button : {SpeedButtonMapOpen, SpeedButtonMapDelete, SpeedButtonMapNext, SpeedButtonMapPrevious})
+    for (QToolButton* button : {loadPlanButton_, deletePlanButton_, nextPlanButton_, previousPlanButton_})
         button->setVisible(!rooms);
-    ComboBoxPlano->setVisible(!rooms);
-    ComboBoxPlano->setEnabled(plan);
-    CheckBoxGrid->setVisible(plan);
-    PanelGrid->setVisible(plan && state_.gridEnabled);
-    for (QToolButton* button : {SpeedButtonAlarmas, SpeedButtonIntrusion, SpeedButtonSimulacionPresencia})
+    planChooser_->setVisible(!rooms);
+    planChooser_->setEnabled(plan);
+    gridCheck_->setVisible(plan);
+    gridStepPanel_->setVisible(plan && state_.gridEnabled);
+    for (QToolButton* button : {technicalAlarmsButton_, intrusionButton_, presenceSimulationButton_})
         button->setVisible(plan);
-    SpeedButtonSalPanConf->setVisible(!lumiq);
-    for (QToolButton* button : {SpeedButtonSuperUser, SpeedButtonDefaultAction, SpeedButtonPalette})
+    screenSaverButton_->setVisible(!lumiq);
+    for (QToolButton* button : {generalSettingsButton_, defaultActionButton_, themeButton_})
         button->setVisible(lumiq);
-    Palette->setImportedIconsAvailable(!lumiq);
+    iconPalette_->setImportedIconsAvailable(!lumiq);
 
-    if (auto* vorna = findChild<QAction*>(QStringLiteral("Ulka1")))
+    if (auto* vorna = findChild<QAction*>(QLatin1String(kPlanPanelKindItem)))
         vorna->setChecked(!lumiq);
-    if (auto* botonera = findChild<QAction*>(QStringLiteral("Botonera1")))
+    if (auto* botonera = findChild<QAction*>(QLatin1String(kLumiqKindItem)))
         botonera->setChecked(lumiq);
-    for (const char* item : {"Intrusin1", "Simulacindepresencia1", "Geolocalizacin1", "Temporizaciones1"})
+    for (const char* item : {kIntrusionItem, kPresenceSimulationItem, kLocationItem, kTimingsItem})
         setActionVisible(this, item, !lumiq);
-    for (const char* item : {"Restaurariconos1", "Borrariconos1"})
+    for (const char* item : {kRemoveIconItem, kRemoveAllIconsItem})
         setActionVisible(this, item, !lumiq);
     applyEntornoCaptions();
     updateStatusBar();
@@ -179,8 +182,8 @@ void MainWindow::applyEntornoCaptions()
     // The same two items import icons in plan projects and import or export a
     // colour theme in Lumiq projects.
     const bool lumiq = state_.lumiqProject == 1;
-    if (auto* item = findChild<QAction*>(QStringLiteral("Importaricono1")))
+    if (auto* item = findChild<QAction*>(QLatin1String(kImportIconItem)))
         item->setText(translate(lumiq ? "Importar tema de apariencia" : "Importar Icono"));
-    if (auto* item = findChild<QAction*>(QStringLiteral("Importariconos1")))
+    if (auto* item = findChild<QAction*>(QLatin1String(kImportIconsItem)))
         item->setText(translate(lumiq ? "Exportar tema de apariencia" : "Importar Iconos"));
 }

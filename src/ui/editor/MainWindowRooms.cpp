@@ -3,6 +3,7 @@
 // copy and move to another room. The rules are RoomsController's; the window
 // shows what it did.
 #include "ui/editor/MainWindow.h"
+#include "ui/editor/MainWindowNames.h"
 
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
@@ -31,6 +32,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using namespace MainWindowNames;
 
 namespace {
 
@@ -61,9 +64,9 @@ QLabel* clickableLabel(const char* name, const QString& text)
 
 void MainWindow::createRoomsPanel(QVBoxLayout* canvasColumn)
 {
-    SelectedNodesPanel = new QWidget;
-    SelectedNodesPanel->setObjectName(QStringLiteral("SelectedNodesPanel"));
-    auto* centring = new QHBoxLayout(SelectedNodesPanel);
+    roomsPanel_ = new QWidget;
+    roomsPanel_->setObjectName(QLatin1String(kRoomsPanel));
+    auto* centring = new QHBoxLayout(roomsPanel_);
     centring->setContentsMargins(12, 10, 12, 12);
     auto* column = new QVBoxLayout;
     column->setSpacing(8);
@@ -71,130 +74,133 @@ void MainWindow::createRoomsPanel(QVBoxLayout* canvasColumn)
     centring->addLayout(column);
     centring->addStretch(1);
 
-    RoomConfiguration = new QFrame;
-    RoomConfiguration->setObjectName(QStringLiteral("RoomConfiguration"));
-    RoomConfiguration->setFrameShape(QFrame::StyledPanel);
-    RoomConfiguration->setFixedWidth(kRoomHeaderWidth);
-    RoomConfiguration->setFocusPolicy(Qt::StrongFocus);  // Enter in a name field ends the editing here
-    auto* header = new QGridLayout(RoomConfiguration);
+    roomHeader_ = new QFrame;
+    roomHeader_->setObjectName(QLatin1String(kRoomHeader));
+    roomHeader_->setFrameShape(QFrame::StyledPanel);
+    roomHeader_->setFixedWidth(kRoomHeaderWidth);
+    roomHeader_->setFocusPolicy(Qt::StrongFocus);  // Enter in a name field ends the editing here
+    auto* header = new QGridLayout(roomHeader_);
     header->setContentsMargins(12, 12, 12, 12);
     header->setSpacing(8);
 
-    PreviousArrow = roomButton("PreviousArrow", "previous");
-    connect(PreviousArrow, &QToolButton::clicked, this, guarded(this, [this] { showPreviousPlan(); }));
-    Image9 = roomButton("Image9", "next");
-    connect(Image9, &QToolButton::clicked, this, guarded(this, [this] { showNextPlan(); }));
-    RoomPosition = new QLabel;
-    RoomPosition->setObjectName(QStringLiteral("RoomPosition"));
-    RoomName = new QLineEdit;
-    RoomName->setObjectName(QStringLiteral("RoomName"));
-    RoomName->setAlignment(Qt::AlignCenter);
-    connect(RoomName, &QLineEdit::textEdited, this,
+    previousRoomButton_ = roomButton(kPreviousRoomButton, "previous");
+    connect(previousRoomButton_, &QToolButton::clicked, this, guarded(this, [this] { showPreviousPlan(); }));
+    nextRoomButton_ = roomButton(kNextRoomButton, "next");
+    connect(nextRoomButton_, &QToolButton::clicked, this, guarded(this, [this] { showNextPlan(); }));
+    roomPosition_ = new QLabel;
+    roomPosition_->setObjectName(QLatin1String(kRoomPosition));
+    roomNameEdit_ = new QLineEdit;
+    roomNameEdit_->setObjectName(QLatin1String(kRoomNameEdit));
+    roomNameEdit_->setAlignment(Qt::AlignCenter);
+    connect(roomNameEdit_, &QLineEdit::textEdited, this,
             guarded(this, [this](const QString& t) { renameRoom(t); }));
-    connect(RoomName, &QLineEdit::returnPressed, this, guarded(this, [this] { RoomConfiguration->setFocus(); }));
-    connect(RoomName, &QLineEdit::editingFinished, this, guarded(this, [this] { leaveRoomName(); }));
+    connect(roomNameEdit_, &QLineEdit::returnPressed, this,
+            guarded(this, [this] { roomHeader_->setFocus(); }));
+    connect(roomNameEdit_, &QLineEdit::editingFinished, this, guarded(this, [this] { leaveRoomName(); }));
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(PreviousArrow);
-    nameRow->addWidget(RoomPosition);
-    nameRow->addWidget(RoomName, 1);
-    nameRow->addWidget(Image9);
+    nameRow->addWidget(previousRoomButton_);
+    nameRow->addWidget(roomPosition_);
+    nameRow->addWidget(roomNameEdit_, 1);
+    nameRow->addWidget(nextRoomButton_);
     header->addLayout(nameRow, 0, 0, 1, 2);
 
-    PanelBackground = new QWidget;
-    PanelBackground->setObjectName(QStringLiteral("PanelBackground"));
-    auto* pictureRow = new QHBoxLayout(PanelBackground);
+    roomPicturePanel_ = new QWidget;
+    roomPicturePanel_->setObjectName(QLatin1String(kRoomPicturePanel));
+    auto* pictureRow = new QHBoxLayout(roomPicturePanel_);
     pictureRow->setContentsMargins(0, 0, 0, 0);
-    RoomPreview = new QLabel;
-    RoomPreview->setObjectName(QStringLiteral("RoomPreview"));
-    RoomPreview->setFixedSize(224, 150);
-    RoomPreview->setAlignment(Qt::AlignCenter);
+    roomPreview_ = new QLabel;
+    roomPreview_->setObjectName(QLatin1String(kRoomPreview));
+    roomPreview_->setFixedSize(224, 150);
+    roomPreview_->setAlignment(Qt::AlignCenter);
     pictureRow->addStretch(1);
-    pictureRow->addWidget(RoomPreview);
+    pictureRow->addWidget(roomPreview_);
     pictureRow->addStretch(1);
-    PanelBackground->hide();
-    header->addWidget(PanelBackground, 1, 0, 1, 2);
+    roomPicturePanel_->hide();
+    header->addWidget(roomPicturePanel_, 1, 0, 1, 2);
 
-    Image13 = roomButton("Image13", "mapOpen");
-    LabelImage = clickableLabel("LabelImage", translate("Imagen"));
-    SelectRoomImage = roomButton("SelectRoomImage", "mapOpen");
-    SelectRoomImage->hide();
-    Image12 = roomButton("Image12", "palette");
-    LabelColor = clickableLabel("LabelColor", translate("Color"));
-    SelectRoomColor = roomButton("SelectRoomColor", "palette");
-    SelectRoomColor->hide();
-    for (QToolButton* button : {Image13, SelectRoomImage})
+    roomPictureIcon_ = roomButton(kRoomPictureIcon, "mapOpen");
+    roomPictureLabel_ = clickableLabel(kRoomPictureLabel, translate("Imagen"));
+    roomPictureButton_ = roomButton(kRoomPictureButton, "mapOpen");
+    roomPictureButton_->hide();
+    roomColourIcon_ = roomButton(kRoomColourIcon, "palette");
+    roomColourLabel_ = clickableLabel(kRoomColourLabel, translate("Color"));
+    roomColourButton_ = roomButton(kRoomColourButton, "palette");
+    roomColourButton_->hide();
+    for (QToolButton* button : {roomPictureIcon_, roomPictureButton_})
         connect(button, &QToolButton::clicked, this, guarded(this, [this] { chooseRoomImage(); }));
-    for (QToolButton* button : {Image12, SelectRoomColor})
+    for (QToolButton* button : {roomColourIcon_, roomColourButton_})
         connect(button, &QToolButton::clicked, this, guarded(this, [this] { chooseRoomColour(); }));
     auto* choosers = new QHBoxLayout;
     choosers->addStretch(1);
-    for (QWidget* widget : std::initializer_list<QWidget*>{Image13, LabelImage, SelectRoomImage})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{roomPictureIcon_, roomPictureLabel_, roomPictureButton_})
         choosers->addWidget(widget);
     choosers->addSpacing(24);
-    for (QWidget* widget : std::initializer_list<QWidget*>{Image12, LabelColor, SelectRoomColor})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{roomColourIcon_, roomColourLabel_, roomColourButton_})
         choosers->addWidget(widget);
     choosers->addStretch(1);
     header->addLayout(choosers, 2, 0, 1, 2);
-    column->addWidget(RoomConfiguration);
+    column->addWidget(roomHeader_);
 
-    SelectedNodesNames = new QWidget;
-    SelectedNodesNames->setObjectName(QStringLiteral("SelectedNodesNames"));
-    SelectedNodesNames->setFixedWidth(kRoomHeaderWidth);
-    auto* names = new QVBoxLayout(SelectedNodesNames);
+    roomTreeHolder_ = new QWidget;
+    roomTreeHolder_->setObjectName(QLatin1String(kRoomTreeHolder));
+    roomTreeHolder_->setFixedWidth(kRoomHeaderWidth);
+    auto* names = new QVBoxLayout(roomTreeHolder_);
     names->setContentsMargins(0, 0, 0, 0);
-    SelectedNodesTree = new QTreeWidget;
-    SelectedNodesTree->setObjectName(QStringLiteral("SelectedNodesTree"));
-    SelectedNodesTree->setHeaderHidden(true);
-    SelectedNodesTree->setRootIsDecorated(false);
-    SelectedNodesTree->setIndentation(19);
-    SelectedNodesTree->setFrameShape(QFrame::NoFrame);
+    roomTree_ = new QTreeWidget;
+    roomTree_->setObjectName(QLatin1String(kRoomTree));
+    roomTree_->setHeaderHidden(true);
+    roomTree_->setRootIsDecorated(false);
+    roomTree_->setIndentation(19);
+    roomTree_->setFrameShape(QFrame::NoFrame);
     // A label is edited only in the property panel.
-    SelectedNodesTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SelectedNodesTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    SelectedNodesTree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SelectedNodesTree, &QTreeWidget::currentItemChanged, this,
+    roomTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    roomTree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    roomTree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(roomTree_, &QTreeWidget::currentItemChanged, this,
             guarded(this, [this](QTreeWidgetItem* current) { selectCurrentRoomNode(current); }));
-    connect(SelectedNodesTree, &QTreeWidget::itemPressed, this,
+    connect(roomTree_, &QTreeWidget::itemPressed, this,
             guarded(this, [this](QTreeWidgetItem* item) { roomNodePressed(item); }));
-    connect(SelectedNodesTree, &QTreeWidget::itemClicked, this,
+    connect(roomTree_, &QTreeWidget::itemClicked, this,
             guarded(this, [this](QTreeWidgetItem* item) { roomNodeClicked(item); }));
-    connect(SelectedNodesTree, &QWidget::customContextMenuRequested, this, guarded(this, [this](QPoint point) {
-                if (SelectedNodesTree->itemAt(point))
-                    RoomsPopup->popup(SelectedNodesTree->viewport()->mapToGlobal(point));
+    connect(roomTree_, &QWidget::customContextMenuRequested, this, guarded(this, [this](QPoint point) {
+                if (roomTree_->itemAt(point))
+                    roomsMenu_->popup(roomTree_->viewport()->mapToGlobal(point));
             }));
-    names->addWidget(SelectedNodesTree);
-    column->addWidget(SelectedNodesNames, 1);
+    names->addWidget(roomTree_);
+    column->addWidget(roomTreeHolder_, 1);
 
-    SelectedNodesPanel->hide();
-    canvasColumn->addWidget(SelectedNodesPanel, 1);
+    roomsPanel_->hide();
+    canvasColumn->addWidget(roomsPanel_, 1);
 }
 
 void MainWindow::createRoomsPopup()
 {
-    RoomsPopup = new QMenu(this);
-    RoomsPopup->setObjectName(QStringLiteral("RoomsPopup"));
+    roomsMenu_ = new QMenu(this);
+    roomsMenu_->setObjectName(QLatin1String(kRoomsMenu));
     const auto item = [this](const char* name, const char* text, void (MainWindow::*slot)(),
                              const char* keys) {
-        QAction* action = addMenuItem(RoomsPopup, name, translate(text), slot);
+        QAction* action = addMenuItem(roomsMenu_, name, translate(text), slot);
         // The keys themselves are the window's key handler's: the menu only names them.
         if (keys)
             action->setShortcut(QKeySequence(QLatin1String(keys)));
         action->setShortcutContext(Qt::WidgetShortcut);
         return action;
     };
-    item("SubirNodo", "Subir", &MainWindow::moveRoomNodeUp, "Ctrl+Up");
-    RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N7"));
-    item("Copiarnodo1", "Copiar nodo...", &MainWindow::copyRoomNode, "Ctrl+C");
-    item("Movernode1", "Mover nodo...", &MainWindow::moveRoomNode, "Ctrl+X");
-    RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N6"));
-    item("CambiarIcono2", "Cambiar icono...", &MainWindow::changeSelectedObjectIcon, nullptr);
-    RoomsPopup->addSeparator()->setObjectName(QStringLiteral("N8"));
-    item("Eliminarnodo1", "Eliminar nodo", &MainWindow::deleteSelectedObject, "Del");
+    item(kMoveNodeUpItem, "Subir", &MainWindow::moveRoomNodeUp, "Ctrl+Up");
+    roomsMenu_->addSeparator()->setObjectName(QLatin1String(kRoomsMenuSeparators[0]));
+    item(kCopyNodeItem, "Copiar nodo...", &MainWindow::copyRoomNode, "Ctrl+C");
+    item(kMoveNodeItem, "Mover nodo...", &MainWindow::moveRoomNode, "Ctrl+X");
+    roomsMenu_->addSeparator()->setObjectName(QLatin1String(kRoomsMenuSeparators[1]));
+    item(kChangeNodeIconItem, "Cambiar icono...", &MainWindow::changeSelectedObjectIcon, nullptr);
+    roomsMenu_->addSeparator()->setObjectName(QLatin1String(kRoomsMenuSeparators[2]));
+    item(kDeleteNodeItem, "Eliminar nodo", &MainWindow::deleteSelectedObject, "Del");
 
     // Watched once the whole window exists: its filter looks at other controls too.
-    LabelImage->installEventFilter(this);
-    LabelColor->installEventFilter(this);
-    SelectedNodesTree->installEventFilter(this);
+    roomPictureLabel_->installEventFilter(this);
+    roomColourLabel_->installEventFilter(this);
+    roomTree_->installEventFilter(this);
     if (auto* name = propertyPanel_->findChild<QLineEdit*>(QLatin1String(PropertyPanelNames::kNameEdit)))
         name->installEventFilter(this);
 }
@@ -220,22 +226,22 @@ void MainWindow::connectRoomsWindow()
 
 void MainWindow::rebuildRoomTree()
 {
-    if (!SelectedNodesTree)
+    if (!roomTree_)
         return;
     const RoomTreeModel tree = rooms_->roomTree();
     if (!tree.visible) {
-        SelectedNodesPanel->hide();
+        roomsPanel_->hide();
         return;
     }
-    SelectedNodesPanel->show();
-    const QSignalBlocker blocker(SelectedNodesTree);
-    SelectedNodesTree->clear();
+    roomsPanel_->show();
+    const QSignalBlocker blocker(roomTree_);
+    roomTree_->clear();
     for (const QString& text : tree.nodes)
-        SelectedNodesTree->addTopLevelItem(new QTreeWidgetItem(QStringList(text)));
+        roomTree_->addTopLevelItem(new QTreeWidgetItem(QStringList(text)));
     // The selected object's node stays marked, so the tree and the panel agree.
     const int node = rooms_->nodeOfObject(state_.selectedObject);
     if (node >= 0)
-        SelectedNodesTree->setCurrentItem(SelectedNodesTree->topLevelItem(node));
+        roomTree_->setCurrentItem(roomTree_->topLevelItem(node));
 }
 
 void MainWindow::selectCurrentRoomNode(QTreeWidgetItem* current)
@@ -243,7 +249,7 @@ void MainWindow::selectCurrentRoomNode(QTreeWidgetItem* current)
     // Whatever made the node current (a press of either button, the arrow
     // keys, Home, End), its object becomes the selection, so that the keys and
     // menu commands that follow act on the node the tree shows.
-    const int node = SelectedNodesTree->indexOfTopLevelItem(current);
+    const int node = roomTree_->indexOfTopLevelItem(current);
     if (node < 0)
         return;
     selectRoomNode(node);
@@ -254,8 +260,8 @@ void MainWindow::selectCurrentRoomNode(QTreeWidgetItem* current)
     // marks the node it moved to once this returns: the marks are put right
     // when it has finished.
     {
-        const QSignalBlocker blocker(SelectedNodesTree);
-        SelectedNodesTree->setCurrentItem(SelectedNodesTree->topLevelItem(rooms_->nodeOfObject(state_.selectedObject)));
+        const QSignalBlocker blocker(roomTree_);
+        roomTree_->setCurrentItem(roomTree_->topLevelItem(rooms_->nodeOfObject(state_.selectedObject)));
     }
     QMetaObject::invokeMethod(this, guarded(this, [this] { rebuildRoomTree(); }), Qt::QueuedConnection);
 }
@@ -276,13 +282,13 @@ void MainWindow::roomNodePressed(QTreeWidgetItem* item)
     // A press that did not make its node current was refused by the panel
     // (selectCurrentRoomNode); one on the current node whose object is no
     // longer the selection selects it again.
-    if (item == SelectedNodesTree->currentItem())
-        selectRoomNode(SelectedNodesTree->indexOfTopLevelItem(item));
+    if (item == roomTree_->currentItem())
+        selectRoomNode(roomTree_->indexOfTopLevelItem(item));
 }
 
 void MainWindow::roomNodeClicked(QTreeWidgetItem* item)
 {
-    const int node = SelectedNodesTree->indexOfTopLevelItem(item);
+    const int node = roomTree_->indexOfTopLevelItem(item);
     if (node < 0 || rooms_->objectOfNode(node) != state_.selectedObject)
         return;
     showSelectedObjectProperties();
@@ -327,9 +333,9 @@ void MainWindow::openCopyMove(bool copy)
 void MainWindow::showRoomName()
 {
     // An empty name shows the invitation without becoming the name.
-    const QSignalBlocker blocker(RoomName);
-    RoomName->setPlaceholderText(translate("Nombre estancia"));
-    RoomName->setText(rooms_->roomName());
+    const QSignalBlocker blocker(roomNameEdit_);
+    roomNameEdit_->setPlaceholderText(translate("Nombre estancia"));
+    roomNameEdit_->setText(rooms_->roomName());
 }
 
 void MainWindow::renameRoom(const QString& text)
@@ -367,15 +373,15 @@ void MainWindow::leaveNameField()
 {
     // Leaving the name field commits the name; the room header takes the focus
     // in rooms mode, the window itself otherwise.
-    if (RoomConfiguration && RoomConfiguration->isVisible())
-        RoomConfiguration->setFocus();
+    if (roomHeader_ && roomHeader_->isVisible())
+        roomHeader_->setFocus();
     else
         setFocus();
 }
 
 bool MainWindow::roomsEventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched == SelectedNodesTree) {
+    if (event->type() == QEvent::KeyPress && watched == roomTree_) {
         // The tree's own keys (arrows, Ctrl+C copying a text) give way to the
         // room commands, which act on the node the tree shows selected.
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -395,11 +401,11 @@ bool MainWindow::roomsEventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == LabelImage) {
+        if (watched == roomPictureLabel_) {
             chooseRoomImage();
             return true;
         }
-        if (watched == LabelColor) {
+        if (watched == roomColourLabel_) {
             chooseRoomColour();
             return true;
         }

@@ -1,12 +1,14 @@
 #include "ui/editor/PlanCanvas.h"
 
+#include "ui/editor/MainWindowNames.h"
+
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("ImagePrincipal"));
+    setObjectName(QLatin1String(MainWindowNames::kCanvas));
     setMouseTracking(true);  // moves report the pointer for the Lumiq status-bar cursor
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(0, 0);

@@ -6,13 +6,13 @@
 
 namespace {
 
-// The finder switches on the main window's TimerPendingUpdates after an
+// The finder switches on the main window's pending-updates timer after an
 // automatic check that found something.
 UpdateFinderWindow* finderOf(const Windows& windows)
 {
     UpdateFinderWindow* finder = windows.updateFinderWindow;
     if (finder && windows.mainWindow)
-        finder->setPendingUpdatesTimer(windows.mainWindow->TimerPendingUpdates);
+        finder->setPendingUpdatesStarter([main = windows.mainWindow] { main->armPendingUpdatesTimer(); });
     return finder;
 }
 

@@ -5,7 +5,7 @@ struct Windows;
 // The main window's calls into the update check, run by the update finder on
 // a worker: it probes the connection, fetches the version files and, after an
 // automatic check that found something, switches on the main window's
-// TimerPendingUpdates.
+// pending-updates timer.
 
 // The automatic check, about five seconds after start-up.
 void startUpdateCheck(const Windows& windows);
