@@ -1,11 +1,9 @@
 #include "ui/functions/AddressListControls.h"
 
 #include "core/RuleOutcome.h"
-#include "functions/AddressListControlsNames.h"
 #include "i18n/Translation.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
-#include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/SignIcon.h"
 
@@ -31,17 +29,19 @@ QToolButton* signButton(QWidget* window, const char* name, bool plus, const char
 
 }  // namespace
 
-AddressListControls AddressListControls::build(QWidget* window, const QString& captionKey)
+AddressListControls AddressListControls::build(QWidget* window, const QString& captionKey,
+                                               const AddressListNames& names, int listHeight)
 {
     AddressListControls c;
-    c.field = new GroupAddressField(QLatin1String(AddressListControlsNames::kAddressCombo),
-                                    QLatin1String(AddressListControlsNames::kAddressEdit), window);
+    c.field = new GroupAddressField(QLatin1String(names.addressCombo), QLatin1String(names.addressEdit), window);
     c.field->setDefaultCaption(captionKey);
     c.field->setMinimumWidth(300);
-    c.label = new QLabel(translate(captionKey), window);
-    c.label->setObjectName(QLatin1String(AddressListControlsNames::kAddressLabel));
-    c.label->setBuddy(c.field->edit());
-    c.add = signButton(window, AddressListControlsNames::kAddButton, true, "Añadir");
+    if (names.label) {
+        c.label = new QLabel(translate(captionKey), window);
+        c.label->setObjectName(QLatin1String(names.label));
+        c.label->setBuddy(c.field->edit());
+    }
+    c.add = signButton(window, names.addButton, true, "Añadir");
 
     c.entryRow = new QHBoxLayout;
     c.entryRow->setSpacing(8);
@@ -49,9 +49,9 @@ AddressListControls AddressListControls::build(QWidget* window, const QString& c
     c.entryRow->addWidget(c.add);
 
     c.list = new QListWidget(window);
-    c.list->setObjectName(QLatin1String(AddressListControlsNames::kList));
-    c.list->setMinimumHeight(160);
-    c.remove = signButton(window, AddressListControlsNames::kRemoveButton, false, "Eliminar");
+    c.list->setObjectName(QLatin1String(names.list));
+    c.list->setMinimumHeight(listHeight);
+    c.remove = signButton(window, names.removeButton, false, "Eliminar");
     c.listRow = new QHBoxLayout;
     c.listRow->setSpacing(8);
     c.listRow->addWidget(c.list, 1);
@@ -72,12 +72,9 @@ void AddressListControls::showLines(QListWidget* list, const QStringList& lines,
         list->clearSelection();
 }
 
-void AddressListControls::refuse(QWidget* window, const RuleOutcome& outcome, QLineEdit* name,
-                                 GroupAddressField* field)
+void AddressListControls::refuse(QWidget* window, const RuleOutcome& outcome, GroupAddressField* field)
 {
     // The mark of an earlier refusal goes; the outcome marks the control it blames now.
-    if (name)
-        markRefused(name, false);
     field->setRefused(false);
     showRuleOutcome(window, outcome);
 }

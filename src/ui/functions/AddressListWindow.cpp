@@ -7,9 +7,7 @@
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/functions/AddressListControls.h"
-#include "ui/functions/SignIcon.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -17,14 +15,10 @@
 
 namespace {
 
-QToolButton* signButton(QWidget* window, const char* name, bool plus, const char* hint)
-{
-    auto* button = new QToolButton(window);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(signIcon(window, plus));
-    button->setToolTip(translate(QString::fromUtf8(hint)));
-    return button;
-}
+constexpr AddressListNames kControlNames{
+    nullptr,                              AddressListWindowNames::kAddressCombo,
+    AddressListWindowNames::kAddressEdit, AddressListWindowNames::kAddButton,
+    AddressListWindowNames::kList,        AddressListWindowNames::kRemoveButton};
 
 }  // namespace
 
@@ -34,33 +28,20 @@ AddressListWindow::AddressListWindow(ProjectState& state, QWidget* parent)
     setObjectName(QLatin1String(AddressListWindowNames::kWindow));
     setModal(true);
 
-    field_ = new GroupAddressField(QLatin1String(AddressListWindowNames::kAddressCombo),
-                                   QLatin1String(AddressListWindowNames::kAddressEdit), this);
-    field_->setDefaultCaption(QStringLiteral("Dirección Grupo"));
+    AddressListControls controls =
+        AddressListControls::build(this, QStringLiteral("Dirección Grupo"), kControlNames, 180);
+    field_ = controls.field;
     field_->refillNamesFrom(state_);
-    field_->setMinimumWidth(300);
-    addButton_ = signButton(this, AddressListWindowNames::kAddButton, true, "Añadir");
-    removeButton_ = signButton(this, AddressListWindowNames::kRemoveButton, false, "Eliminar");
-    list_ = new QListWidget(this);
-    list_->setObjectName(QLatin1String(AddressListWindowNames::kList));
-    list_->setMinimumHeight(180);
+    addButton_ = controls.add;
+    removeButton_ = controls.remove;
+    list_ = controls.list;
+    setTabOrder(addButton_, removeButton_);  // the focus goes from the add button to the remove button
 
-    auto* entry = new QHBoxLayout;
-    entry->setSpacing(8);
-    entry->addWidget(field_, 1);
-    entry->addWidget(addButton_);
-    auto* lines = new QHBoxLayout;
-    lines->setSpacing(8);
-    lines->addWidget(list_, 1);
-    auto* side = new QVBoxLayout;
-    side->addWidget(removeButton_);
-    side->addStretch(1);
-    lines->addLayout(side);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);
     outer->setSpacing(8);
-    outer->addLayout(entry);
-    outer->addLayout(lines, 1);
+    outer->addLayout(controls.entryRow);
+    outer->addLayout(controls.listRow, 1);
 
     connect(addButton_, &QToolButton::clicked, this, guarded(this, [this] { addAddress(); }));
     connect(removeButton_, &QToolButton::clicked, this, guarded(this, [this] { removeSelected(); }));
@@ -104,7 +85,7 @@ void AddressListWindow::addAddress()
 {
     const RuleOutcome outcome = controller_->add(field_->edit()->text(), field_->defaultCaption());
     if (outcome.refused) {
-        AddressListControls::refuse(this, outcome, nullptr, field_);
+        AddressListControls::refuse(this, outcome, field_);
         return;
     }
     field_->setRefused(false);
