@@ -7,6 +7,7 @@
 #include "device/FtpPaths.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/device/FirmwareUpdateWindowNames.h"
 
 #include <QCloseEvent>
@@ -25,13 +26,6 @@ namespace {
 using namespace FirmwareUpdateWindowNames;
 
 constexpr int kDetectionDelayMs = 500;
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* title(QWidget* parent, const char* name, const QString& text)
 {

@@ -8,6 +8,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/DeferredIconEngine.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/device/DeviceFramePicture.h"
 #include "ui/device/PictureButton.h"
 #include "ui/device/RemoteDesktopWindowNames.h"
@@ -36,13 +37,6 @@ constexpr int kConnectionPanelWidth = 259;
 constexpr int kStatusPanelWidth = 200;
 // Border of the case picture around its 480 x 272 screen: left, top, right, bottom.
 constexpr QMargins kFrameBorder(72, 68, 73, 68);
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // A picture of the resource generator at 1x and 2x, read when first drawn.
 QIcon resourceIcon(const QString& stem)

@@ -7,6 +7,7 @@
 #include "device/PanelUploadPlan.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/device/TransferWindowNames.h"
 
 #include <QCheckBox>
@@ -28,13 +29,6 @@ namespace {
 using namespace TransferWindowNames;
 
 constexpr int kStartDelayMs = 500;
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = {})
 {

@@ -8,6 +8,7 @@
 #include "device/UpdateServer.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/device/UpdateFinderWindowNames.h"
 
 #include <QDir>
@@ -24,13 +25,6 @@ namespace {
 using namespace UpdateFinderWindowNames;
 
 constexpr int kFinalStatusDelayMs = 2000;
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLabel* centredLabel(QWidget* parent, const char* name, qreal scale, bool bold)
 {

@@ -7,6 +7,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/FixOrPutBackBox.h"
@@ -23,13 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QString directionName(int direction)
 {

@@ -12,6 +12,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/VclColor.h"
 
@@ -95,16 +96,9 @@ ThermostatEditorWindow::ThermostatEditorWindow(ProjectState& state, EditorState&
 
 ThermostatEditorWindow::~ThermostatEditorWindow() = default;
 
-template <class W>
-W* ThermostatEditorWindow::add(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* ThermostatEditorWindow::addCaption(const char* name, const ThermostatCaptionView& view)
 {
-    auto* label = add(new QLabel, name);
+    auto* label = named(new QLabel, name);
     label->setWordWrap(true);
     captions_.emplace_back(label, &view);
     return label;
@@ -112,14 +106,14 @@ QLabel* ThermostatEditorWindow::addCaption(const char* name, const ThermostatCap
 
 QPushButton* ThermostatEditorWindow::addButton(const char* name, const ThermostatCaptionView& view)
 {
-    auto* button = add(new QPushButton, name);
+    auto* button = named(new QPushButton, name);
     buttons_.emplace_back(button, &view);
     return button;
 }
 
 QComboBox* ThermostatEditorWindow::addList(const char* name, ThermostatChoice choice)
 {
-    auto* combo = add(new QComboBox, name);
+    auto* combo = named(new QComboBox, name);
     lists_.emplace_back(combo, &controller_.view().list(choice));
     connect(combo, qOverload<int>(&QComboBox::activated), this,
             [this, choice](int index) { run([&] { controller_.choose(choice, index); }); });
@@ -128,7 +122,7 @@ QComboBox* ThermostatEditorWindow::addList(const char* name, ThermostatChoice ch
 
 QLineEdit* ThermostatEditorWindow::addEdit(const char* name, ThermostatField field)
 {
-    auto* edit = add(new QLineEdit, name);
+    auto* edit = named(new QLineEdit, name);
     edits_.emplace_back(edit, &controller_.view().edit(field));
     connect(edit, &QLineEdit::textEdited, this,
             [this, field](const QString& text) { run([&] { controller_.editText(field, text); }); });
@@ -138,7 +132,7 @@ QLineEdit* ThermostatEditorWindow::addEdit(const char* name, ThermostatField fie
 template <class W>
 W* ThermostatEditorWindow::addPanel(W* panel, const char* name, const ThermostatPanelView& view)
 {
-    add(panel, name);
+    named(panel, name);
     panels_.emplace_back(panel, &view);
     return panel;
 }
@@ -179,7 +173,7 @@ void ThermostatEditorWindow::build()
     auto* body = new QHBoxLayout;
     body->setSpacing(8);
     body->addWidget(buildPageList());
-    pages_ = add(new QStackedWidget, names::kPageStack);
+    pages_ = named(new QStackedWidget, names::kPageStack);
     using Panel = ThermostatEditorView::Panel;
     const std::pair<Panel, QWidget*> pages[] = {{Panel::General, buildGeneralPage()},
                                                 {Panel::Modes, buildModesPage()},
@@ -196,7 +190,7 @@ void ThermostatEditorWindow::build()
 
     // Every choice is stored as it is made: the one command closes the window.
     auto* buttons = new QDialogButtonBox;
-    closeButton_ = add(buttons->addButton(QString(), QDialogButtonBox::RejectRole), names::kCloseButton);
+    closeButton_ = named(buttons->addButton(QString(), QDialogButtonBox::RejectRole), names::kCloseButton);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     root->addWidget(buttons);
     resize(808, 573);
@@ -204,14 +198,14 @@ void ThermostatEditorWindow::build()
 
 QWidget* ThermostatEditorWindow::buildPageList()
 {
-    auto* list = add(new QFrame, names::kPageListFrame);
+    auto* list = named(new QFrame, names::kPageListFrame);
     list->setFrameShape(QFrame::StyledPanel);
     list->setFixedWidth(kPageListWidth);
     auto* layout = new QVBoxLayout(list);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
     for (std::size_t page = 0; page < pageEntries_.size(); ++page) {
-        QLabel* entry = add(new QLabel, names::kPageEntries[page]);
+        QLabel* entry = named(new QLabel, names::kPageEntries[page]);
         entry->setWordWrap(true);
         QFont font = entry->font();
         font.setPointSizeF(font.pointSizeF() * 1.15);
@@ -229,7 +223,7 @@ QWidget* ThermostatEditorWindow::buildGeneralPage()
 {
     const ThermostatEditorView& view = controller_.view();
     const ThermostatEditorView::General& g = view.general;
-    QWidget* page = add(new QWidget, names::kGeneralPage);
+    QWidget* page = named(new QWidget, names::kGeneralPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
@@ -259,7 +253,7 @@ QWidget* ThermostatEditorWindow::buildRow(int row)
     addRow(grid, addCaption(names::kRowControlCaptions[r], view.controlCaption),
            addList(names::kRowControlLists[r],
                    row == 1 ? ThermostatChoice::Row1Control : ThermostatChoice::Row2Control));
-    auto* image = add(new QLabel, names::kRowPictures[r]);
+    auto* image = named(new QLabel, names::kRowPictures[r]);
     image->setFixedSize(ThermostatButtonRows::kRowWidth, ThermostatButtonRows::kRowHeight);
     image->installEventFilter(this);
     rowPictures_[r] = image;
@@ -307,7 +301,7 @@ QWidget* ThermostatEditorWindow::buildIconPicker()
     grid->setSpacing(ThermostatIcons::kPitch - ThermostatIcons::kSize);
     const auto icons = ThermostatIcons::all();
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        auto* button = add(new QToolButton, icons[i].stem);
+        auto* button = named(new QToolButton, icons[i].stem);
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setIconSize(QSize(ThermostatIcons::kSize, ThermostatIcons::kSize));
@@ -320,7 +314,7 @@ QWidget* ThermostatEditorWindow::buildIconPicker()
 
 QWidget* ThermostatEditorWindow::buildModesPage()
 {
-    QWidget* page = add(new QWidget, names::kModesPage);
+    QWidget* page = named(new QWidget, names::kModesPage);
     page->installEventFilter(this);
     modesPage_ = page;
     auto* layout = new QVBoxLayout(page);
@@ -339,7 +333,7 @@ QWidget* ThermostatEditorWindow::buildModesPage()
 QWidget* ThermostatEditorWindow::buildInternalModesPage()
 {
     const ThermostatEditorView::ControllerModes& c = controller_.view().controllerModes;
-    QWidget* page = add(new QWidget, names::kControllerModesPage);
+    QWidget* page = named(new QWidget, names::kControllerModesPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
@@ -369,7 +363,7 @@ QWidget* ThermostatEditorWindow::buildInternalModesPage()
 QWidget* ThermostatEditorWindow::buildLimitsPage()
 {
     const ThermostatEditorView::Limits& l = controller_.view().limits;
-    QWidget* page = add(new QWidget, names::kLimitsPage);
+    QWidget* page = named(new QWidget, names::kLimitsPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
@@ -405,7 +399,7 @@ QWidget* ThermostatEditorWindow::buildLimitsPage()
 QWidget* ThermostatEditorWindow::buildPidPage()
 {
     const ThermostatEditorView::Pid& p = controller_.view().pid;
-    QWidget* page = add(new QWidget, names::kPidPage);
+    QWidget* page = named(new QWidget, names::kPidPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
@@ -429,7 +423,7 @@ QWidget* ThermostatEditorWindow::buildPidPage()
 QWidget* ThermostatEditorWindow::buildSensorPage()
 {
     const ThermostatEditorView::Sensor& s = controller_.view().sensor;
-    QWidget* page = add(new QWidget, names::kSensorPage);
+    QWidget* page = named(new QWidget, names::kSensorPage);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QWidget;
@@ -446,7 +440,7 @@ QWidget* ThermostatEditorWindow::buildSensorPage()
     QGridLayout* probeGrid = formGrid(probe);
     addRow(probeGrid, addCaption(names::kProbeAddressCaption, s.probeAddressCaption),
            field(ThermostatField::ProbeAddress));
-    weight_ = add(new QSlider(Qt::Horizontal), names::kWeightBar);
+    weight_ = named(new QSlider(Qt::Horizontal), names::kWeightBar);
     weight_->setRange(0, 100);
     weight_->setSingleStep(5);  // the arrow keys
     weight_->setPageStep(1);    // the page keys
@@ -456,7 +450,7 @@ QWidget* ThermostatEditorWindow::buildSensorPage()
     auto* weightLayout = new QHBoxLayout(weightRow);
     weightLayout->setContentsMargins(0, 0, 0, 0);
     weightLayout->addWidget(weight_, 1);
-    auto* weightValue = add(new QLabel, names::kWeightValue);
+    auto* weightValue = named(new QLabel, names::kWeightValue);
     captions_.emplace_back(weightValue, &s.weightValue);
     weightLayout->addWidget(weightValue);
     addRow(probeGrid, addCaption(names::kWeightCaption, s.weightCaption), weightRow);

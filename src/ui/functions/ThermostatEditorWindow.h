@@ -57,8 +57,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <class W>
-    W* add(W* widget, const char* name);
     // The widgets below carry `name` and show the part of the view given.
     QLabel* addCaption(const char* name, const ThermostatCaptionView& view);
     QPushButton* addButton(const char* name, const ThermostatCaptionView& view);

@@ -3,6 +3,7 @@
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
 #include "ui/functions/TimingCalendarGrid.h"
@@ -29,13 +30,6 @@ namespace {
 
 constexpr int kHighlightColour = 0x33AAFF;
 constexpr int kNeutralColour = 0x6B6B6B;
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // Where each event command stands: column and row in the three columns of four.
 struct CommandPlace {

@@ -6,6 +6,7 @@
 #include "objectconfig/GroupAddressEntry.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
@@ -39,13 +40,6 @@ constexpr int kNeutralColour = 0x6B6B6B;
 QMessageBox::StandardButton askWithBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)
 {
     return QMessageBox::warning(parent, parent->windowTitle(), text, buttons);
-}
-
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -16,13 +17,6 @@
 namespace {
 
 using namespace PollingWindowNames;
-
-QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 }  // namespace
 
@@ -36,7 +30,7 @@ PollingWindow::PollingWindow(ProjectState& state, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    auto* heading = namedLabel(kHeading, QStringLiteral("Polling"), this);
+    auto* heading = named(new QLabel(QStringLiteral("Polling"), this), kHeading);
     layout->addWidget(heading);
 
     initialPolling_ = new QCheckBox(translate("Habilitar polling inicial"), this);
@@ -45,19 +39,19 @@ PollingWindow::PollingWindow(ProjectState& state, QWidget* parent)
 
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    auto* timer = namedLabel(kMinutesCaption, translate("Tiempo entre polling"), this);
+    auto* timer = named(new QLabel(translate("Tiempo entre polling"), this), kMinutesCaption);
     minutes_ = new QLineEdit(this);
     minutes_->setObjectName(QLatin1String(kMinutesEdit));
     minutes_->setMaximumWidth(minutes_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
     timer->setBuddy(minutes_);
     row->addWidget(timer);
     row->addWidget(minutes_);
-    row->addWidget(namedLabel(kMinutesUnit, translate("minutos"), this));
+    row->addWidget(named(new QLabel(translate("minutos"), this), kMinutesUnit));
     row->addStretch(1);
     layout->addLayout(row);
 
     // The red marker of a minutes text that is not a number.
-    marker_ = namedLabel(kNotANumberMarker, translate("Número no valido"), this);
+    marker_ = named(new QLabel(translate("Número no valido"), this), kNotANumberMarker);
     QPalette red = marker_->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     marker_->setPalette(red);

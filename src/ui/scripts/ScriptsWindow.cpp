@@ -8,6 +8,7 @@
 #include "scripts/ScriptListing.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/Named.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/common/VclColor.h"
 #include "ui/scripts/InvisibleBackspaces.h"
@@ -37,13 +38,6 @@
 namespace {
 
 using namespace ScriptsWindowNames;
-
-QLabel* namedLabel(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 QAction* namedAction(QMenu* menu, const char* name, const char* spanish)
 {
@@ -99,7 +93,7 @@ void ScriptsWindow::buildControls()
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
     auto* treeColumn = new QVBoxLayout;
-    treeCaption_ = namedLabel(kTreeCaption, this);
+    treeCaption_ = named(new QLabel(this), kTreeCaption);
     treeCaption_->setText(translate(QStringLiteral("Lista de scripts")));
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QLatin1String(kTree));
@@ -137,14 +131,14 @@ QWidget* ScriptsWindow::buildEditingArea()
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    auto* startLabel = namedLabel(kStartCaption, page);
+    auto* startLabel = named(new QLabel(page), kStartCaption);
     startLabel->setText(translate(QStringLiteral("Ejecutar al arranque")));
     startCheck_ = new QCheckBox(page);
     startCheck_->setObjectName(QLatin1String(kStartCheck));
     startCheck_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the box alone, its caption is Label4
     form->addRow(startLabel, startCheck_);
 
-    auto* addressLabel = namedLabel(kAddressCaption, page);
+    auto* addressLabel = named(new QLabel(page), kAddressCaption);
     addressLabel->setText(translate(QStringLiteral("Dirección de ejecución")));
     addressField_ = new GroupAddressField(QLatin1String(kAddressNames), QLatin1String(kAddressEdit), page);
     addressField_->setDefaultCaption(QStringLiteral("Dirección de accionamiento"));
@@ -154,7 +148,7 @@ QWidget* ScriptsWindow::buildEditingArea()
     form->addRow(addressLabel, addressField_);
 
     // The template chooser is built hidden, as the panel's tools always had it.
-    templateCaption_ = namedLabel(kTemplateCaption, page);
+    templateCaption_ = named(new QLabel(page), kTemplateCaption);
     templateCaption_->setText(translate(QStringLiteral("Plantillas")));
     templateChooser_ = new QComboBox(page);
     templateChooser_->setObjectName(QLatin1String(kTemplateChooser));
