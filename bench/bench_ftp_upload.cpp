@@ -2,7 +2,7 @@
 // upload job beside the curl command line sending the same files over one
 // connection. Run by hand: build/bench/bench_ftp_upload
 #include "BenchSupport.h"
-#include "device/FtpUploadJob.h"
+#include "device/transport/FtpUploadJob.h"
 
 // The benchmark build compiles one source per program, so the test server
 // fixture comes in here directly.

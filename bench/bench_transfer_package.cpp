@@ -13,7 +13,7 @@
 #include "BenchSupport.h"
 #include "MeasuredRun.h"
 #include "core/ProjectState.h"
-#include "device/TransferPackage.h"
+#include "device/panelfiles/TransferPackage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/RuleOutcome.h"
-#include "device/HttpRequest.h"
-#include "device/HttpResult.h"
+#include "device/transport/HttpRequest.h"
+#include "device/transport/HttpResult.h"
 
 #include <QByteArray>
 #include <QString>

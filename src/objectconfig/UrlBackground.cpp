@@ -2,7 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/PictureLoader.h"
-#include "device/HttpResult.h"
+#include "device/transport/HttpResult.h"
 #include "i18n/Translation.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/HttpRequest.h"
+#include "device/transport/HttpRequest.h"
 
 #include <QImage>
 #include <QString>

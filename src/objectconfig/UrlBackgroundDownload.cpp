@@ -1,7 +1,7 @@
 #include "objectconfig/UrlBackgroundDownload.h"
 
-#include "device/HttpFetcher.h"
-#include "device/HttpResult.h"
+#include "device/transport/HttpFetcher.h"
+#include "device/transport/HttpResult.h"
 #include "objectconfig/UrlBackground.h"
 
 UrlBackgroundDownload::UrlBackgroundDownload(QObject* parent) : QObject(parent) {}

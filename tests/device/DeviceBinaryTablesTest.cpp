@@ -18,7 +18,7 @@
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/MacroTable.h"
 #include "core/tables/TimingTable.h"
-#include "device/PanelFileWriter.h"
+#include "device/panelfiles/PanelFileWriter.h"
 
 #include <cstring>
 #include <limits>

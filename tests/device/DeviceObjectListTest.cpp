@@ -17,9 +17,9 @@
 #include "core/ObjetoSonido.h"
 #include "core/ObjetoStepper.h"
 #include "core/ObjetoTermostato.h"
-#include "device/PanelFileWriter.h"
-#include "device/ObjectRecordWriter.h"
-#include "device/PlanPositions.h"
+#include "device/panelfiles/PanelFileWriter.h"
+#include "device/panelfiles/ObjectRecordWriter.h"
+#include "device/panelfiles/PlanPositions.h"
 
 #include <cmath>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoOnOff.h"
 #include "core/tables/MacroTable.h"
-#include "device/PanelFileWriter.h"
+#include "device/panelfiles/PanelFileWriter.h"
 
 #include <functional>
 

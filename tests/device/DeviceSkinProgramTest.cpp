@@ -4,7 +4,7 @@
 #include "DeviceFixture.h"
 
 #include "core/AppPaths.h"
-#include "device/SkinProgram.h"
+#include "device/panelfiles/SkinProgram.h"
 
 #include <QProcess>
 

@@ -3,8 +3,8 @@
 #include "DeviceFixture.h"
 
 #include "core/Theme.h"
-#include "device/PanelFileWriter.h"
-#include "device/ThemesJson.h"
+#include "device/panelfiles/PanelFileWriter.h"
+#include "device/panelfiles/ThemesJson.h"
 
 using namespace device_test;
 

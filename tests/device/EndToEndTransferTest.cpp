@@ -7,9 +7,9 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
-#include "device/FtpUploadJob.h"
-#include "device/PanelUploadPlan.h"
-#include "device/TransferPackage.h"
+#include "device/panelfiles/PanelUploadPlan.h"
+#include "device/panelfiles/TransferPackage.h"
+#include "device/transport/FtpUploadJob.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 

@@ -1,4 +1,4 @@
-#include "device/FirmwareUpdate.h"
+#include "device/updates/FirmwareUpdate.h"
 
 #include "core/ProjectState.h"
 #include "support/FtpServerFixture.h"

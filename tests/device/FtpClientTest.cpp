@@ -1,4 +1,4 @@
-#include "device/FtpClient.h"
+#include "device/transport/FtpClient.h"
 
 #include "support/FtpServerFixture.h"
 #include "QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "device/FtpPaths.h"
+#include "device/transport/FtpPaths.h"
 
 #include "QtPrinters.h"
 

@@ -1,5 +1,5 @@
-#include "device/FtpUploadJob.h"
-#include "device/PanelUploadPlan.h"
+#include "device/panelfiles/PanelUploadPlan.h"
+#include "device/transport/FtpUploadJob.h"
 
 #include "support/FtpServerFixture.h"
 #include "QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "device/HttpFetcher.h"
+#include "device/transport/HttpFetcher.h"
 
 #include "support/HttpServerFixture.h"
 #include "QtPrinters.h"

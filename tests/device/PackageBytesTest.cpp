@@ -14,7 +14,7 @@
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoTermostato.h"
-#include "device/TransferPackage.h"
+#include "device/panelfiles/TransferPackage.h"
 
 #include <QCryptographicHash>
 

@@ -9,9 +9,9 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
-#include "device/PanelTextFile.h"
-#include "device/ReplacedFiles.h"
-#include "device/TransferPackage.h"
+#include "device/panelfiles/PanelTextFile.h"
+#include "device/panelfiles/ReplacedFiles.h"
+#include "device/panelfiles/TransferPackage.h"
 
 #include <functional>
 

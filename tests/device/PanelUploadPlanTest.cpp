@@ -1,4 +1,4 @@
-#include "device/PanelUploadPlan.h"
+#include "device/panelfiles/PanelUploadPlan.h"
 
 #include "QtPrinters.h"
 

@@ -2,13 +2,13 @@
 // frames, decoding them, the commands sent for the pointer and the swipes, where
 // the window places its parts and how a shown point maps to a device pixel.
 #include "core/PictureLoader.h"
-#include "device/FrameAssembler.h"
-#include "device/FrameDecodeTask.h"
-#include "device/FrameDecoder.h"
-#include "device/RemoteDesktopLayout.h"
-#include "device/RemoteDesktopPointer.h"
-#include "device/SwipeCommands.h"
-#include "device/TouchCommand.h"
+#include "device/remotedesktop/FrameAssembler.h"
+#include "device/remotedesktop/FrameDecodeTask.h"
+#include "device/remotedesktop/FrameDecoder.h"
+#include "device/remotedesktop/RemoteDesktopLayout.h"
+#include "device/remotedesktop/RemoteDesktopPointer.h"
+#include "device/remotedesktop/SwipeCommands.h"
+#include "device/remotedesktop/TouchCommand.h"
 
 #include <gtest/gtest.h>
 

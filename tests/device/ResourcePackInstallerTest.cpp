@@ -1,4 +1,4 @@
-#include "device/ResourcePackInstaller.h"
+#include "device/updates/ResourcePackInstaller.h"
 
 #include "ZipBuilder.h"
 #include "QtPrinters.h"

@@ -5,8 +5,8 @@
 #include "DeviceFixture.h"
 
 #include "core/AppPaths.h"
-#include "device/SkinProgram.h"
-#include "device/TransferPackage.h"
+#include "device/panelfiles/SkinProgram.h"
+#include "device/panelfiles/TransferPackage.h"
 
 #include <QDirIterator>
 #include <QProcess>

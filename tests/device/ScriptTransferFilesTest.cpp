@@ -1,6 +1,6 @@
 // The compiled scripts of a transfer: written whole into the transfer folder,
 // replacing earlier files, with the failure of one file reported by name.
-#include "device/ScriptTransfer.h"
+#include "device/panelfiles/ScriptTransfer.h"
 
 #include "core/ProjectState.h"
 #include "scripts/ScriptCompiler.h"

@@ -1,5 +1,5 @@
 // The dump's compilations write their lines into the program's compile log.
-#include "device/ScriptTransfer.h"
+#include "device/panelfiles/ScriptTransfer.h"
 
 #include "core/ProjectState.h"
 #include "scripts/CompileLogBook.h"

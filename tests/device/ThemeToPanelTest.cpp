@@ -5,7 +5,7 @@
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
 #include "core/ObjetoTermostato.h"
-#include "device/TransferPackage.h"
+#include "device/panelfiles/TransferPackage.h"
 #include "editor/ThemeEditor.h"
 
 using namespace device_test;

@@ -1,7 +1,7 @@
-#include "device/HttpFetcher.h"
-#include "device/UpdateCheckRun.h"
-#include "device/UpdateServer.h"
-#include "device/VersionText.h"
+#include "device/transport/HttpFetcher.h"
+#include "device/updates/UpdateCheckRun.h"
+#include "device/updates/UpdateServer.h"
+#include "device/updates/VersionText.h"
 
 #include "support/HttpServerFixture.h"
 #include "QtPrinters.h"

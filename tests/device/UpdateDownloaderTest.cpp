@@ -1,5 +1,5 @@
-#include "device/SignatureVerifier.h"
-#include "device/UpdateDownloader.h"
+#include "device/updates/SignatureVerifier.h"
+#include "device/updates/UpdateDownloader.h"
 
 #include "HeapInUse.h"
 #include "support/HttpServerFixture.h"

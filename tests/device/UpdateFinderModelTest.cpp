@@ -1,4 +1,4 @@
-#include "device/UpdateFinderModel.h"
+#include "device/updates/UpdateFinderModel.h"
 
 #include "QtPrinters.h"
 

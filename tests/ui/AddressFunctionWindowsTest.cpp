@@ -3,7 +3,7 @@
 // saved, opened again, dumped to a loopback panel; their look in both languages.
 
 #include "core/ProjectState.h"
-#include "device/PanelUploadPlan.h"
+#include "device/panelfiles/PanelUploadPlan.h"
 #include "functions/AlarmsWindowNames.h"
 #include "functions/BusFilterWindowNames.h"
 #include "functions/DateTimeWindowNames.h"

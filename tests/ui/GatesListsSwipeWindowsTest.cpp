@@ -5,7 +5,7 @@
 
 #include "core/ObjetoDimmer.h"
 #include "core/tables/LogicGateTable.h"
-#include "device/BinaryTableFiles.h"
+#include "device/panelfiles/BinaryTableFiles.h"
 #include "functions/AddressListWindowNames.h"
 #include "functions/LogicGatesWindowNames.h"
 #include "functions/SwipeActionsWindowNames.h"

@@ -4,7 +4,7 @@
 // polling window would refuse are opened and dumped as they stand.
 #include "LoopbackPanelFixture.h"
 
-#include "device/TransferPackage.h"
+#include "device/panelfiles/TransferPackage.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/editor/PaletteWindowNames.h"

@@ -5,7 +5,7 @@
 
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
-#include "device/RemoteDesktopTexts.h"
+#include "device/remotedesktop/RemoteDesktopTexts.h"
 #include "i18n/LanguagePlan.h"
 #include "support/ScopedLanguage.h"
 #include "ui/common/DarkStyle.h"

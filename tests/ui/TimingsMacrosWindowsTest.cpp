@@ -8,7 +8,7 @@
 #include "core/tables/TimingCalendar.h"
 #include "core/tables/TimingEventText.h"
 #include "core/tables/TimingTable.h"
-#include "device/BinaryTableFiles.h"
+#include "device/panelfiles/BinaryTableFiles.h"
 #include "functions/TimingsController.h"
 #include "i18n/LanguagePlan.h"
 #include "ui/common/LanguageApplier.h"

@@ -5,7 +5,7 @@
 #include "core/ProjectState.h"
 #include "core/tables/MacroTable.h"
 #include "support/FtpServerFixture.h"
-#include "device/PanelUploadPlan.h"
+#include "device/panelfiles/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"

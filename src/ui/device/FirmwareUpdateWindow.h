@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/AppSettings.h"
-#include "device/FtpClient.h"
+#include "device/transport/FtpClient.h"
 
 #include <QDialog>
 

@@ -2,9 +2,9 @@
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
-#include "device/FrameDecodeTask.h"
-#include "device/RemoteDesktopLayout.h"
-#include "device/RemoteDesktopTexts.h"
+#include "device/remotedesktop/FrameDecodeTask.h"
+#include "device/remotedesktop/RemoteDesktopLayout.h"
+#include "device/remotedesktop/RemoteDesktopTexts.h"
 #include "i18n/Translation.h"
 #include "ui/common/DeferredIconEngine.h"
 #include "ui/common/GuardedHandler.h"

@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "device/RemoteDesktopClient.h"
-#include "device/RemoteDesktopPointer.h"
-#include "device/RemoteDesktopSettings.h"
+#include "device/remotedesktop/RemoteDesktopClient.h"
+#include "device/remotedesktop/RemoteDesktopPointer.h"
+#include "device/remotedesktop/RemoteDesktopSettings.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "ui/device/TransferOperations.h"
 
 #include "core/ProjectState.h"
-#include "device/TransferPackage.h"
+#include "device/panelfiles/TransferPackage.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectSaver.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/AppSettings.h"
-#include "device/UpdateFinderModel.h"
+#include "device/updates/UpdateFinderModel.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ui/editor/LocationWindow.h"
 
 #include "core/ProjectState.h"
-#include "device/HttpFetcher.h"
+#include "device/transport/HttpFetcher.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/RefusedMark.h"

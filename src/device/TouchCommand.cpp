@@ -1,6 +1,0 @@
-#include "device/TouchCommand.h"
-
-QByteArray formatTouchCommand(TouchAction action, int x, int y)
-{
-    return QByteArray::number(int(action)) + ':' + QByteArray::number(x) + ':' + QByteArray::number(y) + ':';
-}

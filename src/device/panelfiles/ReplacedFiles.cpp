@@ -1,0 +1,33 @@
+#include "device/panelfiles/ReplacedFiles.h"
+
+#include "device/panelfiles/DiskWaits.h"
+
+#include <QFile>
+
+ReplacedFiles::~ReplacedFiles()
+{
+    removeAll();
+}
+
+void ReplacedFiles::add(const QString& path)
+{
+    const std::lock_guard lock(mutex_);
+    paths_.append(path);
+}
+
+QStringList ReplacedFiles::pending() const
+{
+    const std::lock_guard lock(mutex_);
+    return paths_;
+}
+
+void ReplacedFiles::removeAll()
+{
+    QStringList paths;
+    {
+        const std::lock_guard lock(mutex_);
+        paths.swap(paths_);
+    }
+    // Each removal mostly waits for the disk; several wait at once.
+    DiskWaits::forEachPath(paths, [](const QString& path) { QFile::remove(path); });
+}
