@@ -36,6 +36,28 @@ const QHash<QString, int>& windowFolderRanks()
     return ranks;
 }
 
+// The device layer's subjects have an order of their own, from the bottom: the
+// shared pieces at its top, the FTP and HTTP transport, the panel files and the
+// remote desktop (which do not use each other), the updates.
+const QHash<QString, int>& deviceFolderRanks()
+{
+    static const QHash<QString, int> ranks{
+        {"device", 0},         {"device/transport", 1}, {"device/panelfiles", 2}, {"device/remotedesktop", 2},
+        {"device/updates", 3},
+    };
+    return ranks;
+}
+
+// The order inside a layer that has folders of its own, or null.
+const QHash<QString, int>* nestedRanks(const QString& layer)
+{
+    if (layer == QLatin1String("ui"))
+        return &windowFolderRanks();
+    if (layer == QLatin1String("device"))
+        return &deviceFolderRanks();
+    return nullptr;
+}
+
 bool isSourceFile(const QString& path)
 {
     return path.endsWith(QLatin1String(".h")) || path.endsWith(QLatin1String(".cpp")) ||
@@ -55,10 +77,12 @@ QString climbAmong(const QHash<QString, int>& ranks, const QString& ownFolder, c
     return QStringLiteral("%1 is not below %2").arg(usedFolder, ownFolder);
 }
 
-// The first `depth` folders of `path` ("ui/editor/MainWindow.h", 2: "ui/editor").
+// The first `depth` folders of the file at `path` ("ui/editor/MainWindow.h", 2:
+// "ui/editor"; "device/BackgroundTask.h", 2: "device").
 QString foldersOf(const QString& path, int depth)
 {
-    return path.section(QLatin1Char('/'), 0, depth - 1);
+    const QStringList folders = path.section(QLatin1Char('/'), 0, -2).split(QLatin1Char('/'));
+    return folders.mid(0, depth).join(QLatin1Char('/'));
 }
 
 // Why `include` may not appear in the file at `relativePath` (e.g. "core/Objeto.h"),
@@ -67,10 +91,11 @@ QString climbOf(const QString& relativePath, const QString& include)
 {
     if (!include.contains(QLatin1Char('/')))
         return {};  // a file beside it, or a library header
-    const QString ui = QStringLiteral("ui");
-    if (foldersOf(relativePath, 1) == ui && foldersOf(include, 1) == ui)
-        return climbAmong(windowFolderRanks(), foldersOf(relativePath, 2), foldersOf(include, 2));
-    return climbAmong(layerRanks(), foldersOf(relativePath, 1), foldersOf(include, 1));
+    const QString layer = foldersOf(relativePath, 1);
+    const QHash<QString, int>* nested = nestedRanks(layer);
+    if (nested && foldersOf(include, 1) == layer)
+        return climbAmong(*nested, foldersOf(relativePath, 2), foldersOf(include, 2));
+    return climbAmong(layerRanks(), layer, foldersOf(include, 1));
 }
 
 // Every climbing include under `root`, as "file: #include \"...\" (reason)".
@@ -133,6 +158,12 @@ TEST(LayerOrder, TheCheckNamesEveryClimbOfAFixtureTree)
     writeFile(root, "ui/editor/MainWindowCommands.cpp",
               "#include \"ui/editor/Windows.h\"\n#include \"ui/functions/ListWindow.h\"\n"
               "#include \"ui/device/TransferWindow.h\"\n#include \"ui/common/DarkStyle.h\"\n");
+    writeFile(root, "device/updates/FirmwareUpdate.cpp",
+              "#include \"device/panelfiles/PanelFileWriter.h\"\n#include \"device/transport/FtpClient.h\"\n"
+              "#include \"device/BackgroundTask.h\"\n#include \"device/updates/Signature.h\"\n");
+    writeFile(root, "device/remotedesktop/FrameDecodeTask.h", "#include \"device/BackgroundTask.h\"\n");
+    writeFile(root, "device/panelfiles/UploadPlan.h", "#include \"device/transport/UploadRequest.h\"\n");
+    writeFile(root, "ui/device/UpdateWindow.cpp", "#include \"device/updates/UpdateFinderModel.h\"\n");
     // Climbs.
     writeFile(root, "i18n/Translation.cpp", "#include \"projectfile/ProjectFile.h\"\n");
     writeFile(root, "core/Bad.cpp", "  #  include \"editor/PlanRenderer.h\"\n");
@@ -145,9 +176,25 @@ TEST(LayerOrder, TheCheckNamesEveryClimbOfAFixtureTree)
     writeFile(root, "ui/scripts/Macros.cpp", "#include \"ui/device/Transfer.h\"\n");
     writeFile(root, "ui/device/UpdateCheck.cpp", "#include \"ui/app/StartUp.h\"\n");
     writeFile(root, "ui/newer/A.cpp", "#include \"ui/common/Look.h\"\n");
+    writeFile(root, "device/BackgroundTask.cpp", "#include \"device/transport/FtpClient.h\"\n");
+    writeFile(root, "device/transport/FtpClient.cpp", "#include \"device/panelfiles/PanelTextFile.h\"\n");
+    writeFile(root, "device/panelfiles/Swipes.cpp", "#include \"device/remotedesktop/TouchCommand.h\"\n");
+    writeFile(root, "device/remotedesktop/Client.cpp", "#include \"device/updates/StatusLine.h\"\n");
+    writeFile(root, "device/newer/A.cpp", "#include \"device/transport/FtpClient.h\"\n");
+    writeFile(root, "core/Late.cpp", "#include \"device/transport/CurlTransfer.h\"\n");
 
     const QStringList expected{
         "core/Bad.cpp: #include \"editor/PlanRenderer.h\" (editor is not below core)",
+        "core/Late.cpp: #include \"device/transport/CurlTransfer.h\" (device is not below core)",
+        "device/BackgroundTask.cpp: #include \"device/transport/FtpClient.h\" (device/transport is not below device)",
+        "device/newer/A.cpp: #include \"device/transport/FtpClient.h\" (folder \"device/newer\" has no place in the "
+        "layer order)",
+        "device/panelfiles/Swipes.cpp: #include \"device/remotedesktop/TouchCommand.h\" (device/remotedesktop is "
+        "not below device/panelfiles)",
+        "device/remotedesktop/Client.cpp: #include \"device/updates/StatusLine.h\" (device/updates is not below "
+        "device/remotedesktop)",
+        "device/transport/FtpClient.cpp: #include \"device/panelfiles/PanelTextFile.h\" (device/panelfiles is not "
+        "below device/transport)",
         "i18n/Translation.cpp: #include \"projectfile/ProjectFile.h\" (projectfile is not below i18n)",
         "newarea/Thing.cpp: #include \"core/Objeto.h\" (folder \"newarea\" has no place in the layer order)",
         "objectconfig/Panel.cpp: #include \"editor/PlanRenderer.h\" (editor is not below objectconfig)",
