@@ -12,6 +12,7 @@
 //
 // It links the compiler and Qt Core only: no application object, no window
 // library, so that its start-up is what a command-line compiler's costs.
+#include "device/panelfiles/ScriptFiles.h"
 #include "scripts/ScriptCompiler.h"
 
 #include <cstdio>
@@ -97,7 +98,7 @@ int main(int argc, char** argv)
     case CompileOutcome::Success:
         break;
     }
-    if (output && !writeFile(output, ScriptCompiler::compiledScriptFile(0, compiled.image))) {
+    if (output && !writeFile(output, ScriptFiles::compiledScriptFile(0, compiled.image))) {
         std::fprintf(stderr, "script_compile: cannot write %s\n", output);
         return kFailure;
     }

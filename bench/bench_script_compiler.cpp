@@ -4,6 +4,7 @@
 //
 //   build/bench/bench_script_compiler
 #include "BenchSupport.h"
+#include "device/panelfiles/ScriptFiles.h"
 #include "scripts/ScriptCompiler.h"
 
 #include <QFile>
@@ -74,7 +75,7 @@ void BM_CompileAllForDump(benchmark::State& state)
         scripts[i].Start = i % 10 == 0 ? 1 : 0;
     }
     for (auto _ : state) {
-        const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+        const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());
         benchmark::DoNotOptimize(result.writtenFiles.size());
     }
 }

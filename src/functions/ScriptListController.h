@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RuleOutcome.h"
-#include "scripts/ScriptCompiler.h"
+#include "device/panelfiles/ScriptFiles.h"
 
 #include <QString>
 #include <functional>
@@ -29,8 +29,8 @@ struct ScriptEditorContents {
 class ScriptListController {
 public:
     // Ordinary scripts take the panel's numbers 00..89, start-up scripts 90..99.
-    static constexpr int kMaxOrdinary = ScriptCompiler::kOrdinaryNumbers;
-    static constexpr int kMaxStartup = ScriptCompiler::kStartupNumbers;
+    static constexpr int kMaxOrdinary = ScriptFiles::kOrdinaryNumbers;
+    static constexpr int kMaxStartup = ScriptFiles::kStartupNumbers;
     // Label colours as 0x00BBGGRR values: grey, and orange for a start-up script.
     static constexpr int kGrey = 0x6B6B6B;
     static constexpr int kOrange = 0x33AAFF;

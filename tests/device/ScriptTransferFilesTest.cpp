@@ -3,6 +3,7 @@
 #include "device/panelfiles/ScriptTransfer.h"
 
 #include "core/ProjectState.h"
+#include "device/panelfiles/ScriptFiles.h"
 #include "scripts/ScriptCompiler.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(ScriptTransferFiles, ReplaceEarlierFilesWholeAndLeaveNoSideFiles)
     for (std::size_t i = 0; i < state.Scripts.size(); ++i) {
         const MyScript& script = state.Scripts[i];
         const CompiledScript compiled = ScriptCompiler::compile(script.Code);
-        EXPECT_EQ(contents(paths[qsizetype(i)]), ScriptCompiler::compiledScriptFile(script.Address, compiled.image));
+        EXPECT_EQ(contents(paths[qsizetype(i)]), ScriptFiles::compiledScriptFile(script.Address, compiled.image));
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"script_00.data", "script_90.data"}));
 }

@@ -2,7 +2,7 @@
 
 #include "core/ProjectState.h"
 #include "device/panelfiles/PanelTextFile.h"
-#include "scripts/ScriptCompiler.h"
+#include "device/panelfiles/ScriptFiles.h"
 
 #include <QFileInfo>
 
@@ -14,7 +14,7 @@ bool ScriptTransfer::buildScriptTransferFiles(const ProjectState& state, const Q
         return true;
     // The files are written without a disk flush each: the package flushes all
     // of its files once, after the last one.
-    const ScriptTransferResult result = ScriptCompiler::compileAll(
+    const ScriptTransferResult result = ScriptFiles::compileAll(
         state.Scripts, transferFolder, log, [](const QString& path, const QByteArray& bytes, QString* reason) {
             return PanelTextFile::writeUnsynced(path, bytes, reason);
         });

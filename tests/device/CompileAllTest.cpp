@@ -1,5 +1,6 @@
 // Compiling every script of a project into the panel's "script_NN.data" files.
-#include "ScriptTestSupport.h"
+#include "device/panelfiles/ScriptFiles.h"
+#include "scripts/ScriptTestSupport.h"
 #include "support/ScopedLanguage.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(CompileAll, NothingToDoForNoScripts)
 {
-    const ScriptTransferResult result = ScriptCompiler::compileAll({}, folder.path());
+    const ScriptTransferResult result = ScriptFiles::compileAll({}, folder.path());
     EXPECT_TRUE(result.writtenFiles.isEmpty());
     EXPECT_TRUE(result.messages.isEmpty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
@@ -57,7 +58,7 @@ TEST_F(CompileAll, NumbersStartupScriptsFrom90AndOthersByPosition)
         script("a", "enciende o1;"), script("b", "enciende o2;", 1), script("c", "enciende o3;"),
         script("d", "enciende o4;", 1), script("e", "enciende o5;"),
     };
-    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());
     EXPECT_EQ(fileNames(result.writtenFiles),
               QStringList({"script_00.data", "script_90.data", "script_02.data", "script_91.data", "script_04.data"}));
     EXPECT_EQ(result.writtenFiles.first(), QDir(folder.path()).filePath("script_00.data"));
@@ -73,7 +74,7 @@ TEST_F(CompileAll, FileIsTheAddressThenTheImage)
     } cases[] = {{2563, 0x0A, 0x03}, {0, 0x00, 0x00}, {-1, char(0xFF), char(0xFF)}, {-2, char(0xFF), char(0xFE)}};
     for (const auto& c : cases) {
         const ScriptTransferResult result =
-            ScriptCompiler::compileAll({script("s", "regula o3 50;", 0, c.address)}, folder.path());
+            ScriptFiles::compileAll({script("s", "regula o3 50;", 0, c.address)}, folder.path());
         ASSERT_EQ(result.writtenFiles.size(), 1);
         const QByteArray bytes = contents("script_00.data");
         ASSERT_EQ(bytes.size(), 4098);
@@ -90,7 +91,7 @@ TEST_F(CompileAll, ScriptsWithErrorsAreListedUnderOneHeading)
     const std::vector<MyScript> scripts = {
         script("Luces", "enciende o1"), script("Bien", "apaga o1;"), script("Riego", "goto nada;"),
     };
-    const ScriptTransferResult result = ScriptCompiler::compileAll(
+    const ScriptTransferResult result = ScriptFiles::compileAll(
         scripts, folder.path(), [&log](const QString& entry) { log << entry; });
     EXPECT_EQ(result.failedScripts, QStringList({"Luces", "Riego"}));
     EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_01.data"}));
@@ -107,7 +108,7 @@ TEST_F(CompileAll, ScriptTooLargeHasItsOwnMessage)
         script("Grande", QString::fromStdString(repeated("espera 1;", 1025))), script("Luces", "enciende o1"),
         script("Corto", "enciende o1;"),
     };
-    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());
     EXPECT_EQ(result.outOfBoundsScripts, QStringList({"Grande"}));
     EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_02.data"}));
     EXPECT_EQ(result.messages,
@@ -118,7 +119,7 @@ TEST_F(CompileAll, ScriptTooLargeHasItsOwnMessage)
 TEST_F(CompileAll, FailedStartupScriptTakesNoNumber)
 {
     const std::vector<MyScript> scripts = {script("x", "goto x", 1), script("y", "enciende o1;", 1)};
-    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());
     EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_90.data"}));
 }
 
@@ -128,7 +129,7 @@ TEST_F(CompileAll, LeavesEarlierFilesAlone)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    const ScriptTransferResult result = ScriptCompiler::compileAll({script("a", "enciende o1;")}, folder.path());
+    const ScriptTransferResult result = ScriptFiles::compileAll({script("a", "enciende o1;")}, folder.path());
     EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_00.data"}));
     EXPECT_EQ(contents("script_07.data"), "old");
 }
@@ -142,7 +143,7 @@ TEST_F(CompileAll, NoTwoScriptsShareAFile)
     for (int i = 0; i < 97; ++i)
         scripts.push_back(script(QStringLiteral("s%1").arg(i), "enciende o1;", (i == 3 || i == 10) ? 1 : 0));
     const ScopedLanguage english(ScopedLanguage::English);
-    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());
 
     const QStringList names = fileNames(result.writtenFiles);
     EXPECT_EQ(names.size(), 92);
@@ -164,7 +165,7 @@ TEST_F(CompileAll, AtMostTenStartupScripts)
     std::vector<MyScript> scripts;
     for (int i = 0; i < 12; ++i)
         scripts.push_back(script(QStringLiteral("start%1").arg(i), "enciende o1;", 1));
-    const ScriptTransferResult result = ScriptCompiler::compileAll(scripts, folder.path());
+    const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());
     EXPECT_EQ(result.writtenFiles.size(), 10);
     EXPECT_EQ(fileNames(result.writtenFiles).last(), "script_99.data");
     EXPECT_EQ(result.unnumberedScripts, QStringList({"start10", "start11"}));
@@ -183,7 +184,7 @@ TEST_F(CompileAll, UnwritableFolderIsReported)
     for (const auto& c : cases) {
         const ScopedLanguage language(c.language);
         const ScriptTransferResult result =
-            ScriptCompiler::compileAll({script("a", "enciende o1;")}, missing);
+            ScriptFiles::compileAll({script("a", "enciende o1;")}, missing);
         EXPECT_TRUE(result.writtenFiles.isEmpty());
         ASSERT_EQ(result.messages.size(), 1);
         const QString& message = result.messages.first();
@@ -195,9 +196,9 @@ TEST_F(CompileAll, UnwritableFolderIsReported)
 
 TEST(ScriptFileName, TwoDigitsAtLeast)
 {
-    EXPECT_EQ(ScriptCompiler::fileName(0), "script_00.data");
-    EXPECT_EQ(ScriptCompiler::fileName(7), "script_07.data");
-    EXPECT_EQ(ScriptCompiler::fileName(91), "script_91.data");
+    EXPECT_EQ(ScriptFiles::fileName(0), "script_00.data");
+    EXPECT_EQ(ScriptFiles::fileName(7), "script_07.data");
+    EXPECT_EQ(ScriptFiles::fileName(91), "script_91.data");
 }
 
 }  // namespace
