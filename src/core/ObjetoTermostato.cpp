@@ -54,3 +54,12 @@ ObjetoTermostato::ObjetoTermostato()
         b.button = stockModeBitmap(stockIconPath(b.IconName));
     }
 }
+
+std::unique_ptr<ObjetoTermostato> ObjetoTermostato::makeStatusBarThermostat()
+{
+    auto thermostat = std::make_unique<ObjetoTermostato>();
+    thermostat->Interno = true;
+    thermostat->Left = -1;
+    thermostat->Top = -1;
+    return thermostat;
+}

@@ -12,6 +12,9 @@ public:
     // Entries 6..8 of Buttons_Interno become the cooling, heating and mixed
     // mode buttons, labelled in the language current at construction.
     ObjetoTermostato();
+    // The status-bar thermostat of a Lumiq project, always its object 0:
+    // internal, and placed nowhere on the pages (-1, -1).
+    static std::unique_ptr<ObjetoTermostato> makeStatusBarThermostat();
     std::unique_ptr<Objeto> clone() const override { return std::make_unique<ObjetoTermostato>(*this); }
 
     std::vector<Componente_Termostato> Buttons;          // 0..4 row 1, 5..9 row 2

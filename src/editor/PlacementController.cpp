@@ -122,11 +122,7 @@ void PlacementController::ensureStatusBarThermostat()
 {
     if (!state_.objects.empty())
         return;
-    auto thermostat = std::make_unique<ObjetoTermostato>();
-    thermostat->Interno = true;
-    thermostat->Left = -1;
-    thermostat->Top = -1;
-    state_.objects.push_back(std::move(thermostat));
+    state_.objects.push_back(ObjetoTermostato::makeStatusBarThermostat());
     state_.markModified();
 }
 
