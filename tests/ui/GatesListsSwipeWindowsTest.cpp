@@ -86,6 +86,27 @@ protected:
     }
 };
 
+TEST_F(GatesListsSwipeWindows, TheOpenWindowShowsTheGateOfTheProjectJustOpened)
+{
+    chooseKind("plan");
+    menuItem("Puertaslgicas1")->trigger();
+    LogicGatesWindow* gates = windows().logicGatesWindow;
+    ASSERT_TRUE(gates->isVisible());
+    auto* type = in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo);
+    choose(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
+    choose(type, 9);
+    const QString path = saveAs("puerta.dknx");
+    choose(type, 2);
+    ASSERT_EQ(logicGate(state().logicGateTable, 3).type(), 2);
+
+    asker->answers = {QMessageBox::No};
+    asker->files.push_back(path);
+    ASSERT_TRUE(main->openProject());
+    ASSERT_EQ(logicGate(state().logicGateTable, 3).type(), 9);
+    EXPECT_TRUE(gates->isVisible());
+    EXPECT_EQ(type->currentIndex(), 9) << "the window shows the opened project's gate, not the one replaced";
+}
+
 TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
 {
     chooseKind("plan");

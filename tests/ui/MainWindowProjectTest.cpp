@@ -4,6 +4,7 @@
 
 #include "core/ObjetoTermostato.h"
 #include "core/StartupAdvice.h"
+#include "objectconfig/PropertyPanelNames.h"
 #include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferWindow.h"
@@ -26,6 +27,7 @@
 #include "ui/scripts/ScriptsWindow.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QComboBox>
 #include <QPushButton>
@@ -97,6 +99,26 @@ TEST_F(MainWindowProjectTest, NewResetsTheProjectAndAsksForTheKind)
     dialog->findChild<QAbstractButton*>(SelectProjectWindowNames::kPlanPanelButton)->click();
     EXPECT_TRUE(editor().projectKindChosen);
     EXPECT_FALSE(s.isModified()) << "choosing the kind of a new project changes nothing to save";
+}
+
+TEST_F(MainWindowProjectTest, NewEmptiesThePropertyPanelsGeneralParameters)
+{
+    // An opened project's administrator code and theme-change address are on show.
+    chooseKind("lumiq");
+    state().adminCode = QStringLiteral("1234");
+    state().changeThemeAddress = 2305;
+    const QString path = saveAs("general.dknx");
+    asker->files.push_back(path);
+    ASSERT_TRUE(main->openProject());
+    auto* adminCode = control<QLineEdit>(PropertyPanelNames::kAdminCodeEdit);
+    auto* changeTheme = control<QLineEdit>(PropertyPanelNames::kChangeThemeEdit);
+    ASSERT_EQ(adminCode->text(), "1234");
+    ASSERT_EQ(changeTheme->text(), "1/1/1");
+
+    control<QToolButton>("SpeedButtonNewProject")->click();
+    EXPECT_TRUE(state().adminCode.isEmpty());
+    EXPECT_EQ(adminCode->text().toStdString(), "") << "the panel shows the new project's values";
+    EXPECT_EQ(changeTheme->text().toStdString(), "0/0/0");
 }
 
 // How a command that asks the save question is driven and how to tell whether

@@ -29,6 +29,7 @@
 #include "ui/common/MainLook.h"
 #include "ui/common/MainLookFilter.h"
 #include "ui/editor/Windows.h"
+#include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/ThermostatEditorWindow.h"
 #include "ui/functions/TimingsWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
@@ -244,6 +245,11 @@ void MainWindow::connectWindows()
         };
         transfer->setOperations(operations);
     }
+    // Windows that keep a copy of the project's tables show the new project's.
+    if (TimingsWindow* timings = windows_.timingsWindow)
+        connect(this, &MainWindow::projectReplaced, timings, &TimingsWindow::reloadFromTables);
+    if (LogicGatesWindow* gates = windows_.logicGatesWindow)
+        connect(this, &MainWindow::projectReplaced, gates, &LogicGatesWindow::reloadFromTables);
     if (TimingsWindow* timings = windows_.timingsWindow) {
         // The timings window may stay open beside the windows that change its
         // table: it shows the table again after each of them.

@@ -44,6 +44,7 @@ struct AppSettings;
 struct EditorState;
 struct PaletteIcon;
 struct ProjectState;
+enum class ProjectKind;
 struct Windows;
 
 // The editor's main window, which is the application's too: the plan canvas in
@@ -229,6 +230,9 @@ public slots:
 signals:
     // The window has closed: the message loop ends.
     void closed();
+    // The project was replaced (New, Open) or emptied by a kind switch: the
+    // windows that keep a copy of its tables show them again.
+    void projectReplaced();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -265,8 +269,6 @@ private:
     bool saveAfterTransfer(QString* errorMessage);
     void setProjectCaption();
     void afterProjectLoaded(bool fromMenu);
-    // No selection, drag, pending edit or copy source: the objects they pointed at are gone.
-    void forgetEditingState();
     void syncGridControls();
     void chooseLanguage(int language);
     void markLanguageMenu();
@@ -284,7 +286,8 @@ private:
 
     // Project kinds (MainWindowKinds.cpp).
     bool confirmKindChange(const QString& question);
-    void emptyProjectForKindChange();
+    // The headless switch, after its question; false when the user cancelled.
+    bool switchProjectKind(ProjectKind kind);
     void applyKindLayout();
     void applyEntornoCaptions();
 

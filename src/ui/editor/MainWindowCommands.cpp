@@ -9,7 +9,9 @@
 #include "core/EditorState.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
+#include "editor/EditingStateReset.h"
 #include "editor/LumiqPagePainter.h"
+#include "editor/NewProjectReset.h"
 #include "editor/PlanPaths.h"
 #include "editor/PlanRenderer.h"
 #include "i18n/Translation.h"
@@ -200,58 +202,15 @@ bool MainWindow::newProject()
 {
     if (!askToSaveChanges())
         return false;
-
-    state_.locationName.clear();
-    state_.latitude = 0.0;
-    state_.longitude = 0.0;
-    state_.clearMacroTable();
-    state_.clearTimingTable();
-    state_.Scripts.clear();
-    state_.screenSaverImages.clear();
     panel_->clearPropertyPanel();  // saved or given up by the answer above
-    state_.importedGroupAddresses.clear();
+    resetForNewProject(state_, editor_);
+    emit projectReplaced();
     panel_->fillGroupAddressCombos();
-    state_.importedIcons.clear();
     iconPalette_->rebuildImportedIcons();
-    state_.technicalAlarms.clear();
-    // Last to first, as custom panels free their elements with them.
-    while (!state_.objects.empty())
-        state_.objects.pop_back();
-    forgetEditingState();
-    state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
-    state_.planNames.assign(ProjectState::kPlanCount, QString());
-    state_.projectFilePath.clear();
     setProjectCaption();
-    state_.adminCode.clear();
-    state_.swipeUpActions.clear();
-    state_.swipeDownActions.clear();
-    state_.changeThemeAddress = 0;
-    ProjectFile().loadDefaultThemes(state_, resourcePath(QStringLiteral("default_theme_values.xml")));
-    state_.busFilterLines.clear();
-    // A project made now is written in the current format.
-    state_.currentFormatProject = 1;
-    state_.clearModified();
-    editor_.currentPlan = 0;
     showAndRedrawPlan();
-
-    editor_.projectKindChosen = false;
     openModal(windows_.selectProjectWindow);
     return true;
-}
-
-void MainWindow::forgetEditingState()
-{
-    // A project made or opened: the timings window must not keep showing the old table.
-    if (TimingsWindow* timings = windows_.timingsWindow)
-        timings->reloadFromTables();
-    if (LogicGatesWindow* gates = windows_.logicGatesWindow)
-        gates->reloadFromTables();
-    state_.selectedObject = -1;
-    editor_.editedObjectIndex = -1;
-    editor_.draggingObject = false;
-    editor_.draggedObjectIndex = -1;
-    editor_.copySource = -1;
-    editor_.pasteCount = 0;
 }
 
 bool MainWindow::openProject()
@@ -320,7 +279,8 @@ QString MainWindow::openStartupProject()
 void MainWindow::afterProjectLoaded(bool fromMenu)
 {
     setProjectCaption();
-    forgetEditingState();
+    forgetEditingState(state_, editor_);
+    emit projectReplaced();
     editor_.currentPlan = 0;
     editor_.statusBarSelected = false;
     showAndRedrawPlan();

@@ -8,9 +8,9 @@
 #include "ui/editor/Windows.h"
 
 #include "core/EditorState.h"
-#include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
 #include "editor/PlanRenderer.h"
+#include "editor/ProjectKindSwitch.h"
 #include "i18n/Translation.h"
 #include "ui/editor/IconPalette.h"
 #include "ui/editor/PlanCanvas.h"
@@ -56,29 +56,24 @@ bool MainWindow::confirmKindChange(const QString& question)
     return yes;
 }
 
-void MainWindow::emptyProjectForKindChange()
+bool MainWindow::switchProjectKind(ProjectKind kind)
 {
-    panel_->clearPropertyPanel();  // every object goes
-    while (!state_.objects.empty())
-        state_.objects.pop_back();
-    state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
-    forgetEditingState();
-    editor_.statusBarSelected = false;
-    state_.markModified();  // the emptied project differs from its file
+    ProjectKindSwitch kinds(state_, editor_);
+    const QString question = kinds.question(kind);
+    if (!question.isEmpty()) {
+        if (!confirmKindChange(question))
+            return false;
+        panel_->clearPropertyPanel();  // every object goes
+    }
+    if (kinds.switchTo(kind))
+        emit projectReplaced();
+    return true;
 }
 
 void MainWindow::switchToPlanPanel()
 {
-    if (editor_.projectKindChosen && state_.lumiqProject != 0) {
-        if (!confirmKindChange(QStringLiteral("¿Desea cambiar el tipo de proyecto a VORNA/KABRIX/YATU?")))
-            return;
-        emptyProjectForKindChange();
-    }
-    if (editor_.projectKindChosen && state_.yatuProject)
-        state_.markModified();  // the door-phone project becomes a plan project
-    editor_.projectKindChosen = true;
-    state_.lumiqProject = 0;
-    state_.yatuProject = false;
+    if (!switchProjectKind(ProjectKind::Plan))
+        return;
     clockTimer_->stop();
     roomsBackground_->hide();
     applyKindLayout();
@@ -87,11 +82,7 @@ void MainWindow::switchToPlanPanel()
 
 void MainWindow::switchToDoorPhone()
 {
-    if (editor_.projectKindChosen && !state_.yatuProject)
-        state_.markModified();
-    editor_.projectKindChosen = true;
-    state_.lumiqProject = 0;
-    state_.yatuProject = true;
+    switchProjectKind(ProjectKind::DoorPhone);  // asks nothing
     clockTimer_->stop();
     if (state_.roomsMode) {
         roomsBackground_->show();
@@ -105,33 +96,14 @@ void MainWindow::switchToDoorPhone()
 
 void MainWindow::switchToLumiq()
 {
-    if (editor_.projectKindChosen && state_.lumiqProject != 1) {
-        if (!confirmKindChange(QStringLiteral("¿Desea cambiar el tipo de proyecto a Lumiq?")))
-            return;
-        emptyProjectForKindChange();
-        // Object 0 of a Lumiq project is the status-bar thermostat.
-        auto thermostat = std::make_unique<ObjetoTermostato>();
-        thermostat->Interno = true;
-        thermostat->Left = -1;
-        thermostat->Top = -1;
-        state_.objects.push_back(std::move(thermostat));
-    }
+    if (!switchProjectKind(ProjectKind::Lumiq))
+        return;
     roomsBackground_->hide();
     roomsPanel_->hide();
     roomPicturePanel_->hide();
-    state_.roomsMode = false;
-    state_.yatuProject = false;
-    editor_.projectKindChosen = true;
-    state_.lumiqProject = 1;
     clockTimer_->start();
     applyKindLayout();
-
-    state_.currentTheme = 0;
-    if (!state_.themes.empty())
-        state_.planImagePaths[0] = state_.themes[0].background;
-    // A Lumiq project has four pages.
-    if (editor_.currentPlan > 3)
-        editor_.currentPlan = 0;
+    ProjectKindSwitch(state_, editor_).showFirstLumiqTheme();
     applyOutcome([this] {
         EditOutcome outcome;
         outcome.planShown = true;
