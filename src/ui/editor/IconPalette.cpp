@@ -9,6 +9,7 @@
 #include "editor/ImportedIconList.h"
 #include "i18n/Translation.h"
 #include "ui/common/DeferredIconEngine.h"
+#include "ui/editor/IconPaletteNames.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -17,15 +18,13 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 
-const char* const kHeadingNames[IconPalette::kCategoryCount] = {
-    "LabelEstandar", "LabelInvertidos", "LabelMultimedia", "LabelElectrodomesticos",
-    "LabelEscenas",  "LabelTermostatos", "LabelIconosImportados"};
-const char* const kPanelNames[IconPalette::kCategoryCount] = {
-    "PanelEstandar", "PanelInvertidos", "PanelMultimedia", "PanelElectrodomesticos",
-    "PanelEscenas",  "PanelTermostatos", "PanelIconosImportados"};
+static_assert(std::size(IconPaletteNames::kHeadings) == IconPalette::kCategoryCount &&
+              std::size(IconPaletteNames::kPanels) == IconPalette::kCategoryCount);
+
 const char* const kCategoryKeys[IconPalette::kCategoryCount] = {
     "estándar", "invertidos", "multimedia", "electrodomésticos", "escenas", "clima", "iconos importados"};
 
@@ -61,35 +60,35 @@ QIcon iconOf(const QImage& glyph)
 IconPalette::IconPalette(ProjectState& state, EditorState& editor, QWidget* parent)
     : QWidget(parent), state_(state), editor_(editor)
 {
-    setObjectName(QStringLiteral("PanelIconos"));
+    setObjectName(QLatin1String(IconPaletteNames::kPalette));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(2);
 
-    Label1 = new QLabel(translate("iconos"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont title = Label1->font();
+    title_ = new QLabel(translate("iconos"));
+    title_->setObjectName(QLatin1String(IconPaletteNames::kTitle));
+    QFont title = title_->font();
     title.setBold(true);
     title.setCapitalization(QFont::AllUppercase);
     title.setLetterSpacing(QFont::PercentageSpacing, 110);
-    Label1->setFont(title);
-    Label1->setContentsMargins(4, 2, 0, 6);
-    layout->addWidget(Label1);
+    title_->setFont(title);
+    title_->setContentsMargins(4, 2, 0, 6);
+    layout->addWidget(title_);
 
     for (int k = 0; k < kCategoryCount; ++k) {
         auto* heading = new QPushButton;
-        heading->setObjectName(QLatin1String(kHeadingNames[k]));
+        heading->setObjectName(QLatin1String(IconPaletteNames::kHeadings[k]));
         heading->setProperty("paletteHeading", true);
         heading->setFlat(true);
         heading->setFocusPolicy(Qt::NoFocus);
         heading->setCursor(Qt::PointingHandCursor);
         connect(heading, &QPushButton::clicked, this, [this, k] { headingClicked(k); });
-        headings[k] = heading;
+        headings_[k] = heading;
 
         auto* panel = new QWidget;
-        panel->setObjectName(QLatin1String(kPanelNames[k]));
+        panel->setObjectName(QLatin1String(IconPaletteNames::kPanels[k]));
         panel->hide();
-        panels[k] = panel;
+        panels_[k] = panel;
 
         layout->addWidget(heading);
         layout->addWidget(panel);
@@ -97,7 +96,7 @@ IconPalette::IconPalette(ProjectState& state, EditorState& editor, QWidget* pare
             buildStockCategory(k);
     }
 
-    auto* importedBox = new QVBoxLayout(panels[kImportedCategory]);
+    auto* importedBox = new QVBoxLayout(panels_[kImportedCategory]);
     importedBox->setContentsMargins(4, 4, 4, 8);
     importedEmpty_ = new QLabel(QStringLiteral("—"));
     importedEmpty_->setAlignment(Qt::AlignCenter);
@@ -132,7 +131,7 @@ QToolButton* IconPalette::makeIconButton(PaletteIcon* icon, const QString& name)
 
 void IconPalette::buildStockCategory(int category)
 {
-    auto* grid = new QGridLayout(panels[category]);
+    auto* grid = new QGridLayout(panels_[category]);
     grid->setContentsMargins(4, 4, 4, 8);
     grid->setSpacing(4);
     auto* group = new QButtonGroup(this);  // the icon clicked last stays shown pressed
@@ -181,14 +180,14 @@ void IconPalette::rebuildImportedIcons()
 
 void IconPalette::setHeadingCaption(int category, bool open)
 {
-    headings[category]->setText((open ? QStringLiteral("- ") : QStringLiteral("+ ")) +
+    headings_[category]->setText((open ? QStringLiteral("- ") : QStringLiteral("+ ")) +
                                 translate(QString::fromUtf8(kCategoryKeys[category])));
 }
 
 void IconPalette::collapseIconCategories()
 {
     for (int k = 0; k < kCategoryCount; ++k) {
-        panels[k]->hide();
+        panels_[k]->hide();
         setHeadingCaption(k, false);
     }
     editor_.openPaletteCategory = -1;
@@ -204,18 +203,18 @@ void IconPalette::headingClicked(int category)
     }
     collapseIconCategories();
     setHeadingCaption(category, true);
-    if (panels[category]->styleSheet().isEmpty())
-        panels[category]->setStyleSheet(iconRules_);
-    panels[category]->show();
+    if (panels_[category]->styleSheet().isEmpty())
+        panels_[category]->setStyleSheet(iconRules_);
+    panels_[category]->show();
     editor_.openPaletteCategory = category;
 }
 
 void IconPalette::setImportedIconsAvailable(bool available)
 {
     importedAvailable_ = available;
-    headings[kImportedCategory]->setVisible(available);
+    headings_[kImportedCategory]->setVisible(available);
     if (!available) {
-        panels[kImportedCategory]->hide();
+        panels_[kImportedCategory]->hide();
         if (editor_.openPaletteCategory == kImportedCategory)
             collapseIconCategories();
     }
@@ -223,14 +222,14 @@ void IconPalette::setImportedIconsAvailable(bool available)
 
 void IconPalette::retranslate()
 {
-    Label1->setText(translate("iconos"));
+    title_->setText(translate("iconos"));
     for (int k = 0; k < kCategoryCount; ++k)
         setHeadingCaption(k, k == editor_.openPaletteCategory);
 }
 
 void IconPalette::setLook(const QString& headingRules, const QString& iconRules)
 {
-    for (QPushButton* heading : headings)
+    for (QPushButton* heading : headings_)
         heading->setStyleSheet(headingRules);
     iconRules_ = iconRules;
 }

@@ -40,10 +40,6 @@ public:
     // categories would otherwise each read them at start-up.
     void setLook(const QString& headingRules, const QString& iconRules);
 
-    QLabel* Label1 = nullptr;                       // the palette's title
-    std::array<QPushButton*, kCategoryCount> headings{};  // LabelEstandar .. LabelIconosImportados
-    std::array<QWidget*, kCategoryCount> panels{};        // PanelEstandar .. PanelIconosImportados
-
 signals:
     // A palette icon was clicked; the icon stays owned by the palette (the
     // placement may fill in its hint, kept for the rest of the run).
@@ -56,6 +52,9 @@ private:
 
     ProjectState& state_;
     EditorState& editor_;
+    QLabel* title_ = nullptr;
+    std::array<QPushButton*, kCategoryCount> headings_{};  // IconPaletteNames::kHeadings
+    std::array<QWidget*, kCategoryCount> panels_{};        // IconPaletteNames::kPanels
     std::deque<PaletteIcon> stockIcons_;     // stable addresses: buttons refer to them
     std::deque<PaletteIcon> importedIcons_;
     QGridLayout* importedLayout_ = nullptr;

@@ -153,40 +153,40 @@ QWidget* PaletteWindow::buildSection(int section)
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     switch (section) {
     case 1: {
-        form->addRow(rowLabel("LabelIconsLine", "Borde"), swatchRow({"ShapeIconsLine"}));
-        form->addRow(rowLabel("LabelIconsFill", "Relleno"), swatchRow({"ShapeIconsFill"}));
+        form->addRow(rowLabel(PaletteWindowNames::kIconBorderCaption, "Borde"), swatchRow({"ShapeIconsLine"}));
+        form->addRow(rowLabel(PaletteWindowNames::kIconFillCaption, "Relleno"), swatchRow({"ShapeIconsFill"}));
         QWidget* base = swatchRow({"ShapeBase"});
         auto* hint = new QLabel(QStringLiteral("(?)"), base);
         hint->setObjectName(QLatin1String(PaletteWindowNames::kBaseHint));
         hint->setToolTip(translate("Color para textos, iconos de menú, botones, etc.\n Se recomienda un color que "
                                    "contraste con la imagen de fondo"));
         static_cast<QHBoxLayout*>(base->layout())->insertWidget(1, hint);
-        form->addRow(rowLabel("LabelBase", "Principal"), base);
+        form->addRow(rowLabel(PaletteWindowNames::kBaseCaption, "Principal"), base);
         break;
     }
     case 2: {
-        form->addRow(rowLabel("LabelIconStroke", "Borde"), swatchRow({"ShapeIconStroke"}, "EditIconStroke"));
-        form->addRow(rowLabel("LabelIconBG", "Relleno"), swatchRow({"ShapeIconBG"}, "EditIconBG"));
+        form->addRow(rowLabel(PaletteWindowNames::kFrameBorderCaption, "Borde"), swatchRow({"ShapeIconStroke"}, "EditIconStroke"));
+        form->addRow(rowLabel(PaletteWindowNames::kFrameFillCaption, "Relleno"), swatchRow({"ShapeIconBG"}, "EditIconBG"));
         auto* radius = new QWidget(panel);
         auto* radiusLayout = new QHBoxLayout(radius);
         radiusLayout->setContentsMargins(0, 0, 0, 0);
         radiusLayout->addWidget(numberEdit("EditIconRadius"));
         radiusLayout->addWidget(new QLabel(QStringLiteral("px"), radius));
         radiusLayout->addStretch(1);
-        form->addRow(rowLabel("LabelIconRadius", "Radio"), radius);
+        form->addRow(rowLabel(PaletteWindowNames::kFrameRadiusCaption, "Radio"), radius);
         break;
     }
     case 3:
-        form->addRow(rowLabel("LabelPanelInfoBG", "Fondo"), swatchRow({"ShapePanelInfoBG"}, "EditPanelInfoBG"));
-        form->addRow(rowLabel("LabelPanelInfoText", "Texto"), swatchRow({"ShapePanelInfoText"}));
+        form->addRow(rowLabel(PaletteWindowNames::kInfoPanelBackgroundCaption, "Fondo"), swatchRow({"ShapePanelInfoBG"}, "EditPanelInfoBG"));
+        form->addRow(rowLabel(PaletteWindowNames::kInfoPanelTextCaption, "Texto"), swatchRow({"ShapePanelInfoText"}));
         break;
     case 4:
-        form->addRow(rowLabel("LabelSliderBG", "Fondo"), swatchRow({"ShapePanelReguladorBG"}, "EditSliderBG"));
-        form->addRow(rowLabel("LabelSliderArch1", "Arco 1"),
+        form->addRow(rowLabel(PaletteWindowNames::kSliderBackgroundCaption, "Fondo"), swatchRow({"ShapePanelReguladorBG"}, "EditSliderBG"));
+        form->addRow(rowLabel(PaletteWindowNames::kSliderFirstArcCaption, "Arco 1"),
                      swatchRow({"ShapePanelReguladorArch1_on", "ShapePanelReguladorArch1_off"}));
-        form->addRow(rowLabel("LabelSliderArch2", "Arco 2"),
+        form->addRow(rowLabel(PaletteWindowNames::kSliderSecondArcCaption, "Arco 2"),
                      swatchRow({"ShapePanelReguladorArch2_on", "ShapePanelReguladorArch2_off"}));
-        form->addRow(rowLabel("LabelSliderText", "Texto"),
+        form->addRow(rowLabel(PaletteWindowNames::kSliderTextCaption, "Texto"),
                      swatchRow({"ShapePanelReguladorText_on", "ShapePanelReguladorText_off"}));
         sliderPreview_ = new QLabel(panel);
         sliderPreview_->setObjectName(QLatin1String(PaletteWindowNames::kSliderPreview));
@@ -194,10 +194,10 @@ QWidget* PaletteWindow::buildSection(int section)
         form->addRow(sliderPreview_);
         break;
     case 5:
-        form->addRow(rowLabel("LabelSwitchBG", "Fondo"), swatchRow({"ShapeSwitchBG"}, "EditSwitchBG"));
-        form->addRow(rowLabel("LabelSwitchC1", "Principal"), swatchRow({"ShapeSwitchC1_on", "ShapeSwitchC1_off"}));
-        form->addRow(rowLabel("LabelSwitchC2", "Secundario"), swatchRow({"ShapeSwitchC2_on", "ShapeSwitchC2_off"}));
-        form->addRow(rowLabel("LabelSwitchText", "Texto"),
+        form->addRow(rowLabel(PaletteWindowNames::kSwitchBackgroundCaption, "Fondo"), swatchRow({"ShapeSwitchBG"}, "EditSwitchBG"));
+        form->addRow(rowLabel(PaletteWindowNames::kSwitchMainColourCaption, "Principal"), swatchRow({"ShapeSwitchC1_on", "ShapeSwitchC1_off"}));
+        form->addRow(rowLabel(PaletteWindowNames::kSwitchSecondColourCaption, "Secundario"), swatchRow({"ShapeSwitchC2_on", "ShapeSwitchC2_off"}));
+        form->addRow(rowLabel(PaletteWindowNames::kSwitchTextCaption, "Texto"),
                      swatchRow({"ShapeSwitchText_on", "ShapeSwitchText_off"}));
         switchPreview_ = new QLabel(panel);
         switchPreview_->setObjectName(QLatin1String(PaletteWindowNames::kSwitchPreview));

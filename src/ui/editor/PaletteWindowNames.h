@@ -23,4 +23,27 @@ inline constexpr const char* kSectionHeaders[ThemeSectionLayout::kSectionCount] 
 inline constexpr const char* kSectionPanels[ThemeSectionLayout::kSectionCount] = {
     "PanelIconos", "PanelMarcoIconos", "PanelPanelInfo", "PanelRegulador", "PanelSwitch"};
 
+// The captions of the sections' rows.
+// The icons' section.
+inline constexpr const char* kIconBorderCaption = "LabelIconsLine";
+inline constexpr const char* kIconFillCaption = "LabelIconsFill";
+inline constexpr const char* kBaseCaption = "LabelBase";
+// The icon frames' section.
+inline constexpr const char* kFrameBorderCaption = "LabelIconStroke";
+inline constexpr const char* kFrameFillCaption = "LabelIconBG";
+inline constexpr const char* kFrameRadiusCaption = "LabelIconRadius";
+// The lower panel's section.
+inline constexpr const char* kInfoPanelBackgroundCaption = "LabelPanelInfoBG";
+inline constexpr const char* kInfoPanelTextCaption = "LabelPanelInfoText";
+// The dial's section.
+inline constexpr const char* kSliderBackgroundCaption = "LabelSliderBG";
+inline constexpr const char* kSliderFirstArcCaption = "LabelSliderArch1";
+inline constexpr const char* kSliderSecondArcCaption = "LabelSliderArch2";
+inline constexpr const char* kSliderTextCaption = "LabelSliderText";
+// The switch's section.
+inline constexpr const char* kSwitchBackgroundCaption = "LabelSwitchBG";
+inline constexpr const char* kSwitchMainColourCaption = "LabelSwitchC1";
+inline constexpr const char* kSwitchSecondColourCaption = "LabelSwitchC2";
+inline constexpr const char* kSwitchTextCaption = "LabelSwitchText";
+
 }  // namespace PaletteWindowNames
