@@ -150,13 +150,13 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
     if (written) {
         switch (kind) {
         case KindTermostato:
-            writeTermostatoRecords(file, static_cast<const ObjetoTermostato&>(object), head);
+            writeThermostatRecords(file, static_cast<const ObjetoTermostato&>(object), head);
             break;
         case KindConfigurador:
-            writeConfiguradorRecords(file, static_cast<const ObjetoConfigurador&>(object), head);
-            ++panelCounter;
+            writeCustomPanelRecords(file, static_cast<const ObjetoConfigurador&>(object), head);
+            ++panelCounter_;
             break;
-        case KindCamara: writeCamaraRecords(file, static_cast<const ObjetoCamara&>(object), head); break;
+        case KindCamara: writeCameraRecords(file, static_cast<const ObjetoCamara&>(object), head); break;
         default: writeSlotRecords(file, object, *fields, head); break;
         }
     }
@@ -195,7 +195,7 @@ void ObjectRecordWriter::writeSlotRecords(PanelTextFile& file, const Objeto& obj
         record(file, head, recordValue(*f, object), f->slot, kind.kind);
 }
 
-void ObjectRecordWriter::writeCamaraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const
+void ObjectRecordWriter::writeCameraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const
 {
     record(file, head, 0, 0, KindCamara);
     Head addressHead = head;
@@ -203,7 +203,7 @@ void ObjectRecordWriter::writeCamaraRecords(PanelTextFile& file, const ObjetoCam
     record(file, addressHead, 0, 1, KindCamara);
 }
 
-void ObjectRecordWriter::writeConfiguradorRecords(PanelTextFile& file, const ObjetoConfigurador& o,
+void ObjectRecordWriter::writeCustomPanelRecords(PanelTextFile& file, const ObjetoConfigurador& o,
                                                   const Head& head) const
 {
     Head backgroundHead = head;
@@ -226,7 +226,7 @@ void ObjectRecordWriter::writeConfiguradorRecords(PanelTextFile& file, const Obj
 
 ObjectRecordWriter::Head ObjectRecordWriter::elementHead(const Objeto& element) const
 {
-    return Head{panelCounter, labelLine(element.objectLabel), element.Left, element.Top, element.iconNumber};
+    return Head{panelCounter_, labelLine(element.objectLabel), element.Left, element.Top, element.iconNumber};
 }
 
 void ObjectRecordWriter::writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const
@@ -254,7 +254,7 @@ const ObjetoTermostato& ObjectRecordWriter::thermostatSource(const ObjetoTermost
     return own;
 }
 
-void ObjectRecordWriter::writeTermostatoRecords(PanelTextFile& file, const ObjetoTermostato& own,
+void ObjectRecordWriter::writeThermostatRecords(PanelTextFile& file, const ObjetoTermostato& own,
                                                 const Head& head) const
 {
     const ObjetoTermostato& s = thermostatSource(own);

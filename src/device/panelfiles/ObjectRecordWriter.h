@@ -31,17 +31,13 @@ public:
     ObjectRecordWriter(const ProjectState& state, PlanPositions& positions);
 
     // Starts a new file: the custom panels are numbered from 0 again.
-    void startFile() { panelCounter = 0; }
+    void startFile() { panelCounter_ = 0; }
 
     // Writes the records of objects[index] by its kind; kinds without records
     // write nothing. False with a message (and nothing written) when the
     // object's position cannot be found, or when one of its group addresses or
     // positions cannot reach the panel (PanelFieldCheck).
     bool writeObjectRecords(PanelTextFile& file, int index, QString* errorMessage);
-
-    // Custom panels whose records are complete in the current file; the
-    // elements of a panel carry it as their plan line.
-    int panelCounter = 0;
 
     // The label line: empty for the label "0", else UTF-8 on one line.
     static QByteArray labelLine(const QString& label);
@@ -57,9 +53,9 @@ private:
                           const Head& head) const;
     QByteArray recordValue(const ObjectField& field, const Objeto& object) const;
     // The kinds whose records carry more than their own fields, written by hand.
-    void writeTermostatoRecords(PanelTextFile& file, const ObjetoTermostato& o, const Head& head) const;
-    void writeConfiguradorRecords(PanelTextFile& file, const ObjetoConfigurador& o, const Head& head) const;
-    void writeCamaraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const;
+    void writeThermostatRecords(PanelTextFile& file, const ObjetoTermostato& o, const Head& head) const;
+    void writeCustomPanelRecords(PanelTextFile& file, const ObjetoConfigurador& o, const Head& head) const;
+    void writeCameraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const;
     void writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const;
 
     static void record(PanelTextFile& file, const Head& head, const QByteArray& value, int slot, int kind);
@@ -70,4 +66,7 @@ private:
 
     const ProjectState& state_;
     PlanPositions& positions_;
+    // Custom panels whose records are complete in the current file; the
+    // elements of a panel carry it as their plan line.
+    int panelCounter_ = 0;
 };
