@@ -76,7 +76,7 @@ struct LanguageAction {
 // name being `id` or one of `aliases`.
 struct LanguageWindow {
     QString id;           // the window's objectName: "MainForm", "FormFTP", ...
-    QStringList aliases;  // class names it may carry instead: "TFormFTP", "FTPWindow"
+    QStringList aliases;  // the objectName or class name it carries here: "FTPWindow", "MacrosWindow"
 };
 
 // What the pass reads besides the table.
