@@ -22,7 +22,7 @@ protected:
     {
         chooseKind("plan");
         loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
-        control<QPushButton>("LabelEstandar")->click();
+        control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
         placeIcon("lighton");
         drag(QPoint(400, 240), QPoint(120, 120));
         placeIcon("lighton");
@@ -38,7 +38,7 @@ protected:
     bool pasteEnabled()
     {
         main->prepareObjectPopupMenu();
-        return menuItem("Pegar1")->isEnabled();
+        return menuItem(MainWindowNames::kPasteObjectItem)->isEnabled();
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(CopyPasteKeysRoadTest, CopiedPastedMovedAndDeletedObjectsAreSavedAndReope
     if (!projectFilesAvailable())
         GTEST_SKIP() << "this build writes no project files";
     startPlanWithTwoIcons();
-    control<QCheckBox>("CheckBoxGrid")->click();  // grid of 10
+    control<QCheckBox>(MainWindowNames::kGridCheck)->click();  // grid of 10
     ASSERT_TRUE(state().gridEnabled);
 
     click(QPoint(400, 240));
@@ -61,7 +61,7 @@ TEST_F(CopyPasteKeysRoadTest, CopiedPastedMovedAndDeletedObjectsAreSavedAndReope
     press(QPoint(603, 300), Qt::RightButton);
     release(QPoint(603, 300), Qt::RightButton);
     state().clearModified();
-    menuItem("Pegar1")->trigger();
+    menuItem(MainWindowNames::kPasteObjectItem)->trigger();
     ASSERT_EQ(state().objects.size(), 3u);
     EXPECT_EQ(state().selectedObject, 2);
     EXPECT_EQ(state().objects[2]->objectLabel, QStringLiteral("Luz pasillo"));
@@ -81,10 +81,10 @@ TEST_F(CopyPasteKeysRoadTest, CopiedPastedMovedAndDeletedObjectsAreSavedAndReope
 
     const QString path = work.filePath(QStringLiteral("copia.dknx"));
     asker->files.push_back(path);
-    control<QToolButton>("SpeedButtonSaveAs")->click();
+    control<QToolButton>(MainWindowNames::kSaveAsButton)->click();
     chooseKind("plan");
     asker->files.push_back(path);
-    control<QToolButton>("SpeedButtonOpenProject")->click();
+    control<QToolButton>(MainWindowNames::kOpenProjectButton)->click();
     ASSERT_EQ(state().objects.size(), 2u);
     EXPECT_EQ(QPoint(state().objects[0]->Left, state().objects[0]->Top), QPoint(380, 220));
     EXPECT_EQ(QPoint(state().objects[1]->Left, state().objects[1]->Top), QPoint(610, 300));

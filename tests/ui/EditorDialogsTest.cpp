@@ -47,7 +47,7 @@ protected:
         loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
         const QString path = work.filePath(QStringLiteral("casa.dknx"));
         asker->files.push_back(path);
-        control<QToolButton>("SpeedButtonSaveAs")->click();
+        control<QToolButton>(MainWindowNames::kSaveAsButton)->click();
         return path;
     }
 
@@ -65,7 +65,7 @@ protected:
     {
         chooseKind("plan");
         asker->files.push_back(path);
-        control<QToolButton>("SpeedButtonOpenProject")->click();
+        control<QToolButton>(MainWindowNames::kOpenProjectButton)->click();
         ASSERT_EQ(state().projectFilePath, path);
     }
 
@@ -145,7 +145,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     ASSERT_EQ(state().importedIcons.size(), 6u);
     EXPECT_EQ(state().importedIcons[5].path, QStringLiteral("iconos/on2.bmp"));
     EXPECT_TRUE(onPicture->icon().isNull());  // empty for the next pair
-    EXPECT_NE(main->findChild<QWidget*>(QStringLiteral("PanelIconosImportados")), nullptr);
+    EXPECT_NE(main->findChild<QWidget*>(QLatin1String(IconPaletteNames::kImportedPanel)), nullptr);
     import->close();
 
     // An object shows picture 5 (pair 2's on picture).
@@ -176,7 +176,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     removal->close();
 
     asker->files.push_back(project);
-    control<QToolButton>("SpeedButtonSave")->click();
+    control<QToolButton>(MainWindowNames::kSaveButton)->click();
     reopen(project);
     ASSERT_EQ(state().importedIcons.size(), 4u);
     EXPECT_EQ(state().importedIcons[2].path, QStringLiteral("iconos/off2.bmp"));
@@ -187,7 +187,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
 TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChangesNothing)
 {
     startSavedPlan();
-    control<QPushButton>("LabelEstandar")->click();
+    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
     placeIcon("lighton");
     state().objects[0]->Hint = bitmap(QStringLiteral("current.bmp"));
     click(QPoint(400, 240));
@@ -240,7 +240,7 @@ TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
     auto* add = child<QToolButton>(editor, kAddButton);
     auto* remove = child<QToolButton>(editor, kRemoveButton);
     auto* onOff = child<QToolButton>(editor, kSwitchButton);
-    control<QToolButton>("SpeedButtonSalPanConf")->click();
+    control<QToolButton>(MainWindowNames::kScreenSaverButton)->click();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(list->count(), 0);
     next->click();  // nothing to step to
@@ -274,12 +274,12 @@ TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
     editor->close();
 
     asker->files.push_back(project);
-    control<QToolButton>("SpeedButtonSave")->click();
+    control<QToolButton>(MainWindowNames::kSaveButton)->click();
     reopen(project);
     EXPECT_TRUE(state().screenSaverEnabled);
     ASSERT_EQ(state().screenSaverImages.size(), 2u);
     EXPECT_TRUE(state().screenSaverImages[1].endsWith(QLatin1String("C.png")));
-    control<QToolButton>("SpeedButtonSalPanConf")->click();
+    control<QToolButton>(MainWindowNames::kScreenSaverButton)->click();
     EXPECT_EQ(list->count(), 2);
     editor->close();
 }

@@ -109,9 +109,9 @@ TEST_F(EnglishTexts, ThePropertyPanelOfEveryKindIsEnglish)
     state().planImagePaths[0] = work.filePath("plan.png");
     main->showNextPlan();
     main->showPreviousPlan();
-    control<QToolButton>("SpeedButtonSuperUser")->click();  // the general parameters too
+    control<QToolButton>(MainWindowNames::kGeneralSettingsButton)->click();  // the general parameters too
     ASSERT_TRUE(control<QWidget>(PropertyPanelNames::kGeneralPanel)->isVisible());
-    menuItem("Ingls1")->trigger();
+    menuItem(MainWindowNames::kEnglishItem)->trigger();
     for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador, KindPulsador,
                      KindCamara, KindColorPicker, KindGrafica}) {
         state().objects.clear();
@@ -149,7 +149,7 @@ TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
     designer->show();  // first opened in Spanish
     designer->close();
 
-    menuItem("Ingls1")->trigger();
+    menuItem(MainWindowNames::kEnglishItem)->trigger();
     designer->show();
     auto* canvas = designer->findChild<QLabel*>(QLatin1String(PanelDesignerNames::kCanvas));
     ASSERT_NE(canvas, nullptr);
@@ -170,7 +170,7 @@ TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
 TEST_F(EnglishTexts, TheProjectKindDialogIsEnglishAfterASwitch)
 {
     ASSERT_EQ(languageIndex(), 0);
-    menuItem("Ingls1")->trigger();
+    menuItem(MainWindowNames::kEnglishItem)->trigger();
     ASSERT_TRUE(main->newProject());
     SelectProjectWindow* kinds = windows().selectProjectWindow;
     ASSERT_TRUE(kinds->isVisible());

@@ -114,7 +114,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
 
     // A gate "<" of gate 3: input 1 an address, input 2 a constant, an output.
     state().clearModified();
-    menuItem("Puertaslgicas1")->trigger();
+    menuItem(MainWindowNames::kLogicGatesItem)->trigger();
     LogicGatesWindow* gates = windows().logicGatesWindow;
     ASSERT_TRUE(gates->isVisible());
     EXPECT_FALSE(state().isModified()) << "showing a gate writes nothing";
@@ -244,7 +244,7 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     copyAppFolder(QStringLiteral("Resources"), appFolder.path());
     chooseKind("lumiq");
     SwipeActionsWindow* swipe = windows().swipeActionsWindow;
-    control<QToolButton>("SpeedButtonDefaultAction")->click();
+    control<QToolButton>(MainWindowNames::kDefaultActionButton)->click();
     ASSERT_TRUE(swipe->isVisible());
     {
         typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit), "1/2/3");
@@ -266,7 +266,7 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     // A line typed by hand that the panel could not read keeps the window open;
     // putting the stored lists back drops it, but not the lines added with "+"
     // before and after it, which were stored at once.
-    control<QToolButton>("SpeedButtonDefaultAction")->click();
+    control<QToolButton>(MainWindowNames::kDefaultActionButton)->click();
     {
         auto* memo = in<QPlainTextEdit>(swipe, SwipeActionsWindowNames::kUpLines);
         EXPECT_TRUE(memo->isVisible()) << "every showing starts on the swipe-up list";
@@ -340,7 +340,7 @@ void expectNothingClipped(QWidget* window, const char* language)
 TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
 {
     copyAppFolder(QStringLiteral("Resources"), appFolder.path());  // the gate pictures
-    menuItem("Puertaslgicas1")->trigger();
+    menuItem(MainWindowNames::kLogicGatesItem)->trigger();
     LogicGatesWindow* gates = windows().logicGatesWindow;
     auto* diagram = in<QWidget>(gates, LogicGatesWindowNames::kDiagram);
     ASSERT_NE(diagram, nullptr);
@@ -382,9 +382,9 @@ TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
 TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
 {
     copyAppFolder(QStringLiteral("Resources"), appFolder.path());  // the gate pictures
-    for (const char* language : {"Espaol1", "Ingls1"}) {
+    for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         menuItem(language)->trigger();
-        menuItem("Puertaslgicas1")->trigger();
+        menuItem(MainWindowNames::kLogicGatesItem)->trigger();
         LogicGatesWindow* gates = windows().logicGatesWindow;
         for (int type : {0, 6, 9}) {
             choose(in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);

@@ -38,10 +38,10 @@ protected:
     {
         chooseKind("plan");
         loadPlanPicture(writePicture("plan.png", QSize(800, 480)));
-        control<QPushButton>("LabelEstandar")->click();
+        control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
     }
 
-    PlanCanvas* canvas() { return control<PlanCanvas>("ImagePrincipal"); }
+    PlanCanvas* canvas() { return control<PlanCanvas>(MainWindowNames::kCanvas); }
     QPoint position(int index) const
     {
         const Objeto& o = *startUp->state().objects.at(size_t(index));
@@ -60,7 +60,7 @@ protected:
     }
     QAction* popupItem(const char* name)
     {
-        return control<QMenu>("PopupMenuObjeto")->findChild<QAction*>(QLatin1String(name));
+        return control<QMenu>(MainWindowNames::kObjectMenu)->findChild<QAction*>(QLatin1String(name));
     }
 };
 
@@ -71,15 +71,15 @@ TEST_F(MainWindowCanvasTest, PaletteIconsTakeTheirLookWhenTheirCategoryFirstOpen
     main->resize(1280, 800);
     main->show();
     QApplication::processEvents();
-    auto* column = control<QWidget>("PanelPaleta");
+    auto* column = control<QWidget>(MainWindowNames::kPaletteColumn);
     const QImage picture = column->grab().toImage();
     const int y = picture.height() - 20;
     EXPECT_EQ(QColor(picture.pixel(picture.width() - 1, y)), QColor(0x15, 0x17, 0x1A));
     EXPECT_EQ(QColor(picture.pixel(picture.width() - 2, y)), QColor(0x24, 0x27, 0x2B));
 
-    auto* heading = control<QPushButton>("LabelEstandar");
+    auto* heading = control<QPushButton>(IconPaletteNames::kStandardHeading);
     EXPECT_EQ(heading->styleSheet(), MainLook::paletteHeadingRules());
-    auto* icons = control<QWidget>("PanelEstandar");
+    auto* icons = control<QWidget>(IconPaletteNames::kStandardPanel);
     EXPECT_TRUE(icons->styleSheet().isEmpty());
     heading->click();
     EXPECT_TRUE(icons->isVisible());
@@ -92,20 +92,21 @@ TEST_F(MainWindowCanvasTest, PaletteIconsTakeTheirLookWhenTheirCategoryFirstOpen
 TEST_F(MainWindowCanvasTest, PlanPictureShowsOneToOneAndMarksTheProject)
 {
     chooseKind("plan");
-    EXPECT_TRUE(control<QWidget>("EmptyPlanHint")->isVisible()) << "an empty plan invites to load a picture";
+    EXPECT_TRUE(control<QWidget>(MainWindowNames::kEmptyPlanHint)->isVisible())
+        << "an empty plan invites to load a picture";
     EXPECT_FALSE(state().isModified());
 
     loadPlanPicture(writePicture("plan.png", QSize(800, 480)));
     EXPECT_EQ(canvas()->size(), QSize(800, 480));
     EXPECT_EQ(canvas()->picture().size(), QSize(800, 480));
     EXPECT_TRUE(canvas()->isVisible());
-    EXPECT_FALSE(control<QWidget>("EmptyPlanHint")->isVisible());
+    EXPECT_FALSE(control<QWidget>(MainWindowNames::kEmptyPlanHint)->isVisible());
     EXPECT_FALSE(state().planImagePaths[0].isEmpty());
     EXPECT_TRUE(state().isModified());
 
     // A cancelled picture dialog changes nothing.
     state().clearModified();
-    control<QToolButton>("SpeedButtonMapOpen")->click();
+    control<QToolButton>(MainWindowNames::kLoadPlanButton)->click();
     EXPECT_FALSE(state().isModified());
 }
 
@@ -143,9 +144,9 @@ TEST_F(MainWindowCanvasTest, DraggingClampsToTheCanvasAndSnapsToTheGrid)
 
     // Grid on (step 10), which is no change to the project.
     state().clearModified();
-    control<QCheckBox>("CheckBoxGrid")->click();
+    control<QCheckBox>(MainWindowNames::kGridCheck)->click();
     EXPECT_TRUE(state().gridEnabled);
-    EXPECT_TRUE(control<QWidget>("PanelGrid")->isVisible());
+    EXPECT_TRUE(control<QWidget>(MainWindowNames::kGridStepPanel)->isVisible());
     EXPECT_FALSE(state().isModified());
     drag(centreOf(0), QPoint(57, 57));
     EXPECT_EQ(position(0), QPoint(30, 30));
@@ -153,7 +154,7 @@ TEST_F(MainWindowCanvasTest, DraggingClampsToTheCanvasAndSnapsToTheGrid)
     EXPECT_EQ(position(0), QPoint(760, 440));
 
     // Step 100: positions snap down to hundreds.
-    auto* step = control<QComboBox>("ComboBoxGrid");
+    auto* step = control<QComboBox>(MainWindowNames::kGridStepChooser);
     const int hundred = step->findText("100");
     ASSERT_GE(hundred, 0);
     step->setCurrentIndex(hundred);
@@ -163,9 +164,9 @@ TEST_F(MainWindowCanvasTest, DraggingClampsToTheCanvasAndSnapsToTheGrid)
     EXPECT_EQ(position(0), QPoint(200, 200));
 
     // Grid off again: free positions.
-    control<QCheckBox>("CheckBoxGrid")->click();
+    control<QCheckBox>(MainWindowNames::kGridCheck)->click();
     EXPECT_FALSE(state().gridEnabled);
-    EXPECT_FALSE(control<QWidget>("PanelGrid")->isVisible());
+    EXPECT_FALSE(control<QWidget>(MainWindowNames::kGridStepPanel)->isVisible());
     drag(centreOf(0), QPoint(299, 275));
     EXPECT_EQ(position(0), QPoint(279, 255));
 }
@@ -274,17 +275,17 @@ TEST_F(MainWindowCanvasTest, BringToFrontAndDeleteFromThePopup)
     release(QPoint(285, 240), Qt::RightButton);
     ASSERT_EQ(state().selectedObject, 0);
     main->prepareObjectPopupMenu();
-    EXPECT_TRUE(popupItem("TraeralFrente1")->isVisible());
-    EXPECT_TRUE(popupItem("Borrar1")->isEnabled());
-    EXPECT_FALSE(popupItem("Mo1")->isVisible()) << "key moves are for Lumiq pages";
-    popupItem("TraeralFrente1")->trigger();
+    EXPECT_TRUE(popupItem(MainWindowNames::kBringToFrontItem)->isVisible());
+    EXPECT_TRUE(popupItem(MainWindowNames::kDeleteObjectItem)->isEnabled());
+    EXPECT_FALSE(popupItem(MainWindowNames::kSwapKeyUpItem)->isVisible()) << "key moves are for Lumiq pages";
+    popupItem(MainWindowNames::kBringToFrontItem)->trigger();
     EXPECT_EQ(state().objects[1]->iconNumber, aIcon);
     EXPECT_EQ(state().selectedObject, 1) << "the selection follows the object";
     click(QPoint(310, 240));
     EXPECT_EQ(state().selectedObject, 1) << "now A is hit first";
 
     state().clearModified();
-    popupItem("Borrar1")->trigger();
+    popupItem(MainWindowNames::kDeleteObjectItem)->trigger();
     ASSERT_EQ(state().objects.size(), 1u);
     EXPECT_NE(state().objects[0]->iconNumber, aIcon);
     EXPECT_EQ(state().selectedObject, -1);
@@ -292,7 +293,7 @@ TEST_F(MainWindowCanvasTest, BringToFrontAndDeleteFromThePopup)
 
     // With nothing selected the popup offers nothing to act on.
     main->prepareObjectPopupMenu();
-    EXPECT_FALSE(popupItem("Borrar1")->isEnabled());
+    EXPECT_FALSE(popupItem(MainWindowNames::kDeleteObjectItem)->isEnabled());
 }
 
 // The panel's pending edits are stored before a command moves objects, changes
@@ -308,15 +309,15 @@ TEST_F(MainWindowCanvasTest, CommandsStoreThePendingEditsOrStopWhenTheyAreRefuse
          [this] {
              press(QPoint(300, 240), Qt::RightButton);
              release(QPoint(300, 240), Qt::RightButton);
-             popupItem("TraeralFrente1")->trigger();
+             popupItem(MainWindowNames::kBringToFrontItem)->trigger();
          }},
         {"delete after right-clicking the other object",
          [this] {
              press(QPoint(500, 240), Qt::RightButton);
              release(QPoint(500, 240), Qt::RightButton);
-             popupItem("Borrar1")->trigger();
+             popupItem(MainWindowNames::kDeleteObjectItem)->trigger();
          }},
-        {"next plan", [this] { control<QToolButton>("SpeedButtonMapNext")->click(); }},
+        {"next plan", [this] { control<QToolButton>(MainWindowNames::kNextPlanButton)->click(); }},
         {"placing", [this] { placeIcon("tv_on"); }},
     };
     for (const auto& c : commands) {
@@ -440,7 +441,7 @@ TEST_F(MainWindowCanvasTest, AClickedObjectIsShownInThePropertyPanel)
     onOff->Top = 220;
     onOff->objectLabel = QStringLiteral("Pasillo");
     state().objects[0] = std::move(onOff);
-    EXPECT_TRUE(control<QWidget>("PanelPropiedades")->isVisible());
+    EXPECT_TRUE(control<QWidget>(MainWindowNames::kPropertyColumn)->isVisible());
 
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
@@ -452,7 +453,7 @@ TEST_F(MainWindowCanvasTest, AClickedObjectIsShownInThePropertyPanel)
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Entrada"));
     asker->files = {QString()};
-    main->findChild<QAction*>("Guardar1")->trigger();
+    main->findChild<QAction*>(MainWindowNames::kSaveItem)->trigger();
     EXPECT_EQ(state().objects[0]->objectLabel, "Entrada");
 }
 
@@ -527,7 +528,7 @@ TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
 
     asker->answers = {QMessageBox::Yes};
     asker->files = {work.filePath("never.dknx")};
-    menuItem("Nuevo1")->trigger();
+    menuItem(MainWindowNames::kNewItem)->trigger();
     EXPECT_TRUE(asker->saveSuffixes.isEmpty()) << "nothing is saved over a refused edit";
     EXPECT_FALSE(QFile::exists(work.filePath("never.dknx")));
     EXPECT_EQ(state().objects.size(), 1u) << "and New stops";
@@ -549,13 +550,13 @@ TEST_F(MainWindowCanvasTest, DumpOfANeverSavedProjectAsksForTheSaveFirst)
     ASSERT_EQ(state().selectedObject, 0);
     QTest::keyClicks(control<QLineEdit>(PropertyPanelNames::rowAddress(3)), QStringLiteral("4/5/"));  // not an address
 
-    control<QToolButton>("SpeedButtonFTP")->click();
+    control<QToolButton>(MainWindowNames::kTransferButton)->click();
     EXPECT_NE(messageBox(MainWindowNames::kProjectNotSavedMessage), nullptr);
     EXPECT_EQ(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
     EXPECT_FALSE(windows().transferWindow->isVisible());
 
     state().projectFilePath = work.filePath("saved.dknx");
-    control<QToolButton>("SpeedButtonFTP")->click();
+    control<QToolButton>(MainWindowNames::kTransferButton)->click();
     EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
     EXPECT_FALSE(windows().transferWindow->isVisible());
 }
@@ -564,23 +565,23 @@ TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)
 {
     startPlanProject();
     state().clearModified();
-    control<QToolButton>("SpeedButtonMapNext")->click();
+    control<QToolButton>(MainWindowNames::kNextPlanButton)->click();
     EXPECT_EQ(editor().currentPlan, 1);
-    EXPECT_EQ(control<QComboBox>("ComboBoxPlano")->currentIndex(), 1);
-    EXPECT_TRUE(control<QWidget>("EmptyPlanHint")->isVisible()) << "plan 1 has no picture";
-    auto* plans = control<QComboBox>("ComboBoxPlano");
+    EXPECT_EQ(control<QComboBox>(MainWindowNames::kPlanChooser)->currentIndex(), 1);
+    EXPECT_TRUE(control<QWidget>(MainWindowNames::kEmptyPlanHint)->isVisible()) << "plan 1 has no picture";
+    auto* plans = control<QComboBox>(MainWindowNames::kPlanChooser);
     plans->setCurrentIndex(7);
     emit plans->activated(7);
     EXPECT_EQ(editor().currentPlan, 7);
-    control<QToolButton>("SpeedButtonMapPrevious")->click();
+    control<QToolButton>(MainWindowNames::kPreviousPlanButton)->click();
     EXPECT_EQ(editor().currentPlan, 6);
     plans->setCurrentIndex(0);
     emit plans->activated(0);
     EXPECT_EQ(canvas()->size(), QSize(800, 480));
-    control<QToolButton>("SpeedButtonMapPrevious")->click();
+    control<QToolButton>(MainWindowNames::kPreviousPlanButton)->click();
     EXPECT_EQ(editor().currentPlan, 0);
-    control<QCheckBox>("CheckBoxGrid")->click();
-    control<QCheckBox>("CheckBoxGrid")->click();
+    control<QCheckBox>(MainWindowNames::kGridCheck)->click();
+    control<QCheckBox>(MainWindowNames::kGridCheck)->click();
     EXPECT_FALSE(state().isModified());
 }
 
@@ -591,26 +592,26 @@ TEST_F(MainWindowCanvasTest, DeletingAPlanAsksFirst)
     state().clearModified();
 
     asker->answers = {QMessageBox::No};
-    control<QToolButton>("SpeedButtonMapDelete")->click();
+    control<QToolButton>(MainWindowNames::kDeletePlanButton)->click();
     ASSERT_EQ(asker->questions.size(), 1u);
     EXPECT_EQ(asker->questions[0].buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(state().objects.size(), 1u);
     EXPECT_FALSE(state().isModified());
 
     asker->answers = {QMessageBox::Yes};
-    control<QToolButton>("SpeedButtonMapDelete")->click();
+    control<QToolButton>(MainWindowNames::kDeletePlanButton)->click();
     EXPECT_TRUE(state().objects.empty());
     EXPECT_TRUE(state().planImagePaths[0].isEmpty());
     EXPECT_TRUE(state().isModified());
-    EXPECT_TRUE(control<QWidget>("EmptyPlanHint")->isVisible());
+    EXPECT_TRUE(control<QWidget>(MainWindowNames::kEmptyPlanHint)->isVisible());
 }
 
 TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
 {
     chooseKind("lumiq");
     EXPECT_EQ(canvas()->size(), QSize(272, 480));
-    control<QPushButton>("LabelEstandar")->click();
-    EXPECT_FALSE(control<QWidget>("LabelIconosImportados")->isVisible());
+    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
+    EXPECT_FALSE(control<QWidget>(IconPaletteNames::kImportedHeading)->isVisible());
 
     placeIcon("lighton");
     ASSERT_EQ(state().objects.size(), 2u) << "the first key brings the status-bar thermostat";
@@ -636,8 +637,8 @@ TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
     EXPECT_EQ(state().selectedObject, 0);
     EXPECT_TRUE(editor().statusBarSelected);
     main->prepareObjectPopupMenu();
-    EXPECT_FALSE(popupItem("Copiar1")->isVisible());
-    EXPECT_TRUE(popupItem("Mo1")->isVisible());
+    EXPECT_FALSE(popupItem(MainWindowNames::kCopyObjectItem)->isVisible());
+    EXPECT_TRUE(popupItem(MainWindowNames::kSwapKeyUpItem)->isVisible());
     main->deleteSelectedObject();
     ASSERT_EQ(state().objects.size(), 9u);
     EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
@@ -646,12 +647,12 @@ TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
     click(QPoint(71, 150));  // column 0, row 1
     ASSERT_EQ(state().selectedObject, 3);
     main->prepareObjectPopupMenu();
-    popupItem("Borrar1")->trigger();
+    popupItem(MainWindowNames::kDeleteObjectItem)->trigger();
     EXPECT_EQ(state().objects.size(), 8u);
     EXPECT_EQ(position(3), QPoint(0, 1)) << "the next key moved back one cell";
 
     // The next page has room again.
-    control<QToolButton>("SpeedButtonMapNext")->click();
+    control<QToolButton>(MainWindowNames::kNextPlanButton)->click();
     EXPECT_EQ(editor().currentPlan, 1);
     placeIcon("lighton");
     EXPECT_EQ(state().objects.back()->planIndex, 1);
@@ -673,12 +674,13 @@ TEST_F(MainWindowCanvasTest, ImportedIconsJoinThePaletteAndArePlaced)
         picture.save(work.filePath(QStringLiteral("icons/") + QLatin1String(name)), "BMP");
     }
     asker->files = {work.filePath("icons")};
-    menuItem("Importariconos1")->trigger();
+    menuItem(MainWindowNames::kImportIconsItem)->trigger();
     ASSERT_EQ(state().importedIcons.size(), 2u);
 
-    control<QPushButton>("LabelIconosImportados")->click();
-    EXPECT_TRUE(control<QWidget>("PanelIconosImportados")->isVisible());
-    EXPECT_FALSE(control<QWidget>("PanelEstandar")->isVisible()) << "one category open at a time";
+    control<QPushButton>(IconPaletteNames::kImportedHeading)->click();
+    EXPECT_TRUE(control<QWidget>(IconPaletteNames::kImportedPanel)->isVisible());
+    EXPECT_FALSE(control<QWidget>(IconPaletteNames::kStandardPanel)->isVisible())
+        << "one category open at a time";
     auto* on = control<QToolButton>("ImportedIcon1");
     ASSERT_NE(on, nullptr);
     EXPECT_EQ(on->property("Tag").toInt(), 1001);
@@ -686,7 +688,7 @@ TEST_F(MainWindowCanvasTest, ImportedIconsJoinThePaletteAndArePlaced)
     ASSERT_EQ(state().objects.size(), 1u);
     EXPECT_EQ(state().objects[0]->iconNumber, 1001);
 
-    menuItem("Borrariconos1")->trigger();
+    menuItem(MainWindowNames::kRemoveAllIconsItem)->trigger();
     EXPECT_TRUE(state().importedIcons.empty());
     EXPECT_EQ(main->findChild<QToolButton*>("ImportedIcon0"), nullptr);
     EXPECT_EQ(state().objects.size(), 1u) << "placed objects keep their icons";
@@ -695,7 +697,7 @@ TEST_F(MainWindowCanvasTest, ImportedIconsJoinThePaletteAndArePlaced)
 TEST_F(MainWindowCanvasTest, PaletteHeadingsOpenOneCategoryAtATime)
 {
     chooseKind("plan");
-    auto* standard = control<QPushButton>("LabelEstandar");
+    auto* standard = control<QPushButton>(IconPaletteNames::kStandardHeading);
     auto* scenes = control<QPushButton>("LabelEscenas");
     EXPECT_EQ(standard->text(), "+ " + translate("estándar"));
     standard->click();
@@ -703,7 +705,7 @@ TEST_F(MainWindowCanvasTest, PaletteHeadingsOpenOneCategoryAtATime)
     EXPECT_EQ(editor().openPaletteCategory, 0);
     scenes->click();
     EXPECT_EQ(editor().openPaletteCategory, 4);
-    EXPECT_FALSE(control<QWidget>("PanelEstandar")->isVisible());
+    EXPECT_FALSE(control<QWidget>(IconPaletteNames::kStandardPanel)->isVisible());
     EXPECT_TRUE(control<QWidget>("PanelEscenas")->isVisible());
     EXPECT_EQ(standard->text(), "+ " + translate("estándar"));
     scenes->click();
@@ -712,13 +714,13 @@ TEST_F(MainWindowCanvasTest, PaletteHeadingsOpenOneCategoryAtATime)
     // After a language switch the open section's heading still says it is open,
     // and the next click closes it.
     standard->click();
-    menuItem("Ingls1")->trigger();
+    menuItem(MainWindowNames::kEnglishItem)->trigger();
     EXPECT_EQ(standard->text(), "- " + translateTo("estándar", 1));
-    EXPECT_TRUE(control<QWidget>("PanelEstandar")->isVisible());
+    EXPECT_TRUE(control<QWidget>(IconPaletteNames::kStandardPanel)->isVisible());
     standard->click();
     EXPECT_EQ(editor().openPaletteCategory, -1);
     EXPECT_EQ(standard->text(), "+ " + translateTo("estándar", 1));
-    EXPECT_FALSE(control<QWidget>("PanelEstandar")->isVisible());
+    EXPECT_FALSE(control<QWidget>(IconPaletteNames::kStandardPanel)->isVisible());
     // The 98 stock icons, each named after its bitmap with its number as Tag.
     EXPECT_EQ(control<QToolButton>("scene_9")->property("Tag").toInt(), 74);
     EXPECT_EQ(control<QToolButton>("protection_off")->property("Tag").toInt(), 94);
@@ -746,7 +748,7 @@ TEST_F(MainWindowFileTest, SavedObjectsComeBackWhenTheFileIsOpened)
     const QString typed = work.filePath("house");  // no extension typed
 
     asker->files = {typed};
-    control<QToolButton>("SpeedButtonSaveAs")->click();
+    control<QToolButton>(MainWindowNames::kSaveAsButton)->click();
     const QString saved = typed + ".dknx";
     EXPECT_EQ(state().projectFilePath, saved);
     EXPECT_TRUE(QFile::exists(saved));
@@ -757,7 +759,7 @@ TEST_F(MainWindowFileTest, SavedObjectsComeBackWhenTheFileIsOpened)
     chooseKind("lumiq");
     EXPECT_TRUE(asker->questions.empty());
     asker->files = {saved};
-    menuItem("Abrir1")->trigger();
+    menuItem(MainWindowNames::kOpenItem)->trigger();
     EXPECT_TRUE(asker->questions.empty());
     ASSERT_EQ(state().objects.size(), 2u);
     EXPECT_EQ(state().lumiqProject, 0);
@@ -770,14 +772,14 @@ TEST_F(MainWindowFileTest, SavedObjectsComeBackWhenTheFileIsOpened)
     EXPECT_EQ(state().selectedObject, -1);
     EXPECT_FALSE(state().isModified());
     EXPECT_EQ(main->windowTitle(), "QiVO KNX (" + saved + ")");
-    EXPECT_TRUE(menuItem("Ulka1")->isChecked());
+    EXPECT_TRUE(menuItem(MainWindowNames::kPlanPanelKindItem)->isChecked());
 
     // A modified saved project: Yes saves in place and Open goes on.
     drag(centreOf(0), QPoint(500, 300));
     ASSERT_TRUE(state().isModified());
     asker->answers = {QMessageBox::Yes};
     asker->files = {saved};
-    menuItem("Abrir1")->trigger();
+    menuItem(MainWindowNames::kOpenItem)->trigger();
     EXPECT_EQ(asker->questions.size(), 1u);
     EXPECT_EQ(position(0), QPoint(480, 280)) << "the change was saved before the file was opened again";
     EXPECT_FALSE(state().isModified());
@@ -786,7 +788,7 @@ TEST_F(MainWindowFileTest, SavedObjectsComeBackWhenTheFileIsOpened)
 TEST_F(MainWindowFileTest, OpenSetsTheGridControlsFromTheFile)
 {
     startPlanProject();
-    auto* step = control<QComboBox>("ComboBoxGrid");
+    auto* step = control<QComboBox>(MainWindowNames::kGridStepChooser);
     for (const auto& [size, shown] : {std::pair{30, QStringLiteral("30")}, std::pair{25, QStringLiteral("30")}}) {
         state().gridSize = size;
         state().gridEnabled = true;
@@ -798,8 +800,8 @@ TEST_F(MainWindowFileTest, OpenSetsTheGridControlsFromTheFile)
         asker->files = {path};
         ASSERT_TRUE(main->openProject());
         EXPECT_EQ(state().gridSize, size);
-        EXPECT_TRUE(control<QCheckBox>("CheckBoxGrid")->isChecked());
-        EXPECT_TRUE(control<QWidget>("PanelGrid")->isVisible());
+        EXPECT_TRUE(control<QCheckBox>(MainWindowNames::kGridCheck)->isChecked());
+        EXPECT_TRUE(control<QWidget>(MainWindowNames::kGridStepPanel)->isVisible());
         EXPECT_EQ(step->currentText(), shown) << "a step the list lacks keeps the list as it was";
     }
 }
@@ -813,7 +815,7 @@ TEST_F(MainWindowFileTest, OpeningADoorPhoneProjectAsksForPlansOrRooms)
 
     chooseKind("plan");
     asker->files = {work.filePath("door.dknx")};
-    menuItem("Abrir1")->trigger();
+    menuItem(MainWindowNames::kOpenItem)->trigger();
     SelectPlansRoomsWindow* dialog = windows().selectPlansRoomsWindow;
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(canvas()->isVisible());
@@ -863,7 +865,7 @@ TEST_F(MainWindowFileTest, AProjectThatCannotBeOpenedLeavesTheOneOnScreen)
     broken.close();
 
     asker->files = {broken.fileName()};
-    menuItem("Abrir1")->trigger();
+    menuItem(MainWindowNames::kOpenItem)->trigger();
     EXPECT_NE(messageBox(kErrorMessageBoxName), nullptr);
     EXPECT_EQ(state().objects.size(), 1u);
     EXPECT_EQ(state().projectFilePath, work.filePath("current.dknx"));
@@ -884,7 +886,7 @@ TEST_F(MainWindowFileTest, TheStartupProjectOpensWithoutDialogs)
     ASSERT_EQ(second.state().objects.size(), 1u);
     EXPECT_FALSE(second.state().isModified());
     EXPECT_FALSE(form->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
-    EXPECT_EQ(form->findChild<PlanCanvas*>("ImagePrincipal")->size(), QSize(800, 480));
+    EXPECT_EQ(form->findChild<PlanCanvas*>(MainWindowNames::kCanvas)->size(), QSize(800, 480));
 }
 
 TEST_F(MainWindowFileTest, ADoorPhoneProjectNamedAtStartupKeepsItsKind)
@@ -950,11 +952,12 @@ TEST_F(MainWindowCanvasTest, ThePlanKeepsItsPlaceOnScreenWhenThePropertyPanelOpe
     QApplication::processEvents();
     const QPoint planPoint(400, 240);
     const QPoint before = canvas()->mapToGlobal(planPoint);
-    ASSERT_LT(control<QWidget>("ScrollBoxPrincipal")->width() - canvas()->width(), 2 * canvas()->x() + 2)
+    ASSERT_LT(control<QWidget>(MainWindowNames::kCanvasScroll)->width() - canvas()->width(),
+              2 * canvas()->x() + 2)
         << "the plan is centred";
     // Each kind in turn comes to the top and is clicked (the panel opens for
     // it), then the empty floor is clicked (the panel closes); in English too.
-    for (const char* language : {"Espaol1", "Ingls1"}) {
+    for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         menuItem(language)->trigger();
         QApplication::processEvents();
         for (std::size_t round = 0; round < state().objects.size(); ++round) {

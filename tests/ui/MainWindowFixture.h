@@ -15,6 +15,7 @@
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
+#include "ui/editor/IconPaletteNames.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/MainWindowNames.h"
 #include "ui/editor/SelectProjectWindow.h"
@@ -89,7 +90,7 @@ protected:
     bool dumpToPanel(quint16 port, int timeoutMs = 60000)
     {
         TransferWindow* transfer = windows().transferWindow;
-        control<QToolButton>("SpeedButtonFTP")->click();
+        control<QToolButton>(MainWindowNames::kTransferButton)->click();
         if (!transfer->isVisible())
             return false;
         transfer->setPanelPort(port);
@@ -108,7 +109,7 @@ protected:
     {
         const QString path = work.filePath(QLatin1String(name));
         asker->files.push_back(path);
-        control<QToolButton>("SpeedButtonSaveAs")->click();
+        control<QToolButton>(MainWindowNames::kSaveAsButton)->click();
         return path;
     }
 
@@ -162,7 +163,7 @@ protected:
     void loadPlanPicture(const QString& path)
     {
         asker->files.push_back(path);
-        control<QToolButton>("SpeedButtonMapOpen")->click();
+        control<QToolButton>(MainWindowNames::kLoadPlanButton)->click();
     }
 
     // Clicks the palette icon `stem` (opening its category when needed).
@@ -176,7 +177,7 @@ protected:
     // Mouse events straight to the canvas, in canvas pixels.
     void mouse(QEvent::Type type, Qt::MouseButton button, QPoint point)
     {
-        QWidget* canvas = control<QWidget>("ImagePrincipal");
+        QWidget* canvas = control<QWidget>(MainWindowNames::kCanvas);
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, QPointF(point), canvas->mapToGlobal(QPointF(point)), button, held, Qt::NoModifier);
         QApplication::sendEvent(canvas, &event);

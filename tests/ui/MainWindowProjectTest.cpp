@@ -66,7 +66,7 @@ TEST_F(MainWindowProjectTest, NewResetsTheProjectAndAsksForTheKind)
     s.locationName = QStringLiteral("Madrid");
     s.selectedObject = 0;
 
-    control<QToolButton>("SpeedButtonNewProject")->click();
+    control<QToolButton>(MainWindowNames::kNewProjectButton)->click();
 
     EXPECT_TRUE(asker->questions.empty()) << "an unchanged project is not asked about";
     EXPECT_TRUE(s.objects.empty());
@@ -168,11 +168,11 @@ TEST_P(SaveQuestionTest, OnlyNoOrASuccessfulSaveLetsTheCommandGoOn)
     bool wentOn = false;
     switch (c.command) {
     case Command::New:
-        main->findChild<QAction*>("Nuevo1")->trigger();
+        main->findChild<QAction*>(MainWindowNames::kNewItem)->trigger();
         wentOn = state().objects.empty() && windows().selectProjectWindow->isVisible();
         break;
     case Command::Open:
-        main->findChild<QAction*>("Abrir1")->trigger();
+        main->findChild<QAction*>(MainWindowNames::kOpenItem)->trigger();
         wentOn = asker->files.empty();  // the open dialog took its answer
         break;
     case Command::Close:
@@ -180,7 +180,7 @@ TEST_P(SaveQuestionTest, OnlyNoOrASuccessfulSaveLetsTheCommandGoOn)
         EXPECT_EQ(main->isVisible(), !wentOn);
         break;
     case Command::Salir:
-        wentOn = runLoop([this] { main->findChild<QAction*>("Salir1")->trigger(); }) == 0;
+        wentOn = runLoop([this] { main->findChild<QAction*>(MainWindowNames::kQuitItem)->trigger(); }) == 0;
         break;
     }
 
@@ -219,7 +219,7 @@ TEST_F(MainWindowProjectTest, SaveOfANeverSavedProjectIsSaveAsProposingDknx)
 {
     makeModifiedProject();
     asker->files = {QString()};
-    control<QToolButton>("SpeedButtonSave")->click();
+    control<QToolButton>(MainWindowNames::kSaveButton)->click();
     EXPECT_EQ(asker->saveSuffixes, QStringList{"dknx"});
     EXPECT_TRUE(state().isModified()) << "a cancelled Save as saves nothing";
     EXPECT_TRUE(state().projectFilePath.isEmpty());
@@ -232,7 +232,7 @@ TEST_F(MainWindowProjectTest, FailedSaveKeepsTheProjectModifiedAndItsCaption)
     const QString path = unwritablePath();
     state().projectFilePath = path;
     const QString caption = main->windowTitle();
-    main->findChild<QAction*>("Guardar1")->trigger();
+    main->findChild<QAction*>(MainWindowNames::kSaveItem)->trigger();
     EXPECT_TRUE(state().isModified());
     EXPECT_EQ(state().projectFilePath, path);
     EXPECT_EQ(main->windowTitle(), caption);
@@ -274,26 +274,30 @@ TEST_P(ProjectKindTest, TheKindDecidesTheToolsOnOffer)
     const bool lumiq = k.lumiq == 1;
     const bool plan = !lumiq && !k.rooms;
     const auto shown = [this](const char* name) { return control<QWidget>(name)->isVisible(); };
-    for (const char* name : {"SpeedButtonMapOpen", "SpeedButtonMapDelete", "SpeedButtonMapNext",
-                             "SpeedButtonMapPrevious", "ComboBoxPlano"})
+    for (const char* name : {MainWindowNames::kLoadPlanButton, MainWindowNames::kDeletePlanButton,
+                             MainWindowNames::kNextPlanButton, MainWindowNames::kPreviousPlanButton,
+                             MainWindowNames::kPlanChooser})
         EXPECT_EQ(shown(name), !k.rooms) << name;
-    EXPECT_EQ(control<QComboBox>("ComboBoxPlano")->isEnabled(), plan);
-    EXPECT_EQ(shown("CheckBoxGrid"), plan);
-    for (const char* name : {"SpeedButtonAlarmas", "SpeedButtonIntrusion", "SpeedButtonSimulacionPresencia"})
+    EXPECT_EQ(control<QComboBox>(MainWindowNames::kPlanChooser)->isEnabled(), plan);
+    EXPECT_EQ(shown(MainWindowNames::kGridCheck), plan);
+    for (const char* name : {MainWindowNames::kTechnicalAlarmsButton, MainWindowNames::kIntrusionButton,
+                             MainWindowNames::kPresenceSimulationButton})
         EXPECT_EQ(shown(name), plan) << name;
-    EXPECT_EQ(shown("SpeedButtonSalPanConf"), !lumiq);
-    for (const char* name : {"SpeedButtonSuperUser", "SpeedButtonDefaultAction", "SpeedButtonPalette"})
+    EXPECT_EQ(shown(MainWindowNames::kScreenSaverButton), !lumiq);
+    for (const char* name : {MainWindowNames::kGeneralSettingsButton, MainWindowNames::kDefaultActionButton,
+                             MainWindowNames::kThemeButton})
         EXPECT_EQ(shown(name), lumiq) << name;
-    EXPECT_EQ(shown("LabelIconosImportados"), !lumiq);
-    EXPECT_EQ(shown("Image8"), k.rooms);
-    EXPECT_EQ(menuItem("Ulka1")->isChecked(), !lumiq);
-    EXPECT_EQ(menuItem("Botonera1")->isChecked(), lumiq);
-    for (const char* name : {"Intrusin1", "Simulacindepresencia1", "Geolocalizacin1", "Temporizaciones1",
-                             "Restaurariconos1", "Borrariconos1"})
+    EXPECT_EQ(shown(IconPaletteNames::kImportedHeading), !lumiq);
+    EXPECT_EQ(shown(MainWindowNames::kRoomsBackground), k.rooms);
+    EXPECT_EQ(menuItem(MainWindowNames::kPlanPanelKindItem)->isChecked(), !lumiq);
+    EXPECT_EQ(menuItem(MainWindowNames::kLumiqKindItem)->isChecked(), lumiq);
+    for (const char* name : {MainWindowNames::kIntrusionItem, MainWindowNames::kPresenceSimulationItem,
+                             MainWindowNames::kLocationItem, MainWindowNames::kTimingsItem,
+                             MainWindowNames::kRemoveIconItem, MainWindowNames::kRemoveAllIconsItem})
         EXPECT_EQ(menuItem(name)->isVisible(), !lumiq) << name;
-    EXPECT_EQ(menuItem("Importaricono1")->text(),
+    EXPECT_EQ(menuItem(MainWindowNames::kImportIconItem)->text(),
               translate(lumiq ? "Importar tema de apariencia" : "Importar Icono"));
-    EXPECT_EQ(menuItem("Importariconos1")->text(),
+    EXPECT_EQ(menuItem(MainWindowNames::kImportIconsItem)->text(),
               translate(lumiq ? "Exportar tema de apariencia" : "Importar Iconos"));
     EXPECT_EQ(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive(), lumiq);
 }
@@ -314,17 +318,17 @@ TEST_F(MainWindowProjectTest, BotoneraOnAPlanProjectAsksThenStartsAnEmptyLumiqPr
     state().currentTheme = 2;
 
     asker->answers = {QMessageBox::Cancel};
-    menuItem("Botonera1")->trigger();
+    menuItem(MainWindowNames::kLumiqKindItem)->trigger();
     ASSERT_EQ(asker->questions.size(), 1u);
     EXPECT_EQ(asker->questions[0].text, QStringLiteral("¿Desea cambiar el tipo de proyecto a Lumiq?"));
     EXPECT_EQ(asker->questions[0].buttons, QMessageBox::Yes | QMessageBox::Cancel);
     EXPECT_EQ(state().lumiqProject, 0) << "Cancel changes nothing";
     EXPECT_EQ(state().objects.size(), 1u);
-    EXPECT_TRUE(menuItem("Ulka1")->isChecked());
-    EXPECT_FALSE(menuItem("Botonera1")->isChecked());
+    EXPECT_TRUE(menuItem(MainWindowNames::kPlanPanelKindItem)->isChecked());
+    EXPECT_FALSE(menuItem(MainWindowNames::kLumiqKindItem)->isChecked());
 
     asker->answers = {QMessageBox::Yes};
-    menuItem("Botonera1")->trigger();
+    menuItem(MainWindowNames::kLumiqKindItem)->trigger();
     EXPECT_EQ(state().lumiqProject, 1);
     ASSERT_EQ(state().objects.size(), 1u);
     auto* thermostat = dynamic_cast<ObjetoTermostato*>(state().objects[0].get());
@@ -341,7 +345,7 @@ TEST_F(MainWindowProjectTest, BotoneraOnAPlanProjectAsksThenStartsAnEmptyLumiqPr
 
     // Again on a Lumiq project: no question, objects kept.
     asker->questions.clear();
-    menuItem("Botonera1")->trigger();
+    menuItem(MainWindowNames::kLumiqKindItem)->trigger();
     EXPECT_TRUE(asker->questions.empty());
     EXPECT_EQ(state().objects.size(), 1u);
 }
@@ -355,7 +359,7 @@ TEST_F(MainWindowProjectTest, VornaOnALumiqProjectAsksThenEmptiesItKeepingThePla
     state().planImagePaths[1] = QStringLiteral("p.jpg");
 
     asker->answers = {QMessageBox::Yes};
-    menuItem("Ulka1")->trigger();
+    menuItem(MainWindowNames::kPlanPanelKindItem)->trigger();
     ASSERT_EQ(asker->questions.size(), 1u);
     EXPECT_EQ(asker->questions[0].text, QStringLiteral("¿Desea cambiar el tipo de proyecto a VORNA/KABRIX/YATU?"));
     EXPECT_EQ(state().lumiqProject, 0);
@@ -370,11 +374,11 @@ TEST_F(MainWindowProjectTest, VornaOnADoorPhoneRoomsProjectKeepsItsObjectsWithou
     chooseKind("rooms");
     makeModifiedProject();
     state().clearModified();
-    menuItem("Ulka1")->trigger();
+    menuItem(MainWindowNames::kPlanPanelKindItem)->trigger();
     EXPECT_TRUE(asker->questions.empty());
     EXPECT_EQ(state().objects.size(), 1u);
     EXPECT_FALSE(state().yatuProject);
-    EXPECT_FALSE(control<QWidget>("Image8")->isVisible());
+    EXPECT_FALSE(control<QWidget>(MainWindowNames::kRoomsBackground)->isVisible());
     EXPECT_TRUE(state().isModified()) << "the project's kind changed";
 }
 
@@ -385,7 +389,7 @@ TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNo
     state().clearModified();
     state().planImagePaths[2] = QStringLiteral("room2.jpg");
     asker->answers = {QMessageBox::Cancel};
-    menuItem("Botonera1")->trigger();
+    menuItem(MainWindowNames::kLumiqKindItem)->trigger();
     ASSERT_EQ(asker->questions.size(), 1u);
     EXPECT_EQ(asker->questions[0].text, QStringLiteral("¿Desea cambiar el tipo de proyecto a Lumiq?"));
     EXPECT_EQ(state().lumiqProject, 0);
@@ -394,12 +398,12 @@ TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNo
     EXPECT_EQ(state().objects.size(), 1u);
     EXPECT_EQ(state().planImagePaths[2], "room2.jpg");
     EXPECT_FALSE(state().isModified());
-    EXPECT_TRUE(control<QWidget>("Image8")->isVisible());
-    EXPECT_FALSE(control<QWidget>("ImagePrincipal")->isVisible());
-    EXPECT_FALSE(control<QWidget>("SpeedButtonMapOpen")->isVisible());
-    EXPECT_FALSE(control<QWidget>("SpeedButtonPalette")->isVisible());
-    EXPECT_TRUE(menuItem("Ulka1")->isChecked());
-    EXPECT_FALSE(menuItem("Botonera1")->isChecked());
+    EXPECT_TRUE(control<QWidget>(MainWindowNames::kRoomsBackground)->isVisible());
+    EXPECT_FALSE(control<QWidget>(MainWindowNames::kCanvas)->isVisible());
+    EXPECT_FALSE(control<QWidget>(MainWindowNames::kLoadPlanButton)->isVisible());
+    EXPECT_FALSE(control<QWidget>(MainWindowNames::kThemeButton)->isVisible());
+    EXPECT_TRUE(menuItem(MainWindowNames::kPlanPanelKindItem)->isChecked());
+    EXPECT_FALSE(menuItem(MainWindowNames::kLumiqKindItem)->isChecked());
     EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kClockTimer)->isActive());
 }
 
@@ -486,8 +490,8 @@ TEST_F(MainWindowProjectTest, OpenModeDialogSwitchesToTheDoorPhoneKind)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(state().yatuProject);
     EXPECT_TRUE(state().roomsMode);
-    EXPECT_TRUE(control<QWidget>("Image8")->isVisible());
-    EXPECT_FALSE(control<QWidget>("ImagePrincipal")->isVisible());
+    EXPECT_TRUE(control<QWidget>(MainWindowNames::kRoomsBackground)->isVisible());
+    EXPECT_FALSE(control<QWidget>(MainWindowNames::kCanvas)->isVisible());
 }
 
 // --- dump and the other windows ---
@@ -495,7 +499,7 @@ TEST_F(MainWindowProjectTest, OpenModeDialogSwitchesToTheDoorPhoneKind)
 TEST_F(MainWindowProjectTest, DumpIsRefusedUntilTheProjectHasAFile)
 {
     makeModifiedProject();
-    control<QToolButton>("SpeedButtonFTP")->click();
+    control<QToolButton>(MainWindowNames::kTransferButton)->click();
     QMessageBox* refusal = messageBox(MainWindowNames::kProjectNotSavedMessage);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de volcar el projecto"));
@@ -505,7 +509,7 @@ TEST_F(MainWindowProjectTest, DumpIsRefusedUntilTheProjectHasAFile)
 
     // Saved but changed since: the transfer window opens.
     state().projectFilePath = work.filePath("saved.dknx");
-    menuItem("ExportarInstaldat1")->trigger();
+    menuItem(MainWindowNames::kTransferItem)->trigger();
     EXPECT_TRUE(windows().transferWindow->isVisible());
     EXPECT_TRUE(windows().transferWindow->isModal());
 }
@@ -520,22 +524,34 @@ struct OpenerCase {
 TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
 {
     const OpenerCase cases[] = {
-        {"Alarmastcnicas1", [](const Windows& w) -> QWidget* { return w.alarmsWindow; }, true, true},
-        {"Intrusin1", [](const Windows& w) -> QWidget* { return w.intrusionWindow; }, true, true},
-        {"Simulacindepresencia1", [](const Windows& w) -> QWidget* { return w.presenceSimulationWindow; },
+        {MainWindowNames::kTechnicalAlarmsItem, [](const Windows& w) -> QWidget* { return w.alarmsWindow; },
          true, true},
-        {"DirfsicaUlka1", [](const Windows& w) -> QWidget* { return w.individualAddressWindow; }, false,
+        {MainWindowNames::kIntrusionItem, [](const Windows& w) -> QWidget* { return w.intrusionWindow; },
+         true, true},
+        {MainWindowNames::kPresenceSimulationItem,
+         [](const Windows& w) -> QWidget* { return w.presenceSimulationWindow; }, true, true},
+        {MainWindowNames::kIndividualAddressItem,
+         [](const Windows& w) -> QWidget* { return w.individualAddressWindow; }, false, true},
+        {MainWindowNames::kDateTimeItem, [](const Windows& w) -> QWidget* { return w.dateTimeWindow; }, false,
          true},
-        {"Fechayhora1", [](const Windows& w) -> QWidget* { return w.dateTimeWindow; }, false, true},
-        {"Geolocalizacin1", [](const Windows& w) -> QWidget* { return w.locationWindow; }, false, false},
-        {"Macros1", [](const Windows& w) -> QWidget* { return w.macrosWindow; }, false, true},
-        {"Temporizaciones1", [](const Windows& w) -> QWidget* { return w.timingsWindow; }, false, false},
-        {"Puertaslgicas1", [](const Windows& w) -> QWidget* { return w.logicGatesWindow; }, false, false},
-        {"Scripts1", [](const Windows& w) -> QWidget* { return w.scriptsWindow; }, false, true},
-        {"Filtrado1", [](const Windows& w) -> QWidget* { return w.busFilterWindow; }, false, true},
-        {"Polling1", [](const Windows& w) -> QWidget* { return w.pollingWindow; }, false, true},
-        {"Actualizar1", [](const Windows& w) -> QWidget* { return w.firmwareUpdateWindow; }, false, true},
-        {"Escritorio1", [](const Windows& w) -> QWidget* { return w.remoteDesktopWindow; }, false, true},
+        {MainWindowNames::kLocationItem, [](const Windows& w) -> QWidget* { return w.locationWindow; }, false,
+         false},
+        {MainWindowNames::kMacrosItem, [](const Windows& w) -> QWidget* { return w.macrosWindow; }, false,
+         true},
+        {MainWindowNames::kTimingsItem, [](const Windows& w) -> QWidget* { return w.timingsWindow; }, false,
+         false},
+        {MainWindowNames::kLogicGatesItem, [](const Windows& w) -> QWidget* { return w.logicGatesWindow; },
+         false, false},
+        {MainWindowNames::kScriptsItem, [](const Windows& w) -> QWidget* { return w.scriptsWindow; }, false,
+         true},
+        {MainWindowNames::kFilterItem, [](const Windows& w) -> QWidget* { return w.busFilterWindow; }, false,
+         true},
+        {MainWindowNames::kPollingItem, [](const Windows& w) -> QWidget* { return w.pollingWindow; }, false,
+         true},
+        {MainWindowNames::kFirmwareUpdateItem,
+         [](const Windows& w) -> QWidget* { return w.firmwareUpdateWindow; }, false, true},
+        {MainWindowNames::kRemoteDesktopItem,
+         [](const Windows& w) -> QWidget* { return w.remoteDesktopWindow; }, false, true},
     };
     for (const OpenerCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -560,7 +576,7 @@ TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
 
 TEST_F(MainWindowProjectTest, ScreenSaverNeedsASavedProject)
 {
-    control<QToolButton>("SpeedButtonSalPanConf")->click();
+    control<QToolButton>(MainWindowNames::kScreenSaverButton)->click();
     QMessageBox* refusal = messageBox(MainWindowNames::kProjectNotSavedMessage);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de configurar el salvapantallas"));
@@ -571,18 +587,18 @@ TEST_F(MainWindowProjectTest, ScreenSaverNeedsASavedProject)
 
 TEST_F(MainWindowProjectTest, LanguageItemsSwitchAndMarkTheMenu)
 {
-    menuItem("Ingls1")->trigger();
+    menuItem(MainWindowNames::kEnglishItem)->trigger();
     EXPECT_EQ(languageIndex(), 1);
-    EXPECT_EQ(control<QMenu>("Archivo1")->title(), translate("Archivo"));
-    EXPECT_EQ(menuItem("Guardar1")->text(), translate("Guardar"));
-    EXPECT_EQ(control<QToolButton>("SpeedButtonMapOpen")->toolTip(), translate("Cargar Plano"));
+    EXPECT_EQ(control<QMenu>(MainWindowNames::kFileMenu)->title(), translate("Archivo"));
+    EXPECT_EQ(menuItem(MainWindowNames::kSaveItem)->text(), translate("Guardar"));
+    EXPECT_EQ(control<QToolButton>(MainWindowNames::kLoadPlanButton)->toolTip(), translate("Cargar Plano"));
     EXPECT_TRUE(QFile::exists(appFolder.filePath("Config.xml"))) << "the choice is stored";
-    EXPECT_TRUE(menuItem("Ingls1")->isChecked());
-    EXPECT_FALSE(menuItem("Espaol1")->isChecked());
-    menuItem("Espaol1")->trigger();
+    EXPECT_TRUE(menuItem(MainWindowNames::kEnglishItem)->isChecked());
+    EXPECT_FALSE(menuItem(MainWindowNames::kSpanishItem)->isChecked());
+    menuItem(MainWindowNames::kSpanishItem)->trigger();
     EXPECT_EQ(languageIndex(), 0);
-    EXPECT_TRUE(menuItem("Espaol1")->isChecked());
-    EXPECT_FALSE(menuItem("Ingls1")->isChecked());
+    EXPECT_TRUE(menuItem(MainWindowNames::kSpanishItem)->isChecked());
+    EXPECT_FALSE(menuItem(MainWindowNames::kEnglishItem)->isChecked());
 }
 
 TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
@@ -605,7 +621,7 @@ TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
 TEST_F(MainWindowProjectTest, UserUpdateCheckReplacesTheAutomaticOne)
 {
     main->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->start();
-    menuItem("Buscaractualizacionespendientes1")->trigger();
+    menuItem(MainWindowNames::kCheckUpdatesItem)->trigger();
     EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->isActive());
     EXPECT_TRUE(windows().updateFinderWindow->isVisible());
 }
@@ -631,7 +647,7 @@ TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInFo
     EXPECT_EQ(state().objects.size(), 1u);
 
     asker->answers = {QMessageBox::Yes};
-    menuItem("Botonera1")->trigger();
+    menuItem(MainWindowNames::kLumiqKindItem)->trigger();
     EXPECT_EQ(asker->questions.size(), 2u);
     ASSERT_EQ(state().objects.size(), 1u);
     EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);

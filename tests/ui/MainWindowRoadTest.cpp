@@ -41,7 +41,7 @@ protected:
     {
         chooseKind("plan");
         loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
-        control<QPushButton>("LabelEstandar")->click();
+        control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
         placeIcon("lighton");
         ASSERT_EQ(state().objects.size(), 1u);
     }
@@ -121,7 +121,7 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
     chooseKind("plan");
     ASSERT_TRUE(state().objects.empty());
     asker->files.push_back(path);
-    control<QToolButton>("SpeedButtonOpenProject")->click();
+    control<QToolButton>(MainWindowNames::kOpenProjectButton)->click();
     EXPECT_EQ(state().projectFilePath, path);
 
     ASSERT_EQ(state().objects.size(), 1u);
@@ -259,7 +259,7 @@ TEST_F(MainWindowRoadTest, EditsThePanelRefusesStopTheDump)
     saveAs("casa.dknx");
     typeInto(PropertyPanelNames::kActuationEdit, QStringLiteral("4/5/"));  // not an address yet
 
-    control<QToolButton>("SpeedButtonFTP")->click();
+    control<QToolButton>(MainWindowNames::kTransferButton)->click();
     EXPECT_FALSE(windows().transferWindow->isVisible()) << "nothing is sent past a refused edit";
     EXPECT_NE(messageBox(PropertyPanelNames::kRefusalMessage), nullptr) << "the panel says which field is wrong";
 }

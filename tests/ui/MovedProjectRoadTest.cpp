@@ -85,7 +85,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     chooseKind("lumiq");
     asker->files = {home.filePath("casa.dknx")};
     ASSERT_TRUE(main->saveProjectAs());
-    control<QToolButton>("SpeedButtonPalette")->click();
+    control<QToolButton>(MainWindowNames::kThemeButton)->click();
     ASSERT_TRUE(windows().paletteWindow->isVisible());
     loadPlanPicture(writePage(home, "fondo1.png", Qt::darkBlue));
     paletteButton(PaletteWindowNames::kNextThemeButton)->click();

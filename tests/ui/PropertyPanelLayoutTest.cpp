@@ -92,7 +92,7 @@ TEST_F(PropertyPanelLayout, EveryKindFitsInBothLanguages)
     PropertyPanel* panel = main->propertyPanel();
     ASSERT_NE(panel, nullptr);
     for (const int language : {0, 1}) {
-        menuItem(language == 0 ? "Espaol1" : "Ingls1")->trigger();
+        menuItem(language == 0 ? MainWindowNames::kSpanishItem : MainWindowNames::kEnglishItem)->trigger();
         for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador,
                          KindPulsador, KindCamara, KindColorPicker, KindGrafica}) {
             SCOPED_TRACE("language " + std::to_string(language) + ", kind " + std::to_string(kind));
@@ -107,7 +107,7 @@ TEST_F(PropertyPanelLayout, EveryKindFitsInBothLanguages)
             const QRect inside = panel->rect();
             // The column scrolls up and down, never sideways: every control lies
             // within the column's width.
-            QWidget* column = control<QScrollArea>("PanelPropiedades")->viewport();
+            QWidget* column = control<QScrollArea>(MainWindowNames::kPropertyColumn)->viewport();
             const int columnLeft = -panel->mapTo(column, QPoint(0, 0)).x();
             const int columnRight = columnLeft + column->width() - 1;
             for (QWidget* widget : panel->findChildren<QWidget*>()) {
@@ -137,7 +137,7 @@ TEST_F(PropertyPanelLayout, TheColumnIsDarkWithAnEdgeAndTheControlsKeepTheirColo
     main->resize(1280, 800);
     main->show();
     QApplication::processEvents();
-    auto* column = control<QWidget>("PanelPropiedades");
+    auto* column = control<QWidget>(MainWindowNames::kPropertyColumn);
     ASSERT_NE(column, nullptr);
     const QImage picture = column->grab().toImage();
     const int y = picture.height() - 20;  // below the last control
@@ -185,7 +185,7 @@ void expectWhole(QWidget* window, const QString& where)
 // next, in both languages.
 TEST_F(PropertyPanelLayout, TheIntrusionWindowIsWholeFromItsFirstOpening)
 {
-    for (const char* language : {"Espaol1", "Ingls1"}) {
+    for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         StartUp program({});
         program.start();
         MainWindow* form = program.windows().mainWindow;
@@ -193,7 +193,7 @@ TEST_F(PropertyPanelLayout, TheIntrusionWindowIsWholeFromItsFirstOpening)
         program.state().projectFilePath = work.filePath("alarma.dknx");
         QDialog* intrusion = program.windows().intrusionWindow;
         for (const char* opening : {"first", "second"}) {
-            form->findChild<QAction*>(QStringLiteral("Intrusin1"))->trigger();
+            form->findChild<QAction*>(QLatin1String(MainWindowNames::kIntrusionItem))->trigger();
             ASSERT_TRUE(intrusion->isVisible());
             QApplication::processEvents();
             expectWhole(intrusion, QStringLiteral("%1-%2-%3").arg(intrusion->objectName(), QLatin1String(language),
@@ -240,7 +240,7 @@ TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
 
     PanelDesignerWindow* designer = windows().panelDesignerWindow;
     for (const int language : {0, 1}) {
-        menuItem(language == 0 ? "Espaol1" : "Ingls1")->trigger();
+        menuItem(language == 0 ? MainWindowNames::kSpanishItem : MainWindowNames::kEnglishItem)->trigger();
         designer->show();
         QApplication::processEvents();
         expectWhole(designer, QStringLiteral("%1-%2-opening").arg(designer->objectName()).arg(language));
@@ -314,7 +314,9 @@ TEST_F(LocationWindowLayout, TheLocationWindowFitsOnFirstOpeningAndAfterAFailedS
         const QString name = language == 0 ? QStringLiteral("location-es") : QStringLiteral("location-en");
         LocationWindow* window = run.windows().locationWindow;
         ASSERT_NE(window, nullptr);
-        run.windows().mainWindow->findChild<QAction*>(QStringLiteral("Geolocalizacin1"))->trigger();
+        run.windows()
+            .mainWindow->findChild<QAction*>(QLatin1String(MainWindowNames::kLocationItem))
+            ->trigger();
         ASSERT_TRUE(window->isVisible());
         QApplication::processEvents();
         expectWholeAndNotSqueezed(window, name + QStringLiteral("-opened"));

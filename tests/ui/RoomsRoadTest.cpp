@@ -38,7 +38,7 @@ protected:
             windows().copyMoveRoomNodesWindow->close();
         LoopbackPanelFixture::TearDown();
     }
-    QTreeWidget* tree() { return control<QTreeWidget>("SelectedNodesTree"); }
+    QTreeWidget* tree() { return control<QTreeWidget>(MainWindowNames::kRoomTree); }
     QStringList nodes()
     {
         QStringList texts;
@@ -66,7 +66,7 @@ protected:
     }
     void typeRoomName(const QString& name)
     {
-        auto* edit = control<QLineEdit>("RoomName");
+        auto* edit = control<QLineEdit>(MainWindowNames::kRoomNameEdit);
         edit->setFocus();
         edit->selectAll();
         typeText(edit, name);
@@ -91,24 +91,25 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
     if (!projectFilesAvailable())
         GTEST_SKIP() << "this build writes no project files";
     chooseKind("rooms");
-    ASSERT_TRUE(control<QWidget>("SelectedNodesPanel")->isVisible());
+    ASSERT_TRUE(control<QWidget>(MainWindowNames::kRoomsPanel)->isVisible());
     state().clearModified();
 
     // Room 1 (index 0): a name, a picture, then a colour.
     typeRoomName(QStringLiteral("Cocina"));
     EXPECT_EQ(state().planNames[0], QStringLiteral("Cocina"));
     EXPECT_TRUE(state().isModified());
-    EXPECT_EQ(main->focusWidget(), control<QWidget>("RoomConfiguration"));  // Enter ended the editing
+    EXPECT_EQ(main->focusWidget(),
+              control<QWidget>(MainWindowNames::kRoomHeader));  // Enter ended the editing
     asker->files.push_back(writePicture("cocina.png", QSize(640, 400)));
-    control<QToolButton>("Image13")->click();
+    control<QToolButton>(MainWindowNames::kRoomPictureIcon)->click();
     EXPECT_TRUE(state().planImagePaths[0].endsWith(QStringLiteral("cocina.png")));
-    EXPECT_TRUE(control<QLabel>("RoomPreview")->isVisible());
+    EXPECT_TRUE(control<QLabel>(MainWindowNames::kRoomPreview)->isVisible());
     asker->files.push_back(writePicture("verde.png", QSize(64, 64)));
-    control<QToolButton>("Image12")->click();
+    control<QToolButton>(MainWindowNames::kRoomColourIcon)->click();
     EXPECT_TRUE(state().planImagePaths[0].endsWith(QStringLiteral("verde.png")));
 
     // Two objects, named in the property panel; the tree follows.
-    control<QPushButton>("LabelEstandar")->click();
+    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
     placeIcon("lighton");
     placeIcon("lighton");
     ASSERT_EQ(nodes().size(), 2);
@@ -121,13 +122,13 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
     EXPECT_EQ(nodes(), QStringList({QStringLiteral("Luz - Botón"), QStringLiteral("Enchufe - Botón")}));
 
     // Room 3 (index 2) is named Baño.
-    control<QToolButton>("Image9")->click();
-    control<QToolButton>("Image9")->click();
+    control<QToolButton>(MainWindowNames::kNextRoomButton)->click();
+    control<QToolButton>(MainWindowNames::kNextRoomButton)->click();
     typeRoomName(QStringLiteral("Baño"));
     asker->files.push_back(writePicture("azul.png", QSize(64, 64)));
-    control<QToolButton>("Image12")->click();
-    control<QToolButton>("PreviousArrow")->click();
-    control<QToolButton>("PreviousArrow")->click();
+    control<QToolButton>(MainWindowNames::kRoomColourIcon)->click();
+    control<QToolButton>(MainWindowNames::kPreviousRoomButton)->click();
+    control<QToolButton>(MainWindowNames::kPreviousRoomButton)->click();
     ASSERT_EQ(nodes().size(), 2);
 
     // With Luz selected, a right click on Enchufe and "Eliminar nodo" deletes Enchufe.
@@ -135,7 +136,7 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
     ASSERT_EQ(state().selectedObject, 0);
     clickNode(1, Qt::RightButton);
     EXPECT_EQ(state().selectedObject, 1);
-    menuItem("Eliminarnodo1")->trigger();
+    menuItem(MainWindowNames::kDeleteNodeItem)->trigger();
     ASSERT_EQ(state().objects.size(), 1u);
     EXPECT_EQ(nodes(), QStringList({QStringLiteral("Luz - Botón")}));
 
@@ -158,19 +159,19 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
     ASSERT_EQ(state().objects.size(), 2u);
     EXPECT_EQ(state().objects[1]->planIndex, 2);
     EXPECT_EQ(state().selectedObject, 0);
-    control<QToolButton>("Image9")->click();
-    control<QToolButton>("Image9")->click();
+    control<QToolButton>(MainWindowNames::kNextRoomButton)->click();
+    control<QToolButton>(MainWindowNames::kNextRoomButton)->click();
     EXPECT_EQ(nodes(), QStringList({QStringLiteral("Luz - Botón")}));
-    EXPECT_EQ(control<QLineEdit>("RoomName")->text(), QStringLiteral("Baño"));
+    EXPECT_EQ(control<QLineEdit>(MainWindowNames::kRoomNameEdit)->text(), QStringLiteral("Baño"));
 
     // Saved, a new project, opened again.
     const QString path = work.filePath(QStringLiteral("estancias.dknx"));
     asker->files.push_back(path);
-    control<QToolButton>("SpeedButtonSaveAs")->click();
+    control<QToolButton>(MainWindowNames::kSaveAsButton)->click();
     chooseKind("rooms");
     ASSERT_TRUE(state().objects.empty());
     asker->files.push_back(path);
-    control<QToolButton>("SpeedButtonOpenProject")->click();
+    control<QToolButton>(MainWindowNames::kOpenProjectButton)->click();
     ASSERT_EQ(state().projectFilePath, path);
     EXPECT_EQ(state().planNames[0], QStringLiteral("Cocina"));
     EXPECT_EQ(state().planNames[2], QStringLiteral("Baño"));
@@ -223,7 +224,7 @@ TEST_F(RoomsRoadTest, TheTreesCurrentNodeIsTheSelectedObjectHoweverItBecameCurre
         SCOPED_TRACE(c.name);
         state().clearModified();
         chooseKind("rooms");
-        control<QPushButton>("LabelEstandar")->click();
+        control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
         for (int i = 0; i < 3; ++i)
             placeIcon("lighton");
         ASSERT_EQ(state().objects.size(), 3u);
@@ -251,7 +252,7 @@ TEST_F(RoomsRoadTest, TheTreesCurrentNodeIsTheSelectedObjectHoweverItBecameCurre
 TEST_F(RoomsRoadTest, TheTreeStaysOnTheObjectWhoseEditsThePanelRefuses)
 {
     chooseKind("rooms");
-    control<QPushButton>("LabelEstandar")->click();
+    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
     placeIcon("lighton");
     placeIcon("lighton");
     clickNode(0);
@@ -332,14 +333,14 @@ TEST_F(RoomsRoadTest, TheRoomsPanelAndTheCopyDialogFitInBothLanguages)
 {
     chooseKind("rooms");
     typeRoomName(QStringLiteral("Cocina"));
-    control<QPushButton>("LabelEstandar")->click();
+    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
     placeIcon("lighton");
     clickNode(0);
     makeButton(QStringLiteral("Luz"));
-    for (const char* language : {"Espaol1", "Ingls1"}) {
+    for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         menuItem(language)->trigger();
         QApplication::processEvents();
-        expectNothingClipped(control<QWidget>("SelectedNodesPanel"), language);
+        expectNothingClipped(control<QWidget>(MainWindowNames::kRoomsPanel), language);
 
         clickNode(0);
         tree()->setFocus();

@@ -45,7 +45,7 @@ protected:
     }
     void openScripts()
     {
-        menuItem("Scripts1")->trigger();
+        menuItem(MainWindowNames::kScriptsItem)->trigger();
         ASSERT_TRUE(scripts()->isVisible());
     }
     void select(int position) { inScripts<QTreeWidget>(kTree)->setCurrentItem(scriptNode(position)); }
@@ -107,7 +107,7 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     chooseKind("plan");
     EXPECT_TRUE(state().Scripts.empty());
     asker->files.push_back(path);
-    control<QToolButton>("SpeedButtonOpenProject")->click();
+    control<QToolButton>(MainWindowNames::kOpenProjectButton)->click();
     ASSERT_EQ(state().projectFilePath, path);
     openScripts();
     EXPECT_EQ(inScripts<QTreeWidget>(kTree)->topLevelItem(0)->text(0), QStringLiteral("Scripts(3)"));

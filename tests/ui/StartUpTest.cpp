@@ -256,7 +256,7 @@ TEST_F(StartUpTest, SalirEndsTheLoopWithoutClosingTheWindow)
     StartUp startUp({});
     startUp.start();
     MainWindow* mainWindow = startUp.windows().mainWindow;
-    auto* salir = mainWindow->findChild<QAction*>("Salir1");
+    auto* salir = mainWindow->findChild<QAction*>(MainWindowNames::kQuitItem);
     ASSERT_NE(salir, nullptr);
     EXPECT_EQ(runLoop(startUp, [salir] { salir->trigger(); }), 0);
     EXPECT_TRUE(mainWindow->isVisible());
@@ -272,7 +272,7 @@ TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
     startUp.start();
     MainWindow* mainWindow = startUp.windows().mainWindow;
     AboutWindow* about = startUp.windows().aboutWindow;
-    auto* item = mainWindow->findChild<QAction*>("SobreQIVOKNX1");
+    auto* item = mainWindow->findChild<QAction*>(MainWindowNames::kAboutItem);
     ASSERT_NE(item, nullptr);
     item->trigger();
 

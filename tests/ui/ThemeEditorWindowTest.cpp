@@ -51,10 +51,10 @@ protected:
 TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
 {
     chooseKind("lumiq");
-    control<QPushButton>("LabelEstandar")->click();
+    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
     placeIcon("lighton");  // a key whose frame shows the theme
     state().clearModified();
-    control<QToolButton>("SpeedButtonPalette")->click();
+    control<QToolButton>(MainWindowNames::kThemeButton)->click();
     ASSERT_TRUE(palette()->isVisible());
     EXPECT_EQ(paletteControl<QLabel>(PaletteWindowNames::kThemeTitle)->text(), "Personalizado 1");
     EXPECT_FALSE(state().isModified()) << "showing the editor changes nothing";
@@ -126,10 +126,10 @@ TEST_F(ThemeEditorWindowTest, EditsTheCurrentThemeAndShowsItOnThePage)
 TEST_F(ThemeEditorWindowTest, EverySectionFitsInBothLanguages)
 {
     chooseKind("lumiq");
-    control<QToolButton>("SpeedButtonPalette")->click();
+    control<QToolButton>(MainWindowNames::kThemeButton)->click();
     ASSERT_TRUE(palette()->isVisible());
     const char* headers[] = {"LabelIconos", "LabelMarcoIconos", "LabelPanelInfo", "LabelRegulador", "LabelSwitch"};
-    for (const char* language : {"Espaol1", "Ingls1"}) {
+    for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         menuItem(language)->trigger();
         for (const char* header : headers) {
             clickHeader(header);

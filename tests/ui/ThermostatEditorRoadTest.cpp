@@ -131,7 +131,7 @@ protected:
     void startLumiqWithThermostatKey()
     {
         chooseKind("lumiq");
-        control<QPushButton>("LabelEstandar")->click();
+        control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
         placeIcon("lighton");
         ASSERT_EQ(state().objects.size(), 2u);
         click(QPoint(71, 45));
@@ -275,7 +275,7 @@ TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)
     ASSERT_TRUE(QFile::exists(path));
     chooseKind("plan");
     asker->files.push_back(path);
-    control<QToolButton>("SpeedButtonOpenProject")->click();
+    control<QToolButton>(MainWindowNames::kOpenProjectButton)->click();
     ASSERT_EQ(state().projectFilePath, path);
     expectStatusBarThermostat();
     expectByteRow();

@@ -19,5 +19,6 @@ inline constexpr const char* kPanels[] = {
 inline constexpr const char* kStandardHeading = kHeadings[0];
 inline constexpr const char* kStandardPanel = kPanels[0];
 inline constexpr const char* kImportedHeading = kHeadings[6];
+inline constexpr const char* kImportedPanel = kPanels[6];
 
 }  // namespace IconPaletteNames
