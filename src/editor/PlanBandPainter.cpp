@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -56,6 +58,82 @@ Bands sortIntoBands(const PlanBandPainter::Job& job, int count)
     return bands;
 }
 
+// `picture` (32-bit, one picture pixel per canvas pixel) at `at`, inside `lines`
+// only: an opaque picture's lines copied, or the opaque pixels of one whose
+// pixels are either opaque or clear. A painter blends such pixels to exactly
+// these values; the copy spares its set-up for every small picture.
+void stampPixels(uchar* bits, qsizetype stride, const QRect& lines, const QImage& picture, QPoint at, bool opaque)
+{
+    const QRect area = QRect(at, picture.size()) & lines;
+    if (area.isEmpty())
+        return;
+    const int width = area.width();
+    const int column = area.left() - at.x();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* to = reinterpret_cast<quint32*>(bits + y * stride) + area.left();
+        const auto* from = reinterpret_cast<const quint32*>(picture.constScanLine(y - at.y())) + column;
+        if (opaque) {
+            std::memcpy(to, from, std::size_t(width) * 4);
+            continue;
+        }
+        // Runs of opaque pixels are copied; clear ones leave the canvas untouched, not even read.
+        for (int x = 0; x < width;) {
+            while (x < width && qAlpha(from[x]) == 0)
+                ++x;
+            const int start = x;
+            while (x < width && qAlpha(from[x]) != 0)
+                ++x;
+            if (x > start)
+                std::memcpy(to + start, from + start, std::size_t(x - start) * 4);
+        }
+    }
+}
+
+// Whether the icon lands unscaled, with pixels a copy reproduces.
+bool stampsGlyph(const PlanDrawItem& item)
+{
+    return item.glyphOpaqueOrClear && item.glyph.format() == QImage::Format_ARGB32_Premultiplied
+           && item.glyph.size() == item.box.size() && item.glyph.devicePixelRatio() == 1.0;
+}
+
+bool stampsCell(const PlanDrawItem& item)
+{
+    return item.cellPicture.format() == QImage::Format_RGB32 && item.cellPicture.devicePixelRatio() == 1.0;
+}
+
+// A painter over the band's lines alone, sharing the canvas's pixels, made
+// when the first item needs one: the band's edges clip what it draws.
+class BandPainter {
+public:
+    BandPainter(const PlanBandPainter::Job& job, uchar* bits, int top, int bottom, bool text)
+        : job_(job), bits_(bits), top_(top), bottom_(bottom), text_(text)
+    {
+    }
+
+    QPainter& operator*()
+    {
+        if (!painter_) {
+            const qsizetype stride = job_.canvas->bytesPerLine();
+            view_ = QImage(bits_ + top_ * stride, job_.canvas->width(), bottom_ - top_, stride, QImage::Format_RGB32);
+            view_.setDotsPerMeterX(job_.canvas->dotsPerMeterX());
+            view_.setDotsPerMeterY(job_.canvas->dotsPerMeterY());
+            painter_.emplace(&view_);
+            if (text_)
+                painter_->setFont(job_.font);
+        }
+        return *painter_;
+    }
+
+private:
+    const PlanBandPainter::Job& job_;
+    uchar* bits_;
+    int top_;
+    int bottom_;
+    bool text_;
+    QImage view_;
+    std::optional<QPainter> painter_;
+};
+
 void paintBand(const PlanBandPainter::Job& job, const Bands& bands, int band, uchar* bits, const uchar* background)
 {
     const qsizetype stride = job.canvas->bytesPerLine();
@@ -74,28 +152,29 @@ void paintBand(const PlanBandPainter::Job& job, const Bands& bands, int band, uc
     const std::vector<int>& items = bands.items[std::size_t(band)];
     if (items.empty())
         return;
-    // A picture of the band's lines alone, sharing the canvas's pixels: its own
-    // painter, and the band's edges clip what is drawn.
-    QImage view(bits + top * stride, width, bottom - top, stride, QImage::Format_RGB32);
-    view.setDotsPerMeterX(job.canvas->dotsPerMeterX());
-    view.setDotsPerMeterY(job.canvas->dotsPerMeterY());
-    QPainter painter(&view);
-    if (bands.drawsText[std::size_t(band)])
-        painter.setFont(job.font);
+    // Pixels go straight onto the canvas and through the painter in list
+    // order: the raster painter writes at once, so later items cover earlier ones.
+    BandPainter painter(job, bits, top, bottom, bands.drawsText[std::size_t(band)]);
     const QPoint shift(0, -top);
     for (int index : items) {
         const PlanDrawItem& item = (*job.items)[std::size_t(index)];
-        if (!item.glyph.isNull())
-            painter.drawImage(item.box.translated(shift), item.glyph);
-        if (item.hasLabel) {
-            if (!item.cellPicture.isNull())
-                painter.drawImage(item.cell.topLeft() + shift, item.cellPicture);
+        if (!item.glyph.isNull()) {
+            if (stampsGlyph(item))
+                stampPixels(bits, stride, lines, item.glyph, item.box.topLeft(), false);
             else
-                CanvasDrawing::drawTextAt(painter, item.cell.topLeft() + shift, item.advance, item.text, Qt::black,
+                (*painter).drawImage(item.box.translated(shift), item.glyph);
+        }
+        if (item.hasLabel) {
+            if (!item.cellPicture.isNull() && stampsCell(item))
+                stampPixels(bits, stride, lines, item.cellPicture, item.cell.topLeft(), true);
+            else if (!item.cellPicture.isNull())
+                (*painter).drawImage(item.cell.topLeft() + shift, item.cellPicture);
+            else
+                CanvasDrawing::drawTextAt(*painter, item.cell.topLeft() + shift, item.advance, item.text, Qt::black,
                                           Qt::white);
         }
         if (item.selected)
-            CanvasDrawing::drawFrame(painter, item.box.translated(shift), job.selection, job.selectionPen);
+            CanvasDrawing::drawFrame(*painter, item.box.translated(shift), job.selection, job.selectionPen);
     }
 }
 

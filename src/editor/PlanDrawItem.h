@@ -9,6 +9,7 @@
 struct PlanDrawItem {
     QRect box;             // the object's rectangle: icon and selection frame
     QImage glyph;          // the icon with its transparent colour left out; null: none
+    bool glyphOpaqueOrClear = false;  // premultiplied, every pixel fully opaque or fully clear
     bool hasLabel = false;
     QRect cell;            // the label's white text cell
     QImage cellPicture;    // the cell as drawn; null: the text is drawn in place

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -195,10 +196,11 @@ void PlanRenderer::drawInBands(const std::vector<QRect>& restore, std::vector<QR
 {
     labels_.limitTo(cacheLimit());
     const std::vector<PlanDrawItem> items = drawItems(painted, bounded);
+    const std::vector<QRect> uncovered = withoutLabelCells(restore, items);
     PlanBandPainter::Job job;
     job.canvas = &editor_.canvas;
     job.background = &editor_.cleanBackground;
-    job.restore = &restore;
+    job.restore = &uncovered;
     job.gridStep = ground_ == Ground::Grid ? groundGridSize_ : 0;
     job.gridColour = ModelColor::toQColor(ModelColor::kGrid).rgb();
     job.items = &items;
@@ -206,6 +208,30 @@ void PlanRenderer::drawInBands(const std::vector<QRect>& restore, std::vector<QR
     job.selection = ModelColor::toQColor(ModelColor::kSelection);
     job.selectionPen = kSelectionPen;
     bands_.paint(job);
+}
+
+std::vector<QRect> PlanRenderer::withoutLabelCells(const std::vector<QRect>& restore,
+                                                   const std::vector<PlanDrawItem>& items) const
+{
+    // A label drawn from its picture covers its whole cell with opaque pixels:
+    // whatever the cell's area held before is painted over, so giving it its
+    // background back first is wasted, and on a repaint where the labels stay
+    // put that is every label's area read from the background again.
+    const auto order = [](const QRect& a, const QRect& b) {
+        return std::tuple(a.top(), a.left(), a.bottom(), a.right()) < std::tuple(b.top(), b.left(), b.bottom(), b.right());
+    };
+    std::vector<QRect> cells;
+    const QRect canvas = editor_.canvas.rect();
+    for (const PlanDrawItem& item : items)
+        if (item.hasLabel && !item.cellPicture.isNull())
+            cells.push_back(item.cell & canvas);
+    std::sort(cells.begin(), cells.end(), order);
+    std::vector<QRect> uncovered;
+    uncovered.reserve(restore.size());
+    for (const QRect& area : restore)
+        if (!std::binary_search(cells.begin(), cells.end(), area, order))
+            uncovered.push_back(area);
+    return uncovered;
 }
 
 bool PlanRenderer::canRepaintInBands() const
@@ -240,7 +266,9 @@ std::vector<PlanDrawItem> PlanRenderer::drawItems(std::vector<QRect>& painted, b
         item.reach = item.box.adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen);
         const QImage& glyph = object.glyph();
         if (!glyph.isNull() && !item.box.isEmpty()) {
-            item.glyph = cachedTransparentGlyph(glyph, cacheLimit());
+            const TransparentGlyph& transparent = cachedTransparentGlyph(glyph, cacheLimit());
+            item.glyph = transparent.picture;
+            item.glyphOpaqueOrClear = transparent.opaqueOrClear;
             paints(item.box);
         }
         if (!object.objectLabel.isEmpty()) {
@@ -472,7 +500,7 @@ void PlanRenderer::drawObject(QPainter& painter, const Objeto& object, bool sele
     const QRect box(object.Left, object.Top, object.Width, object.Height);
     const QImage& glyph = object.glyph();
     if (!glyph.isNull() && !box.isEmpty())
-        painter.drawImage(box, cachedTransparentGlyph(glyph, cacheLimit()));
+        painter.drawImage(box, cachedTransparentGlyph(glyph, cacheLimit()).picture);
     // Each label and frame right after its icon, so later objects cover them.
     if (!object.objectLabel.isEmpty()) {
         const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
@@ -505,7 +533,7 @@ void PlanRenderer::redrawLumiqKeys()
     }
 }
 
-const QImage& PlanRenderer::cachedTransparentGlyph(const QImage& glyph, qsizetype limit)
+const PlanRenderer::TransparentGlyph& PlanRenderer::cachedTransparentGlyph(const QImage& glyph, qsizetype limit)
 {
     const qint64 key = glyph.cacheKey();
     auto found = glyphCache_.constFind(key);
@@ -530,7 +558,7 @@ const QImage& PlanRenderer::cachedTransparentGlyph(const QImage& glyph, qsizetyp
     }
     if (opaqueOrClear)
         picture = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return *glyphCache_.insert(key, picture);
+    return *glyphCache_.insert(key, TransparentGlyph{std::move(picture), opaqueOrClear});
 }
 
 bool PlanRenderer::loadIconStrip()

@@ -90,6 +90,8 @@ private:
     // gets the areas they paint, `bounded` false when one reaches too far to list.
     std::vector<PlanDrawItem> drawItems(std::vector<QRect>& painted, bool& bounded);
     bool canRepaintInBands() const;
+    // `restore` but for the areas that a label cell of `items` covers whole.
+    std::vector<QRect> withoutLabelCells(const std::vector<QRect>& restore, const std::vector<PlanDrawItem>& items) const;
     // One object drawn straight onto the canvas (a drag step's clipped repaint).
     void drawObject(QPainter& painter, const Objeto& object, bool selected);
     // `restore` gets the background back, then with `grid` the grid lines are
@@ -102,7 +104,12 @@ private:
     void redrawLumiqKeys();
     // The picture of the file `stamp` names: the one offered for it, or decoded now.
     QImage decodedPicture(const PictureStamp& stamp, const QString& path);
-    const QImage& cachedTransparentGlyph(const QImage& glyph, qsizetype limit);
+    // The glyph with its transparent colour left out, kept by the glyph's cacheKey.
+    struct TransparentGlyph {
+        QImage picture;
+        bool opaqueOrClear = false;  // premultiplied, every pixel fully opaque or fully clear
+    };
+    const TransparentGlyph& cachedTransparentGlyph(const QImage& glyph, qsizetype limit);
     qsizetype cacheLimit() const;
 
     // The canvas is its ground plus what was painted in the listed areas, as long
@@ -114,7 +121,7 @@ private:
     ProjectState& state_;
     EditorState& editor_;
     LumiqPagePainter lumiq_;
-    QHash<qint64, QImage> glyphCache_;  // by the source glyph's cacheKey
+    QHash<qint64, TransparentGlyph> glyphCache_;  // by the source glyph's cacheKey
     QFont labelFont_;
     PlanLabelPictures labels_;
     bool tracking_ = false;
