@@ -394,7 +394,8 @@ bool MainWindow::roomsEventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (event->type() == QEvent::KeyPress && watched->objectName() == QLatin1String("LabeledEditNombre")) {
+    if (event->type() == QEvent::KeyPress &&
+        watched->objectName() == QLatin1String(PropertyPanelNames::kNameEdit)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             leaveNameField();
