@@ -12,12 +12,12 @@
 #include "i18n/LanguagePlan.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
+#include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
 #include "support/ScopedLanguage.h"
+#include "support/TransferDump.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/common/RuleOutcomeDisplay.h"
-#include "ui/device/TransferWindow.h"
-#include "ui/device/TransferWindowNames.h"
 #include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
@@ -39,20 +39,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
-
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 // Types `keys` one key at a time, as the user does; "\n" is the Return key
 // and letters outside ASCII arrive as the text of a key.
@@ -73,7 +64,7 @@ void type(QWidget* control, const QString& keys)
 // Replaces an edit's text by typing.
 void retype(QWidget* window, const char* name, const QString& keys)
 {
-    auto* edit = child<QLineEdit>(window, name);
+    auto* edit = findControl<QLineEdit>(window, name);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -82,7 +73,7 @@ void retype(QWidget* window, const char* name, const QString& keys)
 
 void click(QWidget* window, const char* name)
 {
-    child<QAbstractButton>(window, name)->click();
+    findControl<QAbstractButton>(window, name)->click();
 }
 
 // Boxes the windows show without blocking, by name.
@@ -144,7 +135,7 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
     DateTimeWindow window(state);
     window.open();
     EXPECT_FALSE(state.isModified());  // showing changes nothing
-    auto* combo = child<QComboBox>(&window, DateTimeWindowNames::kTimeActuationCombo);
+    auto* combo = findControl<QComboBox>(&window, DateTimeWindowNames::kTimeActuationCombo);
     EXPECT_EQ(combo->currentText(), QStringLiteral("Accionamiento Hora"));
     EXPECT_EQ(combo->count(), 2);  // the imported names, refilled at the showing
 
@@ -153,11 +144,11 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
     EXPECT_TRUE(state.isModified());
 
     // A name chosen in the fourth combo changes only the fourth address.
-    emit child<QComboBox>(&window, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
-    EXPECT_EQ(child<QLineEdit>(&window, DateTimeWindowNames::kDateNotificationEdit)->text(),
+    emit findControl<QComboBox>(&window, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
+    EXPECT_EQ(findControl<QLineEdit>(&window, DateTimeWindowNames::kDateNotificationEdit)->text(),
               QStringLiteral("1/2/2"));
     EXPECT_EQ(state.dateNotificationAddress, 2562);
-    EXPECT_EQ(child<QComboBox>(&window, DateTimeWindowNames::kDateNotificationCombo)->currentText(),
+    EXPECT_EQ(findControl<QComboBox>(&window, DateTimeWindowNames::kDateNotificationCombo)->currentText(),
               QStringLiteral("Fecha central"));
     EXPECT_EQ(state.timeActuationAddress, 2563);
 
@@ -172,7 +163,7 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
     window.reject();  // closing again while it asks: still one question
     EXPECT_EQ(window.findChildren<QMessageBox*>().size(), 1);
     EXPECT_TRUE(
-        child<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->property("error").toBool());
+        findControl<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->property("error").toBool());
     // Fix it: the window stays; then put the stored value back: it closes.
     click(question, kFixButtonName);
     EXPECT_TRUE(window.isVisible());
@@ -183,12 +174,12 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
 
     // Shown again: the held addresses, no mark.
     window.open();
-    EXPECT_EQ(child<QLineEdit>(&window, DateTimeWindowNames::kTimeActuationEdit)->text(),
+    EXPECT_EQ(findControl<QLineEdit>(&window, DateTimeWindowNames::kTimeActuationEdit)->text(),
               QStringLiteral("1/2/3"));
-    EXPECT_EQ(child<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->text(),
+    EXPECT_EQ(findControl<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->text(),
               QStringLiteral("0/0/0"));
     EXPECT_FALSE(
-        child<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->property("error").toBool());
+        findControl<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->property("error").toBool());
     window.reject();
     EXPECT_FALSE(window.isVisible());
     closeBoxes(&window);
@@ -198,23 +189,23 @@ TEST_F(AddressFunctionWindows, AlarmsAndPresenceAddRefuseAndRemoveThroughTheirCo
 {
     AlarmsWindow alarms(state);
     alarms.open();
-    type(child<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit), QStringLiteral("Agua: sótano"));
-    EXPECT_EQ(child<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QStringLiteral("Agua sótano"));
+    type(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit), QStringLiteral("Agua: sótano"));
+    EXPECT_EQ(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QStringLiteral("Agua sótano"));
     click(&alarms, AlarmsWindowNames::kAddButton);  // address still 0/0/0: refused, named
     ASSERT_NE(box(&alarms, kRefusalMessageName), nullptr);
     EXPECT_TRUE(state.technicalAlarms.empty());
-    EXPECT_TRUE(child<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->property("error").toBool());
+    EXPECT_TRUE(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->property("error").toBool());
     closeBoxes(&alarms);
     retype(&alarms, AlarmsWindowNames::kAddressEdit, QStringLiteral("3/1/4"));
     click(&alarms, AlarmsWindowNames::kAddButton);
     ASSERT_EQ(state.technicalAlarms.size(), 1u);
-    EXPECT_EQ(child<QListWidget>(&alarms, AlarmsWindowNames::kList)->item(0)->text(),
+    EXPECT_EQ(findControl<QListWidget>(&alarms, AlarmsWindowNames::kList)->item(0)->text(),
               QStringLiteral("Agua sótano (3/1/4)"));
-    EXPECT_EQ(child<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QString());
-    EXPECT_EQ(child<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->text(), QStringLiteral("0/0/0"));
+    EXPECT_EQ(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QString());
+    EXPECT_EQ(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->text(), QStringLiteral("0/0/0"));
     click(&alarms, AlarmsWindowNames::kRemoveButton);
     EXPECT_TRUE(state.technicalAlarms.empty());
-    EXPECT_EQ(child<QListWidget>(&alarms, AlarmsWindowNames::kList)->count(), 0);
+    EXPECT_EQ(findControl<QListWidget>(&alarms, AlarmsWindowNames::kList)->count(), 0);
     alarms.reject();
 
     PresenceSimulationWindow presence(state);
@@ -234,14 +225,14 @@ TEST_F(AddressFunctionWindows, IntrusionWritesOnOkOnlyAndNamesTheBadValue)
 {
     IntrusionWindow window(state);
     window.open();
-    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(), QStringLiteral("30"));
-    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->placeholderText(),
+    EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(), QStringLiteral("30"));
+    EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->placeholderText(),
               QStringLiteral("0-1800"));
     retype(&window, IntrusionWindowNames::kArmingTimeEdit, QStringLiteral("2000"));
-    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(),
+    EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(),
               QStringLiteral("1800"));
     retype(&window, IntrusionWindowNames::kDisarmingTimeEdit, QStringLiteral("-5"));
-    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kDisarmingTimeEdit)->text(),
+    EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kDisarmingTimeEdit)->text(),
               QStringLiteral("0"));
     retype(&window, IntrusionWindowNames::kTriggerEdit, QStringLiteral("1/2/"));
     click(&window, IntrusionWindowNames::kOkButton);
@@ -254,9 +245,9 @@ TEST_F(AddressFunctionWindows, IntrusionWritesOnOkOnlyAndNamesTheBadValue)
     // Closed without OK: discarded.
     window.reject();
     window.open();
-    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(), QStringLiteral("30"));
-    EXPECT_EQ(child<QLineEdit>(&window, IntrusionWindowNames::kTriggerEdit)->text(), QStringLiteral("0/0/0"));
-    EXPECT_FALSE(child<QLineEdit>(&window, IntrusionWindowNames::kTriggerEdit)->property("error").toBool());
+    EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(), QStringLiteral("30"));
+    EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kTriggerEdit)->text(), QStringLiteral("0/0/0"));
+    EXPECT_FALSE(findControl<QLineEdit>(&window, IntrusionWindowNames::kTriggerEdit)->property("error").toBool());
     window.reject();
 }
 
@@ -268,10 +259,10 @@ TEST_F(AddressFunctionWindows, TheBusFilterAddsWithEnterAndChecksHandTypedLinesA
     ASSERT_NE(box(&window, kRefusalMessageName), nullptr);
     closeBoxes(&window);
     retype(&window, BusFilterWindowNames::kAddressEdit, QStringLiteral("1/2"));
-    QTest::keyClick(child<QLineEdit>(&window, BusFilterWindowNames::kAddressEdit), Qt::Key_Return);
+    QTest::keyClick(findControl<QLineEdit>(&window, BusFilterWindowNames::kAddressEdit), Qt::Key_Return);
     EXPECT_EQ(state.busFilterLines, QStringList{QStringLiteral("1/2")});
 
-    auto* memo = child<QPlainTextEdit>(&window, BusFilterWindowNames::kLines);
+    auto* memo = findControl<QPlainTextEdit>(&window, BusFilterWindowNames::kLines);
     memo->moveCursor(QTextCursor::End);
     type(memo, QStringLiteral("\n\n1//2"));
     window.reject();
@@ -301,13 +292,13 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
         retype(&w.dateTime, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1/0/1"));
         retype(&w.dateTime, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("1/0/2"));
         retype(&w.dateTime, DateTimeWindowNames::kDateActuationEdit, QStringLiteral("1/0/3"));
-        emit child<QComboBox>(&w.dateTime, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
+        emit findControl<QComboBox>(&w.dateTime, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
         w.dateTime.reject();
         ASSERT_FALSE(w.dateTime.isVisible());
 
         w.alarms.open();
         for (const auto& [name, address] : {std::pair{"Humo", "2/0/1"}, std::pair{"Agua", "2/0/2"}}) {
-            type(child<QLineEdit>(&w.alarms, AlarmsWindowNames::kNameEdit), QString::fromUtf8(name));
+            type(findControl<QLineEdit>(&w.alarms, AlarmsWindowNames::kNameEdit), QString::fromUtf8(name));
             retype(&w.alarms, AlarmsWindowNames::kAddressEdit, QString::fromLatin1(address));
             click(&w.alarms, AlarmsWindowNames::kAddButton);
         }
@@ -318,7 +309,7 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
             retype(&w.presence, PresenceSimulationWindowNames::kAddressEdit, QString::fromLatin1(address));
             click(&w.presence, PresenceSimulationWindowNames::kAddButton);
         }
-        child<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->setCurrentRow(1);
+        findControl<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->setCurrentRow(1);
         click(&w.presence, PresenceSimulationWindowNames::kRemoveButton);
         w.presence.reject();
 
@@ -336,7 +327,7 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
         w.busFilter.open();
         retype(&w.busFilter, BusFilterWindowNames::kAddressEdit, QStringLiteral("5/0/1"));
         click(&w.busFilter, BusFilterWindowNames::kAddButton);
-        auto* memo = child<QPlainTextEdit>(&w.busFilter, BusFilterWindowNames::kLines);
+        auto* memo = findControl<QPlainTextEdit>(&w.busFilter, BusFilterWindowNames::kLines);
         memo->moveCursor(QTextCursor::End);
         type(memo, QStringLiteral("\n5/1"));
         w.busFilter.reject();
@@ -352,28 +343,28 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     {
         FiveWindows w(reopened);
         w.dateTime.open();
-        EXPECT_EQ(child<QLineEdit>(&w.dateTime, DateTimeWindowNames::kTimeActuationEdit)->text(),
+        EXPECT_EQ(findControl<QLineEdit>(&w.dateTime, DateTimeWindowNames::kTimeActuationEdit)->text(),
                   QStringLiteral("1/0/1"));
-        EXPECT_EQ(child<QLineEdit>(&w.dateTime, DateTimeWindowNames::kDateNotificationEdit)->text(),
+        EXPECT_EQ(findControl<QLineEdit>(&w.dateTime, DateTimeWindowNames::kDateNotificationEdit)->text(),
                   QStringLiteral("1/2/2"));
-        EXPECT_EQ(child<QComboBox>(&w.dateTime, DateTimeWindowNames::kDateNotificationCombo)->currentText(),
+        EXPECT_EQ(findControl<QComboBox>(&w.dateTime, DateTimeWindowNames::kDateNotificationCombo)->currentText(),
                   QStringLiteral("Fecha central"));
         w.alarms.open();
-        EXPECT_EQ(child<QListWidget>(&w.alarms, AlarmsWindowNames::kList)->count(), 2);
-        EXPECT_EQ(child<QListWidget>(&w.alarms, AlarmsWindowNames::kList)->item(1)->text(),
+        EXPECT_EQ(findControl<QListWidget>(&w.alarms, AlarmsWindowNames::kList)->count(), 2);
+        EXPECT_EQ(findControl<QListWidget>(&w.alarms, AlarmsWindowNames::kList)->item(1)->text(),
                   QStringLiteral("Agua (2/0/2)"));
         w.presence.open();
-        EXPECT_EQ(child<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->count(), 2);
-        EXPECT_EQ(child<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->item(1)->text(),
+        EXPECT_EQ(findControl<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->count(), 2);
+        EXPECT_EQ(findControl<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->item(1)->text(),
                   QStringLiteral("3/0/3"));
         w.intrusion.open();
-        EXPECT_EQ(child<QLineEdit>(&w.intrusion, IntrusionWindowNames::kActivationEdit)->text(),
+        EXPECT_EQ(findControl<QLineEdit>(&w.intrusion, IntrusionWindowNames::kActivationEdit)->text(),
                   QStringLiteral("4/0/4"));
-        EXPECT_EQ(child<QLineEdit>(&w.intrusion, IntrusionWindowNames::kArmingTimeEdit)->text(),
+        EXPECT_EQ(findControl<QLineEdit>(&w.intrusion, IntrusionWindowNames::kArmingTimeEdit)->text(),
                   QStringLiteral("45"));
-        EXPECT_TRUE(child<QCheckBox>(&w.intrusion, IntrusionWindowNames::kRepeatCheck)->isChecked());
+        EXPECT_TRUE(findControl<QCheckBox>(&w.intrusion, IntrusionWindowNames::kRepeatCheck)->isChecked());
         w.busFilter.open();
-        EXPECT_EQ(child<QPlainTextEdit>(&w.busFilter, BusFilterWindowNames::kLines)->toPlainText(),
+        EXPECT_EQ(findControl<QPlainTextEdit>(&w.busFilter, BusFilterWindowNames::kLines)->toPlainText(),
                   QStringLiteral("5/0/1\n5/1"));
         for (QDialog* window : w.all())
             window->reject();
@@ -382,20 +373,9 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     // The dump: the five files reach the panel with exactly what was entered.
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
-    ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
+    ASSERT_TRUE(makePanelFolders(server));
     reopened.deviceIp = QStringLiteral("127.0.0.1");
-    AppSettings settings;
-    settings.ftpUser = server.user();
-    settings.ftpPassword = server.password();
-    TransferWindow transfer(reopened, settings);
-    transfer.setPanelPort(server.port());
-    ASSERT_TRUE(transfer.showForTransfer());
-    QSignalSpy finished(&transfer, &TransferWindow::transferFinished);
-    click(&transfer, TransferWindowNames::kTransferButton);
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
-    ASSERT_TRUE(finished.first().first().toBool())
-        << child<QLabel>(&transfer, TransferWindowNames::kStatusLabel)->text().toStdString();
+    ASSERT_TRUE(dumpThroughTransferWindow(reopened, server));
 
     const auto onPanel = [&](const char* name) { return readAll(server.localPath(QStringLiteral("/Domvirel/") + name)); };
     EXPECT_EQ(onPanel("date_time.dat"), crlf({"2049", "2050", "2051", "2562"}));

@@ -5,6 +5,8 @@
 
 #include "editor/ImportedIconList.h"
 #include "i18n/LanguagePlan.h"
+#include "support/CopyAppFolder.h"
+#include "support/FindControl.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/editor/IconChooserWindow.h"
 #include "ui/editor/IconImportWindow.h"
@@ -31,12 +33,8 @@ protected:
     void SetUp() override
     {
         // The windows read their pictures and the stock icons when they are made.
-        for (const char* folder : {"Resources", "Iconos bmp"}) {
-            const QDir source(QStringLiteral(QIVO_BUILD_APP_DIR "/") + QLatin1String(folder));
-            QDir(appFolder.path()).mkpath(QLatin1String(folder));
-            for (const QString& name : source.entryList(QDir::Files))
-                QFile::copy(source.filePath(name), appFolder.filePath(QLatin1String(folder) + u'/' + name));
-        }
+        for (const char* folder : {"Resources", "Iconos bmp"})
+            ASSERT_TRUE(copyAppFolder(QLatin1String(folder), appFolder.path())) << folder;
         MainWindowFixture::SetUp();
     }
 
@@ -67,14 +65,6 @@ protected:
         asker->files.push_back(path);
         control<QToolButton>(MainWindowNames::kOpenProjectButton)->click();
         ASSERT_EQ(state().projectFilePath, path);
-    }
-
-    template <class T>
-    T* child(QWidget* window, const char* name)
-    {
-        T* found = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     // The window in both languages: every control the language pass names is
@@ -119,9 +109,9 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
 {
     const QString project = startSavedPlan();
     IconImportWindow* import = windows().iconImportWindow;
-    auto* onPicture = child<QPushButton>(import, IconImportWindowNames::kOnPicture);
-    auto* offPicture = child<QPushButton>(import, IconImportWindowNames::kOffPicture);
-    auto* importButton = child<QPushButton>(import, IconImportWindowNames::kImportButton);
+    auto* onPicture = findControl<QPushButton>(import, IconImportWindowNames::kOnPicture);
+    auto* offPicture = findControl<QPushButton>(import, IconImportWindowNames::kOffPicture);
+    auto* importButton = findControl<QPushButton>(import, IconImportWindowNames::kImportButton);
     main->importIconOrTheme();
     ASSERT_TRUE(import->isVisible());
 
@@ -155,9 +145,9 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     shown.Hint = ImportedIconList(state()).picturePath(5);
 
     IconRemovalWindow* removal = windows().iconRemovalWindow;
-    auto* pairs = child<QComboBox>(removal, IconRemovalWindowNames::kPairList);
-    auto* onShown = child<QLabel>(removal, IconRemovalWindowNames::kOnPicture);
-    auto* removeButton = child<QPushButton>(removal, IconRemovalWindowNames::kRemoveButton);
+    auto* pairs = findControl<QComboBox>(removal, IconRemovalWindowNames::kPairList);
+    auto* onShown = findControl<QLabel>(removal, IconRemovalWindowNames::kOnPicture);
+    auto* removeButton = findControl<QPushButton>(removal, IconRemovalWindowNames::kRemoveButton);
     main->showIconRemovalWindow();
     ASSERT_TRUE(removal->isVisible());
     ASSERT_EQ(pairs->count(), 3);
@@ -198,14 +188,14 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     main->changeSelectedObjectIcon();
     ASSERT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->iconSelectionMode(), IconChooserWindow::PlanObject);
-    EXPECT_FALSE(child<QLabel>(chooser, IconChooserWindowNames::kCurrentIcon)->pixmap().isNull());
+    EXPECT_FALSE(findControl<QLabel>(chooser, IconChooserWindowNames::kCurrentIcon)->pixmap().isNull());
     chooser->reject();
     EXPECT_FALSE(state().isModified());
 
     main->changeSelectedObjectIcon();
     // The inverted icons, with lg_e_off over gas_off.
-    child<QPushButton>(chooser, IconChooserWindowNames::kCategoryHeadings[1])->click();
-    auto* lgOff = child<QToolButton>(chooser, "lg_e_off");
+    findControl<QPushButton>(chooser, IconChooserWindowNames::kCategoryHeadings[1])->click();
+    auto* lgOff = findControl<QToolButton>(chooser, "lg_e_off");
     ASSERT_TRUE(lgOff->isVisible());
     lgOff->click();
     EXPECT_FALSE(chooser->isVisible());
@@ -218,12 +208,12 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     chooser->setElementIconHandler([&](int number, const QString&) { elementIcon = number; });
     chooser->setIconSelectionMode(IconChooserWindow::PanelElement);
     chooser->open();
-    child<QToolButton>(chooser, "lg_e_off")->click();
+    findControl<QToolButton>(chooser, "lg_e_off")->click();
     EXPECT_EQ(elementIcon, 17);
     chooser->setIconSelectionMode(IconChooserWindow::NoCaller);
     chooser->open();
-    child<QPushButton>(chooser, IconChooserWindowNames::kCategoryHeadings[0])->click();
-    child<QToolButton>(chooser, "lighton")->click();
+    findControl<QPushButton>(chooser, IconChooserWindowNames::kCategoryHeadings[0])->click();
+    findControl<QToolButton>(chooser, "lighton")->click();
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(state().objects[0]->iconNumber, 17);
 }
@@ -233,13 +223,13 @@ TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
     const QString project = startSavedPlan();
     ScreenSaverWindow* editor = windows().screenSaverWindow;
     using namespace ScreenSaverWindowNames;
-    auto* list = child<QListWidget>(editor, kPictureList);
-    auto* preview = child<QLabel>(editor, kPreview);
-    auto* previous = child<QToolButton>(editor, kPreviousButton);
-    auto* next = child<QToolButton>(editor, kNextButton);
-    auto* add = child<QToolButton>(editor, kAddButton);
-    auto* remove = child<QToolButton>(editor, kRemoveButton);
-    auto* onOff = child<QToolButton>(editor, kSwitchButton);
+    auto* list = findControl<QListWidget>(editor, kPictureList);
+    auto* preview = findControl<QLabel>(editor, kPreview);
+    auto* previous = findControl<QToolButton>(editor, kPreviousButton);
+    auto* next = findControl<QToolButton>(editor, kNextButton);
+    auto* add = findControl<QToolButton>(editor, kAddButton);
+    auto* remove = findControl<QToolButton>(editor, kRemoveButton);
+    auto* onOff = findControl<QToolButton>(editor, kSwitchButton);
     control<QToolButton>(MainWindowNames::kScreenSaverButton)->click();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(list->count(), 0);
@@ -287,7 +277,7 @@ TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
 TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
 {
     IndividualAddressWindow* window = windows().individualAddressWindow;
-    auto* addressEdit = child<QLineEdit>(window, IndividualAddressWindowNames::kAddressEdit);
+    auto* addressEdit = findControl<QLineEdit>(window, IndividualAddressWindowNames::kAddressEdit);
     main->showIndividualAddressWindow();
     ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(addressEdit->text(), QStringLiteral("0.0.254"));

@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
+#include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
 #include "support/GrabForLook.h"
 #include "support/ScopedLanguage.h"
@@ -99,7 +100,7 @@ protected:
     template <class T = QWidget>
     T* child(const char* name)
     {
-        return window->findChild<T*>(name);
+        return findControl<T>(window, name);
     }
 
     QtWarningCatcher qtWarnings;

@@ -9,6 +9,8 @@
 #include "functions/AddressListWindowNames.h"
 #include "functions/LogicGatesWindowNames.h"
 #include "functions/SwipeActionsWindowNames.h"
+#include "support/CopyAppFolder.h"
+#include "support/FindControl.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
@@ -17,7 +19,6 @@
 #include "ui/functions/SwipeActionsWindow.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,19 +30,6 @@
 
 namespace {
 
-
-// Copies folder `name` of the built application folder into `target` (the
-// skin program and its master sheets, which a Lumiq dump runs).
-void copyAppFolder(const QString& name, const QString& target)
-{
-    const QDir from(QStringLiteral(QIVO_BUILD_APP_DIR "/") + name);
-    QDir().mkpath(target + QLatin1Char('/') + name);
-    for (const QFileInfo& file : from.entryInfoList(QDir::Files)) {
-        const QString copy = target + QLatin1Char('/') + name + QLatin1Char('/') + file.fileName();
-        QFile::copy(file.filePath(), copy);
-        QFile::setPermissions(copy, file.permissions());
-    }
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -56,14 +44,6 @@ protected:
         if (windows().logicGatesWindow)
             windows().logicGatesWindow->hide();
         LoopbackPanelFixture::TearDown();
-    }
-
-    template <class T>
-    T* in(QWidget* window, const QString& name)
-    {
-        T* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
     }
 
     void typeInto(QLineEdit* edit, const QString& keys)
@@ -92,8 +72,8 @@ TEST_F(GatesListsSwipeWindows, TheOpenWindowShowsTheGateOfTheProjectJustOpened)
     menuItem("Puertaslgicas1")->trigger();
     LogicGatesWindow* gates = windows().logicGatesWindow;
     ASSERT_TRUE(gates->isVisible());
-    auto* type = in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo);
-    choose(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
+    auto* type = findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo);
+    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
     choose(type, 9);
     const QString path = saveAs("puerta.dknx");
     choose(type, 2);
@@ -118,18 +98,18 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     LogicGatesWindow* gates = windows().logicGatesWindow;
     ASSERT_TRUE(gates->isVisible());
     EXPECT_FALSE(state().isModified()) << "showing a gate writes nothing";
-    choose(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
-    choose(in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), 9);
-    EXPECT_FALSE(in<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo)->isEnabled());
-    EXPECT_FALSE(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[3])->isVisible())
+    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
+    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), 9);
+    EXPECT_FALSE(findControl<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo)->isEnabled());
+    EXPECT_FALSE(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[3])->isVisible())
         << "a comparison has two inputs";
-    typeInto(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1]), "1 2 3");  // blanks become "/"
-    EXPECT_EQ(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1])->text(), "1/2/3");
-    choose(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[2]), 4);  // "cte"
-    EXPECT_FALSE(in<QComboBox>(gates, LogicGatesWindowNames::kRowCombos[2])->isVisible())
+    typeInto(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1]), "1 2 3");  // blanks become "/"
+    EXPECT_EQ(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1])->text(), "1/2/3");
+    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[2]), 4);  // "cte"
+    EXPECT_FALSE(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowCombos[2])->isVisible())
         << "a constant has no name";
-    typeInto(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[2]), "21.5");
-    typeInto(in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[6]), "4/5/6");
+    typeInto(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[2]), "21.5");
+    typeInto(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[6]), "4/5/6");
     ConstLogicGate gate = logicGate(state().logicGateTable, 3);
     EXPECT_EQ(gate.type(), 9);
     EXPECT_EQ(gate.nInputs(), 1);
@@ -145,32 +125,32 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     const auto marked = [](QLineEdit* edit) {
         return edit->property("error").toBool() || !edit->styleSheet().isEmpty();
     };
-    auto* input1 = in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1]);
-    choose(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1]), 4);  // "cte" over "1/2/3"
+    auto* input1 = findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1]);
+    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1]), 4);  // "cte" over "1/2/3"
     EXPECT_EQ(input1->text(), "1/2/3");
     EXPECT_TRUE(marked(input1));
     EXPECT_EQ(gate.input(0).size(), 0) << "the type waits for a number";
-    auto* output = in<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[6]);
+    auto* output = findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[6]);
     output->selectAll();
     QTest::keyClicks(output, "7/7/");
     EXPECT_TRUE(marked(output));
     EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6")) << "nothing stored";
-    choose(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[6]), 1);  // the gate is drawn again
+    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[6]), 1);  // the gate is drawn again
     EXPECT_EQ(output->text(), "7/7/");
     EXPECT_TRUE(marked(output));
-    EXPECT_EQ(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1])->currentIndex(), 4);
+    EXPECT_EQ(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1])->currentIndex(), 4);
     EXPECT_TRUE(marked(input1));
-    choose(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 4);
+    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 4);
     auto* question = gates->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
     ASSERT_NE(question, nullptr);
     question->findChild<QAbstractButton*>(QStringLiteral("ButtonRecuperar"))->click();
-    EXPECT_EQ(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo)->currentIndex(), 4);
+    EXPECT_EQ(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo)->currentIndex(), 4);
     // The stored type and text came back together.
     EXPECT_EQ(gate.input(0).size(), 0);
     EXPECT_EQ(gate.input(0).value(), "1/2/3");
     EXPECT_EQ(gate.outputSize(), 0);
-    choose(in<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
-    EXPECT_EQ(in<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1])->currentIndex(), 0);
+    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
+    EXPECT_EQ(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1])->currentIndex(), 0);
     EXPECT_EQ(input1->text(), "1/2/3");
     EXPECT_FALSE(marked(input1));
     EXPECT_EQ(output->text(), "4/5/6");
@@ -190,17 +170,17 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     QTimer::singleShot(0, list, [&] {
         listShown = list->isVisible();
         EXPECT_EQ(list->windowTitle(), "Salón");
-        EXPECT_EQ(in<QListWidget>(list, AddressListWindowNames::kList)->count(), 1);
+        EXPECT_EQ(findControl<QListWidget>(list, AddressListWindowNames::kList)->count(), 1);
         for (const char* address : {"2/0/1", "2/0/2", "2/0/3"}) {
-            typeInto(in<QLineEdit>(list, AddressListWindowNames::kAddressEdit), QString::fromLatin1(address));
-            in<QToolButton>(list, AddressListWindowNames::kAddButton)->click();
+            typeInto(findControl<QLineEdit>(list, AddressListWindowNames::kAddressEdit), QString::fromLatin1(address));
+            findControl<QToolButton>(list, AddressListWindowNames::kAddButton)->click();
         }
-        typeInto(in<QLineEdit>(list, AddressListWindowNames::kAddressEdit), "0/0/0");
-        in<QToolButton>(list, AddressListWindowNames::kAddButton)
+        typeInto(findControl<QLineEdit>(list, AddressListWindowNames::kAddressEdit), "0/0/0");
+        findControl<QToolButton>(list, AddressListWindowNames::kAddButton)
             ->click();  // refused: a list needs real addresses
         for (QMessageBox* box : list->findChildren<QMessageBox*>())
             box->close();
-        EXPECT_EQ(in<QListWidget>(list, AddressListWindowNames::kList)->count(), 4);
+        EXPECT_EQ(findControl<QListWidget>(list, AddressListWindowNames::kList)->count(), 4);
         list->accept();
     });
     control<QToolButton>("img_2")->click();
@@ -240,22 +220,22 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
 
 TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
 {
-    copyAppFolder(QStringLiteral("Ejecutables"), appFolder.path());
-    copyAppFolder(QStringLiteral("Resources"), appFolder.path());
+    ASSERT_TRUE(copyAppFolder(QStringLiteral("Ejecutables"), appFolder.path()));
+    ASSERT_TRUE(copyAppFolder(QStringLiteral("Resources"), appFolder.path()));
     chooseKind("lumiq");
     SwipeActionsWindow* swipe = windows().swipeActionsWindow;
     control<QToolButton>(MainWindowNames::kDefaultActionButton)->click();
     ASSERT_TRUE(swipe->isVisible());
     {
-        typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit), "1/2/3");
-        choose(in<QComboBox>(swipe, SwipeActionsWindowNames::kTypeCombo), 4);  // DPT 8
-        typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "-300");
-        in<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
-        in<QToolButton>(swipe, SwipeActionsWindowNames::kNextButton)->click();  // to the swipe-down list
+        typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit), "1/2/3");
+        choose(findControl<QComboBox>(swipe, SwipeActionsWindowNames::kTypeCombo), 4);  // DPT 8
+        typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "-300");
+        findControl<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
+        findControl<QToolButton>(swipe, SwipeActionsWindowNames::kNextButton)->click();  // to the swipe-down list
         EXPECT_EQ(swipe->swipeDirection(), 1);
-        choose(in<QComboBox>(swipe, SwipeActionsWindowNames::kTypeCombo), 6);  // a pause
-        typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "1500");
-        in<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
+        choose(findControl<QComboBox>(swipe, SwipeActionsWindowNames::kTypeCombo), 6);  // a pause
+        typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "1500");
+        findControl<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
         swipe->accept();
     }
     EXPECT_FALSE(swipe->isVisible());
@@ -268,18 +248,18 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     // before and after it, which were stored at once.
     control<QToolButton>(MainWindowNames::kDefaultActionButton)->click();
     {
-        auto* memo = in<QPlainTextEdit>(swipe, SwipeActionsWindowNames::kUpLines);
+        auto* memo = findControl<QPlainTextEdit>(swipe, SwipeActionsWindowNames::kUpLines);
         EXPECT_TRUE(memo->isVisible()) << "every showing starts on the swipe-up list";
         const auto addLine = [&](const char* address) {
-            typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit),
+            typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit),
                      QString::fromLatin1(address));
-            typeInto(in<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "1");
-            in<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
+            typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "1");
+            findControl<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
         };
         addLine("4/4/4");
         memo->appendPlainText(QStringLiteral("1/2/:33:1:0"));
         addLine("5/5/5");
-        in<QToolButton>(swipe, SwipeActionsWindowNames::kNextButton)->click();
+        findControl<QToolButton>(swipe, SwipeActionsWindowNames::kNextButton)->click();
         addLine("6/6/6");
         swipe->accept();
         auto* question = swipe->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
@@ -339,16 +319,16 @@ void expectNothingClipped(QWidget* window, const char* language)
 // dark ground or body.
 TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
 {
-    copyAppFolder(QStringLiteral("Resources"), appFolder.path());  // the gate pictures
+    ASSERT_TRUE(copyAppFolder(QStringLiteral("Resources"), appFolder.path()));  // the gate pictures
     menuItem(MainWindowNames::kLogicGatesItem)->trigger();
     LogicGatesWindow* gates = windows().logicGatesWindow;
-    auto* diagram = in<QWidget>(gates, LogicGatesWindowNames::kDiagram);
+    auto* diagram = findControl<QWidget>(gates, LogicGatesWindowNames::kDiagram);
     ASSERT_NE(diagram, nullptr);
     const auto light = [](const QImage& picture, QPoint at) { return qGreen(picture.pixel(at)) > 110; };
     for (int type = 0; type < 17; ++type) {
-        choose(in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
+        choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
         if (type < 6)
-            choose(in<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo), 3);  // all four inputs
+            choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo), 3);  // all four inputs
         QApplication::processEvents();
         const QImage picture = diagram->grab().toImage();
         if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
@@ -357,7 +337,7 @@ TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
                                  LogicGatesWindowNames::kRowLines[3], LogicGatesWindowNames::kRowLines[4],
                                  LogicGatesWindowNames::kRowLines[6], LogicGatesWindowNames::kEnableRiser}) {
             SCOPED_TRACE(gateTypeNames().value(type).toStdString() + " " + name);
-            auto* line = in<QLabel>(diagram, name);
+            auto* line = findControl<QLabel>(diagram, name);
             if (!line->isVisible())
                 continue;
             const QRect g = line->geometry();
@@ -381,13 +361,13 @@ TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
 
 TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
 {
-    copyAppFolder(QStringLiteral("Resources"), appFolder.path());  // the gate pictures
+    ASSERT_TRUE(copyAppFolder(QStringLiteral("Resources"), appFolder.path()));  // the gate pictures
     for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         menuItem(language)->trigger();
         menuItem(MainWindowNames::kLogicGatesItem)->trigger();
         LogicGatesWindow* gates = windows().logicGatesWindow;
         for (int type : {0, 6, 9}) {
-            choose(in<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
+            choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
             QApplication::processEvents();
             expectNothingClipped(gates, language);
         }

@@ -3,6 +3,7 @@
 // or a time-out changes nothing and the window says why, staying responsive.
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
+#include "support/FindControl.h"
 #include "support/HttpServerFixture.h"
 #include "ui/editor/LocationWindow.h"
 #include "ui/editor/LocationWindowNames.h"
@@ -48,9 +49,7 @@ protected:
     template <class T>
     T* control(const char* name)
     {
-        T* found = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return findControl<T>(window.get(), name);
     }
 
     // Types the place, clicks the search and waits for its end, counting the

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "support/FtpServerFixture.h"
+#include "support/TransferDump.h"
 
 #include <memory>
 
@@ -25,8 +26,7 @@ protected:
             ASSERT_TRUE(server.start()) << server.errorString().toStdString();
         }
         ASSERT_TRUE(server.clear());
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-        ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
+        ASSERT_TRUE(makePanelFolders(server));
         MainWindowFixture::SetUp();
     }
 

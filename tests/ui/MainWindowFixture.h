@@ -11,6 +11,8 @@
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
+#include "support/FindControl.h"
+#include "support/TransferDump.h"
 #include "ui/app/StartUp.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/TransferWindow.h"
@@ -29,8 +31,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -78,9 +78,7 @@ protected:
     template <class T = QWidget>
     T* control(const char* name)
     {
-        T* found = main->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return findControl<T>(main, name);
     }
 
     QAction* menuItem(const char* name) { return control<QAction>(name); }
@@ -96,11 +94,7 @@ protected:
         transfer->setPanelPort(port);
         transfer->findChild<QLineEdit*>(TransferWindowNames::kAddressEdit)
             ->setText(QStringLiteral("127.0.0.1"));
-        QSignalSpy finished(transfer, &TransferWindow::transferFinished);
-        transfer->findChild<QPushButton*>(TransferWindowNames::kTransferButton)->click();
-        if (finished.isEmpty() && !finished.wait(timeoutMs))
-            return false;
-        return finished.size() == 1 && finished.first().first().toBool();
+        return bool(runTransfer(*transfer, timeoutMs));
     }
 
     // Saves the project through the toolbar's "save as" under `name` in the work

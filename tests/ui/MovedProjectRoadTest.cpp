@@ -5,6 +5,8 @@
 #include "LoopbackPanelFixture.h"
 
 #include "device/panelfiles/TransferPackage.h"
+#include "support/CopyAppFolder.h"
+#include "support/FindControl.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/editor/PaletteWindowNames.h"
@@ -15,22 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Copies folder `name` of the built application folder into `target`: the
-// skin program and its master sheets, which a Lumiq dump runs.
-bool copyAppFolder(const QString& name, const QString& target)
-{
-    const QDir from(QStringLiteral(QIVO_BUILD_APP_DIR "/") + name);
-    if (!QDir().mkpath(target + QLatin1Char('/') + name))
-        return false;
-    for (const QFileInfo& file : from.entryInfoList(QDir::Files)) {
-        const QString copy = target + QLatin1Char('/') + name + QLatin1Char('/') + file.fileName();
-        if (!QFile::copy(file.filePath(), copy))
-            return false;
-        QFile::setPermissions(copy, file.permissions());
-    }
-    return true;
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -51,9 +37,7 @@ protected:
 
     QToolButton* paletteButton(const char* name)
     {
-        auto* button = windows().paletteWindow->findChild<QToolButton*>(QLatin1String(name));
-        EXPECT_NE(button, nullptr) << name;
-        return button;
+        return findControl<QToolButton>(windows().paletteWindow, name);
     }
 
     // A 272 x 480 Lumiq page background in `folder`.

@@ -4,7 +4,6 @@
 #include "PanelFiles.h"
 
 #include "core/AppPaths.h"
-#include "core/AppSettings.h"
 #include "core/Global.h"
 #include "core/ObjetoButton.h"
 #include "core/ObjetoConfigurador.h"
@@ -16,9 +15,9 @@
 #include "objectconfig/PanelDesigner.h"
 #include "objectconfig/PanelDesignerNames.h"
 #include "projectfile/ProjectFile.h"
+#include "support/FindControl.h"
+#include "support/TransferDump.h"
 #include "ui/common/LanguageApplier.h"
-#include "ui/device/TransferWindow.h"
-#include "ui/device/TransferWindowNames.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include "support/FtpServerFixture.h"
@@ -94,9 +93,7 @@ protected:
     template <class W = QWidget>
     W* find(const char* name) const
     {
-        W* widget = window->findChild<W*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return findControl<W>(window.get(), name);
     }
 
     QString writeBackground(const char* name, QSize size, const char* format)
@@ -274,18 +271,8 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     // Dumped to a panel on the loopback.
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-    ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
-    AppSettings settings;
-    settings.ftpUser = server.user();
-    settings.ftpPassword = server.password();
-    TransferWindow transfer(reopened, settings);
-    transfer.setPanelPort(server.port());
-    ASSERT_TRUE(transfer.showForTransfer());
-    QSignalSpy finished(&transfer, &TransferWindow::transferFinished);
-    transfer.findChild<QPushButton*>(TransferWindowNames::kTransferButton)->click();
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
-    ASSERT_TRUE(finished.first().first().toBool());
+    ASSERT_TRUE(makePanelFolders(server));
+    ASSERT_TRUE(dumpThroughTransferWindow(reopened, server));
 
     EXPECT_TRUE(QFile::exists(server.localPath(QStringLiteral("/Domvirel/Paneles/fondo_conf.jpg"))));
     EXPECT_TRUE(panelLines(server.localPath(QStringLiteral("/Domvirel/PlanosConfigurador.dat")))

@@ -6,7 +6,6 @@
 
 #include "PanelFiles.h"
 
-#include "core/AppSettings.h"
 #include "core/EditorState.h"
 #include "core/ObjetoOnOff.h"
 #include "core/ProjectState.h"
@@ -14,8 +13,8 @@
 #include "i18n/Translation.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "projectfile/ProjectFile.h"
-#include "ui/device/TransferWindow.h"
-#include "ui/device/TransferWindowNames.h"
+#include "support/FindControl.h"
+#include "support/TransferDump.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include "support/FtpServerFixture.h"
@@ -24,8 +23,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -45,9 +42,7 @@ protected:
     template <class W>
     W* find(const char* name) const
     {
-        W* widget = panel->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return findControl<W>(panel.get(), name);
     }
     void typeInto(const char* name, const QString& keys)
     {
@@ -129,18 +124,8 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
     // The dump through the transfer window to a panel on the loopback.
     FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/Domvirel")));
-    ASSERT_TRUE(server.makeRemoteDir(QStringLiteral("/home/root/Domvirel")));
-    AppSettings settings;
-    settings.ftpUser = server.user();
-    settings.ftpPassword = server.password();
-    TransferWindow transfer(reopened, settings);
-    transfer.setPanelPort(server.port());
-    ASSERT_TRUE(transfer.showForTransfer());
-    QSignalSpy finished(&transfer, &TransferWindow::transferFinished);
-    transfer.findChild<QPushButton*>(TransferWindowNames::kTransferButton)->click();
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
-    ASSERT_TRUE(finished.first().first().toBool());
+    ASSERT_TRUE(makePanelFolders(server));
+    ASSERT_TRUE(dumpThroughTransferWindow(reopened, server));
 
     // "Instal.dat" holds the object: records of eight lines (plan, label, x, y,
     // value, slot, kind, icon); the first carries the sending address.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
+#include "support/FindControl.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/objectconfig/PropertyPanel.h"
@@ -67,9 +68,7 @@ protected:
     template <class W = QWidget>
     W* find(const char* name) const
     {
-        W* widget = panel->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return findControl<W>(panel, name);
     }
     // Empties an edit and types `keys` into it, as the user does.
     void typeInto(const char* name, const QString& keys)

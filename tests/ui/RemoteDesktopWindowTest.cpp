@@ -7,6 +7,7 @@
 #include "core/ProjectState.h"
 #include "device/remotedesktop/RemoteDesktopTexts.h"
 #include "i18n/LanguagePlan.h"
+#include "support/FindControl.h"
 #include "support/ScopedLanguage.h"
 #include "ui/common/DarkStyle.h"
 #include "ui/common/LanguageApplier.h"
@@ -180,7 +181,7 @@ protected:
     template <class Widget = QWidget>
     Widget* control(const char* name) const
     {
-        return window->findChild<Widget*>(QLatin1String(name));
+        return findControl<Widget>(window.get(), name);
     }
 
     void connectWithEnter(const QString& host = QStringLiteral("127.0.0.1"))

@@ -4,6 +4,7 @@
 // compiled files while the dump's compiler lines reach the window's log.
 #include "LoopbackPanelFixture.h"
 
+#include "support/FindControl.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/scripts/ScriptsWindow.h"
@@ -35,9 +36,7 @@ protected:
     template <class T>
     T* inScripts(const char* name)
     {
-        T* found = scripts()->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return findControl<T>(scripts(), name);
     }
     QTreeWidgetItem* scriptNode(int position)
     {

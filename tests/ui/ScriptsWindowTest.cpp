@@ -2,6 +2,7 @@
 // editor with its line column, the execution address and start-up flag, the
 // two compile commands and the debug area; and how it looks in both languages.
 #include "ui/scripts/ScriptsWindow.h"
+#include "support/FindControl.h"
 #include "ui/scripts/ScriptsWindowNames.h"
 
 #include "core/ProjectState.h"
@@ -53,9 +54,7 @@ protected:
     template <class T>
     T* control(const char* name)
     {
-        T* found = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return findControl<T>(window.get(), name);
     }
     QTreeWidget* tree() { return control<QTreeWidget>(kTree); }
     QTreeWidgetItem* root() { return tree()->topLevelItem(0); }

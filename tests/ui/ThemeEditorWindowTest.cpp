@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include "editor/ThemeEditor.h"
+#include "support/FindControl.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/editor/PaletteWindowNames.h"
 
@@ -23,9 +24,7 @@ protected:
     template <class T = QWidget>
     T* paletteControl(const char* name)
     {
-        T* found = palette()->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return findControl<T>(palette(), name);
     }
 
     void clickHeader(const char* name) { QTest::mouseClick(paletteControl<QLabel>(name), Qt::LeftButton); }

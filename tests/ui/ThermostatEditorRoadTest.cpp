@@ -10,13 +10,13 @@
 #include "functions/ThermostatEditorNames.h"
 #include "i18n/LanguagePlan.h"
 #include "objectconfig/PropertyPanelNames.h"
+#include "support/CopyAppFolder.h"
+#include "support/FindControl.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/functions/ThermostatEditorWindow.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,21 +28,6 @@
 namespace {
 
 namespace names = ThermostatEditorNames;
-
-// Copies `folder` of the built application folder into `target`, files only, one level deep.
-bool copyAppFolder(const QString& folder, const QString& target)
-{
-    const QDir source(QStringLiteral(QIVO_BUILD_APP_DIR "/") + folder);
-    if (!QDir().mkpath(target + QLatin1Char('/') + folder))
-        return false;
-    for (const QFileInfo& file : source.entryInfoList(QDir::Files)) {
-        const QString copy = target + QLatin1Char('/') + folder + QLatin1Char('/') + file.fileName();
-        if (!QFile::copy(file.filePath(), copy))
-            return false;
-        QFile::setPermissions(copy, file.permissions());
-    }
-    return true;
-}
 
 int address(int main, int middle, int sub)
 {
@@ -74,9 +59,7 @@ protected:
     template <class T = QWidget>
     T* in(const char* name)
     {
-        T* found = editorWindow->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return findControl<T>(editorWindow, name);
     }
 
     // The user's hand in the editor: only controls it shows.

@@ -11,6 +11,7 @@
 #include "device/panelfiles/BinaryTableFiles.h"
 #include "functions/TimingsController.h"
 #include "i18n/LanguagePlan.h"
+#include "support/FindControl.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/functions/TimingCalendarGrid.h"
@@ -75,17 +76,9 @@ protected:
         LoopbackPanelFixture::TearDown();
     }
 
-    template <class T>
-    T* in(QWidget* window, const char* name)
-    {
-        T* found = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     void typeInto(QWidget* window, const char* name, const QString& keys)
     {
-        auto* edit = in<QLineEdit>(window, name);
+        auto* edit = findControl<QLineEdit>(window, name);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, keys);
@@ -93,14 +86,14 @@ protected:
 
     void chooseType(int index)
     {
-        auto* combo = in<QComboBox>(macros, Macros::kTypeCombo);
+        auto* combo = findControl<QComboBox>(macros, Macros::kTypeCombo);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
 
     void selectNode(QWidget* window, const char* tree, int child)
     {
-        auto* view = in<QTreeWidget>(window, tree);
+        auto* view = findControl<QTreeWidget>(window, tree);
         QTreeWidgetItem* root = view->topLevelItem(0);
         view->setCurrentItem(child < 0 ? root : root->child(child));
     }
@@ -108,7 +101,7 @@ protected:
     QStringList children(QWidget* window, const char* tree)
     {
         QStringList names;
-        QTreeWidgetItem* root = in<QTreeWidget>(window, tree)->topLevelItem(0);
+        QTreeWidgetItem* root = findControl<QTreeWidget>(window, tree)->topLevelItem(0);
         for (int i = 0; i < root->childCount(); ++i)
             names << root->child(i)->text(0);
         return names;
@@ -119,7 +112,7 @@ protected:
     {
         trigger(macros, Macros::kRenameMacroItem);
         for (QLineEdit* editor :
-             in<QTreeWidget>(macros, Macros::kTree)->viewport()->findChildren<QLineEdit*>())
+             findControl<QTreeWidget>(macros, Macros::kTree)->viewport()->findChildren<QLineEdit*>())
             if (editor->isVisible())
                 return editor;
         return nullptr;
@@ -128,16 +121,16 @@ protected:
     // Ends the tree's caption editing as Return does: the text is committed, the editor closed.
     void finishEditing(QLineEdit* editor)
     {
-        QAbstractItemDelegate* delegate = in<QTreeWidget>(macros, Macros::kTree)->itemDelegate();
+        QAbstractItemDelegate* delegate = findControl<QTreeWidget>(macros, Macros::kTree)->itemDelegate();
         emit delegate->commitData(editor);
         emit delegate->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
     }
 
-    void trigger(QWidget* window, const char* action) { in<QAction>(window, action)->trigger(); }
+    void trigger(QWidget* window, const char* action) { findControl<QAction>(window, action)->trigger(); }
 
     void clickCell(int row, int column)
     {
-        auto* grid = in<TimingCalendarGrid>(timings, TimingsWindowNames::kCalendar);
+        auto* grid = findControl<TimingCalendarGrid>(timings, TimingsWindowNames::kCalendar);
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, grid->cellRect(row, column).center());
     }
 
@@ -163,32 +156,32 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     trigger(macros, Macros::kAddMacroItem);
     EXPECT_EQ(children(macros, Macros::kTree), (QStringList{"Macro0", "Macro1"}));
     selectNode(macros, Macros::kTree, 0);
-    EXPECT_FALSE(in<QWidget>(macros, Macros::kInfoPanel)->isVisible());
+    EXPECT_FALSE(findControl<QWidget>(macros, Macros::kInfoPanel)->isVisible());
     typeInto(macros, Macros::kAddressEdit, QStringLiteral("1 2 3"));
-    EXPECT_EQ(in<QLineEdit>(macros, Macros::kAddressEdit)->text(), QStringLiteral("1/2/3"));
-    EXPECT_EQ(in<QComboBox>(macros, Macros::kAddressNames)->currentText(), QString::fromUtf8("Luz salón"));
+    EXPECT_EQ(findControl<QLineEdit>(macros, Macros::kAddressEdit)->text(), QStringLiteral("1/2/3"));
+    EXPECT_EQ(findControl<QComboBox>(macros, Macros::kAddressNames)->currentText(), QString::fromUtf8("Luz salón"));
     chooseType(2);
     typeInto(macros, Macros::kValueEdit, QStringLiteral("-5"));
-    in<QToolButton>(macros, Macros::kAddStepButton)->click();
+    findControl<QToolButton>(macros, Macros::kAddStepButton)->click();
     chooseType(6);
     typeInto(macros, Macros::kValueEdit, QStringLiteral("1500"));
-    in<QToolButton>(macros, Macros::kAddStepButton)->click();
-    auto* steps = in<QListWidget>(macros, Macros::kStepList);
+    findControl<QToolButton>(macros, Macros::kAddStepButton)->click();
+    auto* steps = findControl<QListWidget>(macros, Macros::kStepList);
     ASSERT_EQ(steps->count(), 2);
     EXPECT_EQ(steps->item(0)->text(), QStringLiteral("1/2/3 -> DPT 6.* (-5)"));
     EXPECT_EQ(steps->item(1)->text(), QStringLiteral("sleep(1500) ms."));
     // A refused step names its field, marks it and stores nothing.
     typeInto(macros, Macros::kAddressEdit, QStringLiteral("1/2"));
-    in<QToolButton>(macros, Macros::kAddStepButton)->click();
-    EXPECT_TRUE(in<QLineEdit>(macros, Macros::kAddressEdit)->property("error").toBool());
+    findControl<QToolButton>(macros, Macros::kAddStepButton)->click();
+    EXPECT_TRUE(findControl<QLineEdit>(macros, Macros::kAddressEdit)->property("error").toBool());
     EXPECT_NE(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
     delete macros->findChild<QMessageBox*>(Macros::kMessage);
     EXPECT_EQ(steps->count(), 2);
     typeInto(macros, Macros::kAddressEdit, QStringLiteral("1/2/3"));
-    EXPECT_FALSE(in<QLineEdit>(macros, Macros::kAddressEdit)->property("error").toBool());
+    EXPECT_FALSE(findControl<QLineEdit>(macros, Macros::kAddressEdit)->property("error").toBool());
     selectNode(macros, Macros::kTree, 1);
-    in<QTreeWidget>(macros, Macros::kTree)->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Noche"));
-    EXPECT_EQ(in<QLabel>(macros, Macros::kNameLabel)->text(), QStringLiteral("Noche"));
+    findControl<QTreeWidget>(macros, Macros::kTree)->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Noche"));
+    EXPECT_EQ(findControl<QLabel>(macros, Macros::kNameLabel)->text(), QStringLiteral("Noche"));
     // "Cambiar nombre" edits the caption in place.
     QLineEdit* editor = startRenaming();
     ASSERT_NE(editor, nullptr);
@@ -205,7 +198,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     QApplication::processEvents();
     EXPECT_EQ(macroRecord(std::as_const(state().macroTable), 1).name(), QStringLiteral("Noche"));
     // A name another macro has is refused and the tree shows the stored name again.
-    in<QTreeWidget>(macros, Macros::kTree)->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Macro0"));
+    findControl<QTreeWidget>(macros, Macros::kTree)->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Macro0"));
     QApplication::processEvents();
     EXPECT_EQ(children(macros, Macros::kTree), (QStringList{"Macro0", "Noche"}));
     EXPECT_NE(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
@@ -215,27 +208,27 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     // A timing of "Noche": every day at 07:30, and at 21:00 on the 10th of the shown month.
     main->showTimingsWindow();
     ASSERT_TRUE(timings->isVisible());
-    EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
+    EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
     trigger(timings, TimingsWindowNames::kAddAction);
-    auto* scenes = in<QListWidget>(timings, TimingsWindowNames::kScenesList);
+    auto* scenes = findControl<QListWidget>(timings, TimingsWindowNames::kScenesList);
     ASSERT_TRUE(scenes->isVisible());
     ASSERT_EQ(scenes->count(), 2);
     QTest::mouseClick(scenes->viewport(), Qt::LeftButton, Qt::NoModifier,
                       scenes->visualItemRect(scenes->item(1)).center());
     EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"Noche"});
-    EXPECT_EQ(in<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
+    EXPECT_EQ(findControl<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
               QStringLiteral("Temporizaciones(1)"));
     selectNode(timings, TimingsWindowNames::kTree, 0);
-    ASSERT_TRUE(in<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
-    auto* picker = in<QTimeEdit>(timings, TimingsWindowNames::kTimePicker);
+    ASSERT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
+    auto* picker = findControl<QTimeEdit>(timings, TimingsWindowNames::kTimePicker);
     picker->setTime(QTime(7, 30));
-    in<QPushButton>(timings, TimingsWindowNames::kEventCommands[0])->click();
+    findControl<QPushButton>(timings, TimingsWindowNames::kEventCommands[0])->click();
     const int month = timings->controller().calendar().month();
     const QDate first(timings->controller().calendar().year(), month, 1);
     const TimingCalendar::Cell tenth = TimingCalendar::cellOfDay(first.year(), month, 10);
     clickCell(tenth.row, tenth.column);
     picker->setTime(QTime(21, 0));
-    in<QPushButton>(timings, TimingsWindowNames::kEventCommands[3])->click();
+    findControl<QPushButton>(timings, TimingsWindowNames::kEventCommands[3])->click();
     const ConstTiming timing = timingRecord(std::as_const(state().timingTable), 0);
     EXPECT_EQ(timing.macro(), 1);
     EXPECT_EQ(timing.usedEventCount(), 2);
@@ -288,7 +281,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     EXPECT_TRUE(state().isModified());
     EXPECT_EQ(children(macros, Macros::kTree).value(2), QStringLiteral("[Deleted]"));
     EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"M4"});
-    EXPECT_EQ(in<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
+    EXPECT_EQ(findControl<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
               QStringLiteral("Temporizaciones(1)"));
     macros->close();
 
@@ -324,15 +317,15 @@ TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
 
     main->showMacrosWindow();
     selectNode(macros, Macros::kTree, 0);
-    EXPECT_TRUE(in<QCheckBox>(macros, Macros::kHiddenCheck)->isChecked());
+    EXPECT_TRUE(findControl<QCheckBox>(macros, Macros::kHiddenCheck)->isChecked());
     selectNode(macros, Macros::kTree, -1);
-    EXPECT_TRUE(in<QWidget>(macros, Macros::kInfoPanel)->isVisible());
+    EXPECT_TRUE(findControl<QWidget>(macros, Macros::kInfoPanel)->isVisible());
     macros->close();
     main->showTimingsWindow();
     selectNode(timings, TimingsWindowNames::kTree, 0);
-    EXPECT_FALSE(in<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck)->isChecked());
+    EXPECT_FALSE(findControl<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck)->isChecked());
     selectNode(timings, TimingsWindowNames::kTree, -1);
-    EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
+    EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
 
     EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
     EXPECT_EQ(bytesOf(state().timingTable), timingBytes);
@@ -394,24 +387,24 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
 
         main->showTimingsWindow();
         selectNode(timings, TimingsWindowNames::kTree, 0);
-        in<QTimeEdit>(timings, TimingsWindowNames::kTimePicker)->setTime(QTime(8, 0));
-        in<QPushButton>(timings, TimingsWindowNames::kEventCommands[0])->click();
+        findControl<QTimeEdit>(timings, TimingsWindowNames::kTimePicker)->setTime(QTime(8, 0));
+        findControl<QPushButton>(timings, TimingsWindowNames::kEventCommands[0])->click();
         QApplication::processEvents();
         EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
-        EXPECT_EQ(in<QPushButton>(timings, TimingsWindowNames::kEventCommands[8])->text(),
+        EXPECT_EQ(findControl<QPushButton>(timings, TimingsWindowNames::kEventCommands[8])->text(),
                   QStringLiteral("+ ") + translate(QStringLiteral("Amanecer")));
         if (!grabs.isEmpty())
             timings->grab().save(grabs + QStringLiteral("/tempos_%1.png").arg(QLatin1String(suffix)));
         // The macro choice of a new timing, and the hint shown while nothing is selected.
         trigger(timings, TimingsWindowNames::kAddAction);
         QApplication::processEvents();
-        EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kScenesPage)->isVisible());
+        EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kScenesPage)->isVisible());
         EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
         if (!grabs.isEmpty())
             timings->grab().save(grabs + QStringLiteral("/tempos_scenes_%1.png").arg(QLatin1String(suffix)));
         selectNode(timings, TimingsWindowNames::kTree, -1);
         QApplication::processEvents();
-        EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
+        EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
         EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
         if (!grabs.isEmpty())
             timings->grab().save(grabs + QStringLiteral("/tempos_info_%1.png").arg(QLatin1String(suffix)));
@@ -425,17 +418,17 @@ TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
     ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
     main->showTimingsWindow();
     selectNode(timings, TimingsWindowNames::kTree, 0);
-    ASSERT_TRUE(in<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
+    ASSERT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
 
     ASSERT_TRUE(main->newProject());
     windows().selectProjectWindow->close();
     EXPECT_TRUE(children(timings, TimingsWindowNames::kTree).isEmpty());
-    EXPECT_EQ(in<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
+    EXPECT_EQ(findControl<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
               QStringLiteral("Temporizaciones(0)"));
-    EXPECT_TRUE(in<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
+    EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
     // What the window still holds writes nothing into the new project.
     timings->runEventCommand(0);
-    in<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck)->click();
+    findControl<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck)->click();
     for (std::uint8_t byte : state().timingTable)
         ASSERT_EQ(byte, 0xFF);
     EXPECT_FALSE(state().isModified());
@@ -459,13 +452,13 @@ TEST_F(TimingsMacrosWindows, RemovingALineRemovesItsOwnStep)
     }
     main->showMacrosWindow();
     selectNode(macros, Macros::kTree, 0);
-    auto* lines = in<QListWidget>(macros, Macros::kStepList);
+    auto* lines = findControl<QListWidget>(macros, Macros::kStepList);
     ASSERT_EQ(lines->count(), 3);
     ASSERT_EQ(lines->item(1)->text(), QStringLiteral("1/0/3 -> DPT 5.* (200)"));
 
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier,
                       lines->visualItemRect(lines->item(1)).center());
-    in<QToolButton>(macros, Macros::kRemoveStepButton)->click();
+    findControl<QToolButton>(macros, Macros::kRemoveStepButton)->click();
     EXPECT_EQ(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
     const ConstMacroEntry after = macroRecord(std::as_const(state().macroTable), 0);
     EXPECT_EQ(after.stepCount(), 3);
@@ -493,7 +486,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
     const QByteArray stored = bytesOf(state().macroTable);
     main->showMacrosWindow();
     selectNode(macros, Macros::kTree, 1);
-    auto* box = in<QCheckBox>(macros, Macros::kHiddenCheck);
+    auto* box = findControl<QCheckBox>(macros, Macros::kHiddenCheck);
     ASSERT_TRUE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());

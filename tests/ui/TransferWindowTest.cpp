@@ -4,6 +4,7 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ProjectState.h"
 #include "core/tables/MacroTable.h"
+#include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
@@ -114,9 +115,7 @@ protected:
     template <class T>
     T* control(const char* name)
     {
-        T* found = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return findControl<T>(window.get(), name);
     }
     QString status() { return control<QLabel>(kStatusLabel)->text(); }
 
