@@ -13,7 +13,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 
-#include "support/FtpServerFixture.h"
+#include "support/SharedFtpServerTest.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -57,12 +57,12 @@ bool savePicture(const QString& path, int width, int height)
 
 enum class Kind { Plan, Lumiq };
 
-class EndToEndTransfer : public ::testing::TestWithParam<Kind> {
+class EndToEndTransfer : public SharedFtpServerTest<EndToEndTransfer, ::testing::TestWithParam<Kind>> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_NO_FATAL_FAILURE(SharedFtpServerTest::SetUp());
         ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
         ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
     }
@@ -104,7 +104,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/ProjectState.h"
 #include "support/FtpServerFixture.h"
+#include "support/SharedFtpServerTest.h"
 #include "support/TestSigner.h"
 #include "QtPrinters.h"
 
@@ -100,12 +101,12 @@ TEST(FirmwareUpdateTest, QueuePerKind)
 }
 
 // A loopback FTP server playing the panel, and the application's "Update" folder.
-class FirmwarePanelTest : public ::testing::Test
+class FirmwarePanelTest : public SharedFtpServerTest<FirmwarePanelTest>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_NO_FATAL_FAILURE(SharedFtpServerTest::SetUp());
         connectClient();
         ASSERT_TRUE(QDir().mkpath(update.path()));
         keep("actualizarDomvirel.sh", "#!/bin/sh\n");
@@ -131,7 +132,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
     FtpClient client;
     QTemporaryDir update;
     TestSigner publisher;

@@ -1,6 +1,6 @@
 #include "device/transport/FtpClient.h"
 
-#include "support/FtpServerFixture.h"
+#include "support/SharedFtpServerTest.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -27,14 +27,23 @@ QByteArray readAll(const QString& path)
 }
 
 // A loopback server that plays the panel, and a client pointed at it.
-class FtpClientTest : public ::testing::Test
+class FtpClientTest : public SharedFtpServerTest<FtpClientTest>
 {
 protected:
-    void SetUp() override { startServer({}); }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SharedFtpServerTest::SetUp());
+        prepareServer();
+    }
 
     void startServer(const FtpServerOptions& options)
     {
         ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
+        prepareServer();
+    }
+
+    void prepareServer()
+    {
         // The login folder holds a "Domvirel" too: a relative path would land there.
         ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
         ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
@@ -51,7 +60,6 @@ protected:
         return path;
     }
 
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
     FtpClient client;
     QTemporaryDir local;
 };

@@ -1,7 +1,7 @@
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "device/transport/FtpUploadJob.h"
 
-#include "support/FtpServerFixture.h"
+#include "support/SharedFtpServerTest.h"
 #include "QtPrinters.h"
 #include "i18n/Translation.h"
 
@@ -69,14 +69,23 @@ struct Recording {
 };
 
 // A panel on the loopback, and a transfer folder of package files.
-class FtpUploadJobTest : public ::testing::Test
+class FtpUploadJobTest : public SharedFtpServerTest<FtpUploadJobTest>
 {
 protected:
-    void SetUp() override { startServer({}); }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SharedFtpServerTest::SetUp());
+        prepareServer();
+    }
 
     void startServer(const FtpServerOptions& options)
     {
         ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
+        prepareServer();
+    }
+
+    void prepareServer()
+    {
         ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
         ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
     }
@@ -114,7 +123,6 @@ protected:
         return recording.results.value(0);
     }
 
-    FtpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/ftp_server.py")};
     QTemporaryDir transfer;
     Recording recording;
 };

@@ -24,6 +24,11 @@ Faults and aids on request:
                           a panel behind address translation may
   --log FILE              every command received is appended to FILE, one
                           line each ("PASS" without its argument)
+  --sessions FILE         the number of open sessions is written to FILE at
+                          start and whenever a session opens or closes (after
+                          its files are closed), so that a suite sharing the
+                          server can wait until its previous test's sessions
+                          have closed
 
 The server ends when its stdin closes (the test process went away) or on
 SIGTERM.
@@ -84,21 +89,48 @@ class PanelDTPHandler(ThrottledDTPHandler):
     handle_read_event = handle_read
 
 
+class SessionCount:
+    """How many sessions are open, kept in a file that is replaced whole."""
+
+    path = None
+    count = 0
+
+    @classmethod
+    def change(cls, delta):
+        cls.count += delta
+        if cls.path is None:
+            return
+        temporary = cls.path + ".new"
+        with open(temporary, "w", encoding="utf-8") as out:
+            out.write("%d\n" % cls.count)
+        os.replace(temporary, cls.path)
+
+
 class PanelHandler(FTPHandler):
     """Control connection: logs in to the home folder, logs the commands,
-    refuses the chosen uploads."""
+    refuses the chosen uploads, counts the open sessions."""
 
     home = "/"
     refused_uploads = set()
     command_log = None
     refuse_greeting = False
     echo_password = False
+    counted = False
 
     def handle(self):
+        self.counted = True
+        SessionCount.change(+1)
         if not self.refuse_greeting:
             return FTPHandler.handle(self)
         self.respond("421 Too many connections.")
         self.close_when_done()
+
+    def close(self):
+        # Closing the session closes its data connection and files first.
+        FTPHandler.close(self)
+        if self.counted:
+            self.counted = False
+            SessionCount.change(-1)
 
     def pre_process_command(self, line, cmd, arg):
         if self.command_log is not None:
@@ -151,6 +183,7 @@ def main():
     parser.add_argument("--log")
     parser.add_argument("--read-limit", type=int, default=0)
     parser.add_argument("--passive-address")
+    parser.add_argument("--sessions")
     args = parser.parse_args()
 
     root = os.path.realpath(args.root)
@@ -180,6 +213,9 @@ def main():
     handler.dtp_handler = PanelDTPHandler
 
     logging.basicConfig(level=logging.CRITICAL)
+    if args.sessions:
+        SessionCount.path = args.sessions
+        SessionCount.change(0)
 
     server = FTPServer(("127.0.0.1", 0), handler)
     port = server.socket.getsockname()[1]

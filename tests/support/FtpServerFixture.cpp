@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace {
 
@@ -36,7 +37,8 @@ bool FtpServerFixture::start(const FtpServerOptions& options)
     m_password = options.password.isEmpty() ? randomPassword() : options.password;
 
     QStringList arguments{m_scriptPath, QStringLiteral("--root"), rootDir(), QStringLiteral("--log"),
-                          m_dir.filePath(QStringLiteral("commands.log"))};
+                          m_dir.filePath(QStringLiteral("commands.log")), QStringLiteral("--sessions"),
+                          m_dir.filePath(QStringLiteral("sessions"))};
     if (options.refuseLogin)
         arguments << QStringLiteral("--refuse-login");
     if (options.echoPassword)
@@ -55,6 +57,7 @@ bool FtpServerFixture::start(const FtpServerOptions& options)
     }
 
     m_port = m_peer.start(arguments, QStringLiteral("FTP_PEER_PASSWORD"), m_password, &m_error);
+    m_plain = m_port != 0 && options == FtpServerOptions{};
     return m_port != 0;
 }
 
@@ -62,9 +65,46 @@ void FtpServerFixture::stop()
 {
     m_peer.stop();
     m_port = 0;
+    m_plain = false;
+}
+
+bool FtpServerFixture::startPlainOrClear()
+{
+    if (m_plain)
+        return clear();
+    stop();  // a stopped server writes nothing more
+    return emptyServedFolder() && start();
+}
+
+int FtpServerFixture::openSessions() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("sessions")));
+    bool read = false;
+    const int count = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt(&read) : -1;
+    return read ? count : -1;
+}
+
+bool FtpServerFixture::waitForClosedSessions()
+{
+    // The client of the test before has gone, but the server may not have
+    // noticed yet: it could still log a command or write a file after the clear.
+    const QDeadlineTimer deadline(10000);
+    int open = openSessions();
+    while (open != 0 && !deadline.hasExpired()) {
+        QThread::msleep(5);
+        open = openSessions();
+    }
+    if (open != 0)
+        m_error = QStringLiteral("the server still has %1 open sessions").arg(open);
+    return open == 0;
 }
 
 bool FtpServerFixture::clear()
+{
+    return (m_port == 0 || waitForClosedSessions()) && emptyServedFolder();
+}
+
+bool FtpServerFixture::emptyServedFolder()
 {
     QDir root(rootDir());
     bool emptied = true;

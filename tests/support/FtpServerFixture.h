@@ -19,6 +19,8 @@ struct FtpServerOptions {
     qint64 cutAfter = 65536;        // ...once this many bytes have come
     qint64 readLimit = 0;           // uploads arrive at most this many bytes a second (0: no limit)
     QString passiveAddress;         // the address passive replies name, when not the server's
+
+    bool operator==(const FtpServerOptions&) const = default;
 };
 
 // Runs tests/peers/ftp_server.py on 127.0.0.1 at a free port, serving a fresh
@@ -37,9 +39,14 @@ public:
     // Starts the server; false with errorString() when it did not come up.
     bool start(const FtpServerOptions& options = {});
     void stop();
-    // Empties the served folder (keeping the login folder) and the command
+    // Waits until every session of the server has closed (with its files), then
+    // empties the served folder (keeping the login folder) and the command
     // log, so that the next test of a suite sharing the server meets a fresh one.
     bool clear();
+    // Readies the server for the next test of a suite that shares it: started
+    // with the default options when it does not run with them, emptied
+    // (clear()) when it does.
+    bool startPlainOrClear();
 
     quint16 port() const { return m_port; }
     QString user() const { return QStringLiteral("root"); }
@@ -61,10 +68,17 @@ public:
     int countCommands(const QString& verb) const;
 
 private:
+    // How many sessions the server has open, or -1 when it does not say.
+    int openSessions() const;
+    bool waitForClosedSessions();
+    // Empties the served folder (keeping the login folder) and the command log.
+    bool emptyServedFolder();
+
     QString m_scriptPath;
     QTemporaryDir m_dir;
     PeerProcess m_peer;
     quint16 m_port = 0;
+    bool m_plain = false;  // runs with the default options
     QString m_password;
     QString m_error;
 };
