@@ -16,7 +16,7 @@ void closeLaterForTests(const StartUp& startUp)
 {
     bool given = false;
     const int delay = qEnvironmentVariableIntValue("QIVO_TEST_QUIT_AFTER_MS", &given);
-    MainWindow* mainWindow = startUp.windows().mainWindow;
+    MainWindow* mainWindow = startUp.windows().mainWindow();
     if (!given || delay < 0 || !mainWindow)
         return;
     QTimer::singleShot(delay, mainWindow, [mainWindow] {

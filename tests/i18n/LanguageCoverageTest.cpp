@@ -37,7 +37,7 @@ TEST(LanguageCoverage, EveryControlTheLanguagePassNamesExists)
         StartUp startUp({});
         startUp.start();
         QList<QWidget*> windows;
-        for (QWidget* window : startUp.windows().inOrder())
+        for (QWidget* window : startUp.windows().all())
             if (window)
                 windows << window;
 

@@ -108,7 +108,7 @@ protected:
 TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatShowThem)
 {
     const QString project = startSavedPlan();
-    IconImportWindow* import = windows().iconImportWindow;
+    IconImportWindow* import = windows().iconImportWindow();
     auto* onPicture = findControl<QPushButton>(import, IconImportWindowNames::kOnPicture);
     auto* offPicture = findControl<QPushButton>(import, IconImportWindowNames::kOffPicture);
     auto* importButton = findControl<QPushButton>(import, IconImportWindowNames::kImportButton);
@@ -144,7 +144,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     shown.iconNumber = ImportedIconList::iconNumber(5);
     shown.Hint = ImportedIconList(state()).picturePath(5);
 
-    IconRemovalWindow* removal = windows().iconRemovalWindow;
+    IconRemovalWindow* removal = windows().iconRemovalWindow();
     auto* pairs = findControl<QComboBox>(removal, IconRemovalWindowNames::kPairList);
     auto* onShown = findControl<QLabel>(removal, IconRemovalWindowNames::kOnPicture);
     auto* removeButton = findControl<QPushButton>(removal, IconRemovalWindowNames::kRemoveButton);
@@ -182,7 +182,7 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     state().objects[0]->Hint = bitmap(QStringLiteral("current.bmp"));
     click(QPoint(400, 240));
     ASSERT_EQ(state().selectedObject, 0);
-    IconChooserWindow* chooser = windows().iconChooserWindow;
+    IconChooserWindow* chooser = windows().iconChooserWindow();
 
     state().clearModified();
     main->changeSelectedObjectIcon();
@@ -221,7 +221,7 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
 TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
 {
     const QString project = startSavedPlan();
-    ScreenSaverWindow* editor = windows().screenSaverWindow;
+    ScreenSaverWindow* editor = windows().screenSaverWindow();
     using namespace ScreenSaverWindowNames;
     auto* list = findControl<QListWidget>(editor, kPictureList);
     auto* preview = findControl<QLabel>(editor, kPreview);
@@ -276,7 +276,7 @@ TEST_F(EditorDialogsTest, ScreenSaverPicturesAndSwitchAreSavedAndOpenedAgain)
 
 TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
 {
-    IndividualAddressWindow* window = windows().individualAddressWindow;
+    IndividualAddressWindow* window = windows().individualAddressWindow();
     auto* addressEdit = findControl<QLineEdit>(window, IndividualAddressWindowNames::kAddressEdit);
     main->showIndividualAddressWindow();
     ASSERT_TRUE(window->isVisible());
@@ -309,12 +309,12 @@ TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
 TEST_F(EditorDialogsTest, WindowsLookRightInBothLanguages)
 {
     state().importedIcons.clear();
-    checkLooks(windows().iconImportWindow, "importar_icono");
-    checkLooks(windows().iconRemovalWindow, "borrar_icono");
-    checkLooks(windows().iconChooserWindow, "seleccion_icono");
-    checkLooks(windows().screenSaverWindow, "salvapantallas");
-    checkLooks(windows().individualAddressWindow, "dir_fisica");
-    checkLooks(windows().locationWindow, "geolocation");
+    checkLooks(windows().iconImportWindow(), "importar_icono");
+    checkLooks(windows().iconRemovalWindow(), "borrar_icono");
+    checkLooks(windows().iconChooserWindow(), "seleccion_icono");
+    checkLooks(windows().screenSaverWindow(), "salvapantallas");
+    checkLooks(windows().individualAddressWindow(), "dir_fisica");
+    checkLooks(windows().locationWindow(), "geolocation");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "objectconfig/PanelDesignerNames.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/QtTranslations.h"
+#include "ui/editor/LanguagePass.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include <QAbstractButton>
@@ -91,12 +92,38 @@ TEST_F(EnglishTexts, NoWindowShowsSpanishThatHasEnglish)
     StartUp english({});
     english.start();
     ASSERT_EQ(languageIndex(), 1);
-    for (QWidget* window : english.windows().inOrder()) {
+    for (QWidget* window : english.windows().all()) {
         if (!window)
             continue;
         const QStringList spanish = spanishWithEnglish(shownTexts(window));
         EXPECT_TRUE(spanish.isEmpty()) << window->objectName().toStdString() << ": "
                                        << spanish.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// A window is built the first time it is asked for. One first asked for after
+// a switch to English shows, control for control, what it shows in a program
+// that started in English with every window built before its language pass.
+TEST_F(EnglishTexts, AWindowFirstBuiltAfterASwitchShowsWhatAnEnglishStartShows)
+{
+    setLanguageIndex(0);
+    StartUp switched({});
+    switched.start();
+    ASSERT_EQ(switched.windows().builtWindows().size(), 1u);
+    switched.windows().mainWindow()->findChild<QAction*>(QStringLiteral("Ingls1"))->trigger();
+    ASSERT_EQ(languageIndex(), 1);
+    const std::vector<QWidget*> builtAfterSwitch = switched.windows().all();
+
+    StartUp english({});  // reads the language the switch stored
+    english.start();
+    ASSERT_EQ(languageIndex(), 1);
+    const std::vector<QWidget*> builtInEnglish = english.windows().all();
+    applyLanguageToWindows(english.windows(), english.state(), english.editor());
+    ASSERT_EQ(builtAfterSwitch.size(), builtInEnglish.size());
+    for (std::size_t i = 1; i < builtInEnglish.size(); ++i) {
+        SCOPED_TRACE(builtInEnglish[i]->objectName().toStdString());
+        EXPECT_EQ(shownTexts(builtAfterSwitch[i]).join(QLatin1Char('|')).toStdString(),
+                  shownTexts(builtInEnglish[i]).join(QLatin1Char('|')).toStdString());
     }
 }
 
@@ -145,7 +172,7 @@ TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
     state().objects.clear();
     state().objects.push_back(std::move(panel));
     state().selectedObject = 0;
-    PanelDesignerWindow* designer = windows().panelDesignerWindow;
+    PanelDesignerWindow* designer = windows().panelDesignerWindow();
     designer->show();  // first opened in Spanish
     designer->close();
 
@@ -172,7 +199,7 @@ TEST_F(EnglishTexts, TheProjectKindDialogIsEnglishAfterASwitch)
     ASSERT_EQ(languageIndex(), 0);
     menuItem(MainWindowNames::kEnglishItem)->trigger();
     ASSERT_TRUE(main->newProject());
-    SelectProjectWindow* kinds = windows().selectProjectWindow;
+    SelectProjectWindow* kinds = windows().selectProjectWindow();
     ASSERT_TRUE(kinds->isVisible());
     EXPECT_EQ(kinds->windowTitle(), translateTo("Nuevo Proyecto", 1));
     const QStringList spanish = spanishWithEnglish(shownTexts(kinds));

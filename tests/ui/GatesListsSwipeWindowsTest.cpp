@@ -41,8 +41,8 @@ class GatesListsSwipeWindows : public LoopbackPanelFixture {
 protected:
     void TearDown() override
     {
-        if (windows().logicGatesWindow)
-            windows().logicGatesWindow->hide();
+        if (auto* gates = windows().ifBuilt<LogicGatesWindow>())
+            gates->hide();
         LoopbackPanelFixture::TearDown();
     }
 
@@ -70,7 +70,7 @@ TEST_F(GatesListsSwipeWindows, TheOpenWindowShowsTheGateOfTheProjectJustOpened)
 {
     chooseKind("plan");
     menuItem("Puertaslgicas1")->trigger();
-    LogicGatesWindow* gates = windows().logicGatesWindow;
+    LogicGatesWindow* gates = windows().logicGatesWindow();
     ASSERT_TRUE(gates->isVisible());
     auto* type = findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo);
     choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
@@ -95,7 +95,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     // A gate "<" of gate 3: input 1 an address, input 2 a constant, an output.
     state().clearModified();
     menuItem(MainWindowNames::kLogicGatesItem)->trigger();
-    LogicGatesWindow* gates = windows().logicGatesWindow;
+    LogicGatesWindow* gates = windows().logicGatesWindow();
     ASSERT_TRUE(gates->isVisible());
     EXPECT_FALSE(state().isModified()) << "showing a gate writes nothing";
     choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
@@ -165,7 +165,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     state().objects.push_back(std::move(dimmer));
     state().selectedObject = int(state().objects.size()) - 1;
     main->showSelectedObjectProperties();
-    AddressListWindow* list = windows().addressListWindow;
+    AddressListWindow* list = windows().addressListWindow();
     bool listShown = false;
     QTimer::singleShot(0, list, [&] {
         listShown = list->isVisible();
@@ -223,7 +223,7 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     ASSERT_TRUE(copyAppFolder(QStringLiteral("Ejecutables"), appFolder.path()));
     ASSERT_TRUE(copyAppFolder(QStringLiteral("Resources"), appFolder.path()));
     chooseKind("lumiq");
-    SwipeActionsWindow* swipe = windows().swipeActionsWindow;
+    SwipeActionsWindow* swipe = windows().swipeActionsWindow();
     control<QToolButton>(MainWindowNames::kDefaultActionButton)->click();
     ASSERT_TRUE(swipe->isVisible());
     {
@@ -280,7 +280,7 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     EXPECT_EQ(state().swipeDownActions, (QStringList{"1/2/3:200:5:220", "6/6/6:33:1:0"}));
 
     ASSERT_TRUE(dumpToLoopback())
-        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+        << windows().transferWindow()->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
                .toStdString();
     const QByteArray file = readFile(server.localPath(QStringLiteral("/Domvirel/accion_defecto.dat")));
@@ -321,7 +321,7 @@ TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
 {
     ASSERT_TRUE(copyAppFolder(QStringLiteral("Resources"), appFolder.path()));  // the gate pictures
     menuItem(MainWindowNames::kLogicGatesItem)->trigger();
-    LogicGatesWindow* gates = windows().logicGatesWindow;
+    LogicGatesWindow* gates = windows().logicGatesWindow();
     auto* diagram = findControl<QWidget>(gates, LogicGatesWindowNames::kDiagram);
     ASSERT_NE(diagram, nullptr);
     const auto light = [](const QImage& picture, QPoint at) { return qGreen(picture.pixel(at)) > 110; };
@@ -365,7 +365,7 @@ TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
     for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         menuItem(language)->trigger();
         menuItem(MainWindowNames::kLogicGatesItem)->trigger();
-        LogicGatesWindow* gates = windows().logicGatesWindow;
+        LogicGatesWindow* gates = windows().logicGatesWindow();
         for (int type : {0, 6, 9}) {
             choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
             QApplication::processEvents();
@@ -373,13 +373,13 @@ TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
         }
         gates->hide();
 
-        SwipeActionsWindow* swipe = windows().swipeActionsWindow;
+        SwipeActionsWindow* swipe = windows().swipeActionsWindow();
         swipe->show();
         QApplication::processEvents();
         expectNothingClipped(swipe, language);
         swipe->accept();
 
-        AddressListWindow* list = windows().addressListWindow;
+        AddressListWindow* list = windows().addressListWindow();
         list->prepare(2);
         list->show();
         QApplication::processEvents();

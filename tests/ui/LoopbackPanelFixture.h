@@ -32,8 +32,9 @@ protected:
 
     void TearDown() override
     {
-        if (startUp && windows().transferWindow)
-            windows().transferWindow->close();
+        if (startUp)
+            if (auto* transfer = windows().ifBuilt<TransferWindow>())
+                transfer->close();
         MainWindowFixture::TearDown();
     }
 

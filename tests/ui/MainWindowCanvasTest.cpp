@@ -422,7 +422,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
     EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*saved.objects[0]).DANivel, (1 << 11) | (2 << 8) | 3);
 
     // Yes with a field the panel refuses stops New: nothing is saved or lost.
-    windows().selectProjectWindow->close();
+    windows().selectProjectWindow()->close();
     typeAddress(QStringLiteral("4/5/"));
     asker->answers = {QMessageBox::Yes};
     asker->files = {work.filePath("refused.dknx")};
@@ -482,7 +482,7 @@ TEST_F(MainWindowCanvasTest, ListButtonsOpenTheListWindowOnTheSelectedObject)
         QTest::keyClicks(name, QStringLiteral("Cocina"));
 
         // The list window is modal: it is looked at, and closed, from inside its own loop.
-        AddressListWindow* list = windows().addressListWindow;
+        AddressListWindow* list = windows().addressListWindow();
         ASSERT_NE(list, nullptr);
         bool shown = false;
         bool modal = false;
@@ -533,7 +533,7 @@ TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
     EXPECT_FALSE(QFile::exists(work.filePath("never.dknx")));
     EXPECT_EQ(state().objects.size(), 1u) << "and New stops";
     EXPECT_TRUE(state().isModified());
-    EXPECT_FALSE(windows().selectProjectWindow->isVisible());
+    EXPECT_FALSE(windows().selectProjectWindow()->isVisible());
 }
 
 // A never-saved project is refused the dump before any panel field is looked at;
@@ -553,12 +553,12 @@ TEST_F(MainWindowCanvasTest, DumpOfANeverSavedProjectAsksForTheSaveFirst)
     control<QToolButton>(MainWindowNames::kTransferButton)->click();
     EXPECT_NE(messageBox(MainWindowNames::kProjectNotSavedMessage), nullptr);
     EXPECT_EQ(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
-    EXPECT_FALSE(windows().transferWindow->isVisible());
+    EXPECT_FALSE(windows().transferWindow()->isVisible());
 
     state().projectFilePath = work.filePath("saved.dknx");
     control<QToolButton>(MainWindowNames::kTransferButton)->click();
     EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
-    EXPECT_FALSE(windows().transferWindow->isVisible());
+    EXPECT_FALSE(windows().transferWindow()->isVisible());
 }
 
 TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)
@@ -816,7 +816,7 @@ TEST_F(MainWindowFileTest, OpeningADoorPhoneProjectAsksForPlansOrRooms)
     chooseKind("plan");
     asker->files = {work.filePath("door.dknx")};
     menuItem(MainWindowNames::kOpenItem)->trigger();
-    SelectPlansRoomsWindow* dialog = windows().selectPlansRoomsWindow;
+    SelectPlansRoomsWindow* dialog = windows().selectPlansRoomsWindow();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(canvas()->isVisible());
     dialog->findChild<QAbstractButton*>(SelectPlansRoomsWindowNames::kPlansButton)->click();
@@ -880,7 +880,7 @@ TEST_F(MainWindowFileTest, TheStartupProjectOpensWithoutDialogs)
 
     StartUp second({work.filePath("start.dknx")});
     second.start();
-    MainWindow* form = second.windows().mainWindow;
+    MainWindow* form = second.windows().mainWindow();
     EXPECT_TRUE(second.startupProblem().isEmpty());
     EXPECT_EQ(form->windowTitle(), "QiVO KNX (" + work.filePath("start.dknx") + ")");
     ASSERT_EQ(second.state().objects.size(), 1u);
@@ -903,7 +903,7 @@ TEST_F(MainWindowFileTest, ADoorPhoneProjectNamedAtStartupKeepsItsKind)
     EXPECT_TRUE(second.state().yatuProject);
     EXPECT_TRUE(second.state().roomsMode);
     EXPECT_FALSE(second.state().isModified());
-    EXPECT_FALSE(second.windows().selectPlansRoomsWindow->isVisible());
+    EXPECT_FALSE(second.windows().selectPlansRoomsWindow()->isVisible());
 }
 
 // Entries of a project file that the open leaves out are named to the user.

@@ -52,7 +52,7 @@ protected:
         writeAppFile("config.ini", "[CtrlValues]\nshow_advice_on_startup=0\n");
         startUp = std::make_unique<StartUp>(QStringList{});
         startUp->start();
-        main = startUp->windows().mainWindow;
+        main = startUp->windows().mainWindow();
         auto scripted = std::make_unique<ScriptedAsker>();
         asker = scripted.get();
         main->setUserAsker(std::move(scripted));
@@ -73,7 +73,7 @@ protected:
 
     ProjectState& state() { return startUp->state(); }
     EditorState& editor() { return startUp->editor(); }
-    const Windows& windows() { return startUp->windows(); }
+    Windows& windows() { return startUp->windows(); }
 
     template <class T = QWidget>
     T* control(const char* name)
@@ -87,7 +87,7 @@ protected:
     // when every file went up.
     bool dumpToPanel(quint16 port, int timeoutMs = 60000)
     {
-        TransferWindow* transfer = windows().transferWindow;
+        TransferWindow* transfer = windows().transferWindow();
         control<QToolButton>(MainWindowNames::kTransferButton)->click();
         if (!transfer->isVisible())
             return false;
@@ -133,7 +133,7 @@ protected:
     void chooseKind(const QString& kind)
     {
         ASSERT_TRUE(main->newProject());
-        SelectProjectWindow* dialog = windows().selectProjectWindow;
+        SelectProjectWindow* dialog = windows().selectProjectWindow();
         ASSERT_TRUE(dialog->isVisible());
         const auto click = [dialog](const char* name) {
             auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(name));

@@ -91,7 +91,7 @@ TEST_F(MainWindowProjectTest, NewResetsTheProjectAndAsksForTheKind)
     EXPECT_EQ(editor().currentPlan, 0);
 
     EXPECT_FALSE(editor().projectKindChosen);
-    SelectProjectWindow* dialog = windows().selectProjectWindow;
+    SelectProjectWindow* dialog = windows().selectProjectWindow();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->isModal());
     control<QToolButton>(
@@ -169,7 +169,7 @@ TEST_P(SaveQuestionTest, OnlyNoOrASuccessfulSaveLetsTheCommandGoOn)
     switch (c.command) {
     case Command::New:
         main->findChild<QAction*>(MainWindowNames::kNewItem)->trigger();
-        wentOn = state().objects.empty() && windows().selectProjectWindow->isVisible();
+        wentOn = state().objects.empty() && windows().selectProjectWindow()->isVisible();
         break;
     case Command::Open:
         main->findChild<QAction*>(MainWindowNames::kOpenItem)->trigger();
@@ -410,7 +410,7 @@ TEST_F(MainWindowProjectTest, BotoneraCancelledOnADoorPhoneRoomsProjectChangesNo
 TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
 {
     ASSERT_TRUE(main->newProject());
-    SelectProjectWindow* dialog = windows().selectProjectWindow;
+    SelectProjectWindow* dialog = windows().selectProjectWindow();
     EXPECT_FALSE(
         dialog->findChild<QPushButton*>(SelectProjectWindowNames::kDoorPhonePlansButton)->isVisible());
     EXPECT_FALSE(
@@ -437,7 +437,7 @@ TEST_F(MainWindowProjectTest, DoorPhonePictureOnlyRevealsPlansAndRooms)
 // Showing the door-phone choice once does not make the dialog grow.
 TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
 {
-    SelectProjectWindow* dialog = windows().selectProjectWindow;
+    SelectProjectWindow* dialog = windows().selectProjectWindow();
     ASSERT_TRUE(main->newProject());
     QApplication::processEvents();
     const QSize first = dialog->size();
@@ -457,7 +457,7 @@ TEST_F(MainWindowProjectTest, TheKindDialogKeepsItsSize)
 TEST_F(MainWindowProjectTest, ClosingTheKindDialogStoresTheStartupAdvice)
 {
     ASSERT_TRUE(main->newProject());
-    SelectProjectWindow* dialog = windows().selectProjectWindow;
+    SelectProjectWindow* dialog = windows().selectProjectWindow();
     EXPECT_TRUE(dialog->findChild<QCheckBox*>(SelectProjectWindowNames::kAdviceCheck)->isChecked())
         << "config.ini holds 0";
     dialog->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)->click();
@@ -477,14 +477,14 @@ TEST_F(MainWindowProjectTest, ClosingTheKindDialogStoresTheStartupAdvice)
     // The next start opens no dialog.
     StartUp next({});
     next.start();
-    EXPECT_FALSE(next.windows().mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
+    EXPECT_FALSE(next.windows().mainWindow()->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
 }
 
 TEST_F(MainWindowProjectTest, OpenModeDialogSwitchesToTheDoorPhoneKind)
 {
     chooseKind("plan");
     state().yatuProject = true;
-    SelectPlansRoomsWindow* dialog = windows().selectPlansRoomsWindow;
+    SelectPlansRoomsWindow* dialog = windows().selectPlansRoomsWindow();
     dialog->open();
     dialog->findChild<QAbstractButton*>(SelectPlansRoomsWindowNames::kRoomsButton)->click();
     EXPECT_FALSE(dialog->isVisible());
@@ -504,19 +504,19 @@ TEST_F(MainWindowProjectTest, DumpIsRefusedUntilTheProjectHasAFile)
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de volcar el projecto"));
     EXPECT_FALSE(refusal->isModal());
-    EXPECT_FALSE(windows().transferWindow->isVisible());
+    EXPECT_FALSE(windows().transferWindow()->isVisible());
     refusal->close();
 
     // Saved but changed since: the transfer window opens.
     state().projectFilePath = work.filePath("saved.dknx");
     menuItem(MainWindowNames::kTransferItem)->trigger();
-    EXPECT_TRUE(windows().transferWindow->isVisible());
-    EXPECT_TRUE(windows().transferWindow->isModal());
+    EXPECT_TRUE(windows().transferWindow()->isVisible());
+    EXPECT_TRUE(windows().transferWindow()->isModal());
 }
 
 struct OpenerCase {
     const char* item;
-    std::function<QWidget*(const Windows&)> window;
+    std::function<QWidget*(Windows&)> window;
     bool needsSavedProject;
     bool modal;
 };
@@ -524,34 +524,34 @@ struct OpenerCase {
 TEST_F(MainWindowProjectTest, MenuItemsOpenTheirWindows)
 {
     const OpenerCase cases[] = {
-        {MainWindowNames::kTechnicalAlarmsItem, [](const Windows& w) -> QWidget* { return w.alarmsWindow; },
+        {MainWindowNames::kTechnicalAlarmsItem, [](Windows& w) -> QWidget* { return w.alarmsWindow(); },
          true, true},
-        {MainWindowNames::kIntrusionItem, [](const Windows& w) -> QWidget* { return w.intrusionWindow; },
+        {MainWindowNames::kIntrusionItem, [](Windows& w) -> QWidget* { return w.intrusionWindow(); },
          true, true},
         {MainWindowNames::kPresenceSimulationItem,
-         [](const Windows& w) -> QWidget* { return w.presenceSimulationWindow; }, true, true},
+         [](Windows& w) -> QWidget* { return w.presenceSimulationWindow(); }, true, true},
         {MainWindowNames::kIndividualAddressItem,
-         [](const Windows& w) -> QWidget* { return w.individualAddressWindow; }, false, true},
-        {MainWindowNames::kDateTimeItem, [](const Windows& w) -> QWidget* { return w.dateTimeWindow; }, false,
+         [](Windows& w) -> QWidget* { return w.individualAddressWindow(); }, false, true},
+        {MainWindowNames::kDateTimeItem, [](Windows& w) -> QWidget* { return w.dateTimeWindow(); }, false,
          true},
-        {MainWindowNames::kLocationItem, [](const Windows& w) -> QWidget* { return w.locationWindow; }, false,
+        {MainWindowNames::kLocationItem, [](Windows& w) -> QWidget* { return w.locationWindow(); }, false,
          false},
-        {MainWindowNames::kMacrosItem, [](const Windows& w) -> QWidget* { return w.macrosWindow; }, false,
+        {MainWindowNames::kMacrosItem, [](Windows& w) -> QWidget* { return w.macrosWindow(); }, false,
          true},
-        {MainWindowNames::kTimingsItem, [](const Windows& w) -> QWidget* { return w.timingsWindow; }, false,
+        {MainWindowNames::kTimingsItem, [](Windows& w) -> QWidget* { return w.timingsWindow(); }, false,
          false},
-        {MainWindowNames::kLogicGatesItem, [](const Windows& w) -> QWidget* { return w.logicGatesWindow; },
+        {MainWindowNames::kLogicGatesItem, [](Windows& w) -> QWidget* { return w.logicGatesWindow(); },
          false, false},
-        {MainWindowNames::kScriptsItem, [](const Windows& w) -> QWidget* { return w.scriptsWindow; }, false,
+        {MainWindowNames::kScriptsItem, [](Windows& w) -> QWidget* { return w.scriptsWindow(); }, false,
          true},
-        {MainWindowNames::kFilterItem, [](const Windows& w) -> QWidget* { return w.busFilterWindow; }, false,
+        {MainWindowNames::kFilterItem, [](Windows& w) -> QWidget* { return w.busFilterWindow(); }, false,
          true},
-        {MainWindowNames::kPollingItem, [](const Windows& w) -> QWidget* { return w.pollingWindow; }, false,
+        {MainWindowNames::kPollingItem, [](Windows& w) -> QWidget* { return w.pollingWindow(); }, false,
          true},
         {MainWindowNames::kFirmwareUpdateItem,
-         [](const Windows& w) -> QWidget* { return w.firmwareUpdateWindow; }, false, true},
+         [](Windows& w) -> QWidget* { return w.firmwareUpdateWindow(); }, false, true},
         {MainWindowNames::kRemoteDesktopItem,
-         [](const Windows& w) -> QWidget* { return w.remoteDesktopWindow; }, false, true},
+         [](Windows& w) -> QWidget* { return w.remoteDesktopWindow(); }, false, true},
     };
     for (const OpenerCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -580,7 +580,7 @@ TEST_F(MainWindowProjectTest, ScreenSaverNeedsASavedProject)
     QMessageBox* refusal = messageBox(MainWindowNames::kProjectNotSavedMessage);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text(), translate("Debe guardar cambios antes de configurar el salvapantallas"));
-    EXPECT_FALSE(windows().screenSaverWindow->isVisible());
+    EXPECT_FALSE(windows().screenSaverWindow()->isVisible());
 }
 
 // --- language and timers ---
@@ -606,15 +606,15 @@ TEST_F(MainWindowProjectTest, PendingUpdatesWaitForTheKindDialog)
     ASSERT_TRUE(main->newProject());
     main->findChild<QTimer*>(MainWindowNames::kPendingUpdatesTimer)->start();
     main->showPendingUpdates();
-    EXPECT_FALSE(windows().updateFinderWindow->isVisible());
+    EXPECT_FALSE(windows().updateFinderWindow()->isVisible());
     EXPECT_TRUE(main->findChild<QTimer*>(MainWindowNames::kPendingUpdatesTimer)->isActive());
 
     windows()
-        .selectProjectWindow->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)
+        .selectProjectWindow()->findChild<QToolButton*>(SelectProjectWindowNames::kPlanPanelButton)
         ->click();
     main->showPendingUpdates();
-    EXPECT_TRUE(windows().updateFinderWindow->isVisible());
-    EXPECT_FALSE(windows().updateFinderWindow->isModal());
+    EXPECT_TRUE(windows().updateFinderWindow()->isVisible());
+    EXPECT_FALSE(windows().updateFinderWindow()->isModal());
     EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kPendingUpdatesTimer)->isActive());
 }
 
@@ -623,7 +623,7 @@ TEST_F(MainWindowProjectTest, UserUpdateCheckReplacesTheAutomaticOne)
     main->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->start();
     menuItem(MainWindowNames::kCheckUpdatesItem)->trigger();
     EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->isActive());
-    EXPECT_TRUE(windows().updateFinderWindow->isVisible());
+    EXPECT_TRUE(windows().updateFinderWindow()->isVisible());
 }
 
 TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)
@@ -631,7 +631,7 @@ TEST_F(MainWindowProjectTest, StartTimerRunsNewWithTheKindDialog)
     main->startWithNewProject();
     EXPECT_FALSE(main->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
     EXPECT_FALSE(editor().projectKindChosen);
-    EXPECT_TRUE(windows().selectProjectWindow->isVisible());
+    EXPECT_TRUE(windows().selectProjectWindow()->isVisible());
 }
 
 TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInForce)
@@ -642,7 +642,7 @@ TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInFo
     makeModifiedProject();
     asker->answers = {QMessageBox::Cancel};
     main->startWithNewProject();
-    EXPECT_FALSE(windows().selectProjectWindow->isVisible());
+    EXPECT_FALSE(windows().selectProjectWindow()->isVisible());
     EXPECT_TRUE(editor().projectKindChosen);
     EXPECT_EQ(state().objects.size(), 1u);
 

@@ -148,7 +148,7 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
     // The dump: the panel's object list holds the object's records, with the
     // addresses as numbers and the panel's own code for DPT 6.
     ASSERT_TRUE(dumpToLoopback())
-        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+        << windows().transferWindow()->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
                .toStdString();
     const std::vector<PanelRecord> records =
@@ -260,7 +260,7 @@ TEST_F(MainWindowRoadTest, EditsThePanelRefusesStopTheDump)
     typeInto(PropertyPanelNames::kActuationEdit, QStringLiteral("4/5/"));  // not an address yet
 
     control<QToolButton>(MainWindowNames::kTransferButton)->click();
-    EXPECT_FALSE(windows().transferWindow->isVisible()) << "nothing is sent past a refused edit";
+    EXPECT_FALSE(windows().transferWindow()->isVisible()) << "nothing is sent past a refused edit";
     EXPECT_NE(messageBox(PropertyPanelNames::kRefusalMessage), nullptr) << "the panel says which field is wrong";
 }
 

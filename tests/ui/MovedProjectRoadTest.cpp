@@ -37,7 +37,7 @@ protected:
 
     QToolButton* paletteButton(const char* name)
     {
-        return findControl<QToolButton>(windows().paletteWindow, name);
+        return findControl<QToolButton>(windows().paletteWindow(), name);
     }
 
     // A 272 x 480 Lumiq page background in `folder`.
@@ -70,7 +70,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     asker->files = {home.filePath("casa.dknx")};
     ASSERT_TRUE(main->saveProjectAs());
     control<QToolButton>(MainWindowNames::kThemeButton)->click();
-    ASSERT_TRUE(windows().paletteWindow->isVisible());
+    ASSERT_TRUE(windows().paletteWindow()->isVisible());
     loadPlanPicture(writePage(home, "fondo1.png", Qt::darkBlue));
     paletteButton(PaletteWindowNames::kNextThemeButton)->click();
     loadPlanPicture(writePage(home, "fondo2.png", Qt::darkGreen));
@@ -108,10 +108,10 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
 
     // Dumped: everything goes up but the two backgrounds, which are named.
     ASSERT_TRUE(dumpToLoopback())
-        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+        << windows().transferWindow()->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
                .toStdString();
-    QMessageBox* skipped = boxOver(windows().transferWindow, TransferWindowNames::kWarningsMessage);
+    QMessageBox* skipped = boxOver(windows().transferWindow(), TransferWindowNames::kWarningsMessage);
     ASSERT_NE(skipped, nullptr);
     EXPECT_TRUE(skipped->text().contains("Se ha omitido el fondo del tema 1: ")) << skipped->text().toStdString();
     EXPECT_TRUE(skipped->text().contains("fondo1.png")) << skipped->text().toStdString();
@@ -168,8 +168,8 @@ TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage
     named.start();
     EXPECT_TRUE(named.startupProblem().isEmpty());
     EXPECT_EQ(named.state().pollingMinutes, QStringLiteral("1"));
-    QMessageBox* told = named.windows().mainWindow->findChild<QMessageBox*>(
-        QLatin1String(MainWindowNames::kOpeningNoticesMessage));
+    QMessageBox* told =
+        named.windows().mainWindow()->findChild<QMessageBox*>(QLatin1String(MainWindowNames::kOpeningNoticesMessage));
     ASSERT_NE(told, nullptr);
     EXPECT_EQ(told->text(), "El número debe ser mayor de 0");
 }

@@ -188,10 +188,10 @@ TEST_F(PropertyPanelLayout, TheIntrusionWindowIsWholeFromItsFirstOpening)
     for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         StartUp program({});
         program.start();
-        MainWindow* form = program.windows().mainWindow;
+        MainWindow* form = program.windows().mainWindow();
         form->findChild<QAction*>(QLatin1String(language))->trigger();
         program.state().projectFilePath = work.filePath("alarma.dknx");
-        QDialog* intrusion = program.windows().intrusionWindow;
+        QDialog* intrusion = program.windows().intrusionWindow();
         for (const char* opening : {"first", "second"}) {
             form->findChild<QAction*>(QLatin1String(MainWindowNames::kIntrusionItem))->trigger();
             ASSERT_TRUE(intrusion->isVisible());
@@ -238,7 +238,7 @@ TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
     state().objects.push_back(std::move(panel));
     state().selectedObject = 0;
 
-    PanelDesignerWindow* designer = windows().panelDesignerWindow;
+    PanelDesignerWindow* designer = windows().panelDesignerWindow();
     for (const int language : {0, 1}) {
         menuItem(language == 0 ? MainWindowNames::kSpanishItem : MainWindowNames::kEnglishItem)->trigger();
         designer->show();
@@ -268,7 +268,7 @@ TEST_F(PropertyPanelLayout, TheConfigurePictureLeavesItsTransparentColourOut)
     writeConfigureBitmap();
     StartUp second({});
     second.start();
-    auto* button = second.windows().mainWindow->findChild<QPushButton*>(names::kThermostatButton);
+    auto* button = second.windows().mainWindow()->findChild<QPushButton*>(names::kThermostatButton);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->text().isEmpty()) << "the picture carries the caption";
     const QImage shown = button->icon().pixmap(button->iconSize()).toImage();
@@ -312,10 +312,10 @@ TEST_F(LocationWindowLayout, TheLocationWindowFitsOnFirstOpeningAndAfterAFailedS
         run.start();
         ASSERT_EQ(languageIndex(), language);
         const QString name = language == 0 ? QStringLiteral("location-es") : QStringLiteral("location-en");
-        LocationWindow* window = run.windows().locationWindow;
+        LocationWindow* window = run.windows().locationWindow();
         ASSERT_NE(window, nullptr);
         run.windows()
-            .mainWindow->findChild<QAction*>(QLatin1String(MainWindowNames::kLocationItem))
+            .mainWindow()->findChild<QAction*>(QLatin1String(MainWindowNames::kLocationItem))
             ->trigger();
         ASSERT_TRUE(window->isVisible());
         QApplication::processEvents();

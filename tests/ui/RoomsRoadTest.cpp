@@ -34,8 +34,9 @@ class RoomsRoadTest : public LoopbackPanelFixture {
 protected:
     void TearDown() override
     {
-        if (startUp && windows().copyMoveRoomNodesWindow)
-            windows().copyMoveRoomNodesWindow->close();
+        if (startUp)
+            if (auto* dialog = windows().ifBuilt<CopyMoveRoomNodesWindow>())
+                dialog->close();
         LoopbackPanelFixture::TearDown();
     }
     QTreeWidget* tree() { return control<QTreeWidget>(MainWindowNames::kRoomTree); }
@@ -144,7 +145,7 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
     clickNode(0);
     tree()->setFocus();
     QTest::keyClick(tree(), Qt::Key_C, Qt::ControlModifier);
-    CopyMoveRoomNodesWindow* dialog = windows().copyMoveRoomNodesWindow;
+    CopyMoveRoomNodesWindow* dialog = windows().copyMoveRoomNodesWindow();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->findChild<QLabel*>(CopyMoveRoomNodesWindowNames::kCommand)->text(),
               translate("Copiar"));
@@ -184,7 +185,7 @@ TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
 
     // The dump lists the copy under Baño's header.
     ASSERT_TRUE(dumpToLoopback())
-        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+        << windows().transferWindow()->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
                .toStdString();
     QFile uploaded(server.localPath(QStringLiteral("/Domvirel/InstalRooms.dat")));
@@ -345,7 +346,7 @@ TEST_F(RoomsRoadTest, TheRoomsPanelAndTheCopyDialogFitInBothLanguages)
         clickNode(0);
         tree()->setFocus();
         QTest::keyClick(tree(), Qt::Key_C, Qt::ControlModifier);
-        CopyMoveRoomNodesWindow* dialog = windows().copyMoveRoomNodesWindow;
+        CopyMoveRoomNodesWindow* dialog = windows().copyMoveRoomNodesWindow();
         ASSERT_TRUE(dialog->isVisible());
         QApplication::processEvents();
         expectNothingClipped(dialog, language);

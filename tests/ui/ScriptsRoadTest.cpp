@@ -32,7 +32,7 @@ QByteArray fileBytes(const QString& path)
 
 class ScriptsRoadTest : public LoopbackPanelFixture {
 protected:
-    ScriptsWindow* scripts() { return windows().scriptsWindow; }
+    ScriptsWindow* scripts() { return windows().scriptsWindow(); }
     template <class T>
     T* inScripts(const char* name)
     {
@@ -124,7 +124,7 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
     // address in the first two bytes; the compiler's lines reach the log.
     const QString logBefore = inScripts<QPlainTextEdit>(kLog)->toPlainText();
     ASSERT_TRUE(dumpToLoopback())
-        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+        << windows().transferWindow()->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
                .toStdString();
     const QByteArray first = fileBytes(server.localPath(QStringLiteral("/Domvirel/script_00.data")));

@@ -100,7 +100,7 @@ protected:
             QCoreApplication::exit(1);
         });
         guard.start(20000);
-        QTimer::singleShot(0, startUp.windows().mainWindow, action);
+        QTimer::singleShot(0, startUp.windows().mainWindow(), action);
         const int code = startUp.exec();
         EXPECT_FALSE(guardFired) << "the message loop did not end";
         return code;
@@ -108,19 +108,21 @@ protected:
 
     static QMessageBox* startupMessage(const StartUp& startUp)
     {
-        return startUp.windows().mainWindow->findChild<QMessageBox*>(kStartupProjectMessageName);
+        return startUp.windows().mainWindow()->findChild<QMessageBox*>(kStartupProjectMessageName);
     }
 
     QTemporaryDir appFolder;
     QString previousAppDir;
 };
 
-TEST_F(StartUpTest, CreatesThirtyWindowsInOrderAndEndsWhenTheMainWindowCloses)
+TEST_F(StartUpTest, BuildsTheMainWindowOnlyTheOthersWhenAskedAndEndsWhenTheMainWindowCloses)
 {
     StartUp startUp({});
     startUp.start();
+    // The other 29 wait until they are first asked for.
+    EXPECT_EQ(startUp.windows().builtWindows(), std::vector<QWidget*>{startUp.windows().mainWindow()});
 
-    const std::vector<QWidget*> windows = startUp.windows().inOrder();
+    const std::vector<QWidget*> windows = startUp.windows().all();
     ASSERT_EQ(windows.size(), size_t(Windows::kCount));
     for (int i = 0; i < Windows::kCount; ++i) {
         ASSERT_NE(windows[i], nullptr) << i;
@@ -131,7 +133,7 @@ TEST_F(StartUpTest, CreatesThirtyWindowsInOrderAndEndsWhenTheMainWindowCloses)
             EXPECT_FALSE(windows[i]->isVisible()) << kUnitsInOrder[i];
         }
     }
-    MainWindow* mainWindow = startUp.windows().mainWindow;
+    MainWindow* mainWindow = startUp.windows().mainWindow();
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_EQ(mainWindow->windowTitle(), ".");
     EXPECT_EQ(startupMessage(startUp), nullptr);
@@ -174,7 +176,7 @@ TEST_F(StartUpTest, OwnedWindowsArePolishedWithTheMainLookWhenFirstShown)
     StartUp startUp({});
     startUp.start();
     QApplication::processEvents();
-    QWidget* owned = startUp.windows().inOrder()[2];
+    QWidget* owned = startUp.windows().all()[2];
     auto* button = owned->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->testAttribute(Qt::WA_WState_Polished));
@@ -194,9 +196,8 @@ TEST_F(StartUpTest, SettingsSwitchOffTheStartDialogAndTheUpdateCheck)
     StartUp startUp({});
     startUp.start();
     EXPECT_EQ(startUp.state().showAdviceOnStartup, 0);
-    EXPECT_FALSE(startUp.windows().mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
-    EXPECT_FALSE(
-        startUp.windows().mainWindow->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->isActive());
+    EXPECT_FALSE(startUp.windows().mainWindow()->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
+    EXPECT_FALSE(startUp.windows().mainWindow()->findChild<QTimer*>(MainWindowNames::kUpdateCheckTimer)->isActive());
     EXPECT_FALSE(startUp.settings().automaticUpdateCheck);
 }
 
@@ -204,7 +205,7 @@ TEST_F(StartUpTest, StartTimerTickRunsNewWithNoKindChosen)
 {
     StartUp startUp({});
     startUp.start();
-    MainWindow* mainWindow = startUp.windows().mainWindow;
+    MainWindow* mainWindow = startUp.windows().mainWindow();
     mainWindow->startWithNewProject();
     EXPECT_FALSE(mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
     EXPECT_FALSE(startUp.editor().projectKindChosen);
@@ -224,7 +225,7 @@ TEST_F(StartUpTest, UnusableProjectIsReportedAndTheProgramStartsWithoutIt)
     for (const QString& path : cases) {
         StartUp startUp({path});
         startUp.start();
-        MainWindow* mainWindow = startUp.windows().mainWindow;
+        MainWindow* mainWindow = startUp.windows().mainWindow();
         EXPECT_TRUE(mainWindow->isVisible()) << path.toStdString();
         QMessageBox* message = startupMessage(startUp);
         ASSERT_NE(message, nullptr) << path.toStdString();
@@ -245,17 +246,17 @@ TEST_F(StartUpTest, ProjectTheReaderRejectsLeavesNoFilePathToSaveOver)
     startUp.start();
     EXPECT_TRUE(startUp.state().startupProjectZipped);
     EXPECT_TRUE(startUp.state().projectFilePath.isEmpty());
-    EXPECT_EQ(startUp.windows().mainWindow->windowTitle(), ".");
+    EXPECT_EQ(startUp.windows().mainWindow()->windowTitle(), ".");
     ASSERT_NE(startupMessage(startUp), nullptr);
     EXPECT_FALSE(startUp.startupProblem().isEmpty());
-    EXPECT_TRUE(startUp.windows().mainWindow->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
+    EXPECT_TRUE(startUp.windows().mainWindow()->findChild<QTimer*>(MainWindowNames::kStartTimer)->isActive());
 }
 
 TEST_F(StartUpTest, SalirEndsTheLoopWithoutClosingTheWindow)
 {
     StartUp startUp({});
     startUp.start();
-    MainWindow* mainWindow = startUp.windows().mainWindow;
+    MainWindow* mainWindow = startUp.windows().mainWindow();
     auto* salir = mainWindow->findChild<QAction*>(MainWindowNames::kQuitItem);
     ASSERT_NE(salir, nullptr);
     EXPECT_EQ(runLoop(startUp, [salir] { salir->trigger(); }), 0);
@@ -270,8 +271,8 @@ TEST_F(StartUpTest, HelpMenuShowsTheAboutWindowWithoutBlocking)
     ASSERT_TRUE(picture.save(resourcePath(QStringLiteral("logo.png"))));
     StartUp startUp({});
     startUp.start();
-    MainWindow* mainWindow = startUp.windows().mainWindow;
-    AboutWindow* about = startUp.windows().aboutWindow;
+    MainWindow* mainWindow = startUp.windows().mainWindow();
+    AboutWindow* about = startUp.windows().aboutWindow();
     auto* item = mainWindow->findChild<QAction*>(MainWindowNames::kAboutItem);
     ASSERT_NE(item, nullptr);
     item->trigger();

@@ -19,7 +19,7 @@ namespace {
 
 class ThemeEditorWindowTest : public MainWindowFixture {
 protected:
-    PaletteWindow* palette() { return windows().paletteWindow; }
+    PaletteWindow* palette() { return windows().paletteWindow(); }
 
     template <class T = QWidget>
     T* paletteControl(const char* name)

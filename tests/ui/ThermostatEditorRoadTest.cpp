@@ -52,7 +52,7 @@ protected:
         for (const char* folder : {"Resources", "Iconos bmp", "Ejecutables"})
             ASSERT_TRUE(copyAppFolder(QLatin1String(folder), appFolder.path())) << folder;
         LoopbackPanelFixture::SetUp();
-        editorWindow = windows().thermostatEditorWindow;
+        editorWindow = windows().thermostatEditorWindow();
         ASSERT_NE(editorWindow, nullptr);
     }
 
@@ -270,7 +270,7 @@ TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)
     EXPECT_FALSE(state().isModified());
 
     ASSERT_TRUE(dumpToLoopback())
-        << windows().transferWindow->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
+        << windows().transferWindow()->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
                .toStdString();
     const std::vector<PanelRecord> records = panelRecords(server.localPath(QStringLiteral("/Domvirel/Instal.dat")));

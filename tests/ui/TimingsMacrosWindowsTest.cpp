@@ -57,8 +57,8 @@ protected:
     void SetUp() override
     {
         LoopbackPanelFixture::SetUp();
-        macros = windows().macrosWindow;
-        timings = windows().timingsWindow;
+        macros = windows().macrosWindow();
+        timings = windows().timingsWindow();
         ASSERT_NE(macros, nullptr);
         ASSERT_NE(timings, nullptr);
         macros->setQuestion([this](QWidget*, const QString& text, QMessageBox::StandardButtons) {
@@ -70,7 +70,7 @@ protected:
     void TearDown() override
     {
         for (QWidget* window : {static_cast<QWidget*>(macros), static_cast<QWidget*>(timings),
-                                static_cast<QWidget*>(windows().transferWindow)})
+                                static_cast<QWidget*>(windows().transferWindow())})
             if (window)
                 window->close();
         LoopbackPanelFixture::TearDown();
@@ -287,7 +287,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
 
     // The purge after a complete upload renumbers; the window follows the table.
     purgeDeletedMacros(state().macroTable, state().timingTable);
-    emit windows().transferWindow->transferFinished(true);
+    emit windows().transferWindow()->transferFinished(true);
     EXPECT_EQ(timingRecord(std::as_const(state().timingTable), 0).macro(), 3);
     EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"M4"});
 
@@ -371,7 +371,7 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
         LanguageContext context;
         context.language = language;
         QList<QWidget*> all;
-        for (QWidget* window : windows().inOrder())
+        for (QWidget* window : windows().all())
             if (window)
                 all << window;
         applyLanguage(all, context);
@@ -421,7 +421,7 @@ TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
     ASSERT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
 
     ASSERT_TRUE(main->newProject());
-    windows().selectProjectWindow->close();
+    windows().selectProjectWindow()->close();
     EXPECT_TRUE(children(timings, TimingsWindowNames::kTree).isEmpty());
     EXPECT_EQ(findControl<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
               QStringLiteral("Temporizaciones(0)"));

@@ -12,39 +12,11 @@
 #include "ui/common/DeferredPolish.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/QtTranslations.h"
-#include "ui/device/FirmwareUpdateWindow.h"
-#include "ui/device/RemoteDesktopWindow.h"
-#include "ui/device/TransferOperations.h"
-#include "ui/device/TransferWindow.h"
-#include "ui/device/UpdateFinderWindow.h"
-#include "ui/editor/AboutWindow.h"
-#include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/editor/EditorIcons.h"
-#include "ui/editor/IconChooserWindow.h"
-#include "ui/editor/IconImportWindow.h"
-#include "ui/editor/IconRemovalWindow.h"
-#include "ui/editor/IndividualAddressWindow.h"
 #include "ui/editor/LanguagePass.h"
-#include "ui/editor/LocationWindow.h"
 #include "ui/editor/MainWindow.h"
-#include "ui/editor/PaletteWindow.h"
-#include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
-#include "ui/functions/AddressListWindow.h"
-#include "ui/functions/AlarmsWindow.h"
-#include "ui/functions/BusFilterWindow.h"
-#include "ui/functions/DateTimeWindow.h"
-#include "ui/functions/IntrusionWindow.h"
-#include "ui/functions/LogicGatesWindow.h"
-#include "ui/functions/PresenceSimulationWindow.h"
-#include "ui/functions/SwipeActionsWindow.h"
-#include "ui/functions/ThermostatEditorWindow.h"
-#include "ui/functions/TimingsWindow.h"
-#include "ui/objectconfig/PanelDesignerWindow.h"
-#include "ui/scripts/MacrosWindow.h"
-#include "ui/scripts/PollingWindow.h"
-#include "ui/scripts/ScriptsWindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -52,14 +24,16 @@
 #include <utility>
 
 StartUp::StartUp(QStringList arguments)
-    : arguments_(std::move(arguments)), state_(std::make_unique<ProjectState>())
+    : arguments_(std::move(arguments)),
+      state_(std::make_unique<ProjectState>()),
+      windows_(*state_, editor_, settings_, compileLog_)
 {
 }
 
 StartUp::~StartUp()
 {
-    // The windows first (the main window frees the other 29), then the state.
-    windows_ = Windows();
+    // The windows first (the main window frees the others), then the state.
+    windows_.close();
     mainWindow_.reset();
 }
 
@@ -74,21 +48,21 @@ void StartUp::start()
     startupProblem_ = takeStartupProject(*state_, arguments_);
     settings_ = AppSettings::load(appDir());
     applyDarkStyle();
-    createWindows();
+    createMainWindow();
 
-    const QString openProblem = windows_.mainWindow->openStartupProject();
+    const QString openProblem = windows_.mainWindow()->openStartupProject();
     if (!openProblem.isEmpty()) {
         // Go on as if no project had been named.
         startupProblem_ = openProblem;
         state_->startupProjectGiven = false;
         state_->startupProjectPath.clear();
-        windows_.mainWindow->armStartTimer();
+        windows_.mainWindow()->armStartTimer();
     }
 
     applyLanguageToWindows(windows_, *state_, editor_);
-    windows_.mainWindow->showMaximized();
+    windows_.mainWindow()->showMaximized();
     if (!startupProblem_.isEmpty())
-        showMessage(windows_.mainWindow, QMessageBox::Warning, startupProblem_, kStartupProjectMessageName);
+        showMessage(windows_.mainWindow(), QMessageBox::Warning, startupProblem_, kStartupProjectMessageName);
 }
 
 void StartUp::readAndDrawAside()
@@ -114,15 +88,14 @@ void StartUp::readAndDrawAside()
     scratchFolderMade_ = std::async(std::launch::async, [] { ScratchFolder::path(); });
 }
 
-void StartUp::createWindows()
+void StartUp::createMainWindow()
 {
-    ProjectState& state = *state_;
-    auto* main = new MainWindow(state, editor_, settings_, windows_);
+    auto* main = new MainWindow(*state_, editor_, settings_, windows_);
     mainWindow_.reset(main);
-    windows_.mainWindow = main;
-    // Showing a window polishes every control below it, and the 29 windows made
-    // next are the main window's children: polished now, before they exist, it
-    // leaves each of them to be polished when first shown.
+    windows_.setMainWindow(main);
+    // Showing a window polishes every control below it, and the windows built
+    // later are the main window's children: polished now, before they exist,
+    // it leaves each of them to be polished when first shown.
     new DeferredPolish(main);
     main->ensurePolished();
     // The end of the run is the main window's closing (or Salir).
@@ -132,39 +105,6 @@ void StartUp::createWindows()
         if (QThread::currentThread()->loopLevel() > 0)
             QCoreApplication::exit(0);
     });
-
-    windows_.transferWindow = new TransferWindow(state, main);
-    // The dump's compilations write into the program's compile log.
-    windows_.transferWindow->setOperations(TransferOperations::standard(compileLog_.sink()));
-    windows_.screenSaverWindow = new ScreenSaverWindow(state, main);
-    windows_.iconChooserWindow = new IconChooserWindow(state, main);
-    windows_.panelDesignerWindow = new PanelDesignerWindow(state, main);
-    windows_.iconImportWindow = new IconImportWindow(state, main);
-    windows_.alarmsWindow = new AlarmsWindow(state, main);
-    windows_.intrusionWindow = new IntrusionWindow(state, main);
-    windows_.presenceSimulationWindow = new PresenceSimulationWindow(state, main);
-    windows_.iconRemovalWindow = new IconRemovalWindow(state, main);
-    windows_.individualAddressWindow = new IndividualAddressWindow(state, main);
-    windows_.aboutWindow = new AboutWindow(main);
-    windows_.dateTimeWindow = new DateTimeWindow(state, main);
-    windows_.macrosWindow = new MacrosWindow(state, main);
-    windows_.firmwareUpdateWindow = new FirmwareUpdateWindow(state, main);
-    windows_.thermostatEditorWindow = new ThermostatEditorWindow(state, editor_, main);
-    windows_.swipeActionsWindow = new SwipeActionsWindow(state, main);
-    windows_.paletteWindow = new PaletteWindow(state, main);
-    windows_.scriptsWindow = new ScriptsWindow(state, compileLog_, main);
-    windows_.busFilterWindow = new BusFilterWindow(state, main);
-    windows_.updateFinderWindow = new UpdateFinderWindow(state, main);
-    windows_.selectProjectWindow = new SelectProjectWindow(state, main);
-    windows_.logicGatesWindow = new LogicGatesWindow(state, main);
-    windows_.timingsWindow = new TimingsWindow(state, main);
-    windows_.locationWindow = new LocationWindow(state, settings_.geolocationHost, main);
-    windows_.addressListWindow = new AddressListWindow(state, main);
-    windows_.pollingWindow = new PollingWindow(state, main);
-    windows_.remoteDesktopWindow = new RemoteDesktopWindow(state, main);
-    windows_.selectPlansRoomsWindow = new SelectPlansRoomsWindow(state, main);
-    windows_.copyMoveRoomNodesWindow = new CopyMoveRoomNodesWindow(state, main);
-    main->connectWindows();
     main->takeIconStrip();
 }
 

@@ -16,8 +16,9 @@ struct ProjectState;
 inline constexpr const char* kStartupProjectMessageName = "StartupProjectMessage";
 
 // The program entry's work, from the command line to the message loop. Owns the
-// program-wide state, the settings and the 30 windows; on destruction the
-// windows go first, then the state. Needs a QApplication.
+// program-wide state, the settings and the windows (the main window, and the
+// others as they are first asked for); on destruction the windows go first,
+// then the state. Needs a QApplication.
 class StartUp {
 public:
     // `arguments` are the command-line arguments after the program name.
@@ -27,7 +28,7 @@ public:
     StartUp& operator=(const StartUp&) = delete;
 
     // Everything up to the message loop: the start-up project named on the command
-    // line, the settings, the look, the 30 windows, the start-up open and the
+    // line, the settings, the look, the main window, the start-up open and the
     // texts; then the main window is shown. A project that cannot be used is
     // reported in a message box that does not block, and the program starts
     // without it. Call once.
@@ -39,6 +40,7 @@ public:
     ProjectState& state() { return *state_; }
     EditorState& editor() { return editor_; }
     const AppSettings& settings() const { return settings_; }
+    Windows& windows() { return windows_; }
     const Windows& windows() const { return windows_; }
 
     // Why the named project was not opened; empty when it was or none was named.
@@ -48,7 +50,7 @@ private:
     // Begins reading and drawing the windows' pictures, and making the scratch
     // folder, on worker threads.
     void readAndDrawAside();
-    void createWindows();
+    void createMainWindow();
 
     QStringList arguments_;
     std::unique_ptr<ProjectState> state_;
@@ -57,7 +59,7 @@ private:
     AppSettings settings_;
     QString startupProblem_;
     Windows windows_;
-    std::unique_ptr<QWidget> mainWindow_;  // the main window; owns the other 29
+    std::unique_ptr<QWidget> mainWindow_;  // the main window; owns the others
     std::future<void> scratchFolderMade_;  // waited for when the start-up goes
     std::future<void> fontsRead_;          // likewise
 };

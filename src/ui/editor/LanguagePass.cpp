@@ -5,7 +5,7 @@
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "ui/common/LanguageApplier.h"
-#include "ui/editor/Windows.h"
+#include "ui/editor/WindowDirectory.h"
 
 #include <QList>
 
@@ -25,12 +25,18 @@ LanguageContext languageContextOf(const ProjectState& state, const EditorState& 
 
 }  // namespace
 
-void applyLanguageToWindows(const Windows& windows, const ProjectState& state, const EditorState& editor)
+void applyLanguageToWindows(const WindowDirectory& windows, const ProjectState& state, const EditorState& editor)
 {
     QList<QWidget*> list;
-    for (QWidget* window : windows.inOrder())
+    for (QWidget* window : windows.builtWindows())
         list.append(window);
     applyLanguage(list, languageContextOf(state, editor));
     if (!list.isEmpty())
         LanguageApplier::markLanguageMenu(list.front());
+}
+
+void applyLanguageToWindow(QWidget* window, const ProjectState& state, const EditorState& editor)
+{
+    if (window)
+        applyLanguage({window}, languageContextOf(state, editor));
 }

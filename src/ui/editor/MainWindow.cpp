@@ -28,7 +28,6 @@
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/MainLook.h"
 #include "ui/common/MainLookFilter.h"
-#include "ui/editor/Windows.h"
 #include "ui/functions/LogicGatesWindow.h"
 #include "ui/functions/ThermostatEditorWindow.h"
 #include "ui/functions/TimingsWindow.h"
@@ -82,7 +81,7 @@ QFrame* separatorLine(QWidget* parent)
 }  // namespace
 
 MainWindow::MainWindow(ProjectState& state, EditorState& editor, const AppSettings& settings,
-                       const Windows& windows, QWidget* parent)
+                       WindowDirectory& windows, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       editor_(editor),
@@ -205,72 +204,86 @@ void MainWindow::takeIconStrip()
     renderer_->redrawPlan();
 }
 
-void MainWindow::connectWindows()
+void MainWindow::connectWindow(ThermostatEditorWindow& thermostat)
 {
-    if (windowsConnected_)
-        return;
-    windowsConnected_ = true;
-    if (ThermostatEditorWindow* thermostat = windows_.thermostatEditorWindow) {
-        // The Lumiq preview shows the status-bar content the editor chose.
-        connect(thermostat, &ThermostatEditorWindow::statusBarModeChanged, this, guarded(this, [this] {
-                    renderer_->lumiq().drawStatusBarPreview();
-                    refreshCanvas();
-                }));
-        // A thermostat that turned internal or external shows other address rows.
-        connect(thermostat, &ThermostatEditorWindow::thermostatTypeChanged, this, guarded(this, [this] {
-                    editor_.editedObjectIndex = -1;
-                    showSelectedObjectProperties();
-                }));
-    }
-    connectIconWindows();
-    if (SelectProjectWindow* kinds = windows_.selectProjectWindow) {
-        connect(kinds, &SelectProjectWindow::planKindChosen, this, guarded(this, [this] {
-                    switchToPlanPanel();
-                    show();
-                }));
-        connect(kinds, &SelectProjectWindow::lumiqKindChosen, this, guarded(this, [this] {
-                    switchToLumiq();
-                    show();
-                }));
-        connect(kinds, &SelectProjectWindow::doorPhoneKindChosen, this, guarded(this, [this] {
-                    switchToDoorPhone();
-                    show();
-                }));
-    }
-    if (TransferWindow* transfer = windows_.transferWindow) {
-        // After a complete upload the project is saved as Save does it.
-        TransferOperations operations = transfer->operations();
-        operations.saveProject = [this](ProjectState&, QString* errorMessage) {
-            return saveAfterTransfer(errorMessage);
-        };
-        transfer->setOperations(operations);
-    }
+    // The Lumiq preview shows the status-bar content the editor chose.
+    connect(&thermostat, &ThermostatEditorWindow::statusBarModeChanged, this, guarded(this, [this] {
+                renderer_->lumiq().drawStatusBarPreview();
+                refreshCanvas();
+            }));
+    // A thermostat that turned internal or external shows other address rows.
+    connect(&thermostat, &ThermostatEditorWindow::thermostatTypeChanged, this, guarded(this, [this] {
+                editor_.editedObjectIndex = -1;
+                showSelectedObjectProperties();
+            }));
+}
+
+void MainWindow::connectWindow(SelectProjectWindow& kinds)
+{
+    connect(&kinds, &SelectProjectWindow::planKindChosen, this, guarded(this, [this] {
+                switchToPlanPanel();
+                show();
+            }));
+    connect(&kinds, &SelectProjectWindow::lumiqKindChosen, this, guarded(this, [this] {
+                switchToLumiq();
+                show();
+            }));
+    connect(&kinds, &SelectProjectWindow::doorPhoneKindChosen, this, guarded(this, [this] {
+                switchToDoorPhone();
+                show();
+            }));
+}
+
+void MainWindow::connectWindow(TransferWindow& transfer)
+{
+    // After a complete upload the project is saved as Save does it.
+    TransferOperations operations = transfer.operations();
+    operations.saveProject = [this](ProjectState&, QString* errorMessage) { return saveAfterTransfer(errorMessage); };
+    transfer.setOperations(operations);
+    // The timings window may stay open beside the windows that change its
+    // table: it shows the table again after each of them (one not built yet
+    // reads the table when it is).
+    connect(&transfer, &TransferWindow::transferFinished, this, guarded(this, [this] {
+                if (auto* timings = windows_.ifBuilt<TimingsWindow>())
+                    timings->reloadFromTables();
+            }));
+}
+
+void MainWindow::connectWindow(MacrosWindow& macros)
+{
+    // As after an upload (above).
+    connect(&macros, &MacrosWindow::tablesChanged, this, guarded(this, [this] {
+                if (auto* timings = windows_.ifBuilt<TimingsWindow>())
+                    timings->reloadFromTables();
+            }));
+}
+
+void MainWindow::connectWindow(TimingsWindow& timings)
+{
     // Windows that keep a copy of the project's tables show the new project's.
-    if (TimingsWindow* timings = windows_.timingsWindow)
-        connect(this, &MainWindow::projectReplaced, timings, &TimingsWindow::reloadFromTables);
-    if (LogicGatesWindow* gates = windows_.logicGatesWindow)
-        connect(this, &MainWindow::projectReplaced, gates, &LogicGatesWindow::reloadFromTables);
-    if (TimingsWindow* timings = windows_.timingsWindow) {
-        // The timings window may stay open beside the windows that change its
-        // table: it shows the table again after each of them.
-        if (MacrosWindow* macros = windows_.macrosWindow)
-            connect(macros, &MacrosWindow::tablesChanged, timings, &TimingsWindow::reloadFromTables);
-        if (TransferWindow* transfer = windows_.transferWindow)
-            connect(transfer, &TransferWindow::transferFinished, timings, &TimingsWindow::reloadFromTables);
-    }
-    if (PaletteWindow* palette = windows_.paletteWindow) {
-        // The theme editor paints on this window's Lumiq page.
-        palette->attach(editor_, renderer_.get(), [this] { refreshCanvas(); });
-        palette->setAnchor(themeButton_);
-    }
-    if (SelectPlansRoomsWindow* openMode = windows_.selectPlansRoomsWindow) {
-        connect(openMode, &SelectPlansRoomsWindow::modeChosen, this, guarded(this, [this] {
-                    switchToDoorPhone();
-                    renderer_->redrawPlan();
-                    refreshCanvas();
-                }));
-    }
-    connectRoomsWindow();
+    connect(this, &MainWindow::projectReplaced, &timings, &TimingsWindow::reloadFromTables);
+}
+
+void MainWindow::connectWindow(LogicGatesWindow& gates)
+{
+    // As the timings window (above).
+    connect(this, &MainWindow::projectReplaced, &gates, &LogicGatesWindow::reloadFromTables);
+}
+
+void MainWindow::connectWindow(PaletteWindow& palette)
+{
+    // The theme editor paints on this window's Lumiq page.
+    palette.attach(editor_, renderer_.get(), [this] { refreshCanvas(); });
+    palette.setAnchor(themeButton_);
+}
+
+void MainWindow::connectWindow(SelectPlansRoomsWindow& openMode)
+{
+    connect(&openMode, &SelectPlansRoomsWindow::modeChosen, this, guarded(this, [this] {
+                switchToDoorPhone();
+                renderer_->redrawPlan();
+                refreshCanvas();
+            }));
 }
 
 void MainWindow::setUserAsker(std::unique_ptr<UserAsker> asker)
@@ -297,7 +310,7 @@ void MainWindow::createPropertyPanel()
     // extra addresses in the list window (made after this window: looked up
     // at each click).
     propertyPanel_->setAddressListOpener([this](int listNumber) {
-        if (AddressListWindow* list = windows_.addressListWindow)
+        if (AddressListWindow* list = windows_.addressListWindow())
             openExtraAddressList(*list, state_, listNumber);
     });
 
@@ -305,10 +318,10 @@ void MainWindow::createPropertyPanel()
     connect(propertyPanel_, &PropertyPanel::redrawRequested, this, guarded(this, [this] { showAndRedrawPlan(); }));
     // The editors of a thermostat and of a custom panel show the object again when they close.
     connect(propertyPanel_, &PropertyPanel::thermostatEditorRequested, this, guarded(this, [this] {
-                openModal(windows_.thermostatEditorWindow, [this] { showSelectedObjectProperties(); });
+                openModal(windows_.thermostatEditorWindow(), [this] { showSelectedObjectProperties(); });
             }));
     connect(propertyPanel_, &PropertyPanel::customPanelDesignerRequested, this, guarded(this, [this] {
-                openModal(windows_.panelDesignerWindow, [this] { showSelectedObjectProperties(); });
+                openModal(windows_.panelDesignerWindow(), [this] { showSelectedObjectProperties(); });
             }));
     if (auto* item = findChild<QAction*>(QLatin1String(kImportGroupAddressesItem)))
         connect(item, &QAction::triggered, this, guarded(this, [this] { propertyPanel_->importGroupAddresses(); }));

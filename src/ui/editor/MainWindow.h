@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/EditOutcome.h"
+#include "ui/editor/WindowDirectory.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -45,7 +46,6 @@ struct EditorState;
 struct PaletteIcon;
 struct ProjectState;
 enum class ProjectKind;
-struct Windows;
 
 // The editor's main window, which is the application's too: the plan canvas in
 // the middle, the icon palette on the left, the property panel on the right, a
@@ -59,14 +59,27 @@ struct Windows;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // `windows` is the registry the start-up fills; it may still be empty here.
-    MainWindow(ProjectState& state, EditorState& editor, const AppSettings& settings, const Windows& windows,
+    // `windows` gives the other windows, built when first asked for (none
+    // while this constructor runs).
+    MainWindow(ProjectState& state, EditorState& editor, const AppSettings& settings, WindowDirectory& windows,
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Connects the windows the main window drives (project-kind dialogs); the
-    // start-up calls it once all 30 exist.
-    void connectWindows();
+    // Connect a window the main window drives, once, as it is built.
+    void connectWindow(ThermostatEditorWindow& thermostat);
+    void connectWindow(IconChooserWindow& chooser);
+    void connectWindow(PanelDesignerWindow& designer);
+    void connectWindow(IconImportWindow& import);
+    void connectWindow(IconRemovalWindow& removal);
+    void connectWindow(ScreenSaverWindow& screenSaver);
+    void connectWindow(SelectProjectWindow& kinds);
+    void connectWindow(TransferWindow& transfer);
+    void connectWindow(MacrosWindow& macros);
+    void connectWindow(TimingsWindow& timings);
+    void connectWindow(LogicGatesWindow& gates);
+    void connectWindow(PaletteWindow& palette);
+    void connectWindow(SelectPlansRoomsWindow& openMode);
+    void connectWindow(CopyMoveRoomNodesWindow& dialog);
 
     // Puts in place the Lumiq key icons that the constructor began to read
     // (iconStrip, recoloured with the theme of that time), as loading them does;
@@ -293,8 +306,6 @@ private:
 
     // Canvas (MainWindowCanvas.cpp).
     void showPopupMenu(QPoint globalPosition);
-    // Connects the icon windows and the screen-saver editor to this window.
-    void connectIconWindows();
     void applyShownPlan(const ShowPlanResult& shown);
     void placeEmptyPlanHint();
     void updateStatusBar();
@@ -302,7 +313,6 @@ private:
     // Rooms mode (MainWindowRooms.cpp).
     void createRoomsPanel(QVBoxLayout* canvasColumn);
     void createRoomsPopup();
-    void connectRoomsWindow();
     void openCopyMove(bool copy);
     // Selects the object of `node` unless it already is the selection; the panel shows it.
     void selectRoomNode(int node);
@@ -321,7 +331,7 @@ private:
     ProjectState& state_;
     EditorState& editor_;
     const AppSettings& settings_;
-    const Windows& windows_;
+    WindowDirectory& windows_;
 
     std::unique_ptr<UserAsker> asker_;
     std::unique_ptr<PropertyPanelInterface> panelAdapter_;
@@ -335,7 +345,6 @@ private:
     std::unique_ptr<KeyMoveController> keyMoves_;
     std::unique_ptr<PlanBackgroundLoader> backgroundLoader_;
     std::unique_ptr<RoomsController> rooms_;
-    bool windowsConnected_ = false;
     std::future<QImage> iconStripReading_;  // the key icons being read, until takeIconStrip
 
     // --- controls (their objectNames are in MainWindowNames.h) ---

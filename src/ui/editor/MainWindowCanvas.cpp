@@ -27,7 +27,6 @@
 #include "ui/editor/PlanCanvas.h"
 #include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/UserAsker.h"
-#include "ui/editor/Windows.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
@@ -273,9 +272,12 @@ void MainWindow::changeSelectedObjectIcon()
         return;
     }
     // A choice reaches applyChosenIcon, which marks the project; closing without one changes nothing.
-    windows_.iconChooserWindow->setIconSelectionMode(IconChooserWindow::PlanObject);
-    windows_.iconChooserWindow->setCurrentIcon(PictureLoader::load(placement_->currentIconPath()));
-    openModal(windows_.iconChooserWindow);
+    IconChooserWindow* chooser = windows_.iconChooserWindow();
+    if (!chooser)
+        return;
+    chooser->setIconSelectionMode(IconChooserWindow::PlanObject);
+    chooser->setCurrentIcon(PictureLoader::load(placement_->currentIconPath()));
+    openModal(chooser);
 }
 
 void MainWindow::applyChosenIcon(int iconNumber, const QString& path)
@@ -315,36 +317,46 @@ void MainWindow::showPopupMenu(QPoint globalPosition)
 // ---------------------------------------------------------------------------
 // Icons and themes ("Entorno")
 
-void MainWindow::connectIconWindows()
+void MainWindow::connectWindow(IconChooserWindow& chooser)
 {
-    const auto asker = [this] { return asker_.get(); };
-    if (IconChooserWindow* chooser = windows_.iconChooserWindow) {
-        chooser->setPlanObjectIconHandler(
-            [this](int iconNumber, const QString& path) { applyChosenIcon(iconNumber, path); });
-        // The free panel designer's "Cambiar icono" uses the same chooser for its buttons.
-        if (PanelDesignerWindow* designer = windows_.panelDesignerWindow) {
-            chooser->setElementIconHandler(
-                [designer](int iconNumber, const QString& path) { designer->applyElementIcon(iconNumber, path); });
-            designer->setIconChooser([chooser] {
-                chooser->setIconSelectionMode(IconChooserWindow::PanelElement);
-                chooser->setCurrentIcon(QImage());
-                // Over the designer, which is itself modal.
-                chooser->setWindowModality(Qt::ApplicationModal);
-                chooser->show();
-                chooser->raise();
-            });
-        }
-    }
-    if (IconImportWindow* import = windows_.iconImportWindow) {
-        import->setAskerSource(asker);
-        connect(import, &IconImportWindow::pairImported, this,
-                guarded(this, [this] { iconPalette_->rebuildImportedIcons(); }));
-    }
-    if (IconRemovalWindow* removal = windows_.iconRemovalWindow)
-        connect(removal, &IconRemovalWindow::pairRemoved, this,
-                guarded(this, [this] { iconPalette_->rebuildImportedIcons(); }));
-    if (ScreenSaverWindow* screenSaver = windows_.screenSaverWindow)
-        screenSaver->setAskerSource(asker);
+    chooser.setPlanObjectIconHandler([this](int iconNumber, const QString& path) { applyChosenIcon(iconNumber, path); });
+    // The free panel designer's "Cambiar icono" uses the same chooser for its
+    // buttons; only the designer opens it so.
+    chooser.setElementIconHandler([this](int iconNumber, const QString& path) {
+        if (PanelDesignerWindow* designer = windows_.panelDesignerWindow())
+            designer->applyElementIcon(iconNumber, path);
+    });
+}
+
+void MainWindow::connectWindow(PanelDesignerWindow& designer)
+{
+    designer.setIconChooser([this] {
+        IconChooserWindow* chooser = windows_.iconChooserWindow();
+        if (!chooser)
+            return;
+        chooser->setIconSelectionMode(IconChooserWindow::PanelElement);
+        chooser->setCurrentIcon(QImage());
+        // Over the designer, which is itself modal.
+        chooser->setWindowModality(Qt::ApplicationModal);
+        chooser->show();
+        chooser->raise();
+    });
+}
+
+void MainWindow::connectWindow(IconImportWindow& import)
+{
+    import.setAskerSource([this] { return asker_.get(); });
+    connect(&import, &IconImportWindow::pairImported, this, guarded(this, [this] { iconPalette_->rebuildImportedIcons(); }));
+}
+
+void MainWindow::connectWindow(IconRemovalWindow& removal)
+{
+    connect(&removal, &IconRemovalWindow::pairRemoved, this, guarded(this, [this] { iconPalette_->rebuildImportedIcons(); }));
+}
+
+void MainWindow::connectWindow(ScreenSaverWindow& screenSaver)
+{
+    screenSaver.setAskerSource([this] { return asker_.get(); });
 }
 
 void MainWindow::importIconOrTheme()
@@ -362,11 +374,11 @@ void MainWindow::importIconOrTheme()
         renderer_->lumiq().drawStatusBarPreview();
         renderer_->redrawPlan();
         refreshCanvas();
-        if (windows_.paletteWindow)
-            windows_.paletteWindow->followProject();
+        if (auto* palette = windows_.ifBuilt<PaletteWindow>())
+            palette->followProject();
         return;
     }
-    openModal(windows_.iconImportWindow, [this] { iconPalette_->rebuildImportedIcons(); });
+    openModal(windows_.iconImportWindow(), [this] { iconPalette_->rebuildImportedIcons(); });
 }
 
 void MainWindow::importIconFolderOrExportTheme()
@@ -388,7 +400,7 @@ void MainWindow::importIconFolderOrExportTheme()
 
 void MainWindow::showIconRemovalWindow()
 {
-    openModal(windows_.iconRemovalWindow, [this] { iconPalette_->rebuildImportedIcons(); });
+    openModal(windows_.iconRemovalWindow(), [this] { iconPalette_->rebuildImportedIcons(); });
 }
 
 void MainWindow::removeAllImportedIcons()

@@ -35,9 +35,7 @@
 #include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
-#include "ui/editor/UpdateCheck.h"
 #include "ui/editor/UserAsker.h"
-#include "ui/editor/Windows.h"
 #include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/BusFilterWindow.h"
 #include "ui/functions/DateTimeWindow.h"
@@ -209,7 +207,7 @@ bool MainWindow::newProject()
     iconPalette_->rebuildImportedIcons();
     setProjectCaption();
     showAndRedrawPlan();
-    openModal(windows_.selectProjectWindow);
+    openModal(windows_.selectProjectWindow());
     return true;
 }
 
@@ -297,7 +295,7 @@ void MainWindow::afterProjectLoaded(bool fromMenu)
         roomsPanel_->hide();
         roomPicturePanel_->hide();
         canvas_->hide();
-        openModal(windows_.selectPlansRoomsWindow);
+        openModal(windows_.selectPlansRoomsWindow());
     } else if (state_.yatuProject) {
         // Without dialogs the door-phone project keeps its kind and rooms flag.
         switchToDoorPhone();
@@ -461,103 +459,103 @@ void MainWindow::transferToPanel()
     // which field is wrong.
     if (!panel_->commitPendingEdits())
         return;
-    if (TransferWindow* transfer = windows_.transferWindow)
+    if (TransferWindow* transfer = windows_.transferWindow())
         transfer->showForTransfer();
 }
 
 void MainWindow::showTechnicalAlarmsWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
-        openModal(windows_.alarmsWindow);
+        openModal(windows_.alarmsWindow());
 }
 
 void MainWindow::showIntrusionWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
-        openModal(windows_.intrusionWindow);
+        openModal(windows_.intrusionWindow());
 }
 
 void MainWindow::showPresenceSimulationWindow()
 {
     if (requireSavedProject(translate("Guarde el proyecto para hacer cambios en este apartado")))
-        openModal(windows_.presenceSimulationWindow);
+        openModal(windows_.presenceSimulationWindow());
 }
 
 void MainWindow::showScreenSaverWindow()
 {
     if (requireSavedProject(translate("Debe guardar cambios antes de configurar el salvapantallas")))
-        openModal(windows_.screenSaverWindow);
+        openModal(windows_.screenSaverWindow());
 }
 
 void MainWindow::showIndividualAddressWindow()
 {
     roomsBackground_->hide();
-    openModal(windows_.individualAddressWindow);
+    openModal(windows_.individualAddressWindow());
 }
 
 void MainWindow::showDateTimeWindow()
 {
-    openModal(windows_.dateTimeWindow);
+    openModal(windows_.dateTimeWindow());
 }
 
 void MainWindow::showLocationWindow()
 {
-    showWindow(windows_.locationWindow);
+    showWindow(windows_.locationWindow());
 }
 
 void MainWindow::showMacrosWindow()
 {
-    openModal(windows_.macrosWindow);
+    openModal(windows_.macrosWindow());
 }
 
 void MainWindow::showTimingsWindow()
 {
-    showWindow(windows_.timingsWindow);
+    showWindow(windows_.timingsWindow());
 }
 
 void MainWindow::showLogicGatesWindow()
 {
-    showWindow(windows_.logicGatesWindow);
+    showWindow(windows_.logicGatesWindow());
 }
 
 void MainWindow::showScriptsWindow()
 {
-    openModal(windows_.scriptsWindow);
+    openModal(windows_.scriptsWindow());
 }
 
 void MainWindow::showFilterWindow()
 {
-    openModal(windows_.busFilterWindow);
+    openModal(windows_.busFilterWindow());
 }
 
 void MainWindow::showPollingWindow()
 {
-    openModal(windows_.pollingWindow);
+    openModal(windows_.pollingWindow());
 }
 
 void MainWindow::showFirmwareUpdateWindow()
 {
-    openModal(windows_.firmwareUpdateWindow);
+    openModal(windows_.firmwareUpdateWindow());
 }
 
 void MainWindow::showRemoteDesktopWindow()
 {
-    openModal(windows_.remoteDesktopWindow);
+    openModal(windows_.remoteDesktopWindow());
 }
 
 void MainWindow::showPaletteWindow()
 {
-    showWindow(windows_.paletteWindow);
+    showWindow(windows_.paletteWindow());
 }
 
 void MainWindow::showDefaultActionWindow()
 {
-    openModal(windows_.swipeActionsWindow);
+    openModal(windows_.swipeActionsWindow());
 }
 
 void MainWindow::showAboutWindow()
 {
-    showWindow(windows_.aboutWindow);
+    showWindow(windows_.aboutWindow());
 }
 
 void MainWindow::openHelpPage()
@@ -572,7 +570,7 @@ void MainWindow::openHelpPage()
 void MainWindow::checkForUpdates()
 {
     updateCheckTimer_->stop();
-    startUserUpdateCheck(windows_);
+    windows_.startUserUpdateCheck();
 }
 
 // ---------------------------------------------------------------------------
@@ -591,16 +589,16 @@ void MainWindow::startWithNewProject()
 void MainWindow::checkForUpdatesOnce()
 {
     updateCheckTimer_->stop();
-    startUpdateCheck(windows_);
+    windows_.startUpdateCheck();
 }
 
 void MainWindow::showPendingUpdates()
 {
     // The update finder waits until the project kind has been chosen.
-    if (windows_.selectProjectWindow && windows_.selectProjectWindow->isVisible())
+    if (auto* kinds = windows_.ifBuilt<SelectProjectWindow>(); kinds && kinds->isVisible())
         return;
     pendingUpdatesTimer_->stop();
-    showWindow(windows_.updateFinderWindow);
+    showWindow(windows_.updateFinderWindow());
 }
 
 void MainWindow::redrawLumiqClock()

@@ -5,7 +5,6 @@
 #include "ui/editor/MainWindowNames.h"
 
 #include "ui/editor/PaletteWindow.h"
-#include "ui/editor/Windows.h"
 
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
@@ -145,8 +144,8 @@ void MainWindow::applyKindLayout()
     applyEntornoCaptions();
     updateStatusBar();
     // The theme editor shows the project's themes, and only in a Lumiq project.
-    if (windows_.paletteWindow)
-        windows_.paletteWindow->followProject();
+    if (auto* palette = windows_.ifBuilt<PaletteWindow>())
+        palette->followProject();
 }
 
 void MainWindow::applyEntornoCaptions()

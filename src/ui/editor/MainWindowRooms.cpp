@@ -15,7 +15,6 @@
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/editor/EditorIcons.h"
 #include "ui/editor/UserAsker.h"
-#include "ui/editor/Windows.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include <QAction>
@@ -205,11 +204,9 @@ void MainWindow::createRoomsPopup()
         name->installEventFilter(this);
 }
 
-void MainWindow::connectRoomsWindow()
+void MainWindow::connectWindow(CopyMoveRoomNodesWindow& dialog)
 {
-    CopyMoveRoomNodesWindow* form = windows_.copyMoveRoomNodesWindow;
-    if (!form)
-        return;
+    CopyMoveRoomNodesWindow* form = &dialog;
     const auto run = [this, form](EditOutcome outcome) {
         // A refused commit has been named by the panel; the dialog closes either way.
         form->accept();
@@ -312,7 +309,7 @@ void MainWindow::moveRoomNode()
 
 void MainWindow::openCopyMove(bool copy)
 {
-    CopyMoveRoomNodesWindow* form = windows_.copyMoveRoomNodesWindow;
+    CopyMoveRoomNodesWindow* form = windows_.copyMoveRoomNodesWindow();
     if (!form)
         return;
     const EditOutcome prepared = rooms_->prepareCopyMove();

@@ -8,23 +8,23 @@ namespace {
 
 // The finder switches on the main window's pending-updates timer after an
 // automatic check that found something.
-UpdateFinderWindow* finderOf(const Windows& windows)
+UpdateFinderWindow* finderOf(Windows& windows)
 {
-    UpdateFinderWindow* finder = windows.updateFinderWindow;
-    if (finder && windows.mainWindow)
-        finder->setPendingUpdatesStarter([main = windows.mainWindow] { main->armPendingUpdatesTimer(); });
+    UpdateFinderWindow* finder = windows.updateFinderWindow();
+    if (finder && windows.mainWindow())
+        finder->setPendingUpdatesStarter([main = windows.mainWindow()] { main->armPendingUpdatesTimer(); });
     return finder;
 }
 
 }  // namespace
 
-void startUpdateCheck(const Windows& windows)
+void startUpdateCheck(Windows& windows)
 {
     if (UpdateFinderWindow* finder = finderOf(windows))
         finder->startUpdateCheck();
 }
 
-void startUserUpdateCheck(const Windows& windows)
+void startUserUpdateCheck(Windows& windows)
 {
     if (UpdateFinderWindow* finder = finderOf(windows))
         finder->startUserUpdateCheck();

@@ -1,77 +1,120 @@
 #pragma once
 
+#include "ui/editor/WindowDirectory.h"
+
 #include <vector>
 
-class QWidget;
-class MainWindow;
-class TransferWindow;
-class ScreenSaverWindow;
-class IconChooserWindow;
-class PanelDesignerWindow;
-class IconImportWindow;
-class AlarmsWindow;
-class IntrusionWindow;
-class PresenceSimulationWindow;
-class IconRemovalWindow;
-class IndividualAddressWindow;
-class AboutWindow;
-class DateTimeWindow;
-class MacrosWindow;
-class FirmwareUpdateWindow;
-class ThermostatEditorWindow;
-class SwipeActionsWindow;
-class PaletteWindow;
-class ScriptsWindow;
-class BusFilterWindow;
-class UpdateFinderWindow;
-class SelectProjectWindow;
-class LogicGatesWindow;
-class TimingsWindow;
-class LocationWindow;
-class AddressListWindow;
-class PollingWindow;
-class RemoteDesktopWindow;
-class SelectPlansRoomsWindow;
-class CopyMoveRoomNodesWindow;
+class CompileLogBook;
+struct AppSettings;
+struct EditorState;
+struct ProjectState;
 
-// The program's 30 windows, one instance each, in the order they are created
-// (the main window first). The start-up fills it once; the main window owns the
-// other 29 as its children, so every pointer stays valid for the whole run.
-// Windows reach each other through it.
-struct Windows {
+// The program's 30 windows, one instance each: the main window, which the
+// start-up makes and hands over, and the 29 others, each built the first time
+// it is asked for. Building one gives it what the start-up once gave every
+// window: the main window as its owner (so it lives for the whole run), the
+// main window's connections and the language pass in the current language.
+class Windows final : public WindowDirectory {
+public:
     static constexpr int kCount = 30;
 
-    MainWindow* mainWindow = nullptr;
-    TransferWindow* transferWindow = nullptr;
-    ScreenSaverWindow* screenSaverWindow = nullptr;
-    IconChooserWindow* iconChooserWindow = nullptr;
-    PanelDesignerWindow* panelDesignerWindow = nullptr;
-    IconImportWindow* iconImportWindow = nullptr;
-    AlarmsWindow* alarmsWindow = nullptr;
-    IntrusionWindow* intrusionWindow = nullptr;
-    PresenceSimulationWindow* presenceSimulationWindow = nullptr;
-    IconRemovalWindow* iconRemovalWindow = nullptr;
-    IndividualAddressWindow* individualAddressWindow = nullptr;
-    AboutWindow* aboutWindow = nullptr;
-    DateTimeWindow* dateTimeWindow = nullptr;
-    MacrosWindow* macrosWindow = nullptr;
-    FirmwareUpdateWindow* firmwareUpdateWindow = nullptr;
-    ThermostatEditorWindow* thermostatEditorWindow = nullptr;
-    SwipeActionsWindow* swipeActionsWindow = nullptr;
-    PaletteWindow* paletteWindow = nullptr;
-    ScriptsWindow* scriptsWindow = nullptr;
-    BusFilterWindow* busFilterWindow = nullptr;
-    UpdateFinderWindow* updateFinderWindow = nullptr;
-    SelectProjectWindow* selectProjectWindow = nullptr;
-    LogicGatesWindow* logicGatesWindow = nullptr;
-    TimingsWindow* timingsWindow = nullptr;
-    LocationWindow* locationWindow = nullptr;
-    AddressListWindow* addressListWindow = nullptr;
-    PollingWindow* pollingWindow = nullptr;
-    RemoteDesktopWindow* remoteDesktopWindow = nullptr;
-    SelectPlansRoomsWindow* selectPlansRoomsWindow = nullptr;
-    CopyMoveRoomNodesWindow* copyMoveRoomNodesWindow = nullptr;
+    // The references must outlive the windows.
+    Windows(ProjectState& state, EditorState& editor, const AppSettings& settings, CompileLogBook& compileLog);
 
-    // All 30 in creation order (null where not created yet).
-    std::vector<QWidget*> inOrder() const;
+    // The main window, the owner of every window built after it. Nothing is
+    // built before it is set.
+    void setMainWindow(MainWindow* mainWindow) { mainWindow_ = mainWindow; }
+
+    // Forgets every window and builds none any more: called before the main
+    // window, and with it the others, goes.
+    void close();
+
+    MainWindow* mainWindow() const override { return mainWindow_; }
+    TransferWindow* transferWindow() override;
+    ScreenSaverWindow* screenSaverWindow() override;
+    IconChooserWindow* iconChooserWindow() override;
+    PanelDesignerWindow* panelDesignerWindow() override;
+    IconImportWindow* iconImportWindow() override;
+    AlarmsWindow* alarmsWindow() override;
+    IntrusionWindow* intrusionWindow() override;
+    PresenceSimulationWindow* presenceSimulationWindow() override;
+    IconRemovalWindow* iconRemovalWindow() override;
+    IndividualAddressWindow* individualAddressWindow() override;
+    AboutWindow* aboutWindow() override;
+    DateTimeWindow* dateTimeWindow() override;
+    MacrosWindow* macrosWindow() override;
+    FirmwareUpdateWindow* firmwareUpdateWindow() override;
+    ThermostatEditorWindow* thermostatEditorWindow() override;
+    SwipeActionsWindow* swipeActionsWindow() override;
+    PaletteWindow* paletteWindow() override;
+    ScriptsWindow* scriptsWindow() override;
+    BusFilterWindow* busFilterWindow() override;
+    UpdateFinderWindow* updateFinderWindow() override;
+    SelectProjectWindow* selectProjectWindow() override;
+    LogicGatesWindow* logicGatesWindow() override;
+    TimingsWindow* timingsWindow() override;
+    LocationWindow* locationWindow() override;
+    AddressListWindow* addressListWindow() override;
+    PollingWindow* pollingWindow() override;
+    RemoteDesktopWindow* remoteDesktopWindow() override;
+    SelectPlansRoomsWindow* selectPlansRoomsWindow() override;
+    CopyMoveRoomNodesWindow* copyMoveRoomNodesWindow() override;
+
+    // Those built so far, in the fixed order below.
+    std::vector<QWidget*> builtWindows() const override;
+
+    // All 30, each built if it was not yet, in the fixed order of the program's
+    // windows (the main window first).
+    std::vector<QWidget*> all();
+
+    void startUpdateCheck() override;
+    void startUserUpdateCheck() override;
+
+private:
+    // The window in `slot`, built by `make` (owned by the main window) and
+    // welcomed first when the slot is empty.
+    template <class W, class Make>
+    W* ensure(W*& slot, Make make);
+    // Connects a new window to the main window and puts it into the current language.
+    template <class W>
+    void welcome(W* window);
+    // The 30 slots in the fixed order.
+    std::vector<QWidget*> fixedOrder() const;
+
+    ProjectState& state_;
+    EditorState& editor_;
+    const AppSettings& settings_;
+    CompileLogBook& compileLog_;
+    bool closed_ = false;
+
+    MainWindow* mainWindow_ = nullptr;
+    TransferWindow* transferWindow_ = nullptr;
+    ScreenSaverWindow* screenSaverWindow_ = nullptr;
+    IconChooserWindow* iconChooserWindow_ = nullptr;
+    PanelDesignerWindow* panelDesignerWindow_ = nullptr;
+    IconImportWindow* iconImportWindow_ = nullptr;
+    AlarmsWindow* alarmsWindow_ = nullptr;
+    IntrusionWindow* intrusionWindow_ = nullptr;
+    PresenceSimulationWindow* presenceSimulationWindow_ = nullptr;
+    IconRemovalWindow* iconRemovalWindow_ = nullptr;
+    IndividualAddressWindow* individualAddressWindow_ = nullptr;
+    AboutWindow* aboutWindow_ = nullptr;
+    DateTimeWindow* dateTimeWindow_ = nullptr;
+    MacrosWindow* macrosWindow_ = nullptr;
+    FirmwareUpdateWindow* firmwareUpdateWindow_ = nullptr;
+    ThermostatEditorWindow* thermostatEditorWindow_ = nullptr;
+    SwipeActionsWindow* swipeActionsWindow_ = nullptr;
+    PaletteWindow* paletteWindow_ = nullptr;
+    ScriptsWindow* scriptsWindow_ = nullptr;
+    BusFilterWindow* busFilterWindow_ = nullptr;
+    UpdateFinderWindow* updateFinderWindow_ = nullptr;
+    SelectProjectWindow* selectProjectWindow_ = nullptr;
+    LogicGatesWindow* logicGatesWindow_ = nullptr;
+    TimingsWindow* timingsWindow_ = nullptr;
+    LocationWindow* locationWindow_ = nullptr;
+    AddressListWindow* addressListWindow_ = nullptr;
+    PollingWindow* pollingWindow_ = nullptr;
+    RemoteDesktopWindow* remoteDesktopWindow_ = nullptr;
+    SelectPlansRoomsWindow* selectPlansRoomsWindow_ = nullptr;
+    CopyMoveRoomNodesWindow* copyMoveRoomNodesWindow_ = nullptr;
 };
