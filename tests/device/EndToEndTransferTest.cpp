@@ -13,7 +13,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 
-#include "support/SharedFtpServerTest.h"
+#include "support/SharedServerTest.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_NO_FATAL_FAILURE(SharedFtpServerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
         ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
         ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
     }

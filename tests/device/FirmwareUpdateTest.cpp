@@ -2,7 +2,7 @@
 
 #include "core/ProjectState.h"
 #include "support/FtpServerFixture.h"
-#include "support/SharedFtpServerTest.h"
+#include "support/SharedServerTest.h"
 #include "support/TestSigner.h"
 #include "QtPrinters.h"
 
@@ -106,7 +106,7 @@ class FirmwarePanelTest : public SharedFtpServerTest<FirmwarePanelTest>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(SharedFtpServerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
         connectClient();
         ASSERT_TRUE(QDir().mkpath(update.path()));
         keep("actualizarDomvirel.sh", "#!/bin/sh\n");

@@ -1,6 +1,6 @@
 #include "device/transport/FtpClient.h"
 
-#include "support/SharedFtpServerTest.h"
+#include "support/SharedServerTest.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ class FtpClientTest : public SharedFtpServerTest<FtpClientTest>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(SharedFtpServerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
         prepareServer();
     }
 

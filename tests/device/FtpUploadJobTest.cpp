@@ -1,7 +1,7 @@
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "device/transport/FtpUploadJob.h"
 
-#include "support/SharedFtpServerTest.h"
+#include "support/SharedServerTest.h"
 #include "QtPrinters.h"
 #include "i18n/Translation.h"
 
@@ -74,7 +74,7 @@ class FtpUploadJobTest : public SharedFtpServerTest<FtpUploadJobTest>
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(SharedFtpServerTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
         prepareServer();
     }
 

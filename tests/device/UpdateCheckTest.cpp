@@ -3,7 +3,7 @@
 #include "device/updates/UpdateServer.h"
 #include "device/updates/VersionText.h"
 
-#include "support/HttpServerFixture.h"
+#include "support/SharedServerTest.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -13,8 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString PeerScript = QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py");
 
 struct VersionCase {
     const char* name;
@@ -68,12 +66,12 @@ TEST(UpdateServerTest, SettingNamesAHostAndPortOnly)
 }
 
 // A loopback update server with the four folders and an "Update" folder with the copies.
-class UpdateCheckTest : public ::testing::Test
+class UpdateCheckTest : public SharedHttpServerTest<UpdateCheckTest>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
         ASSERT_TRUE(server.putFile("/probe.html", "<html></html>"));
         for (int i = 0; i < UpdateProduct::Count; ++i) {
             publish(i, "1.0\r\n");
@@ -114,7 +112,6 @@ protected:
         return keys;
     }
 
-    HttpServerFixture server{PeerScript};
     QTemporaryDir update;
     UpdateCheckConfig config;
 };

@@ -2,8 +2,8 @@
 #include "device/updates/UpdateDownloader.h"
 
 #include "HeapInUse.h"
-#include "support/HttpServerFixture.h"
 #include "support/QtWarningCatcher.h"
+#include "support/SharedServerTest.h"
 #include "support/TestSigner.h"
 #include "ZipBuilder.h"
 #include "QtPrinters.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString PeerScript = QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py");
 const QString Lumiq = QStringLiteral("/actualizacionbotoneran/");
 const QString RevIruzaz = QStringLiteral("/actualizacionovk/");
 const QString Porvex = QStringLiteral("/actualizacionporvexknx/");
@@ -64,12 +63,12 @@ TEST(SignatureVerifierTest, AcceptsOnlyThePublishersSignature)
 }
 
 // A loopback update server whose files a test key signs, an application folder and its "Update".
-class UpdateDownloaderTest : public ::testing::Test
+class UpdateDownloaderTest : public SharedHttpServerTest<UpdateDownloaderTest>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
         ASSERT_TRUE(QDir().mkpath(updateFolder()));
         config.server = QStringLiteral("127.0.0.1:%1").arg(server.port());
         config.appDir = app.path();
@@ -124,7 +123,6 @@ protected:
     QStringList paths() const { return server.requestPaths(); }
 
     QtWarningCatcher qtWarnings;
-    HttpServerFixture server{PeerScript};
     TestSigner publisher;
     QTemporaryDir app;
     UpdateDownloadConfig config;

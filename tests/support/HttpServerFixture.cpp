@@ -66,6 +66,7 @@ bool HttpServerFixture::start(const HttpServerOptions& options)
         arguments << QStringLiteral("--no-length");
 
     m_port = m_peer.start(arguments, QStringLiteral("HTTP_PEER_PASSWORD"), options.authPassword, &m_error);
+    m_plain = m_port != 0 && options == HttpServerOptions{};
     return m_port != 0;
 }
 
@@ -73,6 +74,27 @@ void HttpServerFixture::stop()
 {
     m_peer.stop();
     m_port = 0;
+    m_plain = false;
+}
+
+bool HttpServerFixture::clear()
+{
+    QDir root(rootDir());
+    const bool emptied = !root.exists() || (root.removeRecursively() && QDir().mkpath(rootDir()));
+    // The server appends to its log: cut to nothing, the next request lands at its start.
+    QFile log(m_dir.filePath(logName()));
+    const bool logEmptied = !log.exists() || log.resize(0);
+    if (!emptied || !logEmptied)
+        m_error = QStringLiteral("cannot empty the server folder");
+    return emptied && logEmptied;
+}
+
+bool HttpServerFixture::startPlainOrClear()
+{
+    if (m_plain)
+        return clear();
+    stop();  // a stopped server writes nothing more
+    return clear() && start();
 }
 
 QString HttpServerFixture::url(const QString& path) const

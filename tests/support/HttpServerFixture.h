@@ -19,6 +19,8 @@ struct HttpServerOptions {
     qint64 stallAfter = -1; // the body stops after this many bytes (the connection stays open)
     bool endless = false;   // every file is answered with a body that never ends
     bool noLength = false;  // files are answered without Content-Length (the body ends with the connection)
+
+    bool operator==(const HttpServerOptions&) const = default;
 };
 
 // One request as the server received it.
@@ -46,6 +48,15 @@ public:
     // Starts the server; false with errorString() when it did not come up.
     bool start(const HttpServerOptions& options = {});
     void stop();
+    // Empties the served folder and the request log, so that the next test of
+    // a suite sharing the server meets a fresh one. The server answers over
+    // HTTP/1.0 and logs a request before answering it: once a test has its
+    // answers, nothing of it arrives later.
+    bool clear();
+    // Readies the server for the next test of a suite that shares it: started
+    // with the default options when it does not run with them, emptied
+    // (clear()) when it does.
+    bool startPlainOrClear();
 
     quint16 port() const { return m_port; }
     QString errorString() const { return m_error; }
@@ -69,5 +80,6 @@ private:
     QTemporaryDir m_dir;
     PeerProcess m_peer;
     quint16 m_port = 0;
+    bool m_plain = false;  // runs with the default options
     QString m_error;
 };
