@@ -6,8 +6,8 @@
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "ui/app/StartUp.h"
+#include "ui/app/Windows.h"
 #include "ui/common/LanguageApplier.h"
-#include "ui/editor/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "support/FindControl.h"
 #include "support/TransferDump.h"
 #include "ui/app/StartUp.h"
+#include "ui/app/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
@@ -22,7 +23,6 @@
 #include "ui/editor/MainWindowNames.h"
 #include "ui/editor/SelectProjectWindow.h"
 #include "ui/editor/SelectProjectWindowNames.h"
-#include "ui/editor/Windows.h"
 
 #include <gtest/gtest.h>
 

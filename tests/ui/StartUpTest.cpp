@@ -2,13 +2,13 @@
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
 #include "ui/app/StartUp.h"
+#include "ui/app/Windows.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/MainLook.h"
 #include "ui/editor/AboutWindow.h"
 #include "ui/editor/AboutWindowNames.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/MainWindowNames.h"
-#include "ui/editor/Windows.h"
 
 #include <gtest/gtest.h>
 

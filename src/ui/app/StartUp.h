@@ -3,7 +3,7 @@
 #include "core/AppSettings.h"
 #include "core/EditorState.h"
 #include "scripts/CompileLogBook.h"
-#include "ui/editor/Windows.h"
+#include "ui/app/Windows.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "ui/editor/Windows.h"
+#include "ui/app/Windows.h"
 
 #include "core/AppSettings.h"
 #include "scripts/CompileLogBook.h"
-
+#include "ui/app/UpdateCheck.h"
 #include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
 #include "ui/device/TransferOperations.h"
@@ -21,7 +21,6 @@
 #include "ui/editor/ScreenSaverWindow.h"
 #include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
-#include "ui/editor/UpdateCheck.h"
 #include "ui/functions/AddressListWindow.h"
 #include "ui/functions/AlarmsWindow.h"
 #include "ui/functions/BusFilterWindow.h"

@@ -1,8 +1,8 @@
-#include "ui/editor/UpdateCheck.h"
+#include "ui/app/UpdateCheck.h"
 
+#include "ui/app/Windows.h"
 #include "ui/device/UpdateFinderWindow.h"
 #include "ui/editor/MainWindow.h"
-#include "ui/editor/Windows.h"
 
 namespace {
 
