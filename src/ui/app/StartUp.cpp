@@ -105,7 +105,6 @@ void StartUp::createMainWindow()
         if (QThread::currentThread()->loopLevel() > 0)
             QCoreApplication::exit(0);
     });
-    main->takeIconStrip();
 }
 
 int StartUp::exec()

@@ -163,9 +163,9 @@ MainWindow::MainWindow(ProjectState& state, EditorState& editor, const AppSettin
     // 15. The plan kind until a project says otherwise.
     applyKindLayout();
 
-    // 16. The Lumiq key icons: read and recoloured while the other windows are
-    // made; takeIconStrip puts them in place.
-    readIconStripAside();
+    // 16. The Lumiq key icons are read when they are first needed: every way
+    // to a Lumiq page (the kind switch, the open of a Lumiq project) loads them
+    // recoloured with the theme then in force.
 
     // 17.-18. The start-up advice; New follows shortly unless a project was named.
     state_.showAdviceOnStartup = readShowAdviceOnStartup(appDir());
@@ -178,31 +178,6 @@ MainWindow::MainWindow(ProjectState& state, EditorState& editor, const AppSettin
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::readIconStripAside()
-{
-    const QString path = resourcePath(QStringLiteral("iconos_bw.png"));
-    const bool themeValid = state_.currentTheme >= 0 && state_.currentTheme < int(state_.themes.size());
-    const std::optional<Theme> theme =
-        themeValid ? std::optional<Theme>(state_.themes[std::size_t(state_.currentTheme)]) : std::nullopt;
-    iconStripReading_ = std::async(std::launch::async, [path, theme] {
-        const QImage strip = PictureLoader::load(path);
-        if (strip.isNull())
-            return QImage();
-        return theme ? LumiqPagePainter::recolourIconStrip(strip, *theme) : strip.convertToFormat(QImage::Format_ARGB32);
-    });
-}
-
-void MainWindow::takeIconStrip()
-{
-    if (!iconStripReading_.valid())
-        return;
-    // What loading the strip does after reading it.
-    editor_.iconStrip = iconStripReading_.get();
-    renderer_->resetCanvas();
-    renderer_->lumiq().drawStatusBarPreview();
-    renderer_->redrawPlan();
-}
 
 void MainWindow::connectWindow(ThermostatEditorWindow& thermostat)
 {

@@ -81,12 +81,6 @@ public:
     void connectWindow(SelectPlansRoomsWindow& openMode);
     void connectWindow(CopyMoveRoomNodesWindow& dialog);
 
-    // Puts in place the Lumiq key icons that the constructor began to read
-    // (iconStrip, recoloured with the theme of that time), as loading them does;
-    // the start-up calls it once all 30 windows exist, before the start-up
-    // project. Later calls do nothing.
-    void takeIconStrip();
-
     // Opens startupProjectPath without dialogs, once all windows exist. Returns
     // why it could not be opened, for the user; empty when it opened or none was
     // named. A failed open leaves no file path behind for a later Save.
@@ -262,8 +256,6 @@ private:
     void createStatusBar();
     void createTimers();
     void createObjectPopupMenu();
-    // Begins reading the key icons on a worker thread (see takeIconStrip).
-    void readIconStripAside();
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& text, void (MainWindow::*slot)());
     QToolButton* addToolButton(const char* name, const char* icon, const QString& hint,
                                void (MainWindow::*slot)());
@@ -345,7 +337,6 @@ private:
     std::unique_ptr<KeyMoveController> keyMoves_;
     std::unique_ptr<PlanBackgroundLoader> backgroundLoader_;
     std::unique_ptr<RoomsController> rooms_;
-    std::future<QImage> iconStripReading_;  // the key icons being read, until takeIconStrip
 
     // --- controls (their objectNames are in MainWindowNames.h) ---
     QMenuBar* menuBar_ = nullptr;
