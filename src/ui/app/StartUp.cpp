@@ -15,7 +15,6 @@
 #include "ui/editor/EditorIcons.h"
 #include "ui/editor/LanguagePass.h"
 #include "ui/editor/MainWindow.h"
-#include "ui/editor/SelectPlansRoomsWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
 
 #include <QApplication>
@@ -68,17 +67,16 @@ void StartUp::start()
 void StartUp::readAndDrawAside()
 {
     // On other cores while the start-up reads the settings and makes the
-    // windows, which then find them ready.
+    // main window, which then finds them ready. Only what the main window and
+    // the project-kind dialog (shown a second after start-up) show: the other
+    // windows, built when first opened, read and draw their own pictures then.
     // The system's font list, read once for the run (the first text measured
     // waits for it): the longest single step of the start-up.
     fontsRead_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
     prepareEditorIcons();
     SelectProjectWindow::preparePictures();
-    SelectPlansRoomsWindow::preparePictures();
     QStringList stock;
     for (const StockIcon& icon : StockIcons::all())
-        stock << stockIconPath(QLatin1String(icon.stem));
-    for (const StockIcon& icon : StockIcons::chooserOnly())
         stock << stockIconPath(QLatin1String(icon.stem));
     SharedPictures::preload(stock);
     // The scratch folder is private to this run; nothing in the application
