@@ -3,8 +3,10 @@
 // and the project file round trip, all through the window's controls.
 #include "MainWindowFixture.h"
 
+#include "core/AppPaths.h"
 #include "core/ObjetoDimmer.h"
 #include "core/ObjetoTermostato.h"
+#include "core/StockIcons.h"
 #include "editor/PlanRenderer.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/MainLook.h"
@@ -125,6 +127,30 @@ TEST_F(MainWindowCanvasTest, PlacingPutsTheIconInTheMiddleOfThePlan)
     EXPECT_TRUE(state().isModified()) << "a placed object is a change to save";
     EXPECT_TRUE(paintedIn(QRect(380, 220, 40, 40))) << "the icon is on the canvas";
     EXPECT_FALSE(paintedIn(QRect(300, 220, 40, 40)));
+}
+
+// Each icon's bitmap is read when the icon is first drawn or clicked, not at
+// start-up: bitmaps put in the application folder after start-up are the ones
+// placed, also from categories that were never opened.
+TEST_F(MainWindowCanvasTest, IconsOfNeverOpenedCategoriesPlaceTheirOwnBitmap)
+{
+    startPlanProject();
+    ASSERT_TRUE(QDir(appFolder.path()).mkpath(QStringLiteral("Iconos bmp")));
+    for (const int category : {1, 2, 3, 4, 5}) {
+        const StockIcon stock = StockIcons::inCategory(category).back();
+        SCOPED_TRACE(stock.stem);
+        const QColor colour(40 * category, 255 - 30 * category, 90);
+        QImage bitmap(40, 40, QImage::Format_RGB32);
+        bitmap.fill(colour);
+        ASSERT_TRUE(bitmap.save(stockIconPath(QLatin1String(stock.stem)), "BMP"));
+        const size_t before = state().objects.size();
+        placeIcon(stock.stem);
+        ASSERT_EQ(state().objects.size(), before + 1);
+        EXPECT_EQ(state().objects.back()->iconNumber, stock.tag);
+        const QImage& glyph = state().objects.back()->glyph();
+        ASSERT_EQ(glyph.size(), QSize(40, 40));
+        EXPECT_EQ(glyph.pixelColor(20, 20), colour);
+    }
 }
 
 TEST_F(MainWindowCanvasTest, DraggingClampsToTheCanvasAndSnapsToTheGrid)

@@ -3,8 +3,6 @@
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
 #include "core/ScratchFolder.h"
-#include "core/SharedPictures.h"
-#include "core/StockIcons.h"
 #include "core/StartupCommandLine.h"
 #include "i18n/Translation.h"
 #include "projectfile/LanguageSettingFile.h"
@@ -75,10 +73,6 @@ void StartUp::readAndDrawAside()
     fontsRead_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
     prepareEditorIcons();
     SelectProjectWindow::preparePictures();
-    QStringList stock;
-    for (const StockIcon& icon : StockIcons::all())
-        stock << stockIconPath(QLatin1String(icon.stem));
-    SharedPictures::preload(stock);
     // The scratch folder is private to this run; nothing in the application
     // folder is cleared, as another running instance may be using it. Made
     // (after a sweep of the folders of killed runs) aside; its first user

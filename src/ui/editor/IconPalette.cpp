@@ -47,12 +47,24 @@ QImage missingIconPicture(const QString& stem)
     return image;
 }
 
-QIcon iconOf(const QImage& glyph)
+// A stock icon's bitmap is read when the icon is first drawn or clicked: the
+// categories are all closed at start-up, and most users open few of them.
+const QImage& glyphOf(PaletteIcon& icon)
+{
+    if (icon.glyph.isNull() && !icon.isImported()) {
+        icon.glyph = SharedPictures::load(stockIconPath(icon.componentName));
+        if (icon.glyph.isNull())
+            icon.glyph = missingIconPicture(icon.componentName);
+    }
+    return icon.glyph;
+}
+
+QIcon iconOf(PaletteIcon* icon)
 {
     // Shown as it will appear on the plan: the bitmap's transparent colour left
     // out. Made when first drawn: most icons sit in closed categories.
     return QIcon(new DeferredIconEngine(
-        [glyph] { return QIcon(QPixmap::fromImage(TransparentColour::leftOut(glyph))); }));
+        [icon] { return QIcon(QPixmap::fromImage(TransparentColour::leftOut(glyphOf(*icon)))); }));
 }
 
 }  // namespace
@@ -120,12 +132,15 @@ QToolButton* IconPalette::makeIconButton(PaletteIcon* icon, const QString& name)
     button->setProperty("Tag", icon->tag);
     button->setCheckable(true);
     button->setAutoRaise(true);
-    button->setIcon(iconOf(icon->glyph));
+    button->setIcon(iconOf(icon));
     button->setIconSize(QSize(40, 40));
     button->setFixedSize(kButtonSize, kButtonSize);
     button->setToolTip(icon->isImported() ? icon->hint : name);
     button->setCursor(Qt::PointingHandCursor);
-    connect(button, &QToolButton::clicked, this, [this, icon] { emit iconClicked(icon); });
+    connect(button, &QToolButton::clicked, this, [this, icon] {
+        glyphOf(*icon);
+        emit iconClicked(icon);
+    });
     return button;
 }
 
@@ -137,13 +152,9 @@ void IconPalette::buildStockCategory(int category)
     auto* group = new QButtonGroup(this);  // the icon clicked last stays shown pressed
     for (const StockIcon& stock : StockIcons::inCategory(category)) {
         const QString stem = QLatin1String(stock.stem);
-        QImage glyph = SharedPictures::load(stockIconPath(stem));
-        if (glyph.isNull())
-            glyph = missingIconPicture(stem);
         PaletteIcon& icon = stockIcons_.emplace_back();
         icon.tag = stock.tag;
         icon.componentName = stem;
-        icon.glyph = glyph;
         QToolButton* button = makeIconButton(&icon, stem);
         group->addButton(button);
         grid->addWidget(button, stock.row, stock.column);
