@@ -1,8 +1,8 @@
 // The program's start-up to the main window shown, against a bare Qt window
 // program: each run is a fresh process on the offscreen platform that shows its
 // main window and closes it from the event loop. The product is the qivo-knx
-// executable itself (its main window closed by QIVO_TEST_QUIT_AFTER_MS=0, with
-// all 30 windows created); the anchor is programs/bare_window, a separate
+// executable itself (its main window closed by QIVO_TEST_QUIT_AFTER_MS=0; the
+// other windows are made on first use, so none is made here); the anchor is programs/bare_window, a separate
 // program that links Qt Widgets only and shows an empty QMainWindow.
 //
 //   build/bench/bench_startup
