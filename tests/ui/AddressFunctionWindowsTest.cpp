@@ -14,6 +14,7 @@
 #include "projectfile/ProjectSaver.h"
 #include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
+#include "support/GrabForLook.h"
 #include "support/ScopedLanguage.h"
 #include "support/TransferDump.h"
 #include "ui/common/LanguageApplier.h"
@@ -386,7 +387,7 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
 }
 
 // Every window in both languages: the language pass finds its controls, no
-// label is cut and no control lies outside the window. QIVO_WINDOW_PICTURES
+// label is cut and no control lies outside the window. QIVO_GRAB_DIR
 // names a folder where the pictures are kept for a look by eye.
 TEST_F(AddressFunctionWindows, LookWholeInBothLanguages)
 {
@@ -414,8 +415,7 @@ TEST_F(AddressFunctionWindows, LookWholeInBothLanguages)
             QApplication::processEvents();
             const QImage picture = window->grab().toImage();
             EXPECT_FALSE(picture.isNull()) << id.toStdString();
-            if (const QString folder = qEnvironmentVariable("QIVO_WINDOW_PICTURES"); !folder.isEmpty())
-                picture.save(QStringLiteral("%1/%2_%3.png").arg(folder, id, language == 0 ? "es" : "en"));
+            saveGrabForLook(picture, QStringLiteral("%1_%2.png").arg(id, language == 0 ? "es" : "en"));
             const QRect inside = window->rect();
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 if (!control->isVisible() || control->isWindow())

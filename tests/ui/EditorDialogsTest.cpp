@@ -6,6 +6,7 @@
 #include "editor/ImportedIconList.h"
 #include "i18n/LanguagePlan.h"
 #include "support/CopyAppFolder.h"
+#include "support/GrabForLook.h"
 #include "support/FindControl.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/editor/IconChooserWindow.h"
@@ -95,10 +96,7 @@ protected:
                         << grabName << " " << item->objectName().toStdString();
                 }
             }
-            const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
-            if (!grabs.isEmpty())
-                window->grab().save(grabs + QStringLiteral("/%1_%2.png").arg(QLatin1String(grabName),
-                                                                               english ? "en" : "es"));
+            saveGrabForLook(window, QStringLiteral("%1_%2.png").arg(QLatin1String(grabName), english ? "en" : "es"));
             window->close();
         }
         setLanguageIndex(0);

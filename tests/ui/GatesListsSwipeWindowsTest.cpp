@@ -10,6 +10,7 @@
 #include "functions/LogicGatesWindowNames.h"
 #include "functions/SwipeActionsWindowNames.h"
 #include "support/CopyAppFolder.h"
+#include "support/GrabForLook.h"
 #include "support/FindControl.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/device/TransferWindow.h"
@@ -308,9 +309,7 @@ void expectNothingClipped(QWidget* window, const char* language)
                 << label->objectName().toStdString();
         }
     }
-    if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
-        window->grab().save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") +
-                            QStringLiteral("/%1-%2.png").arg(window->objectName(), QLatin1String(language)));
+    saveGrabForLook(window, QStringLiteral("%1-%2.png").arg(window->objectName(), QLatin1String(language)));
 }
 
 // The drawing of every gate function: each line shown reaches the gate's
@@ -331,8 +330,7 @@ TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
             choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo), 3);  // all four inputs
         QApplication::processEvents();
         const QImage picture = diagram->grab().toImage();
-        if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
-            picture.save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") + QStringLiteral("/PanelPuerta-%1.png").arg(type));
+        saveGrabForLook(picture, QStringLiteral("PanelPuerta-%1.png").arg(type));
         for (const char* name : {LogicGatesWindowNames::kRowLines[1], LogicGatesWindowNames::kRowLines[2],
                                  LogicGatesWindowNames::kRowLines[3], LogicGatesWindowNames::kRowLines[4],
                                  LogicGatesWindowNames::kRowLines[6], LogicGatesWindowNames::kEnableRiser}) {

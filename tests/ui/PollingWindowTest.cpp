@@ -7,6 +7,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/scripts/PollingWindowNames.h"
+#include "support/GrabForLook.h"
 
 #include <gtest/gtest.h>
 
@@ -146,9 +147,7 @@ TEST_F(PollingWindowTest, LooksRightInBothLanguages)
                     << child->objectName().toStdString();
             }
         }
-        const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
-        if (!grabs.isEmpty())
-            window->grab().save(grabs + (english ? "/polling_en.png" : "/polling_es.png"));
+        saveGrabForLook(window.get(), QLatin1String(english ? "polling_en.png" : "polling_es.png"));
         type(QStringLiteral("1"));
         window->close();
     }

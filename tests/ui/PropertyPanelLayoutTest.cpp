@@ -17,6 +17,7 @@
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
+#include "support/GrabForLook.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -156,7 +157,7 @@ TEST_F(PropertyPanelLayout, TheColumnIsDarkWithAnEdgeAndTheControlsKeepTheirColo
 }
 
 // Every shown control of `window` lies inside it and shows its whole text.
-// QIVO_WINDOW_PICTURES names a folder that keeps the pictures for a look by eye.
+// QIVO_GRAB_DIR names a folder that keeps the pictures for a look by eye.
 void expectWhole(QWidget* window, const QString& where)
 {
     SCOPED_TRACE(where.toStdString());
@@ -176,8 +177,7 @@ void expectWhole(QWidget* window, const QString& where)
             EXPECT_TRUE(textFits(*combo)) << "\"" << combo->currentText().toStdString() << "\" is cut";
         }
     }
-    if (const QString folder = qEnvironmentVariable("QIVO_WINDOW_PICTURES"); !folder.isEmpty())
-        window->grab().save(QStringLiteral("%1/%2.png").arg(folder, where));
+    saveGrabForLook(window, where + QStringLiteral(".png"));
 }
 
 // The intrusion window opened from the main window, as the user opens it, in a

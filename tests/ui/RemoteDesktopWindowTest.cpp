@@ -8,6 +8,7 @@
 #include "device/remotedesktop/RemoteDesktopTexts.h"
 #include "i18n/LanguagePlan.h"
 #include "support/FindControl.h"
+#include "support/GrabForLook.h"
 #include "support/ScopedLanguage.h"
 #include "ui/common/DarkStyle.h"
 #include "ui/common/LanguageApplier.h"
@@ -571,9 +572,7 @@ TEST_F(RemoteDesktopWindowTest, CaptionsFitInBothLanguages)
             }
         }
 
-        const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
-        if (!grabs.isEmpty())
-            window->grab().save(grabs + (english ? "/remote_desktop_en.png" : "/remote_desktop_es.png"));
+        saveGrabForLook(window.get(), QLatin1String(english ? "remote_desktop_en.png" : "remote_desktop_es.png"));
     }
 }
 

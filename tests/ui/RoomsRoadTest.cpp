@@ -8,6 +8,7 @@
 #include "editor/RoomsController.h"
 #include "i18n/Translation.h"
 #include "objectconfig/PropertyPanelNames.h"
+#include "support/GrabForLook.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
@@ -323,9 +324,7 @@ void expectNothingClipped(QWidget* area, const char* language)
                 << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
         }
     }
-    if (qEnvironmentVariableIsSet("QIVO_WINDOW_PICTURES"))
-        area->grab().save(qEnvironmentVariable("QIVO_WINDOW_PICTURES") +
-                          QStringLiteral("/%1-%2.png").arg(area->objectName(), QLatin1String(language)));
+    saveGrabForLook(area, QStringLiteral("%1-%2.png").arg(area->objectName(), QLatin1String(language)));
 }
 
 }  // namespace

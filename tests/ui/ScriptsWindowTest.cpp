@@ -3,6 +3,7 @@
 // two compile commands and the debug area; and how it looks in both languages.
 #include "ui/scripts/ScriptsWindow.h"
 #include "support/FindControl.h"
+#include "support/GrabForLook.h"
 #include "ui/scripts/ScriptsWindowNames.h"
 
 #include "core/ProjectState.h"
@@ -322,9 +323,7 @@ TEST_F(ScriptsWindowTest, BackspaceInTheLogIsInvisible)
     ASSERT_TRUE(entries.contains(QStringLiteral("Incorrect syntax\b")));
     EXPECT_TRUE(log().contains(QStringLiteral("Incorrect syntax\b\nError line(1)"))) << log().toStdString();
 
-    const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
-    if (!grabs.isEmpty())
-        window->grab().save(grabs + QStringLiteral("/scripts_syntax_error.png"));
+    saveGrabForLook(window.get(), QStringLiteral("scripts_syntax_error.png"));
     auto* memo = control<QPlainTextEdit>(kLog);
     const auto picture = [memo] {
         QApplication::processEvents();
@@ -392,9 +391,7 @@ TEST_F(ScriptsWindowTest, LooksRightInBothLanguages)
                     << child->objectName().toStdString();
             }
         }
-        const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
-        if (!grabs.isEmpty())
-            window->grab().save(grabs + (english ? "/scripts_en.png" : "/scripts_es.png"));
+        saveGrabForLook(window.get(), QLatin1String(english ? "scripts_en.png" : "scripts_es.png"));
     }
 }
 

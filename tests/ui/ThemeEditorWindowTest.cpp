@@ -7,6 +7,7 @@
 
 #include "editor/ThemeEditor.h"
 #include "support/FindControl.h"
+#include "support/GrabForLook.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/editor/PaletteWindowNames.h"
 
@@ -134,9 +135,7 @@ TEST_F(ThemeEditorWindowTest, EverySectionFitsInBothLanguages)
             clickHeader(header);
             QApplication::processEvents();
             expectNothingClipped(language);
-            if (qEnvironmentVariableIsSet("QIVO_GRAB_DIR"))
-                palette()->grab().save(qEnvironmentVariable("QIVO_GRAB_DIR") +
-                                       QStringLiteral("/palette-%1-%2.png").arg(language, header));
+            saveGrabForLook(palette(), QStringLiteral("palette-%1-%2.png").arg(language, header));
         }
     }
     EXPECT_EQ(paletteControl<QLabel>("LabelSwitch")->text().left(2), "- ");

@@ -20,6 +20,7 @@
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/MacrosWindowNames.h"
 
+#include "support/GrabForLook.h"
 #include "support/ScopedLanguage.h"
 
 #include <QCheckBox>
@@ -365,7 +366,6 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
     ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Luces del jardín")), 0);
     ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
     state().locationName = QStringLiteral("Sevilla");
-    const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
     for (const ScopedLanguage::Language language : {ScopedLanguage::Spanish, ScopedLanguage::English}) {
         const ScopedLanguage scoped(language);
         LanguageContext context;
@@ -381,8 +381,7 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
         selectNode(macros, Macros::kTree, 0);
         QApplication::processEvents();
         EXPECT_EQ(layoutProblems(macros), QStringList()) << suffix;
-        if (!grabs.isEmpty())
-            macros->grab().save(grabs + QStringLiteral("/macros_%1.png").arg(QLatin1String(suffix)));
+        saveGrabForLook(macros, QStringLiteral("macros_%1.png").arg(QLatin1String(suffix)));
         macros->close();
 
         main->showTimingsWindow();
@@ -393,21 +392,18 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
         EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
         EXPECT_EQ(findControl<QPushButton>(timings, TimingsWindowNames::kEventCommands[8])->text(),
                   QStringLiteral("+ ") + translate(QStringLiteral("Amanecer")));
-        if (!grabs.isEmpty())
-            timings->grab().save(grabs + QStringLiteral("/tempos_%1.png").arg(QLatin1String(suffix)));
+        saveGrabForLook(timings, QStringLiteral("tempos_%1.png").arg(QLatin1String(suffix)));
         // The macro choice of a new timing, and the hint shown while nothing is selected.
         trigger(timings, TimingsWindowNames::kAddAction);
         QApplication::processEvents();
         EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kScenesPage)->isVisible());
         EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
-        if (!grabs.isEmpty())
-            timings->grab().save(grabs + QStringLiteral("/tempos_scenes_%1.png").arg(QLatin1String(suffix)));
+        saveGrabForLook(timings, QStringLiteral("tempos_scenes_%1.png").arg(QLatin1String(suffix)));
         selectNode(timings, TimingsWindowNames::kTree, -1);
         QApplication::processEvents();
         EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
         EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
-        if (!grabs.isEmpty())
-            timings->grab().save(grabs + QStringLiteral("/tempos_info_%1.png").arg(QLatin1String(suffix)));
+        saveGrabForLook(timings, QStringLiteral("tempos_info_%1.png").arg(QLatin1String(suffix)));
         timings->close();
     }
 }
@@ -471,9 +467,7 @@ TEST_F(TimingsMacrosWindows, RemovingALineRemovesItsOwnStep)
     EXPECT_EQ(lines->item(1)->text(), QStringLiteral("sleep(500) ms."));
     EXPECT_EQ(lines->currentRow(), 1);
     EXPECT_TRUE(state().isModified());
-    const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
-    if (!grabs.isEmpty())
-        macros->grab().save(grabs + QStringLiteral("/macros_step_removed.png"));
+    saveGrabForLook(macros, QStringLiteral("macros_step_removed.png"));
 }
 
 // A deleted macro's "Oculta" box cannot be cleared: it shows the stored flag
@@ -493,9 +487,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
     EXPECT_EQ(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
     EXPECT_EQ(bytesOf(state().macroTable), stored);
     EXPECT_FALSE(state().isModified());
-    const QString grabs = qEnvironmentVariable("QIVO_GRAB_DIR");
-    if (!grabs.isEmpty())
-        macros->grab().save(grabs + QStringLiteral("/macros_deleted.png"));
+    saveGrabForLook(macros, QStringLiteral("macros_deleted.png"));
 
     // A macro that is not deleted takes the change.
     selectNode(macros, Macros::kTree, 0);
