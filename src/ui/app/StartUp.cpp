@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QThread>
 #include <utility>
 

@@ -6,11 +6,9 @@
 #include "ui/editor/WindowDirectory.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QString>
 #include <QImage>
 #include <functional>
-#include <future>
 #include <memory>
 
 class CopyPasteController;

@@ -10,7 +10,6 @@
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "editor/EditingStateReset.h"
-#include "editor/LumiqPagePainter.h"
 #include "editor/NewProjectReset.h"
 #include "editor/PlanPaths.h"
 #include "editor/PlanRenderer.h"
@@ -57,6 +56,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
