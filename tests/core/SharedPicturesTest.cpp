@@ -19,9 +19,9 @@ QImage filled(QColor colour)
 
 }  // namespace
 
-// A picture is read once: later callers, those waiting for a preload included,
-// get the same pixels PictureLoader gives, even if the file changes or goes.
-TEST(SharedPictures, ReadOncePreloadedOrNotAndSharedAfter)
+// A picture is read once: later callers get the same pixels PictureLoader gave,
+// even if the file changes or goes.
+TEST(SharedPictures, ReadOnceAndSharedAfter)
 {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.bmp"));
@@ -29,7 +29,6 @@ TEST(SharedPictures, ReadOncePreloadedOrNotAndSharedAfter)
     ASSERT_TRUE(filled(Qt::red).save(first, "BMP"));
     ASSERT_TRUE(filled(Qt::blue).save(second, "BMP"));
 
-    SharedPictures::preload({second});
     const QImage fromFirst = SharedPictures::load(first);
     const QImage fromSecond = SharedPictures::load(second);
     EXPECT_EQ(fromFirst, PictureLoader::load(first));
@@ -37,7 +36,6 @@ TEST(SharedPictures, ReadOncePreloadedOrNotAndSharedAfter)
 
     ASSERT_TRUE(QFile::remove(first));
     ASSERT_TRUE(filled(Qt::green).save(second, "BMP"));
-    SharedPictures::preload({first, second});  // already read: nothing again
     EXPECT_EQ(SharedPictures::load(first).cacheKey(), fromFirst.cacheKey());
     EXPECT_EQ(SharedPictures::load(second).cacheKey(), fromSecond.cacheKey());
 }
@@ -47,7 +45,6 @@ TEST(SharedPictures, MissingFileGivesNullPicture)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing.bmp"));
-    SharedPictures::preload({missing});
     EXPECT_TRUE(SharedPictures::load(missing).isNull());
     EXPECT_TRUE(SharedPictures::load(missing).isNull());
 }
@@ -61,7 +58,6 @@ TEST(SharedPictures, ConcurrentCallersShareOneReading)
         paths << dir.filePath(QStringLiteral("p%1.bmp").arg(i));
         ASSERT_TRUE(filled(QColor(i * 30, 0, 0)).save(paths.last(), "BMP"));
     }
-    SharedPictures::preload(paths.mid(0, 4));
     std::vector<std::vector<qint64>> keys(4);
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
