@@ -1,8 +1,7 @@
 #include "scripts/Expresion.h"
 
-#include "core/Windows1252.h"
+#include "scripts/SourceText.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,18 +11,23 @@
 
 namespace tree {
 
-QString indent(int depth)
+std::string indent(int depth)
 {
-    return QString(std::max(depth, 0), QLatin1Char('\t'));
+    return std::string(static_cast<std::size_t>(std::max(depth, 0)), '\t');
 }
 
-QString valueText(float value)
+std::string valueText(float value, std::string_view decimalPoint)
 {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 15);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    std::string text;
+    for (const char* c = buffer; c != result.ptr; ++c) {
+        if (*c == '.')
+            text += decimalPoint;
+        else
+            text += *c;
+    }
     return text;
 }
 
@@ -57,31 +61,31 @@ std::string constantText(float value)
     return std::string(buffer, writeConstant(value, buffer, sizeof buffer));
 }
 
-QString decoded(std::string_view bytes)
+std::string decoded(std::string_view bytes)
 {
-    return Windows1252::decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return SourceText::toUtf8(bytes);
 }
 
 }  // namespace tree
 
 namespace {
 
-void printNamed(const char* head, std::string_view name, int depth, const CompileLog& log)
+void printNamed(const char* head, std::string_view name, int depth, const ListingSink& log)
 {
-    if (!log)
+    if (!log.write)
         return;
-    const QString pad = tree::indent(depth);
-    log(pad + QLatin1String(head) + QStringLiteral("\r\n"));
-    log(pad + QStringLiteral("\t- ") + tree::decoded(name) + QStringLiteral("\r\n"));
+    const std::string pad = tree::indent(depth);
+    log.write(pad + head + "\r\n");
+    log.write(pad + "\t- " + tree::decoded(name) + "\r\n");
 }
 
-void printConstant(const char* head, float value, int depth, const CompileLog& log)
+void printConstant(const char* head, float value, int depth, const ListingSink& log)
 {
-    if (!log)
+    if (!log.write)
         return;
-    const QString pad = tree::indent(depth);
-    log(pad + QLatin1String(head) + QStringLiteral("\r\n"));
-    log(pad + QStringLiteral("\t- ") + tree::valueText(value) + QStringLiteral("\r\n"));
+    const std::string pad = tree::indent(depth);
+    log.write(pad + head + "\r\n");
+    log.write(pad + "\t- " + tree::valueText(value, log.decimalPoint) + "\r\n");
 }
 
 // The literal's decimal value as a 32-bit integer; a literal beyond that range
@@ -137,7 +141,7 @@ Ident::Ident(std::string_view n) : Expresion(Kind::Ident), name(n)
     value = 1.0f;
 }
 
-void Ident::print(int depth, const CompileLog& log) const
+void Ident::print(int depth, const ListingSink& log) const
 {
     printNamed("+ IDENT", name, depth, log);
 }
@@ -149,7 +153,7 @@ void Ident::generate(IntermediateCode& code) const
 
 Dpt::Dpt(std::string_view n) : Expresion(Kind::Dpt), name(n) {}
 
-void Dpt::print(int depth, const CompileLog& log) const
+void Dpt::print(int depth, const ListingSink& log) const
 {
     printNamed("+ DPT", name, depth, log);
 }
@@ -161,7 +165,7 @@ void Dpt::generate(IntermediateCode& code) const
 
 DirGrupo::DirGrupo(std::string_view n) : Expresion(Kind::DirGrupo), name(n) {}
 
-void DirGrupo::print(int depth, const CompileLog& log) const
+void DirGrupo::print(int depth, const ListingSink& log) const
 {
     printNamed("+ DIR_GRUPO", name, depth, log);
 }
@@ -178,13 +182,14 @@ Aritmetica::Aritmetica(Expresion* l, std::string_view o, Expresion* r)
     height = 1 + std::max(left->height, right->height);
 }
 
-void Aritmetica::print(int depth, const CompileLog& log) const
+void Aritmetica::print(int depth, const ListingSink& log) const
 {
-    if (log)
-        log(tree::indent(depth) + QStringLiteral("+ ARITMETICA (") + tree::valueText(value) + QStringLiteral(")\r\n"));
+    if (log.write)
+        log.write(tree::indent(depth) + "+ ARITMETICA (" + tree::valueText(value, log.decimalPoint) +
+                  ")\r\n");
     left->print(depth + 1, log);
-    if (log)
-        log(tree::indent(depth) + QStringLiteral("\t+ op(") + tree::decoded(op) + QStringLiteral(")\r\n"));
+    if (log.write)
+        log.write(tree::indent(depth) + "\t+ op(" + tree::decoded(op) + ")\r\n");
     right->print(depth + 1, log);
 }
 
@@ -207,7 +212,7 @@ CteInt::CteInt(std::string_view t) : Expresion(Kind::CteInt), text(t)
     value = integerLiteralValue(text);
 }
 
-void CteInt::print(int depth, const CompileLog& log) const
+void CteInt::print(int depth, const ListingSink& log) const
 {
     printConstant("+ CTE_INT", value, depth, log);
 }
@@ -222,7 +227,7 @@ CteReal::CteReal(std::string_view t) : Expresion(Kind::CteReal), text(t)
     value = realLiteralValue(text);
 }
 
-void CteReal::print(int depth, const CompileLog& log) const
+void CteReal::print(int depth, const ListingSink& log) const
 {
     printConstant("+ CTE_REAL", value, depth, log);
 }

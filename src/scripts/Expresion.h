@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scripts/CompileLog.h"
 #include "scripts/IntermediateCode.h"
+#include "scripts/ListingSink.h"
 
 #include <string>
 #include <string_view>
 
 // Operands of the statement tree. Every node has two walks: print (the indented
-// debug listing, into the compile log) and generate (the intermediate code: one
+// debug listing, into the compile listing) and generate (the intermediate code: one
 // item per line, prefix order, each line ended by "\n").
 //
 // Nodes live in their tree's arena (Script::make) and are never deleted one by
@@ -19,7 +19,7 @@ public:
     enum class Kind { Ident, Dpt, DirGrupo, Aritmetica, CteInt, CteReal };
 
     // Writes the node's listing at `depth` tabs into `log`.
-    virtual void print(int depth, const CompileLog& log) const = 0;
+    virtual void print(int depth, const ListingSink& log) const = 0;
     // Appends the node's intermediate-code items to `code`.
     virtual void generate(IntermediateCode& code) const = 0;
 
@@ -37,7 +37,7 @@ protected:
 class Ident final : public Expresion {
 public:
     explicit Ident(std::string_view name);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view name;
 };
@@ -46,7 +46,7 @@ public:
 class Dpt final : public Expresion {
 public:
     explicit Dpt(std::string_view name);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view name;
 };
@@ -55,7 +55,7 @@ public:
 class DirGrupo final : public Expresion {
 public:
     explicit DirGrupo(std::string_view name);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view name;
 };
@@ -64,7 +64,7 @@ public:
 class Aritmetica final : public Expresion {
 public:
     Aritmetica(Expresion* left, std::string_view op, Expresion* right);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Expresion* left;
     std::string_view op;
@@ -75,7 +75,7 @@ public:
 class CteInt final : public Expresion {
 public:
     explicit CteInt(std::string_view text);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view text;
 };
@@ -84,7 +84,7 @@ public:
 class CteReal final : public Expresion {
 public:
     explicit CteReal(std::string_view text);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view text;
 };
@@ -92,14 +92,14 @@ public:
 // Helpers shared by the tree's walks.
 namespace tree {
 // depth tab characters.
-QString indent(int depth);
-// A value as the listing shows it: up to 15 significant digits, system decimal separator.
-QString valueText(float value);
+std::string indent(int depth);
+// A value as the listing shows it: up to 15 significant digits, `decimalPoint` as the separator.
+std::string valueText(float value, std::string_view decimalPoint);
 // A constant as the intermediate code writes it: "%0.2f" in the C locale.
 std::string constantText(float value);
 // The same into `buffer` (kConstantTextSize bytes hold any float); returns its length.
 constexpr std::size_t kConstantTextSize = 400;  // a float's fixed form has at most 39 integer digits
 std::size_t writeConstant(float value, char* buffer, std::size_t size);
-// Source bytes (windows-1252) as text.
-QString decoded(std::string_view bytes);
+// Source bytes (windows-1252) as UTF-8 text.
+std::string decoded(std::string_view bytes);
 }  // namespace tree

@@ -18,7 +18,7 @@ Script::Script(std::shared_ptr<const std::string> text, StatementAtATime)
 {
 }
 
-void Script::print(const CompileLog& log) const
+void Script::print(const ListingSink& log) const
 {
     for (const Sentencia* statement : statements)
         statement->print(0, log);

@@ -27,7 +27,7 @@ public:
     Script& operator=(const Script&) = delete;
 
     // Lists every statement into `log`, depth 0.
-    void print(const CompileLog& log) const;
+    void print(const ListingSink& log) const;
     // Appends the intermediate code of every statement to `code`.
     void generate(IntermediateCode& code) const;
     // The same, the text alone.

@@ -1,114 +1,29 @@
 #include "scripts/ScriptCompiler.h"
 
 #include "core/Windows1252.h"
-#include "scripts/CodeGenerator.h"
-#include "scripts/SemanticCheck.h"
-#include "scripts/SyntaxAnalysis.h"
+
+#include <utility>
 
 CompiledScript ScriptCompiler::compile(const QString& source, const CompileLog& log, const ParsedHook& parsed)
 {
     return compileBytes(Windows1252::encode(source).toStdString(), log, parsed);
 }
 
-namespace {
-
-// The back half of a compile: from the checked intermediate code to the image.
-void assembleResult(IntermediateCode& intermediate, CodeGenerator& generator, CompiledScript& result)
-{
-    generator.finish();
-    // The generator has read the intermediate code: its text can move into the result.
-    result.intermediateCode = std::move(intermediate.text);
-    if (generator.temporariesExhausted) {
-        // The semantic check counts temporaries first; this only guards the image.
-        result.assemblyText = std::move(generator.assemblyText);
-        result.outcome = CompileOutcome::SemanticError;
-        result.errors.append(QStringLiteral("semantic: expression too complex (no temporary variable left)"));
-        return;
-    }
-    result.image = generator.encode();
-    result.assemblyText = std::move(generator.assemblyText);
-    result.outcome = generator.outOfBounds ? CompileOutcome::OutOfBounds : CompileOutcome::Success;
-}
-
-// A compile with nobody to see the tree: each statement's operands are
-// checked, and its intermediate code and assembly written, as soon as it has
-// parsed, and its nodes freed at once. The work and the lines are those of the
-// whole-tree sequence, in the same order: the operand lines count only once
-// the names over the whole script have passed, and the code only once both
-// have. Memory stays near the size of the source and its outputs, instead of
-// holding the tree and every intermediate item of a large script.
-CompiledScript compileStatementAtATime(std::string source, const CompileLog& log)
-{
-    CompiledScript result;
-    const std::size_t sourceBytes = source.size();
-    SyntaxAnalysis analysis(std::move(source), log);
-    IntermediateCode intermediate;
-    // The intermediate text is a little longer than the source, the assembly
-    // about half as long again: reserving spares most regrowth copies.
-    intermediate.text.reserve(sourceBytes * 3 / 2);
-    CodeGenerator generator(intermediate);
-    generator.reserve(sourceBytes * 2);
-    QStringList operandErrors;
-    bool operandsOk = true;
-    analysis.statementParsed = [&](const Sentencia& statement) {
-        operandsOk = SemanticCheck::checkOperands(statement, operandErrors) && operandsOk;
-        if (!operandsOk)
-            return;  // no code will be kept: stop generating it
-        statement.generate(intermediate);
-        generator.assembleItems(0);
-        intermediate.items.clear();
-    };
-    const std::unique_ptr<Script> tree = analysis.parse();
-    if (!analysis.ok || !tree) {
-        result.outcome = CompileOutcome::SyntaxError;
-        result.errors = analysis.errors;
-        return result;
-    }
-    QStringList nameErrors;
-    if (!SemanticCheck::checkNames(analysis, nameErrors)) {
-        result.outcome = CompileOutcome::SemanticError;
-        result.errors = nameErrors;
-        return result;
-    }
-    if (!operandsOk) {
-        result.outcome = CompileOutcome::SemanticError;
-        result.errors = operandErrors;
-        return result;
-    }
-    if (log)
-        log(QStringLiteral("Semantic is correct"));
-    assembleResult(intermediate, generator, result);
-    return result;
-}
-
-}  // namespace
-
 CompiledScript ScriptCompiler::compileBytes(std::string source, const CompileLog& log, const ParsedHook& parsed)
 {
-    if (!parsed)
-        return compileStatementAtATime(std::move(source), log);
+    TextSink lines;
+    if (log)
+        lines = [&log](std::string_view entry) {
+            log(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+        };
+    PipelineResult compiled = CompilerPipeline::run(std::move(source), lines, parsed);
     CompiledScript result;
-    SyntaxAnalysis analysis(std::move(source), log);
-    const std::unique_ptr<Script> tree = analysis.parse();
-    if (!analysis.ok || !tree) {
-        result.outcome = CompileOutcome::SyntaxError;
-        result.errors = analysis.errors;
-        return result;
-    }
-    if (parsed)
-        parsed(*tree);
-    analysis.checkSemantics(*tree);
-    if (!analysis.ok) {
-        result.outcome = CompileOutcome::SemanticError;
-        result.errors = analysis.errors;
-        return result;
-    }
-
-    IntermediateCode intermediate;
-    tree->generate(intermediate);
-    CodeGenerator generator(intermediate);
-    generator.reserve(intermediate.items.size() * 16);
-    generator.assembleItems(0);
-    assembleResult(intermediate, generator, result);
+    result.outcome = compiled.outcome;
+    result.errors.reserve(qsizetype(compiled.errors.size()));
+    for (const std::string& error : compiled.errors)
+        result.errors.append(QString::fromUtf8(error.data(), qsizetype(error.size())));
+    result.intermediateCode = std::move(compiled.intermediateCode);
+    result.assemblyText = std::move(compiled.assemblyText);
+    result.image = compiled.image;
     return result;
 }

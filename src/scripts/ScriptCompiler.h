@@ -1,26 +1,13 @@
 #pragma once
 
 #include "scripts/CompileLog.h"
+#include "scripts/CompilerPipeline.h"
 #include "scripts/InstructionImage.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <string>
-
-class Script;
-
-// A listing's own step in the compile sequence: runs once the source has
-// parsed cleanly, before the semantic check writes its lines.
-using ParsedHook = std::function<void(const Script& tree)>;
-
-// What one compilation ended with.
-enum class CompileOutcome {
-    Success,        // `image` holds the script's instructions
-    SyntaxError,    // `errors` holds the parser's lines
-    SemanticError,  // `errors` holds the semantic check's lines
-    OutOfBounds,    // the program needs more than the image's 1024 slots
-};
 
 // The result of compiling one script's source text.
 struct CompiledScript {
@@ -34,9 +21,10 @@ struct CompiledScript {
     bool succeeded() const { return outcome == CompileOutcome::Success; }
 };
 
-// The script compiler's entry points: scanner, parser, semantic check,
-// intermediate code, code generator and instruction image, run in that order.
-// Nothing here shows a window; the compiler's own lines go to the `log` sink.
+// The script compiler's entry points for the program: CompilerPipeline's
+// scanner, parser, semantic check, intermediate code, code generator and
+// instruction image, with its lines and diagnostics as Qt texts. Nothing here
+// shows a window; the compiler's own lines go to the `log` sink.
 class ScriptCompiler {
 public:
     // Compiles one source text (converted to windows-1252, '?' for what it cannot

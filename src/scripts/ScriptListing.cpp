@@ -2,9 +2,12 @@
 
 #include "core/Windows1252.h"
 #include "scripts/LexicalAnalysis.h"
+#include "scripts/ListingSink.h"
 #include "scripts/Script.h"
 #include "scripts/ScriptCompiler.h"
 #include "scripts/TokenCode.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -21,6 +24,17 @@ constexpr int kDumpBytes = 1024;
 CompileLog collectInto(QStringList& entries)
 {
     return [&entries](const QString& entry) { entries.append(entry); };
+}
+
+// The tree listing into `log`, its values with this machine's decimal separator.
+ListingSink listingSink(const CompileLog& log)
+{
+    ListingSink sink;
+    sink.write = [&log](std::string_view entry) {
+        log(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+    };
+    sink.decimalPoint = QLocale::system().decimalPoint().toStdString();
+    return sink;
 }
 
 // The failure header and the analysis' own lines.
@@ -59,7 +73,7 @@ QStringList ScriptListing::lexicalListing(const QString& code)
     do {
         token = lexer.nextToken();
         entries.append(QStringLiteral("lexeme: \"") + Windows1252::decode(lexer.lexeme) +
-                       QStringLiteral("\"   token: ") + tokenName(token));
+                       QStringLiteral("\"   token: ") + QLatin1StringView(tokenName(token)));
     } while (token != STOP && token != LEX_ERROR && token != 0);
     return entries;
 }
@@ -88,7 +102,7 @@ QStringList ScriptListing::debugListing(const QString& code, int address)
     const CompileLog log = collectInto(entries);
     const CompiledScript compiled = ScriptCompiler::compile(code, log, [&entries, &log](const Script& tree) {
         entries.append(QStringLiteral("========== Printing tree =========="));
-        tree.print(log);
+        tree.print(listingSink(log));
         entries.append(kSemanticHeader);
     });
     if (failedChecks(compiled)) {

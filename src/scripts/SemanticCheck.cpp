@@ -38,9 +38,9 @@ int groupAddress(std::string_view text)
     return result;
 }
 
-QString quoted(std::string_view text)
+std::string quoted(std::string_view text)
 {
-    return QStringLiteral("\"") + tree::decoded(text) + QStringLiteral("\"");
+    return std::string("\"") + tree::decoded(text) + "\"";
 }
 
 using ExprKind = Expresion::Kind;
@@ -74,7 +74,7 @@ std::string_view constantLiteral(const Expresion& e)
 // encodes them as written.
 class OperandCheck {
 public:
-    explicit OperandCheck(QStringList& errors) : errors_(errors) {}
+    explicit OperandCheck(std::vector<std::string>& errors) : errors_(errors) {}
 
     bool failed() const { return failed_; }
 
@@ -150,9 +150,9 @@ private:
         return NameKind::Other;
     }
 
-    void fail(int line, const QString& text)
+    void fail(int line, const std::string& text)
     {
-        errors_.append(lineError(line, text));
+        errors_.push_back(lineError(line, text));
         failed_ = true;
     }
 
@@ -163,9 +163,8 @@ private:
             return false;
         const std::optional<int> value = generatorValue(e);
         if (!value || *value < low || *value > high)
-            fail(e.line, QStringLiteral("Constant ") + quoted(constantLiteral(e)) + QStringLiteral(" out of range (") +
-                             QString::number(low) + QStringLiteral(" to ") + QString::number(high) +
-                             QStringLiteral(")"));
+            fail(e.line, std::string("Constant ") + quoted(constantLiteral(e)) + " out of range (" +
+                             std::to_string(low) + " to " + std::to_string(high) + ")");
         return true;
     }
 
@@ -176,8 +175,8 @@ private:
         if (ident && kind(ident->name) == NameKind::Variable)
             return;
         const std::string_view shown = ident ? ident->name : constantLiteral(e);
-        fail(e.line, QLatin1String(constantAllowed ? "Expected a variable or a constant, not "
-                                                   : "Expected a variable, not ") +
+        fail(e.line, std::string(constantAllowed ? "Expected a variable or a constant, not "
+                                                 : "Expected a variable, not ") +
                          quoted(shown));
     }
 
@@ -209,7 +208,7 @@ private:
     void temporaries(int needed, int line)
     {
         if (needed > SemanticCheck::kTemporaries)
-            fail(line, QStringLiteral("Expression too complex (no temporary variable left)"));
+            fail(line, std::string("Expression too complex (no temporary variable left)"));
     }
 
     void switchable(const Expresion& e)
@@ -217,7 +216,7 @@ private:
         const Ident* ident = asIdent(e);
         if (ident && kind(ident->name) != NameKind::Other)
             return;
-        fail(e.line, QStringLiteral("Expected an output or a variable, not ") +
+        fail(e.line, std::string("Expected an output or a variable, not ") +
                          quoted(ident ? ident->name : constantLiteral(e)));
     }
 
@@ -225,11 +224,11 @@ private:
     {
         const Ident* ident = asIdent(output);
         if (!ident || kind(ident->name) != NameKind::Output)
-            fail(output.line,
-                 QStringLiteral("Expected an output, not ") + quoted(ident ? ident->name : constantLiteral(output)));
+            fail(output.line, std::string("Expected an output, not ") +
+                                  quoted(ident ? ident->name : constantLiteral(output)));
         if (!constant(level, 0, 255)) {
             const Ident* name = asIdent(level);
-            fail(level.line, QStringLiteral("Expected a constant level from 0 to 255, not ") +
+            fail(level.line, std::string("Expected a constant level from 0 to 255, not ") +
                                  quoted(name ? name->name : std::string_view()));
         }
     }
@@ -238,8 +237,8 @@ private:
     {
         const int address = groupAddress(node.address->name);
         if (address < 0)
-            fail(node.address->line, QStringLiteral("Group address ") + quoted(node.address->name) +
-                                         QStringLiteral(" out of range"));
+            fail(node.address->line,
+                 std::string("Group address ") + quoted(node.address->name) + " out of range");
         const Expresion& value = *node.value;
         if (!isConstant(value)) {
             variable(value, true);
@@ -250,20 +249,20 @@ private:
             // Zero is off, anything else on, whatever its size; only a literal too
             // long for any number has no value to send.
             if (!scriptnumbers::readSwitchValue(tree::constantText(value.value)))
-                fail(value.line, QStringLiteral("Constant ") + quoted(constantLiteral(value)) +
-                                     QStringLiteral(" out of range for dpt1"));
+                fail(value.line,
+                     std::string("Constant ") + quoted(constantLiteral(value)) + " out of range for dpt1");
         } else if (dpt == "dpt5") {
             constant(value, 0, 255);
         } else if (dpt == "dpt7") {
             constant(value, 0, 65535);
         } else if (!generatorValue(value) ||
                    !scriptnumbers::dpt9Fits(scriptnumbers::readReal(tree::constantText(value.value)))) {
-            fail(value.line, QStringLiteral("Constant ") + quoted(constantLiteral(value)) +
-                                 QStringLiteral(" out of range for dpt9"));
+            fail(value.line,
+                 std::string("Constant ") + quoted(constantLiteral(value)) + " out of range for dpt9");
         }
     }
 
-    QStringList& errors_;
+    std::vector<std::string>& errors_;
     bool failed_ = false;
 };
 
@@ -280,7 +279,8 @@ struct LabelCount {
 
 // Every name used that is neither a label of the script nor reserved, in name
 // order, each with the line of its first use.
-bool checkUnknownNames(const SyntaxAnalysis& parsed, const NameTable<LabelCount>& labels, QStringList& errors)
+bool checkUnknownNames(const SyntaxAnalysis& parsed, const NameTable<LabelCount>& labels,
+                       std::vector<std::string>& errors)
 {
     std::vector<std::pair<std::string_view, int>> unknown;
     parsed.usedIdentifiers.forEach([&](std::string_view name, int line) {
@@ -289,14 +289,15 @@ bool checkUnknownNames(const SyntaxAnalysis& parsed, const NameTable<LabelCount>
     });
     std::sort(unknown.begin(), unknown.end());
     for (const auto& [name, line] : unknown)
-        errors.append(lineError(line, QStringLiteral("unrecognized variable ") + quoted(name)));
+        errors.push_back(lineError(line, std::string("unrecognized variable ") + quoted(name)));
     return unknown.empty();
 }
 
 // One line per pair of definitions i < j (i first, then j), so a label defined
 // k times gives k(k-1)/2 lines; capped so that a pathological source cannot
 // flood the log.
-bool checkRepeatedLabels(const SyntaxAnalysis& parsed, NameTable<LabelCount>& labels, QStringList& errors)
+bool checkRepeatedLabels(const SyntaxAnalysis& parsed, NameTable<LabelCount>& labels,
+                         std::vector<std::string>& errors)
 {
     bool ok = true;
     constexpr int kCap = SemanticCheck::kMaxRepeatedLabelLines;
@@ -306,8 +307,8 @@ bool checkRepeatedLabels(const SyntaxAnalysis& parsed, NameTable<LabelCount>& la
         LabelCount& count = labels[name];
         // This definition pairs with every later one.
         for (std::size_t later = ++count.seen; later < count.total && repeatedLines < kCap; ++later, ++repeatedLines) {
-            errors.append(QStringLiteral("semantic: label ") + quoted(name) +
-                          QStringLiteral(" is repeated. Labels can not be repeated"));
+            errors.push_back(std::string("semantic: label ") + quoted(name) +
+                             " is repeated. Labels can not be repeated");
             ok = false;
         }
     }
@@ -316,7 +317,7 @@ bool checkRepeatedLabels(const SyntaxAnalysis& parsed, NameTable<LabelCount>& la
 
 }  // namespace
 
-bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStringList& errors)
+bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, std::vector<std::string>& errors)
 {
     if (!checkNames(parsed, errors))
         return false;
@@ -326,14 +327,14 @@ bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, QStrin
     return !operands.failed();
 }
 
-bool SemanticCheck::checkOperands(const Sentencia& statement, QStringList& errors)
+bool SemanticCheck::checkOperands(const Sentencia& statement, std::vector<std::string>& errors)
 {
     OperandCheck operands(errors);
     operands.statement(statement);
     return !operands.failed();
 }
 
-bool SemanticCheck::checkNames(const SyntaxAnalysis& parsed, QStringList& errors)
+bool SemanticCheck::checkNames(const SyntaxAnalysis& parsed, std::vector<std::string>& errors)
 {
     NameTable<LabelCount> labels;
     labels.reserve(parsed.labels.size());
@@ -344,7 +345,7 @@ bool SemanticCheck::checkNames(const SyntaxAnalysis& parsed, QStringList& errors
     ok = checkRepeatedLabels(parsed, labels, errors) && ok;
     for (const std::string_view target : parsed.gotoTargets) {
         if (!labels.contains(target)) {
-            errors.append(QStringLiteral("semantic: label ") + quoted(target) + QStringLiteral(" doesn't exist"));
+            errors.push_back(std::string("semantic: label ") + quoted(target) + " doesn't exist");
             ok = false;
         }
     }

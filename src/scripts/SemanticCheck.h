@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 class SyntaxAnalysis;
 class Script;
@@ -26,12 +27,12 @@ public:
 
     // Runs every check on a parsed script; appends one line per problem to
     // `errors` and returns whether there was none.
-    static bool run(const SyntaxAnalysis& parsed, const Script& tree, QStringList& errors);
+    static bool run(const SyntaxAnalysis& parsed, const Script& tree, std::vector<std::string>& errors);
 
     // The two halves of run(), for a compile that checks each statement's
     // operands as it is parsed: the names checks over the whole script, and the
     // operand checks of one statement. Each appends its lines to `errors` and
     // returns whether there was none.
-    static bool checkNames(const SyntaxAnalysis& parsed, QStringList& errors);
-    static bool checkOperands(const Sentencia& statement, QStringList& errors);
+    static bool checkNames(const SyntaxAnalysis& parsed, std::vector<std::string>& errors);
+    static bool checkOperands(const Sentencia& statement, std::vector<std::string>& errors);
 };

@@ -4,17 +4,17 @@
 
 namespace {
 
-void head(const CompileLog& log, int depth, const char* text)
+void head(const ListingSink& log, int depth, const char* text)
 {
-    if (log)
-        log(tree::indent(depth) + QLatin1String(text));
+    if (log.write)
+        log.write(tree::indent(depth) + text);
 }
 
 }  // namespace
 
 Enciende::Enciende(Expresion* o) : Orden(Kind::Enciende), operand(o) {}
 
-void Enciende::print(int depth, const CompileLog& log) const
+void Enciende::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ ENCIENDE\r\n");
     operand->print(depth + 1, log);
@@ -28,7 +28,7 @@ void Enciende::generate(IntermediateCode& code) const
 
 Apaga::Apaga(Expresion* o) : Orden(Kind::Apaga), operand(o) {}
 
-void Apaga::print(int depth, const CompileLog& log) const
+void Apaga::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ APAGA\r\n");
     operand->print(depth + 1, log);
@@ -42,7 +42,7 @@ void Apaga::generate(IntermediateCode& code) const
 
 Regula::Regula(Expresion* f, Expresion* s) : Orden(Kind::Regula), first(f), second(s) {}
 
-void Regula::print(int depth, const CompileLog& log) const
+void Regula::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ REGULA");  // no line end: the listing has always shown it so
     first->print(depth + 1, log);
@@ -58,7 +58,7 @@ void Regula::generate(IntermediateCode& code) const
 
 Espera::Espera(Expresion* o) : Orden(Kind::Espera), operand(o) {}
 
-void Espera::print(int depth, const CompileLog& log) const
+void Espera::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ ESPERA\r\n");
     operand->print(depth + 1, log);
@@ -75,7 +75,7 @@ EnviaTelegrama::EnviaTelegrama(DirGrupo* a, Dpt* d, Expresion* v, Ident* o)
 {
 }
 
-void EnviaTelegrama::print(int depth, const CompileLog& log) const
+void EnviaTelegrama::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ ENVIAR_TELEGRAMA\r\n");
     address->print(depth + 1, log);
@@ -95,7 +95,7 @@ void EnviaTelegrama::generate(IntermediateCode& code) const
 
 Goto::Goto(Ident* t) : Sentencia(Kind::Goto), target(t) {}
 
-void Goto::print(int depth, const CompileLog& log) const
+void Goto::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ GOTO\r\n");
     target->print(depth + 1, log);
@@ -109,7 +109,7 @@ void Goto::generate(IntermediateCode& code) const
 
 Label::Label(Ident* n) : Sentencia(Kind::Label), name(n) {}
 
-void Label::print(int depth, const CompileLog& log) const
+void Label::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ ETIQUETA\r\n");
     name->print(depth + 1, log);
@@ -125,18 +125,18 @@ Condicion::Condicion(Expresion* l, std::string_view o, Expresion* r) : left(l), 
 {
 }
 
-void Condicion::print(int depth, const CompileLog& log) const
+void Condicion::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ CONDICION\r\n");
     left->print(depth + 1, log);
-    if (log)
-        log(tree::indent(depth) + QStringLiteral("\t+ op(") + tree::decoded(op) + QStringLiteral(")\r\n"));
+    if (log.write)
+        log.write(tree::indent(depth) + "\t+ op(" + tree::decoded(op) + ")\r\n");
     right->print(depth + 1, log);
 }
 
 If::If(Condicion* c, Sentencia* s) : Sentencia(Kind::If), condition(c), statement(s) {}
 
-void If::print(int depth, const CompileLog& log) const
+void If::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ If\r\n");
     condition->print(depth + 1, log);
@@ -165,7 +165,7 @@ void If::generate(IntermediateCode& code) const
 
 Asigna::Asigna(Ident* t, Expresion* e) : Sentencia(Kind::Asigna), target(t), expression(e) {}
 
-void Asigna::print(int depth, const CompileLog& log) const
+void Asigna::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ ASIGNA\r\n");
     target->print(depth + 1, log);

@@ -14,7 +14,7 @@ public:
     enum class Kind { Enciende, Apaga, Regula, Espera, EnviaTelegrama, Goto, Label, If, Asigna };
 
     // Writes the statement's listing at `depth` tabs into `log`.
-    virtual void print(int depth, const CompileLog& log) const = 0;
+    virtual void print(int depth, const ListingSink& log) const = 0;
     // Appends the statement's intermediate-code items to `code`.
     virtual void generate(IntermediateCode& code) const = 0;
 
@@ -36,7 +36,7 @@ protected:
 class Enciende final : public Orden {
 public:
     explicit Enciende(Expresion* operand);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Expresion* operand;
 };
@@ -45,7 +45,7 @@ public:
 class Apaga final : public Orden {
 public:
     explicit Apaga(Expresion* operand);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Expresion* operand;
 };
@@ -54,7 +54,7 @@ public:
 class Regula final : public Orden {
 public:
     Regula(Expresion* first, Expresion* second);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Expresion* first;
     Expresion* second;
@@ -64,7 +64,7 @@ public:
 class Espera final : public Orden {
 public:
     explicit Espera(Expresion* operand);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Expresion* operand;
 };
@@ -73,7 +73,7 @@ public:
 class EnviaTelegrama final : public Orden {
 public:
     EnviaTelegrama(DirGrupo* address, Dpt* dpt, Expresion* value, Ident* option);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     DirGrupo* address;
     Dpt* dpt;
@@ -85,7 +85,7 @@ public:
 class Goto final : public Sentencia {
 public:
     explicit Goto(Ident* target);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Ident* target;
 };
@@ -94,7 +94,7 @@ public:
 class Label final : public Sentencia {
 public:
     explicit Label(Ident* name);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Ident* name;
 };
@@ -104,7 +104,7 @@ class Condicion {
 public:
     Condicion(Expresion* left, std::string_view op, Expresion* right);
     // Writes the condition's listing at `depth` tabs into `log`.
-    void print(int depth, const CompileLog& log) const;
+    void print(int depth, const ListingSink& log) const;
     Expresion* left;
     std::string_view op;
     Expresion* right;
@@ -114,7 +114,7 @@ public:
 class If final : public Sentencia {
 public:
     If(Condicion* condition, Sentencia* statement);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Condicion* condition;
     Sentencia* statement;
@@ -124,7 +124,7 @@ public:
 class Asigna final : public Sentencia {
 public:
     Asigna(Ident* target, Expresion* expression);
-    void print(int depth, const CompileLog& log) const override;
+    void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Ident* target;
     Expresion* expression;

@@ -7,9 +7,9 @@
 
 namespace {
 
-QString lineMessage(int line, const char* text)
+std::string lineMessage(int line, const char* text)
 {
-    return lineError(line, QLatin1String(text));
+    return lineError(line, std::string(text));
 }
 
 constexpr const char* kExpectedSemicolon = "Expected \";\" after expression";
@@ -35,12 +35,12 @@ private:
 
 }  // namespace
 
-QString lineError(int line, const QString& text)
+std::string lineError(int line, const std::string& text)
 {
-    return QStringLiteral("Error line(") + QString::number(line) + QStringLiteral("): ") + text;
+    return std::string("Error line(") + std::to_string(line) + "): " + text;
 }
 
-SyntaxAnalysis::SyntaxAnalysis(std::string source, CompileLog sink) : log(std::move(sink))
+SyntaxAnalysis::SyntaxAnalysis(std::string source, TextSink sink) : log(std::move(sink))
 {
     lexer.setInput(std::move(source));
     ok = true;
@@ -59,9 +59,9 @@ void SyntaxAnalysis::record(std::string_view name)
         usedIdentifiers.tryEmplace(name, lexer.line);  // the first recording wins
 }
 
-void SyntaxAnalysis::error(const QString& text)
+void SyntaxAnalysis::error(const std::string& text)
 {
-    errors.append(text);
+    errors.push_back(text);
     ok = false;
 }
 
@@ -73,7 +73,7 @@ bool SyntaxAnalysis::expect(int token, const char* message)
     return false;
 }
 
-QString SyntaxAnalysis::lexemeText() const
+std::string SyntaxAnalysis::lexemeText() const
 {
     return tree::decoded(lexer.lexemeView());
 }
@@ -99,14 +99,14 @@ std::unique_ptr<Script> SyntaxAnalysis::parse()
     tree = script.get();
     if (currentToken == STOP) {
         if (log)
-            log(QStringLiteral("Syntax is correct\n"));
+            log("Syntax is correct\n");
         return script;
     }
     parseProgram();
     if (currentToken == STOP && ok && log)
-        log(QStringLiteral("Syntax is correct\n"));
+        log("Syntax is correct\n");
     if (currentToken != STOP) {
-        errors.append(QStringLiteral("Error line(") + QString::number(lexer.line) + QStringLiteral(")"));
+        errors.push_back(std::string("Error line(") + std::to_string(lexer.line) + ")");
         ok = false;
     }
     return script;
@@ -164,8 +164,8 @@ Sentencia* SyntaxAnalysis::parseStatement()
         node = parseIf();
         // Not fatal: it only stays in the list, which the semantic check clears.
         if (currentToken != SEMICOLON && !aborted)
-            errors.append(QStringLiteral("Error near line(") + QString::number(lexer.line) +
-                          QStringLiteral("): ") + QLatin1String(kExpectedSemicolon));
+            errors.push_back(std::string("Error near line(") + std::to_string(lexer.line) +
+                             "): " + std::string(kExpectedSemicolon));
         break;
     }
     case GOTO:
@@ -250,9 +250,8 @@ std::string_view SyntaxAnalysis::parseRelOp()
         text = ">=";
         break;
     default:
-        error(QStringLiteral("Error line(") + QString::number(lexer.line) +
-              QStringLiteral("): Expected \"conditional operator\" before \"") + lexemeText() +
-              QStringLiteral("\"\n"));
+        error(std::string("Error line(") + std::to_string(lexer.line) +
+              "): Expected \"conditional operator\" before \"" + lexemeText() + "\"\n");
         return {};
     }
     advance();
@@ -343,8 +342,8 @@ Expresion* SyntaxAnalysis::parseFactor()
         break;
     }
     default:
-        error(QStringLiteral("Error line(") + QString::number(lexer.line) + QStringLiteral("): Expected \"ident\" before \"") +
-              lexemeText() + QStringLiteral("\"\n"));
+        error(std::string("Error line(") + std::to_string(lexer.line) + "): Expected \"ident\" before \"" +
+              lexemeText() + "\"\n");
         return nullptr;
     }
     node->line = line;
@@ -474,5 +473,5 @@ void SyntaxAnalysis::checkSemantics(const Script& tree)
     errors.clear();
     ok = SemanticCheck::run(*this, tree, errors);
     if (ok && log)
-        log(QStringLiteral("Semantic is correct"));
+        log("Semantic is correct");
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "scripts/CompileLog.h"
 #include "scripts/LexicalAnalysis.h"
 #include "scripts/NameTable.h"
 #include "scripts/Script.h"
+#include "scripts/TextSink.h"
 
-#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +15,7 @@
 // the names that the semantic check tests. It stops at the end of the first
 // statement with an error; diagnostics are English lines "Error line(N): ...".
 // One diagnostic line of the parser or the semantic check: "Error line(N): text".
-QString lineError(int line, const QString& text);
+std::string lineError(int line, const std::string& text);
 
 class SyntaxAnalysis {
 public:
@@ -25,7 +24,7 @@ public:
     static constexpr int kMaxNesting = 1000;
 
     // Prepares to parse `source` (windows-1252 bytes); success lines go to `log`.
-    explicit SyntaxAnalysis(std::string source, CompileLog log = {});
+    explicit SyntaxAnalysis(std::string source, TextSink log = {});
     virtual ~SyntaxAnalysis() = default;
 
     // Parses the whole source. Sets `ok` and fills `errors`; writes "Syntax is
@@ -46,7 +45,7 @@ public:
     std::vector<std::string_view> gotoTargets;                // the token after every goto, in source order
     // name -> line of its first use; reserved names, never unknown, are left out
     NameTable<int> usedIdentifiers;
-    QStringList errors;                           // diagnostic lines
+    std::vector<std::string> errors;  // diagnostic lines
     LexicalAnalysis lexer;  // read through scan() and lexemeView(): its `lexeme` is not filled
     int currentToken = 0;
     bool ok = true;
@@ -79,13 +78,13 @@ private:
     Expresion* combine(Expresion* left, const char* op, Expresion* right);
     void advance();
     void record(std::string_view name);
-    void error(const QString& text);
+    void error(const std::string& text);
     // True when the current token is `token`; else reports `message` at the current line.
     bool expect(int token, const char* message);
-    QString lexemeText() const;
+    std::string lexemeText() const;
     bool enter(int& level, const char* limitMessage);
 
-    CompileLog log;
+    TextSink log;
     Script* tree = nullptr;  // the tree being built
     int expressionNesting = 0;
     int ifNesting = 0;

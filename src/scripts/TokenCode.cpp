@@ -2,7 +2,7 @@
 
 #include <array>
 
-QString tokenName(int code)
+std::string_view tokenName(int code)
 {
     // Index = code; empty entries have no name of their own.
     static const std::array<const char*, 41> names = {
@@ -15,6 +15,6 @@ QString tokenName(int code)
         "SEMICOLON",      nullptr,       "STOP",           nullptr,      "ERROR_PARSER",
     };
     if (code < 0 || code >= static_cast<int>(names.size()) || names[code] == nullptr)
-        return QStringLiteral("UNKNOWN");
-    return QString::fromLatin1(names[code]);
+        return "UNKNOWN";
+    return names[code];
 }

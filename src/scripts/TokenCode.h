@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 // Codes shared by the scanner and the parser. One range serves both as the class
 // of a single character and as the code of a scanned token.
@@ -48,4 +48,4 @@ enum TokenCode : int {
 };
 
 // The name shown for a code in the lexical listing; "UNKNOWN" for codes without one.
-QString tokenName(int code);
+std::string_view tokenName(int code);

@@ -13,6 +13,7 @@
 namespace {
 
 using scripttest::linesOf;
+using scripttest::listInto;
 using scripttest::usedSlots;
 using Lines = std::vector<std::string>;
 
@@ -275,7 +276,7 @@ TEST(IntermediateCode, ExpressionsGroupFromTheLeft)
     SyntaxAnalysis analysis("var1 = 8 - 4 - 2; var2 = 8 / 4 / 2; var3 = 9 - 3 + 1; var4 = 7 * 3 / 2;");
     const auto tree = analysis.parse();
     ASSERT_TRUE(analysis.ok);
-    tree->print([&listing](const QString& entry) { listing << entry; });
+    tree->print(listInto(listing));
     EXPECT_TRUE(listing.contains("\t+ ARITMETICA (2)\r\n"));
     EXPECT_TRUE(listing.contains("\t+ ARITMETICA (7)\r\n"));
     EXPECT_TRUE(listing.contains("\t+ ARITMETICA (10.5)\r\n"));
@@ -287,13 +288,28 @@ TEST(StatementTree, PrintListing)
     SyntaxAnalysis analysis("if (var1 < 2.5) regula o3 50;");
     const auto tree = analysis.parse();
     ASSERT_TRUE(analysis.ok);
-    tree->print([&listing](const QString& entry) { listing << entry; });
+    tree->print(listInto(listing));
     const QStringList expected = {
         "+ If\r\n",        "\t+ CONDICION\r\n", "\t\t+ IDENT\r\n", "\t\t\t- var1\r\n", "\t\t+ op(<)\r\n",
         "\t\t+ CTE_REAL\r\n", "\t\t\t- 2.5\r\n", "\t+ REGULA",       "\t\t+ IDENT\r\n",   "\t\t\t- o3\r\n",
         "\t\t+ CTE_INT\r\n", "\t\t\t- 50\r\n",
     };
     EXPECT_EQ(listing, expected);
+}
+
+TEST(StatementTree, ListsValuesWithTheCallersDecimalSeparator)
+{
+    // The script window lists values with the machine's separator, e.g. a comma.
+    QStringList listing;
+    ListingSink sink = listInto(listing);
+    sink.decimalPoint = ",";
+    SyntaxAnalysis analysis("if (var1 < 2.5) regula o3 50; var4 = 7 * 3 / 2;");
+    const auto tree = analysis.parse();
+    ASSERT_TRUE(analysis.ok);
+    tree->print(sink);
+    EXPECT_TRUE(listing.contains("\t\t\t- 2,5\r\n")) << listing.join("").toStdString();
+    EXPECT_TRUE(listing.contains("\t+ ARITMETICA (10,5)\r\n")) << listing.join("").toStdString();
+    EXPECT_TRUE(listing.contains("\t\t\t- 50\r\n"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Source text -> diagnostics, exactly: text and line number.
 #include "ScriptTestSupport.h"
+#include "core/Windows1252.h"
+#include "scripts/SourceText.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,24 @@ TEST(Diagnostics, SourceTextIsReadInTheWindowsCodePage)
     EXPECT_EQ(toStd(emoji.errors).at(0), "Error line(1): Expected \"ident\" before \"?\"\n");
     const CompiledScript upper = ScriptCompiler::compile(QString::fromUtf8("ENCIENDE O1; # ñandú\n"));
     EXPECT_EQ(upper.outcome, CompileOutcome::Success);
+}
+
+TEST(Diagnostics, QuoteEverySourceByteAsTheProgramReadsTheCodePage)
+{
+    // The compiler reads the code page on its own, without Qt: each of the 256
+    // bytes must come out as the character the rest of the program reads.
+    for (int byte = 0; byte < 256; ++byte) {
+        const char raw = static_cast<char>(byte);
+        const std::string utf8 = SourceText::toUtf8(std::string_view(&raw, 1));
+        EXPECT_EQ(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())),
+                  Windows1252::decode(QByteArrayView(&raw, 1)))
+            << "byte " << byte;
+    }
+    // And so in a message, e.g. for a byte the code page leaves unassigned.
+    const CompiledScript unassigned = ScriptCompiler::compileBytes("var1 = \x81;");
+    ASSERT_FALSE(unassigned.errors.isEmpty());
+    EXPECT_EQ(unassigned.errors.first(),
+              QString::fromUtf8("Error line(1): Expected \"ident\" before \"\u0081\"\n"));
 }
 
 }  // namespace

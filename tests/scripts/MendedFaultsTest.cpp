@@ -9,6 +9,7 @@
 namespace {
 
 using scripttest::linesOf;
+using scripttest::listInto;
 using scripttest::repeated;
 using scripttest::toStd;
 using scripttest::usedSlots;
@@ -48,7 +49,7 @@ TEST(EmptyStatement, ListsAnIfWithoutStatement)
     const auto tree = analysis.parse();
     ASSERT_TRUE(analysis.ok);
     ASSERT_EQ(tree->statements.size(), 1u);
-    tree->print([&listing](const QString& entry) { listing << entry; });
+    tree->print(listInto(listing));
     EXPECT_EQ(listing.first(), "+ If\r\n");
     EXPECT_EQ(listing.size(), 7);  // the if, its condition and nothing else
 }

@@ -2,6 +2,7 @@
 
 // Small helpers shared by the script compiler tests.
 
+#include "scripts/ListingSink.h"
 #include "scripts/ScriptCompiler.h"
 
 #include <QString>
@@ -24,6 +25,14 @@ inline std::vector<std::string> usedSlots(const InstructionImage::Bytes& image)
                         std::to_string(image[s * 4 + 2]) + " " + std::to_string(image[s * 4 + 3]));
     }
     return slotTexts;
+}
+
+// A tree listing sink that adds every entry to `listing`, values with a ".".
+inline ListingSink listInto(QStringList& listing)
+{
+    return {[&listing](std::string_view entry) {
+        listing << QString::fromUtf8(entry.data(), qsizetype(entry.size()));
+    }};
 }
 
 // The lines of a "\n"-ended text.

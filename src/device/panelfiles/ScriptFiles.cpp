@@ -45,12 +45,8 @@ QString nameList(const QStringList& names)
 
 QByteArray ScriptFiles::compiledScriptFile(int address, const InstructionImage::Bytes& image)
 {
-    QByteArray bytes;
-    bytes.reserve(kFileSize);
-    bytes.append(static_cast<char>((address >> 8) & 0xFF));
-    bytes.append(static_cast<char>(address & 0xFF));
-    bytes.append(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-    return bytes;
+    const CompiledScriptFile::Bytes file = CompiledScriptFile::bytes(address, image);
+    return QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
 }
 
 QString ScriptFiles::fileName(int number)

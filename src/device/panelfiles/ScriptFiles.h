@@ -2,6 +2,7 @@
 
 #include "core/MyScript.h"
 #include "scripts/CompileLog.h"
+#include "scripts/CompiledScriptFile.h"
 #include "scripts/InstructionImage.h"
 
 #include <QByteArray>
@@ -31,7 +32,7 @@ public:
     static constexpr int kFirstStartupNumber = 90;
     static constexpr int kStartupNumbers = 10;
     static constexpr int kOrdinaryNumbers = 90;
-    static constexpr int kFileSize = 2 + InstructionImage::kBytes;  // 4098
+    static constexpr int kFileSize = CompiledScriptFile::kSize;  // 4098
 
     // Compiles every script for a dump to the panel and writes one
     // "script_NN.data" file into `outputFolder` (which must exist) per script
@@ -47,8 +48,7 @@ public:
     static ScriptTransferResult compileAll(const std::vector<MyScript>& scripts, const QString& outputFolder,
                                            const CompileLog& log = {}, const ScriptFileWriter& write = {});
 
-    // The 4098 bytes of a compiled script file: the execution address, high
-    // byte first, then the 4096-byte instruction image.
+    // The 4098 bytes of a compiled script file (CompiledScriptFile).
     static QByteArray compiledScriptFile(int address, const InstructionImage::Bytes& image);
 
     // "script_%02u.data".
