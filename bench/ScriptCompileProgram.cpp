@@ -10,10 +10,10 @@
 // large for the image, 3 wrong arguments or a file that cannot be read or
 // written.
 //
-// It links the compiler and Qt Core only: no application object, no window
-// library, so that its start-up is what a command-line compiler's costs.
-#include "device/panelfiles/ScriptFiles.h"
-#include "scripts/ScriptCompiler.h"
+// It links the compiler alone (qivo_script_compiler, the standard library
+// and no Qt), so that its start-up is what a command-line compiler's costs.
+#include "scripts/CompiledScriptFile.h"
+#include "scripts/CompilerPipeline.h"
 
 #include <cstdio>
 #include <string>
@@ -46,13 +46,12 @@ bool readFile(const char* path, std::string* bytes)
     return ok;
 }
 
-bool writeFile(const char* path, const QByteArray& bytes)
+bool writeFile(const char* path, const CompiledScriptFile::Bytes& bytes)
 {
     std::FILE* file = std::fopen(path, "wb");
     if (!file)
         return false;
-    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file) ==
-                         static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
 }
 
@@ -85,9 +84,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "script_compile: cannot read %s\n", source);
         return kFailure;
     }
-    const CompiledScript compiled = ScriptCompiler::compileBytes(std::move(bytes));
-    for (const QString& error : compiled.errors)
-        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+    const PipelineResult compiled = CompilerPipeline::run(std::move(bytes));
+    for (const std::string& error : compiled.errors)
+        std::fprintf(stderr, "%s\n", error.c_str());
     switch (compiled.outcome) {
     case CompileOutcome::SyntaxError:
     case CompileOutcome::SemanticError:
@@ -98,7 +97,7 @@ int main(int argc, char** argv)
     case CompileOutcome::Success:
         break;
     }
-    if (output && !writeFile(output, ScriptFiles::compiledScriptFile(0, compiled.image))) {
+    if (output && !writeFile(output, CompiledScriptFile::bytes(0, compiled.image))) {
         std::fprintf(stderr, "script_compile: cannot write %s\n", output);
         return kFailure;
     }

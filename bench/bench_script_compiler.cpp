@@ -168,7 +168,7 @@ constexpr int kRounds = 7;
 // Throughput on 0.3, 3 and 8 MB of generated script beside the anchor
 // `luac5.4 -o /dev/null` on Lua source of the same byte size. Each of the
 // seven rounds compiles in this process, runs luac and runs the command-line
-// compiler (script_compile, which loads the compiler and Qt Core only), one
+// compiler (script_compile, the compiler alone, without Qt, statically linked), one
 // after the other, so that the machine's load falls on all three alike; the
 // counters are medians. In process: compiler_MBps against luac_MBps, their
 // ratio `ratio`; whole processes: process_ms against luac_ms, their ratio
