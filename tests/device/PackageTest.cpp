@@ -4,6 +4,7 @@
 #include "DeviceFixture.h"
 
 #include "core/AppPaths.h"
+#include "core/DiskSync.h"
 #include "core/ObjetoButton.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoOnOff.h"
@@ -14,6 +15,8 @@
 #include "device/panelfiles/TransferPackage.h"
 
 #include <functional>
+#include <mutex>
+#include <vector>
 
 using namespace device_test;
 
@@ -50,11 +53,52 @@ QImage solid(QColor colour)
 
 }  // namespace
 
+// Watches the package's waits for the disk: what each was for and what the
+// file held at that moment; the wait for one name fails when asked to.
+class WatchedDisk : public DiskSync {
+public:
+    struct Wait {
+        QString path;
+        bool folder;
+        QByteArray bytes;  // of the file waited for (a folder has none)
+    };
+
+    explicit WatchedDisk(QString failing = {}) : failing_(std::move(failing)) {}
+
+    bool syncFile(const QString& path, QString* reason) const override { return watch(path, false, reason); }
+    bool syncFolder(const QString& path, QString* reason) const override { return watch(path, true, reason); }
+
+    std::vector<Wait> waits() const
+    {
+        const std::lock_guard lock(mutex_);
+        return waits_;
+    }
+
+private:
+    bool watch(const QString& path, bool folder, QString* reason) const
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            waits_.push_back({path, folder, folder ? QByteArray() : readAll(path)});
+        }
+        if (QFileInfo(path).fileName() == failing_) {
+            *reason = QStringLiteral("Input/output error");
+            return false;
+        }
+        return folder ? DiskSync::system().syncFolder(path, reason) : DiskSync::system().syncFile(path, reason);
+    }
+
+    QString failing_;
+    mutable std::mutex mutex_;
+    mutable std::vector<Wait> waits_;
+};
+
 class Package : public DeviceProject {
 protected:
-    TransferPackage build()
+    TransferPackage build(const DiskSync* disk = nullptr)
     {
         TransferPackageOptions options;
+        options.disk = disk;
         options.ftpUser = "root";
         options.ftpPassword = "secreto";
         options.skinTimeoutMs = 30000;
@@ -234,6 +278,76 @@ TEST_F(Package, FilesFlushedTogetherAtTheEnd)
     EXPECT_TRUE(error.contains("perdido.dat")) << error.toStdString();
     EXPECT_FALSE(PanelTextFile::syncFiles({first}, path("sin carpeta"), &error));
     EXPECT_TRUE(error.contains("sin carpeta")) << error.toStdString();
+}
+
+// A door-phone project with plan, room, thumbnail, custom-panel and
+// screen-saver pictures, built once so that the next build replaces them.
+class PackageOnDisk : public Package {
+protected:
+    void SetUp() override
+    {
+        Package::SetUp();
+        state.yatuProject = true;
+        for (int plan : {0, 2, 3, 5, 8}) {
+            savePicture(QStringLiteral("planos/p%1.png").arg(plan), 320 + 40 * plan, 200, "PNG");
+            state.planImagePaths[std::size_t(plan)] = QStringLiteral("planos/p%1.png").arg(plan);
+        }
+        savePicture("fondo.bmp", 600, 300, "BMP");
+        auto panel = std::make_unique<ObjetoConfigurador>();
+        panel->ImageBG = "fondo.bmp";
+        state.objects.push_back(std::move(panel));
+        state.screenSaverEnabled = true;
+        savePicture("ss.jpg", 100, 60, "JPG");
+        state.screenSaverImages = {"ss.jpg"};
+        ASSERT_TRUE(build().ok);
+    }
+};
+
+// Every file the package lists in its folder reaches the disk once, holding
+// then the bytes it is sent with, and the folder's names after all of them;
+// the old contents of the replaced pictures are gone.
+TEST_F(PackageOnDisk, EveryFileReachesTheDiskOnceWithItsFinalBytes)
+{
+    const WatchedDisk disk;
+    const TransferPackage package = build(&disk);
+    ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
+
+    const std::vector<WatchedDisk::Wait> waits = disk.waits();
+    ASSERT_FALSE(waits.empty());
+    EXPECT_TRUE(waits.back().folder);
+    EXPECT_EQ(waits.back().path, package.transferFolder);
+    QStringList flushed;
+    for (std::size_t i = 0; i + 1 < waits.size(); ++i) {
+        EXPECT_FALSE(waits[i].folder) << waits[i].path.toStdString();
+        EXPECT_EQ(waits[i].bytes, readAll(waits[i].path)) << waits[i].path.toStdString();
+        flushed.append(waits[i].path);
+    }
+    QStringList listed;
+    for (const UploadItem& upload : package.uploadList)
+        if (QFileInfo(upload.localPath).absolutePath() == package.transferFolder)
+            listed.append(upload.localPath);
+    EXPECT_TRUE(listed.contains(transfer("imgroom9.jpg")));
+    EXPECT_TRUE(listed.contains(transfer("fondo_conf.bmp")));
+    flushed.sort();
+    listed.sort();
+    EXPECT_EQ(flushed, listed);
+    EXPECT_TRUE(QDir(package.transferFolder).entryList({"*.part"}, QDir::Files).isEmpty());
+}
+
+// A file or the folder that cannot be flushed stops the package with its name
+// and the reason, whether it is a picture flushed while others are still being
+// converted or a device file written after them.
+TEST_F(PackageOnDisk, FileThatCannotReachTheDiskIsNamed)
+{
+    for (const char* failing : {"Plano3.jpg", "imgroom6.jpg", "Plano8S.jpg", "Gates.dat", "actualizado", "Transfer"}) {
+        SCOPED_TRACE(failing);
+        const WatchedDisk disk(QString::fromLatin1(failing));
+        const TransferPackage package = build(&disk);
+        EXPECT_FALSE(package.ok);
+        EXPECT_TRUE(package.uploadList.empty());
+        EXPECT_TRUE(package.errorMessage.contains(failing)) << package.errorMessage.toStdString();
+        EXPECT_TRUE(package.errorMessage.contains("Input/output error")) << package.errorMessage.toStdString();
+    }
 }
 
 // A replaced picture's old contents leave its name in the same step as the

@@ -1,7 +1,7 @@
 #include "device/panelfiles/PanelTextFile.h"
 
 #include "core/DiskSync.h"
-#include "device/panelfiles/DiskWaits.h"
+#include "device/panelfiles/DiskFlusher.h"
 #include "device/panelfiles/ReplacedFiles.h"
 #include "i18n/Translation.h"
 
@@ -19,7 +19,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <mutex>
 
 void PanelTextFile::line(QByteArrayView text)
 {
@@ -124,34 +123,10 @@ bool PanelTextFile::writeUnsynced(const QString& path, const QByteArray& bytes, 
     return false;
 }
 
-void PanelTextFile::startWritingToDisk(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    ::close(fd);
-}
-
 bool PanelTextFile::syncFiles(const QStringList& paths, const QString& folder, QString* errorMessage)
 {
-    // Each wait is mostly the disk's: several at once share the journal's
-    // commits, and the file system's other writers are not waited for.
-    std::mutex mutex;
-    QString failure;
-    DiskWaits::forEachPath(paths, [&](const QString& path) {
-        QString reason;
-        if (DiskSync::system().syncFile(path, &reason))
-            return;
-        const std::lock_guard lock(mutex);
-        if (failure.isEmpty())
-            failure = cannotWrite(path, reason);
-    });
-
-    QString reason;
-    if (failure.isEmpty() && !DiskSync::system().syncFolder(folder, &reason))
-        failure = cannotWrite(folder, reason);
-    if (!failure.isEmpty() && errorMessage)
-        *errorMessage = failure;
-    return failure.isEmpty();
+    DiskFlusher flusher(DiskSync::system());
+    for (const QString& path : paths)
+        flusher.flush(path);
+    return flusher.finish(folder, errorMessage);
 }

@@ -35,9 +35,6 @@ public:
     // their own message.
     static bool writeUnsynced(const QString& path, const QByteArray& bytes, QString* reason,
                               ReplacedFiles* replaced = nullptr);
-    // Has the disk start writing the file's data without waiting for it, so
-    // that a later syncFiles finds less to wait for; failures are left to it.
-    static void startWritingToDisk(const QString& path);
     // Waits until every file of the list and the names in `folder` (where the
     // files were renamed into place) are on the disk; false with a message
     // naming the first file or the folder that could not be flushed.

@@ -2,7 +2,9 @@
 
 #include "core/JpegWriter.h"
 #include "core/PictureLoader.h"
+#include "device/panelfiles/DiskFlusher.h"
 #include "device/panelfiles/PanelTextFile.h"
+#include "device/panelfiles/ReplacedFiles.h"
 #include "i18n/Translation.h"
 
 #include <algorithm>
@@ -63,9 +65,30 @@ PictureConversion::Result PictureConversion::convert(const Job& job, ReplacedFil
     return result;
 }
 
+namespace {
+
+// The disk work of the jobs just finished goes on beside the jobs still
+// converting: their files are flushed and the old contents they replaced
+// removed, so that the package's final flush finds little left to wait for.
+void handToFlusher(DiskFlusher& flusher, const std::vector<PictureConversion::Job>& jobs,
+                   const std::vector<PictureConversion::Result>& results, const std::vector<std::size_t>& finished,
+                   ReplacedFiles* replaced)
+{
+    for (const std::size_t i : finished)
+        if (results[i].ok)
+            for (const PictureConversion::Target& target : jobs[i].targets)
+                for (const QString& fileName : target.fileNames)
+                    flusher.flush(fileName);
+    if (replaced)
+        for (const QString& side : replaced->take())
+            flusher.remove(side);
+}
+
+}  // namespace
+
 std::vector<PictureConversion::Result> PictureConversion::run(const std::vector<Job>& jobs, int threads,
                                                               const std::function<void()>& keepResponsive,
-                                                              ReplacedFiles* replaced)
+                                                              ReplacedFiles* replaced, DiskFlusher* flusher)
 {
     std::vector<Result> results(jobs.size());
     if (jobs.empty())
@@ -103,14 +126,8 @@ std::vector<PictureConversion::Result> PictureConversion::run(const std::vector<
             std::vector<std::size_t> written;
             written.swap(justDone);
             lock.unlock();
-            // Instead of only waiting, the calling thread has the disk start on
-            // the pictures finished so far, so that the final flush of the
-            // package finds little left to wait for.
-            for (const std::size_t i : written)
-                if (results[i].ok)
-                    for (const Target& target : jobs[i].targets)
-                        for (const QString& fileName : target.fileNames)
-                            PanelTextFile::startWritingToDisk(fileName);
+            if (flusher)
+                handToFlusher(*flusher, jobs, results, written, replaced);
             if (keepResponsive)
                 keepResponsive();
             lock.lock();

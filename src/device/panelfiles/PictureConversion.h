@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class DiskFlusher;
 class ReplacedFiles;
 
 // The picture passes of the transfer: every plan, room, thumbnail, custom-panel,
@@ -45,8 +46,12 @@ public:
     // waits, the calling thread runs `keepResponsive` now and then. The files
     // are written without waiting for the disk; with `replaced`, the old
     // contents of the files they replace are left to it for removal later.
+    // With `flusher`, the files of each finished job are handed to it to be
+    // flushed, and the old contents noted so far to be removed, while the
+    // other jobs are still converting.
     static std::vector<Result> run(const std::vector<Job>& jobs, int threads,
-                                   const std::function<void()>& keepResponsive, ReplacedFiles* replaced = nullptr);
+                                   const std::function<void()>& keepResponsive, ReplacedFiles* replaced = nullptr,
+                                   DiskFlusher* flusher = nullptr);
 
     // One job on the calling thread.
     static Result convert(const Job& job, ReplacedFiles* replaced = nullptr);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 ReplacedFiles::~ReplacedFiles()
 {
     removeAll();
@@ -21,13 +23,15 @@ QStringList ReplacedFiles::pending() const
     return paths_;
 }
 
+QStringList ReplacedFiles::take()
+{
+    const std::lock_guard lock(mutex_);
+    return std::exchange(paths_, {});
+}
+
 void ReplacedFiles::removeAll()
 {
-    QStringList paths;
-    {
-        const std::lock_guard lock(mutex_);
-        paths.swap(paths_);
-    }
+    const QStringList paths = take();
     // Each removal mostly waits for the disk; several wait at once.
     DiskWaits::forEachPath(paths, [](const QString& path) { QFile::remove(path); });
 }

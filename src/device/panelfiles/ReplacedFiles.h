@@ -22,6 +22,9 @@ public:
     void add(const QString& path);
     // Removes every side file noted so far, several at once.
     void removeAll();
+    // Takes the side files noted so far off the list, for a caller that
+    // removes them itself.
+    QStringList take();
     // The side files still waiting for removal.
     QStringList pending() const;
 

@@ -1,8 +1,10 @@
 #include "device/panelfiles/TransferPackage.h"
 
+#include "core/DiskSync.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "device/panelfiles/DevicePaths.h"
+#include "device/panelfiles/DiskFlusher.h"
 #include "device/panelfiles/ImportedIconStrip.h"
 #include "device/panelfiles/PanelFileWriter.h"
 #include "device/panelfiles/PanelTextFile.h"
@@ -33,7 +35,10 @@ using Fit = PictureConversion::Fit;
 class Builder {
 public:
     Builder(const ProjectState& state, const TransferPackageOptions& options)
-        : state_(state), options_(options), files_(state, PanelFileWriter::Commit::CallerSyncs)
+        : state_(state),
+          options_(options),
+          files_(state, PanelFileWriter::Commit::CallerSyncs),
+          flusher_(options.disk ? *options.disk : DiskSync::system())
     {
     }
 
@@ -70,7 +75,8 @@ private:
     const ProjectState& state_;
     const TransferPackageOptions& options_;
     PanelFileWriter files_;
-    ReplacedFiles replaced_;  // old contents of replaced pictures, removed before the final flush
+    ReplacedFiles replaced_;  // old contents of replaced pictures, removed while the package is made
+    DiskFlusher flusher_;     // flushes each file of the transfer folder once it is written and listed
     QString projectFolder_;
     QString transferFolder_;
     TransferPackage package_;
@@ -174,7 +180,7 @@ bool Builder::convertPictures()
     }
 
     const std::vector<PictureConversion::Result> results =
-        PictureConversion::run(jobs_, options_.pictureThreads, options_.keepResponsive, &replaced_);
+        PictureConversion::run(jobs_, options_.pictureThreads, options_.keepResponsive, &replaced_, &flusher_);
     QStringList problems;
     for (std::size_t j = 0; j < results.size(); ++j) {
         if (!results[j].ok) {
@@ -219,19 +225,17 @@ bool Builder::queueThemeBackgrounds()
 
 // Every file of the package (pictures, icon strip, device files) is written
 // without waiting for the disk, since one flush per file would keep the
-// workers and the disk idle in turn: the files of the transfer folder are
-// flushed all at once instead, before the package is reported complete. The
-// old contents of the pictures that replaced earlier ones go first.
+// workers and the disk idle in turn: each file of the transfer folder is
+// flushed in the background once it is listed (the pictures as soon as they
+// are converted), and the package is reported complete only when all of them
+// and the folder's names are on the disk. The old contents of replaced files
+// that are still there go first.
 bool Builder::syncToDisk()
 {
     keepResponsive();
     replaced_.removeAll();
-    QStringList written;
-    for (const UploadItem& upload : package_.uploadList)
-        if (QFileInfo(upload.localPath).absolutePath() == QFileInfo(transferFolder_).absoluteFilePath())
-            written.append(upload.localPath);
     QString message;
-    if (!PanelTextFile::syncFiles(written, transferFolder_, &message))
+    if (!flusher_.finish(transferFolder_, &message))
         return fail(message);
     return true;
 }
@@ -245,6 +249,8 @@ bool Builder::queue(const QString& localPath)
         return fail(translate(QStringLiteral("No se encuentra el archivo")) + QStringLiteral(" \"") + localPath +
                     QLatin1Char('"'));
     package_.uploadList.push_back(UploadItem{localPath, PanelUploadPlan::remotePathFor(localPath)});
+    if (QFileInfo(localPath).absolutePath() == QFileInfo(transferFolder_).absoluteFilePath())
+        flusher_.flush(localPath);
     return true;
 }
 

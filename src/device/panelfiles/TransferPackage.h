@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class DiskSync;
 struct ProjectState;
 
 struct TransferPackageOptions {
@@ -17,6 +18,7 @@ struct TransferPackageOptions {
     int pictureThreads = 0;                  // 0: one per core
     std::function<void()> keepResponsive;    // run now and then on the calling thread while it waits
     CompileLog compileLog;                   // where the script compiler writes its lines
+    const DiskSync* disk = nullptr;          // what flushes the files; the real disk when null
 };
 
 // The outcome of a transfer build: either every file the panel needs, in
