@@ -12,6 +12,8 @@
 #include <limits>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -245,6 +247,73 @@ QImage decode(Stream& stream, QString* errorMessage)
     return image;
 }
 
+// The header fields of an uncompressed 24-bit BMP stored bottom-up, the form
+// most programs save plan pictures in.
+struct PlainBitmap {
+    qint64 pixelOffset = 0;
+    qint64 rowBytes = 0;  // a row's pixels and its padding to four bytes
+    QSize size;
+};
+
+quint32 littleEndian(const uchar* bytes, int count)
+{
+    quint32 value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// Recognises such a file from its first bytes: the file header, then an info
+// header of the three kinds FreeImage reads alike (40, 108 or 124 bytes), one
+// plane, 24 bits, no compression, a positive height (rows from the bottom up)
+// and every row present in the file.
+std::optional<PlainBitmap> plainBitmap(const QByteArray& head, qint64 fileSize)
+{
+    constexpr int kHeaders = 14 + 40;
+    if (head.size() < kHeaders || !head.startsWith("BM"))
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    const quint32 infoSize = littleEndian(bytes + 14, 4);
+    const qint32 width = qint32(littleEndian(bytes + 18, 4));
+    const qint32 height = qint32(littleEndian(bytes + 22, 4));
+    if ((infoSize != 40 && infoSize != 108 && infoSize != 124) || width <= 0 || height <= 0 ||
+        littleEndian(bytes + 26, 2) != 1 || littleEndian(bytes + 28, 2) != 24 || littleEndian(bytes + 30, 4) != 0)
+        return std::nullopt;
+    PlainBitmap bitmap;
+    bitmap.pixelOffset = littleEndian(bytes + 10, 4);
+    bitmap.rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
+    bitmap.size = QSize(width, height);
+    if (bitmap.pixelOffset < 14 + qint64(infoSize) || bitmap.pixelOffset + bitmap.rowBytes * height > fileSize)
+        return std::nullopt;
+    return bitmap;
+}
+
+// Decodes a plain bitmap (see above) within the size bounds, reading its rows
+// a band at a time straight into the image: the pixels FreeImage gives for it,
+// without the zeroed copy of the whole picture that FreeImage reads the file
+// into first. A null image when the file cannot be read to its end.
+QImage decodePlainBitmap(QFile& file, const PlainBitmap& bitmap)
+{
+    QImage image(bitmap.size, QImage::Format_RGB32);
+    if (image.isNull() || !file.seek(bitmap.pixelOffset))
+        return {};
+    ++decodedHere;
+    constexpr qint64 kBandBytes = 256 * 1024;  // stays in the processor's cache while it is copied
+    const int bandRows = int(std::max<qint64>(1, kBandBytes / bitmap.rowBytes));
+    std::vector<char> band(std::size_t(bandRows * bitmap.rowBytes));
+    const int height = bitmap.size.height();
+    for (int first = 0; first < height; first += bandRows) {  // rows counted from the bottom, as stored
+        const int rows = std::min(bandRows, height - first);
+        const qint64 bytes = rows * bitmap.rowBytes;
+        if (file.read(band.data(), bytes) != bytes)
+            return {};
+        for (int r = 0; r < rows; ++r)
+            copyRow24(reinterpret_cast<const BYTE*>(band.data() + r * bitmap.rowBytes),
+                      reinterpret_cast<QRgb*>(image.scanLine(height - 1 - (first + r))), bitmap.size.width());
+    }
+    return image;
+}
+
 }  // namespace
 
 quint64 PictureLoader::decodedOnThisThread()
@@ -287,6 +356,7 @@ QImage PictureLoader::load(const QString& path, QString* errorMessage)
     // Paths come from project files: a device or a pipe would block or never
     // end, and an absurd size would exhaust memory before the decoder says no.
     constexpr qint64 kMaxPictureBytes = qint64(512) << 20;
+    constexpr qint64 kPlainBitmapHead = 14 + 40;
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         setError(errorMessage, translate(QStringLiteral("\"%1\" no es un archivo de imagen.")).arg(path));
@@ -306,6 +376,11 @@ QImage PictureLoader::load(const QString& path, QString* errorMessage)
     QImage image;
     if (file.size() == 0) {
         reason = translate(QStringLiteral("La imagen está vacía."));
+    } else if (const std::optional<PlainBitmap> plain = plainBitmap(file.peek(kPlainBitmapHead), file.size());
+               plain && withinBounds(plain->size)) {
+        image = decodePlainBitmap(file, *plain);
+        if (image.isNull())
+            reason = damaged();
     } else {
         Stream stream = fileStream(&file);
         image = decode(stream, &reason);

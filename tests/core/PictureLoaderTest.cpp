@@ -146,6 +146,86 @@ TEST(PictureLoader, LosslessPicturesKeepEveryPixel)
     }
 }
 
+namespace {
+
+// A 24-bit uncompressed BMP written by hand: `infoSize` bytes of info header,
+// `gap` bytes between the headers and the pixels, rows from the bottom up or
+// (topDown) from the top, and the last `cut` bytes left out.
+QByteArray bitmap24(const QImage& picture, int infoSize, bool topDown = false, int gap = 0, int cut = 0)
+{
+    const auto put = [](QByteArray& bytes, quint32 value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes.append(char(value >> (8 * i)));
+    };
+    const int rowBytes = (picture.width() * 3 + 3) & ~3;
+    const int offset = 14 + infoSize + gap;
+    QByteArray bytes("BM");
+    put(bytes, quint32(offset + rowBytes * picture.height()), 4);
+    put(bytes, 0, 4);
+    put(bytes, quint32(offset), 4);
+    put(bytes, quint32(infoSize), 4);
+    put(bytes, quint32(picture.width()), 4);
+    put(bytes, quint32(topDown ? -picture.height() : picture.height()), 4);
+    put(bytes, 1, 2);   // planes
+    put(bytes, 24, 2);  // bits per pixel
+    put(bytes, 0, 4);   // no compression
+    bytes.append(QByteArray(offset - bytes.size(), '\0'));
+    for (int i = 0; i < picture.height(); ++i) {
+        const int y = topDown ? i : picture.height() - 1 - i;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            bytes.append(char(qBlue(pixel))).append(char(qGreen(pixel))).append(char(qRed(pixel)));
+        }
+        bytes.append(QByteArray(rowBytes - picture.width() * 3, '\0'));
+    }
+    return bytes.left(bytes.size() - cut);
+}
+
+}  // namespace
+
+// Uncompressed 24-bit bitmaps, whose rows a file read copies straight into
+// the image, load from a file with the pixels the in-memory reader gives:
+// every row padding, the three info headers, pixels after a gap, rows from the
+// top; one cut short loads from the file as from memory; each counts as one
+// decoding.
+TEST(PictureLoader, PlainBitmapsFromAFileKeepEveryPixel)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        int width, height, infoSize;
+        bool topDown;
+        int gap, cut;
+    } cases[] = {
+        {"padding 3", 33, 21, 40, false, 0, 0},     {"padding 2", 34, 21, 40, false, 0, 0},
+        {"padding 1", 35, 21, 40, false, 0, 0},     {"no padding", 36, 21, 40, false, 0, 0},
+        {"one column", 1, 5, 40, false, 0, 0},      {"one row", 37, 1, 40, false, 0, 0},
+        {"version 4 header", 35, 21, 108, false, 0, 0}, {"version 5 header", 35, 21, 124, false, 0, 0},
+        {"gap before the pixels", 35, 21, 40, false, 10, 0}, {"rows from the top", 35, 21, 40, true, 0, 0},
+        {"tall, several bands", 70, 3000, 40, false, 0, 0}, {"last row cut short", 35, 21, 40, false, 0, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage picture = noisyPicture(c.width, c.height, QImage::Format_RGB32);
+        const QByteArray bytes = bitmap24(picture, c.infoSize, c.topDown, c.gap, c.cut);
+        const QString path = dir.filePath(QStringLiteral("plain.bmp"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        const QImage fromMemory = PictureLoader::loadFromMemory(bytes);
+        const quint64 decodedBefore = PictureLoader::decodedOnThisThread();
+        const QImage fromFile = PictureLoader::load(path);
+        EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedBefore + 1);
+        EXPECT_EQ(fromFile, fromMemory);
+        if (c.cut == 0) {
+            EXPECT_EQ(fromFile.format(), QImage::Format_RGB32);
+            EXPECT_EQ(fromFile, picture);
+        }
+    }
+}
+
 // An opaque 32-bit image is encoded as held: the same bytes as its 24-bit copy.
 TEST(JpegWriter, OpaqueImagesGiveTheSameBytesWhateverTheirFormat)
 {
