@@ -10,7 +10,7 @@
 #include "ui/common/DeferredPolish.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/QtTranslations.h"
-#include "ui/editor/EditorIcons.h"
+#include "ui/editor/KindPictures.h"
 #include "ui/editor/LanguagePass.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/SelectProjectWindow.h"
@@ -19,7 +19,16 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <utility>
+
+namespace {
+
+// Well within the second before the project-kind dialog shows, and after the
+// main window's first frame.
+constexpr int kKindPicturesDelayMs = 200;
+
+}  // namespace
 
 StartUp::StartUp(QStringList arguments)
     : arguments_(std::move(arguments)),
@@ -30,6 +39,8 @@ StartUp::StartUp(QStringList arguments)
 
 StartUp::~StartUp()
 {
+    // The pictures drawn aside end before the application object goes.
+    finishKindPictures();
     // The windows first (the main window frees the others), then the state.
     windows_.close();
     mainWindow_.reset();
@@ -59,6 +70,10 @@ void StartUp::start()
 
     applyLanguageToWindows(windows_, *state_, editor_);
     windows_.mainWindow()->showMaximized();
+    // The project-kind dialog's pictures are first shown a second after
+    // start-up: drawn aside once the main window is up, they keep off the
+    // cores the start-up itself uses.
+    QTimer::singleShot(kKindPicturesDelayMs, windows_.mainWindow(), [] { SelectProjectWindow::preparePictures(); });
     if (!startupProblem_.isEmpty())
         showMessage(windows_.mainWindow(), QMessageBox::Warning, startupProblem_, kStartupProjectMessageName);
 }
@@ -66,14 +81,12 @@ void StartUp::start()
 void StartUp::readAndDrawAside()
 {
     // On other cores while the start-up reads the settings and makes the
-    // main window, which then finds them ready. Only what the main window and
-    // the project-kind dialog (shown a second after start-up) show: the other
-    // windows, built when first opened, read and draw their own pictures then.
+    // main window, which then finds them ready. Only what the main window
+    // shows: the other windows, built when first opened, read and draw their
+    // own pictures then.
     // The system's font list, read once for the run (the first text measured
     // waits for it): the longest single step of the start-up.
     fontsRead_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
-    prepareEditorIcons();
-    SelectProjectWindow::preparePictures();
     // The scratch folder is private to this run; nothing in the application
     // folder is cleared, as another running instance may be using it. Made
     // (after a sweep of the folders of killed runs) aside; its first user

@@ -1,19 +1,14 @@
 #include "ui/editor/EditorIcons.h"
 
-#include "ui/common/DeferredIconEngine.h"
+#include "ui/common/DrawnSizesIconEngine.h"
 
 #include <QHash>
 #include <QImage>
-#include <QStringList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <future>
-#include <iterator>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -252,8 +247,7 @@ const QHash<QString, Drawer>& drawers()
 
 QImage render(const Drawer& drawer, int size, const QColor& color)
 {
-    // The same pixels as painting on a transparent pixmap; an image can be
-    // painted on a worker thread.
+    // The same pixels as painting on a transparent pixmap.
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -265,44 +259,24 @@ QImage render(const Drawer& drawer, int size, const QColor& color)
     return image;
 }
 
-constexpr int kSizes[] = {16, 20, 24, 32, 40, 48, 64};
-
-// Every size in the normal colour, then every size in the disabled one.
-using Rendering = std::vector<QImage>;
-
-Rendering renderAll(const Drawer& drawer)
+// The sizes each icon is drawn at, for the usual sizes and screen scales; Qt
+// picks the nearest.
+const std::vector<int>& drawnSizes()
 {
-    Rendering images;
-    for (const QColor& color : {editorIconColor(), QColor(0x70, 0x74, 0x7A)})
-        for (int size : kSizes)
-            images.push_back(render(drawer, size, color));
-    return images;
+    static const std::vector<int> sizes{16, 20, 24, 32, 40, 48, 64};
+    return sizes;
 }
 
-QIcon iconOf(const Rendering& images)
+QColor disabledIconColor()
 {
-    QIcon icon;
-    // Pixmaps for the usual sizes and screen scales; Qt picks the nearest.
-    const std::size_t count = std::size(kSizes);
-    for (std::size_t i = 0; i < count && i + count < images.size(); ++i) {
-        icon.addPixmap(QPixmap::fromImage(images[i]), QIcon::Normal);
-        icon.addPixmap(QPixmap::fromImage(images[i + count]), QIcon::Disabled);
-    }
-    return icon;
+    return QColor(0x70, 0x74, 0x7A);
 }
 
-// The icons drawn so far (user-interface thread only), and those being drawn
-// by prepareEditorIcons.
+// The icons made so far (user-interface thread only).
 QHash<QString, QIcon>& madeIcons()
 {
     static QHash<QString, QIcon> icons;
     return icons;
-}
-
-QHash<QString, std::shared_future<Rendering>>& iconsBeingDrawn()
-{
-    static QHash<QString, std::shared_future<Rendering>> drawing;
-    return drawing;
 }
 
 }  // namespace
@@ -317,50 +291,17 @@ QColor editorIconAccent()
     return QColor(0xFF, 0xAA, 0x33);  // the editor's selection orange
 }
 
-namespace {
-
-// The icon of a known name, waiting for its drawing if it is being drawn aside.
-QIcon madeEditorIcon(const QString& name)
+QIcon editorIcon(const QString& name)
 {
     auto made = madeIcons().constFind(name);
     if (made != madeIcons().constEnd())
         return *made;
-    auto drawing = iconsBeingDrawn().constFind(name);
-    const Rendering images = drawing != iconsBeingDrawn().constEnd() ? drawing->get() : renderAll(drawers()[name]);
-    return *madeIcons().insert(name, iconOf(images));
-}
-
-}  // namespace
-
-QIcon editorIcon(const QString& name)
-{
-    if (!drawers().contains(name))
+    auto drawer = drawers().constFind(name);
+    if (drawer == drawers().constEnd())
         return QIcon();
-    // One still being drawn aside is made when first drawn or asked about, so
-    // that the windows are made meanwhile instead of waiting for it.
-    auto drawing = iconsBeingDrawn().constFind(name);
-    if (!madeIcons().contains(name) && drawing != iconsBeingDrawn().constEnd()
-        && drawing->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return QIcon(new DeferredIconEngine([name] { return madeEditorIcon(name); }));
-    return madeEditorIcon(name);
-}
-
-void prepareEditorIcons()
-{
-    if (!iconsBeingDrawn().isEmpty() || !madeIcons().isEmpty())
-        return;
-    // One worker draws them in turn; each icon can be taken as soon as it is
-    // drawn. One is enough: the icons are first needed when the window is
-    // first painted (editorIcon defers them till then), and more workers only
-    // slowed the rest of the start-up, the reading of the font list first.
-    auto names = std::make_shared<const QStringList>(drawers().keys());
-    auto promises = std::make_shared<std::vector<std::promise<Rendering>>>(std::size_t(names->size()));
-    for (int i = 0; i < names->size(); ++i)
-        iconsBeingDrawn().insert(names->at(i), (*promises)[std::size_t(i)].get_future().share());
-    // Made after the table of drawings, so gone (waiting for the worker) before it.
-    static std::future<void> worker;
-    worker = std::async(std::launch::async, [names, promises] {
-        for (int i = 0; i < names->size(); ++i)
-            (*promises)[std::size_t(i)].set_value(renderAll(drawers().value(names->at(i))));
-    });
+    // Each size and look is drawn when first shown.
+    QIcon icon(new DrawnSizesIconEngine(drawnSizes(), [drawer = *drawer](int size, bool disabled) {
+        return render(drawer, size, disabled ? disabledIconColor() : editorIconColor());
+    }));
+    return *madeIcons().insert(name, icon);
 }

@@ -9,12 +9,9 @@
 // "mapOpen", "mapDelete", "previous", "next", "alarms", "intrusion",
 // "presence", "transfer", "screenSaver", "palette", "generalSettings",
 // "defaultAction", "grid". An unknown name gives an empty icon.
-// Each icon is drawn once and shared.
+// Each icon is shared, and each of its sizes drawn when first shown.
+// User-interface thread only.
 QIcon editorIcon(const QString& name);
-
-// Begins drawing every icon on worker threads, so that editorIcon finds them
-// drawn; the start-up calls it first of all. User-interface thread only.
-void prepareEditorIcons();
 
 // The colour the icons are drawn in (and their accent colour).
 QColor editorIconColor();

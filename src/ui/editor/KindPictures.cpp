@@ -209,3 +209,9 @@ void prepareKindPictures(const std::vector<KindPictureRequest>& requests)
                  }).share());
     }
 }
+
+void finishKindPictures()
+{
+    for (const auto& entry : preparedPictures())
+        entry.second.wait();
+}

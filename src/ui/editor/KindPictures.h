@@ -20,3 +20,8 @@ struct KindPictureRequest {
 // Begins drawing these pictures on worker threads, so that kindPicture finds
 // them drawn. User-interface thread only.
 void prepareKindPictures(const std::vector<KindPictureRequest>& requests);
+
+// Waits for the pictures still being drawn aside: drawing text needs the
+// application object, so whoever began them waits before it goes.
+// User-interface thread only.
+void finishKindPictures();
