@@ -79,12 +79,13 @@ TEST(Executable, ShowsItsMainWindowAndExitsWithZeroWhenClosed)
     }
 }
 
-TEST(Executable, StartsWithoutLoadingTheFtpAndHttpLibrary)
+TEST(Executable, StartsWithoutLoadingTheLibrariesOfLaterWork)
 {
-    // The FTP/HTTP library and the TLS, Kerberos, LDAP and SSH libraries it
-    // brings are opened by the first transfer: a start-up that mapped them
-    // took markedly longer and more memory. The loader names every library it
-    // maps on stderr under LD_DEBUG=files.
+    // The FTP/HTTP library (with the TLS, Kerberos, LDAP and SSH libraries it
+    // brings), the archive library and the signature check's libcrypto are
+    // opened by the first transfer, archive or download: a start-up that
+    // mapped them took markedly longer and more memory. The loader names
+    // every library it maps on stderr under LD_DEBUG=files.
     QTemporaryDir appFolder;
     ASSERT_TRUE(appFolder.isValid());
     writeQuietSettings(appFolder);
@@ -94,5 +95,6 @@ TEST(Executable, StartsWithoutLoadingTheFtpAndHttpLibrary)
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.output.contains("main window closed: 1")) << run.output.toStdString();
     ASSERT_TRUE(run.errors.contains("file=libQt6Widgets.so")) << "no loader report";
-    EXPECT_FALSE(run.errors.contains("file=libcurl.so")) << "libcurl mapped at start-up";
+    for (const char* library : {"file=libcurl.so", "file=libzip.so", "file=libcrypto.so"})
+        EXPECT_FALSE(run.errors.contains(library)) << library << " mapped at start-up";
 }
