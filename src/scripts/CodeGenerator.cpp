@@ -439,18 +439,22 @@ void CodeGenerator::resolveLabels()
     const std::string_view gotoLines = lines.view();
     assemblyText.resize(written.size() + gotoLines.size());
     char* to = assemblyText.data();
+    // The view of an empty buffer (an empty script's) may have no data pointer
+    // at all, which memcpy may not be handed even for no bytes: empty pieces
+    // are skipped.
+    const auto append = [&to](std::string_view piece) {
+        if (!piece.empty())
+            to = std::copy(piece.begin(), piece.end(), to);
+    };
     std::size_t copied = 0;
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < gotos.size(); ++i) {
-        const std::size_t before = gotos[i].offset - copied;
-        std::memcpy(to, written.data() + copied, before);
-        to += before;
+        append(written.substr(copied, gotos[i].offset - copied));
         copied = gotos[i].offset;
-        std::memcpy(to, gotoLines.data() + lineStart, lineEnds[i] - lineStart);
-        to += lineEnds[i] - lineStart;
+        append(gotoLines.substr(lineStart, lineEnds[i] - lineStart));
         lineStart = lineEnds[i];
     }
-    std::memcpy(to, written.data() + copied, written.size() - copied);
+    append(written.substr(copied));
 }
 
 const InstructionImage::Bytes& CodeGenerator::encode()
