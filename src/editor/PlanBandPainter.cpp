@@ -214,9 +214,14 @@ void PlanBandPainter::paint(const Job& job)
         pool_->setMaxThreadCount(helpers);
     }
     for (int i = 0; i < helpers; ++i)
-        pool_->start(work);
+        pool_->start([&] {
+            work();
+            helpersDone_.release();
+        });
     for (int band : own)
         paintBand(job, bands, band, bits, background);
     work();
-    pool_->waitForDone();
+    // The pool's own waitForDone would end its threads, and the next repaint
+    // would start new ones: each helper says when it is done instead.
+    helpersDone_.acquire(helpers);
 }

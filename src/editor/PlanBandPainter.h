@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSemaphore>
 
 #include <memory>
 #include <vector>
@@ -45,5 +46,6 @@ public:
     static constexpr qint64 kParallelPixels = 1000000;
 
 private:
+    QSemaphore helpersDone_;  // one release per helper that finished its share of a repaint
     std::unique_ptr<QThreadPool> pool_;
 };
