@@ -48,7 +48,7 @@ Bands sortIntoBands(const PlanBandPainter::Job& job, int count)
         if (reach.isEmpty())
             continue;
         bands.pixels += qint64(reach.width()) * reach.height();
-        const bool text = item.hasLabel && item.cellPicture.isNull();
+        const bool text = item.hasLabel && !item.cellPicture;
         for (int b = reach.top() / PlanBandPainter::kBandLines; b <= std::min(last, reach.bottom() / PlanBandPainter::kBandLines); ++b) {
             bands.items[std::size_t(b)].push_back(int(i));
             if (text)
@@ -58,47 +58,66 @@ Bands sortIntoBands(const PlanBandPainter::Job& job, int count)
     return bands;
 }
 
-// `picture` (32-bit, one picture pixel per canvas pixel) at `at`, inside `lines`
-// only: an opaque picture's lines copied, or the opaque pixels of one whose
-// pixels are either opaque or clear. A painter blends such pixels to exactly
-// these values; the copy spares its set-up for every small picture.
-void stampPixels(uchar* bits, qsizetype stride, const QRect& lines, const QImage& picture, QPoint at, bool opaque)
+// Lines of the canvas are far apart in memory and each copy below touches a
+// short stretch of many of them: the processor is told this many lines ahead
+// which ones come next, as it cannot guess them in time.
+constexpr int kLinesAhead = 4;
+
+void prefetchLine(const uchar* line, std::size_t bytes, bool write)
 {
-    const QRect area = QRect(at, picture.size()) & lines;
-    if (area.isEmpty())
-        return;
-    const int width = area.width();
-    const int column = area.left() - at.x();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* to = reinterpret_cast<quint32*>(bits + y * stride) + area.left();
-        const auto* from = reinterpret_cast<const quint32*>(picture.constScanLine(y - at.y())) + column;
-        if (opaque) {
-            std::memcpy(to, from, std::size_t(width) * 4);
-            continue;
-        }
-        // Runs of opaque pixels are copied; clear ones leave the canvas untouched, not even read.
-        for (int x = 0; x < width;) {
-            while (x < width && qAlpha(from[x]) == 0)
-                ++x;
-            const int start = x;
-            while (x < width && qAlpha(from[x]) != 0)
-                ++x;
-            if (x > start)
-                std::memcpy(to + start, from + start, std::size_t(x - start) * 4);
-        }
+    if (write) {
+        __builtin_prefetch(line, 1);
+        __builtin_prefetch(line + bytes - 1, 1);
+    } else {
+        __builtin_prefetch(line);
+        __builtin_prefetch(line + bytes - 1);
     }
 }
 
-// Whether the icon lands unscaled, with pixels a copy reproduces.
-bool stampsGlyph(const PlanDrawItem& item)
+// An opaque 32-bit picture of the size of `place` copied onto the canvas there,
+// inside `lines` only, from its pixels `source`, `from` bytes a line. A painter
+// gives those pixels exactly; the copy spares its set-up for every small picture.
+void copyPicture(uchar* bits, qsizetype stride, const QRect& lines, const uchar* source, qsizetype from,
+                 const QRect& place)
 {
-    return item.glyphOpaqueOrClear && item.glyph.format() == QImage::Format_ARGB32_Premultiplied
-           && item.glyph.size() == item.box.size() && item.glyph.devicePixelRatio() == 1.0;
+    const QRect area = place & lines;
+    if (area.isEmpty())
+        return;
+    const std::size_t bytes = std::size_t(area.width()) * 4;
+    source += (area.top() - place.top()) * from + (area.left() - place.left()) * 4;
+    uchar* target = bits + area.top() * stride + area.left() * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        if (y + kLinesAhead <= area.bottom())
+            prefetchLine(target + kLinesAhead * stride, bytes, true);
+        std::memcpy(target, source, bytes);
+        source += from;
+        target += stride;
+    }
 }
 
-bool stampsCell(const PlanDrawItem& item)
+// The opaque runs of an unscaled icon copied onto the canvas at `at`, inside
+// `lines` only: the canvas under its clear pixels is neither read nor written.
+void copyOpaqueRuns(uchar* bits, qsizetype stride, const QRect& lines, const PlanGlyph& glyph, const QRect& box)
 {
-    return item.cellPicture.format() == QImage::Format_RGB32 && item.cellPicture.devicePixelRatio() == 1.0;
+    const QRect area = box & lines;
+    if (area.isEmpty())
+        return;
+    const QPoint at = box.topLeft();
+    const int firstLine = area.top() - at.y();
+    const int lastLine = area.bottom() - at.y();
+    auto run = std::partition_point(glyph.opaqueRuns.begin(), glyph.opaqueRuns.end(),
+                                    [&](const PlanGlyph::Run& r) { return r.line < firstLine; });
+    int prefetched = firstLine;
+    for (; run != glyph.opaqueRuns.end() && run->line <= lastLine; ++run) {
+        for (; prefetched <= std::min(run->line + kLinesAhead, lastLine); ++prefetched)
+            prefetchLine(bits + (at.y() + prefetched) * stride + area.left() * 4, std::size_t(area.width()) * 4, true);
+        const int left = std::max(at.x() + run->left, area.left());
+        const int right = std::min(at.x() + run->left + run->length, area.right() + 1);
+        if (left < right)
+            std::memcpy(bits + (at.y() + run->line) * stride + left * 4,
+                        glyph.bits + run->line * glyph.bytesPerLine + (left - at.x()) * 4,
+                        std::size_t(right - left) * 4);
+    }
 }
 
 // A painter over the band's lines alone, sharing the canvas's pixels, made
@@ -158,17 +177,17 @@ void paintBand(const PlanBandPainter::Job& job, const Bands& bands, int band, uc
     const QPoint shift(0, -top);
     for (int index : items) {
         const PlanDrawItem& item = (*job.items)[std::size_t(index)];
-        if (!item.glyph.isNull()) {
-            if (stampsGlyph(item))
-                stampPixels(bits, stride, lines, item.glyph, item.box.topLeft(), false);
+        if (item.glyph) {
+            if (item.copiesGlyph)
+                copyOpaqueRuns(bits, stride, lines, *item.glyph, item.box);
             else
-                (*painter).drawImage(item.box.translated(shift), item.glyph);
+                (*painter).drawImage(item.box.translated(shift), item.glyph->picture);
         }
         if (item.hasLabel) {
-            if (!item.cellPicture.isNull() && stampsCell(item))
-                stampPixels(bits, stride, lines, item.cellPicture, item.cell.topLeft(), true);
-            else if (!item.cellPicture.isNull())
-                (*painter).drawImage(item.cell.topLeft() + shift, item.cellPicture);
+            if (item.cellPicture && item.copiesCell)
+                copyPicture(bits, stride, lines, item.cellBits, item.cellBytesPerLine, item.cell);
+            else if (item.cellPicture)
+                (*painter).drawImage(item.cell.topLeft() + shift, *item.cellPicture);
             else
                 CanvasDrawing::drawTextAt(*painter, item.cell.topLeft() + shift, item.advance, item.text, Qt::black,
                                           Qt::white);

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "editor/PlanGlyph.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 // One object of the plan as a redraw paints it, with everything looked up
 // beforehand: its icon stretched into `box`, its label, its selection frame.
+// The pictures are the renderer's own, which stay in place while it paints.
 struct PlanDrawItem {
-    QRect box;             // the object's rectangle: icon and selection frame
-    QImage glyph;          // the icon with its transparent colour left out; null: none
-    bool glyphOpaqueOrClear = false;  // premultiplied, every pixel fully opaque or fully clear
+    QRect box;                          // the object's rectangle: icon and selection frame
+    const PlanGlyph* glyph = nullptr;   // the icon as drawn; null: none
+    bool copiesGlyph = false;           // the icon's opaque runs copied straight onto the canvas
     bool hasLabel = false;
-    QRect cell;            // the label's white text cell
-    QImage cellPicture;    // the cell as drawn; null: the text is drawn in place
-    QString text;          // the label text, kept where it is drawn in place
-    int advance = 0;       // width of the text cell
+    QRect cell;                         // the label's white text cell
+    const QImage* cellPicture = nullptr;  // the cell as drawn; null: the text is drawn in place
+    bool copiesCell = false;            // the cell picture copied straight onto the canvas, from:
+    const uchar* cellBits = nullptr;
+    qsizetype cellBytesPerLine = 0;
+    QString text;                       // the label text, kept where it is drawn in place
+    int advance = 0;                    // width of the text cell
     bool selected = false;
-    QRect reach;           // every pixel the object may paint
+    QRect reach;                        // every pixel the object may paint
 };

@@ -18,7 +18,7 @@ int PlanLabelPictures::advance(const QString& text) const
 
 void PlanLabelPictures::limitTo(qsizetype limit)
 {
-    if (labels_.size() > limit)
+    if (qsizetype(labels_.size()) > limit)
         labels_.clear();
 }
 
@@ -30,10 +30,10 @@ const PlanLabelPictures::Label& PlanLabelPictures::label(const QString& text, co
         dotsPerMeterX_ = canvas.dotsPerMeterX();
         dotsPerMeterY_ = canvas.dotsPerMeterY();
     }
-    auto found = labels_.constFind(text);
-    if (found != labels_.constEnd())
-        return *found;
-    return *labels_.insert(text, make(text));
+    const auto found = labels_.find(text);
+    if (found != labels_.end())
+        return found->second;
+    return labels_.emplace(text, make(text)).first->second;
 }
 
 QRect PlanLabelPictures::inkOf(QImage& probe, const QString& text, QPoint origin, QRgb ground) const
@@ -93,8 +93,13 @@ PlanLabelPictures::Label PlanLabelPictures::make(const QString& text) const
     label.cell = QImage(cell.size(), QImage::Format_RGB32);
     label.cell.setDotsPerMeterX(dotsPerMeterX_);
     label.cell.setDotsPerMeterY(dotsPerMeterY_);
-    QPainter painter(&label.cell);
-    painter.setFont(font_);
-    CanvasDrawing::drawTextAt(painter, QPoint(0, 0), label.advance, text, Qt::black, Qt::white);
+    {
+        QPainter painter(&label.cell);
+        painter.setFont(font_);
+        CanvasDrawing::drawTextAt(painter, QPoint(0, 0), label.advance, text, Qt::black, Qt::white);
+    }
+    label.copied = label.cell.format() == QImage::Format_RGB32 && label.cell.devicePixelRatio() == 1.0;
+    label.cellBits = label.cell.constBits();
+    label.cellBytesPerLine = label.cell.bytesPerLine();
     return label;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
+
+#include <unordered_map>
 
 // The plan labels, each laid out and drawn once per text instead of on every
 // redraw: a label is a white text cell with its text in black. Where the text's
@@ -17,6 +18,9 @@ public:
         int advance = 0;     // width of the text cell
         int height = 0;      // height of the text cell
         QImage cell;         // the cell as drawn; null when the text is drawn in place
+        bool copied = false;   // the cell is opaque, one pixel per canvas pixel: copied as it is
+        const uchar* cellBits = nullptr;  // the cell's pixels and line length, for the copy
+        qsizetype cellBytesPerLine = 0;
         QRect ink;           // the pixels the text may touch, from the cell's top-left
         bool inkKnown = true;  // false when the ink reaches too far to be measured
     };
@@ -24,6 +28,8 @@ public:
     explicit PlanLabelPictures(const QFont& font);
 
     // The label of `text` for a canvas of that resolution (the pictures follow it).
+    // It stays in place while other labels are added, until limitTo or a
+    // canvas of another resolution forgets it.
     const Label& label(const QString& text, const QImage& canvas);
     // Forgets all labels once more than `limit` texts are kept (renamed labels leave stale ones).
     void limitTo(qsizetype limit);
@@ -39,5 +45,5 @@ private:
     QFont font_;
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;
-    QHash<QString, Label> labels_;
+    std::unordered_map<QString, Label> labels_;
 };

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -217,19 +216,23 @@ std::vector<QRect> PlanRenderer::withoutLabelCells(const std::vector<QRect>& res
     // whatever the cell's area held before is painted over, so giving it its
     // background back first is wasted, and on a repaint where the labels stay
     // put that is every label's area read from the background again.
-    const auto order = [](const QRect& a, const QRect& b) {
-        return std::tuple(a.top(), a.left(), a.bottom(), a.right()) < std::tuple(b.top(), b.left(), b.bottom(), b.right());
+    // Rectangles are compared as two numbers each, sorted once.
+    using Key = std::pair<quint64, quint64>;
+    const auto key = [](const QRect& area) {
+        const auto bits = [](int value) { return quint64(quint32(value) ^ 0x80000000u); };
+        return Key{bits(area.top()) << 32 | bits(area.left()), bits(area.bottom()) << 32 | bits(area.right())};
     };
-    std::vector<QRect> cells;
+    std::vector<Key> cells;
+    cells.reserve(items.size());
     const QRect canvas = editor_.canvas.rect();
     for (const PlanDrawItem& item : items)
-        if (item.hasLabel && !item.cellPicture.isNull())
-            cells.push_back(item.cell & canvas);
-    std::sort(cells.begin(), cells.end(), order);
+        if (item.hasLabel && item.cellPicture)
+            cells.push_back(key(item.cell & canvas));
+    std::sort(cells.begin(), cells.end());
     std::vector<QRect> uncovered;
     uncovered.reserve(restore.size());
     for (const QRect& area : restore)
-        if (!std::binary_search(cells.begin(), cells.end(), area, order))
+        if (!std::binary_search(cells.begin(), cells.end(), key(area)))
             uncovered.push_back(area);
     return uncovered;
 }
@@ -251,12 +254,19 @@ bool PlanRenderer::canRepaintInBands() const
 std::vector<PlanDrawItem> PlanRenderer::drawItems(std::vector<QRect>& painted, bool& bounded)
 {
     std::vector<PlanDrawItem> items;
+    items.reserve(state_.objects.size());
+    painted.reserve(painted.size() + 2 * state_.objects.size());
     const QRect canvas = editor_.canvas.rect();
     const auto paints = [&](const QRect& area) {
         const QRect clipped = area & canvas;
         if (!clipped.isEmpty())
             painted.push_back(clipped);
     };
+    // The items point at cached pictures: the cache is emptied now if need be,
+    // never while they are being listed.
+    const qsizetype limit = cacheLimit();
+    if (qsizetype(glyphCache_.size() + state_.objects.size()) > limit)
+        glyphCache_.clear();
     for (std::size_t i = 0; i < state_.objects.size(); ++i) {
         const Objeto& object = *state_.objects[i];
         if (object.planIndex != editor_.currentPlan)
@@ -266,16 +276,18 @@ std::vector<PlanDrawItem> PlanRenderer::drawItems(std::vector<QRect>& painted, b
         item.reach = item.box.adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen);
         const QImage& glyph = object.glyph();
         if (!glyph.isNull() && !item.box.isEmpty()) {
-            const TransparentGlyph& transparent = cachedTransparentGlyph(glyph, cacheLimit());
-            item.glyph = transparent.picture;
-            item.glyphOpaqueOrClear = transparent.opaqueOrClear;
+            item.glyph = &cachedGlyph(glyph, limit);
+            item.copiesGlyph = item.glyph->copiesInto(item.box);
             paints(item.box);
         }
         if (!object.objectLabel.isEmpty()) {
             const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
             item.hasLabel = true;
             item.cell = labelRect(object, label);
-            item.cellPicture = label.cell;
+            item.cellPicture = label.cell.isNull() ? nullptr : &label.cell;
+            item.copiesCell = label.copied;
+            item.cellBits = label.cellBits;
+            item.cellBytesPerLine = label.cellBytesPerLine;
             item.advance = label.advance;
             paints(item.cell);
             if (label.cell.isNull()) {
@@ -500,7 +512,7 @@ void PlanRenderer::drawObject(QPainter& painter, const Objeto& object, bool sele
     const QRect box(object.Left, object.Top, object.Width, object.Height);
     const QImage& glyph = object.glyph();
     if (!glyph.isNull() && !box.isEmpty())
-        painter.drawImage(box, cachedTransparentGlyph(glyph, cacheLimit()).picture);
+        painter.drawImage(box, cachedGlyph(glyph, cacheLimit()).picture);
     // Each label and frame right after its icon, so later objects cover them.
     if (!object.objectLabel.isEmpty()) {
         const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
@@ -533,32 +545,16 @@ void PlanRenderer::redrawLumiqKeys()
     }
 }
 
-const PlanRenderer::TransparentGlyph& PlanRenderer::cachedTransparentGlyph(const QImage& glyph, qsizetype limit)
+const PlanGlyph& PlanRenderer::cachedGlyph(const QImage& glyph, qsizetype limit)
 {
     const qint64 key = glyph.cacheKey();
-    auto found = glyphCache_.constFind(key);
-    if (found != glyphCache_.constEnd())
-        return *found;
+    const auto found = glyphCache_.find(key);
+    if (found != glyphCache_.end())
+        return found->second;
     // Entries of glyphs that no longer exist are never hit again; start afresh now and then.
-    if (glyphCache_.size() >= limit)
+    if (qsizetype(glyphCache_.size()) >= limit)
         glyphCache_.clear();
-    QImage picture = TransparentColour::leftOut(glyph);
-    // A glyph whose pixels are either opaque or left out blends the same from
-    // the premultiplied format, which the canvas blends straight, unconverted.
-    bool opaqueOrClear = true;
-    for (int y = 0; y < picture.height() && opaqueOrClear; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha != 0 && alpha != 255) {
-                opaqueOrClear = false;
-                break;
-            }
-        }
-    }
-    if (opaqueOrClear)
-        picture = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return *glyphCache_.insert(key, TransparentGlyph{std::move(picture), opaqueOrClear});
+    return glyphCache_.emplace(key, PlanGlyph::of(glyph)).first->second;
 }
 
 bool PlanRenderer::loadIconStrip()

@@ -4,6 +4,7 @@
 #include "editor/LumiqPagePainter.h"
 #include "editor/PlanBandPainter.h"
 #include "editor/PlanDrawItem.h"
+#include "editor/PlanGlyph.h"
 #include "editor/PlanLabelPictures.h"
 #include "editor/PictureStamp.h"
 #include "editor/ShowPlanResult.h"
@@ -14,6 +15,7 @@
 #include <QRect>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct EditorState;
@@ -104,12 +106,8 @@ private:
     void redrawLumiqKeys();
     // The picture of the file `stamp` names: the one offered for it, or decoded now.
     QImage decodedPicture(const PictureStamp& stamp, const QString& path);
-    // The glyph with its transparent colour left out, kept by the glyph's cacheKey.
-    struct TransparentGlyph {
-        QImage picture;
-        bool opaqueOrClear = false;  // premultiplied, every pixel fully opaque or fully clear
-    };
-    const TransparentGlyph& cachedTransparentGlyph(const QImage& glyph, qsizetype limit);
+    // The glyph as the plan draws it, kept by the glyph's cacheKey.
+    const PlanGlyph& cachedGlyph(const QImage& glyph, qsizetype limit);
     qsizetype cacheLimit() const;
 
     // The canvas is its ground plus what was painted in the listed areas, as long
@@ -121,7 +119,8 @@ private:
     ProjectState& state_;
     EditorState& editor_;
     LumiqPagePainter lumiq_;
-    QHash<qint64, TransparentGlyph> glyphCache_;  // by the source glyph's cacheKey
+    // By the source glyph's cacheKey; its entries stay in place as others are added.
+    std::unordered_map<qint64, PlanGlyph> glyphCache_;
     QFont labelFont_;
     PlanLabelPictures labels_;
     bool tracking_ = false;

@@ -80,6 +80,28 @@ QImage solidGlyph(int seed)
     return glyph;
 }
 
+// Icons whose pixels are each fully opaque or fully clear, with several opaque
+// runs on a line: stripes with holes on the stock magenta ground, and a
+// palette picture whose first colour is clear.
+QImage stripedGlyph(int seed)
+{
+    QImage glyph = testGlyph();
+    for (int y = 2; y < 38; ++y)
+        for (int x = (y + seed) % 3; x < 40; x += 5)
+            glyph.setPixel(x, y, qRgb((x * 6 + seed) % 256, 30, (y * 6) % 256));
+    return glyph;
+}
+
+QImage paletteGlyph()
+{
+    QImage glyph(36, 30, QImage::Format_Indexed8);
+    glyph.setColorTable({qRgba(0, 0, 0, 0), qRgb(220, 40, 10), qRgb(10, 140, 60)});
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            glyph.setPixel(x, y, uint((x / 4 + y / 3) % 3));
+    return glyph;
+}
+
 // Labels of every kind a plan carries: short and long, accents above the cell,
 // descenders, letters whose ink leans out of their advance, combining marks,
 // right-to-left text, letters of other scripts drawn from fallback fonts.
@@ -174,6 +196,20 @@ TEST_F(PlanRendererPixelTest, RepaintsEqualThePlainDrawingSteps)
             object->Top = 329 - k;
             object->objectLabel = QStringLiteral("\u00c5\u0301\u0301\u0301 \u00e7\u0323\u0323\u0323\u0323 j");
             object->setGlyph(solidGlyph(k));
+            state.objects.push_back(std::move(object));
+        }
+        // Icons copied run by run: across the lines where the picture is cut,
+        // hanging over the left and right edges.
+        const QPoint runPlaces[] = {{-17, 40}, {c.size.width() - 23, 100}, {200, 120}, {230, 315}, {-5, -11}};
+        for (std::size_t k = 0; k < std::size(runPlaces); ++k) {
+            auto object = std::make_unique<Objeto>();
+            object->Left = runPlaces[k].x();
+            object->Top = runPlaces[k].y();
+            object->objectLabel = kLabels[k];
+            const QImage glyph = k % 2 == 0 ? stripedGlyph(int(k)) : paletteGlyph();
+            object->Width = glyph.width();
+            object->Height = glyph.height();
+            object->setGlyph(glyph);
             state.objects.push_back(std::move(object));
         }
 
