@@ -13,6 +13,8 @@
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/MainLook.h"
 #include "ui/editor/LocationWindow.h"
+
+#include <map>
 #include "ui/editor/LocationWindowNames.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
@@ -26,6 +28,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <map>
 #include <QTest>
 #include <QToolButton>
 
@@ -125,6 +129,50 @@ TEST_F(PropertyPanelLayout, EveryKindFitsInBothLanguages)
                     EXPECT_TRUE(textFits(*combo)) << "\"" << combo->currentText().toStdString() << "\" is cut";
                 }
             }
+        }
+    }
+}
+
+// The column is measured once, when the window is shown, for every control
+// any kind shows: selecting objects of each kind in turn neither widens it nor
+// leaves behind a control of another kind, and the panel with no object looks
+// as before the measure.
+TEST_F(PropertyPanelLayout, TheColumnIsMeasuredOnceForEveryKind)
+{
+    chooseKind("plan");
+    main->resize(1280, 800);
+    PropertyPanel* panel = main->propertyPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto shownControls = [panel] {
+        QStringList shown;
+        for (QWidget* widget : panel->findChildren<QWidget*>())
+            if (widget->isVisibleTo(panel) && !widget->objectName().isEmpty())
+                shown << widget->objectName();
+        return shown;
+    };
+    const QStringList beforeShowing = shownControls();
+    main->show();
+    QApplication::processEvents();
+    EXPECT_EQ(shownControls(), beforeShowing);
+    auto* column = control<QWidget>(MainWindowNames::kPropertyColumn);
+    const int measured = column->minimumWidth();
+    const int kinds[] = {KindOnOff,   KindDimmer, KindTermostato, KindSonido,     KindPersiana,
+                         KindConfigurador, KindPulsador, KindCamara, KindColorPicker, KindGrafica};
+    std::map<int, QStringList> shownForKind;
+    for (const int pass : {0, 1}) {
+        for (const int kind : kinds) {
+            SCOPED_TRACE("pass " + std::to_string(pass) + ", kind " + std::to_string(kind));
+            state().objects.clear();
+            state().objects.push_back(createObjectOfKind(kind));
+            state().selectedObject = 0;
+            ASSERT_TRUE(main->showSelectedObjectProperties());
+            QApplication::processEvents();
+            EXPECT_EQ(column->minimumWidth(), measured) << "the column widened";
+            // The same controls whatever kind was shown before.
+            if (pass == 0)
+                shownForKind[kind] = shownControls();
+            else
+                EXPECT_EQ(shownControls(), shownForKind[kind]);
         }
     }
 }

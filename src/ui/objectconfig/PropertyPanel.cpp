@@ -492,25 +492,38 @@ bool PropertyPanel::commitPendingEdits()
 
 int PropertyPanel::widestWidth()
 {
-    std::vector<QWidget*> shown;
-    const auto show = [&shown](QWidget* widget) {
-        if (widget && widget->isHidden()) {
-            widget->setVisible(true);
-            shown.push_back(widget);
-        }
+    // Every control the kinds show and hide, with the address fields that
+    // hold them, keeps its place in its layout while hidden, just for this
+    // measure: the layouts then measure as with all of them shown, without
+    // showing and hiding each (which cost more than making the panel).
+    std::vector<QWidget*> kept;
+    const auto keep = [&kept](QWidget* widget) {
+        if (!widget || !widget->isHidden() || widget->sizePolicy().retainSizeWhenHidden())
+            return;
+        // Measured as shown: with the style's looks.
+        widget->ensurePolished();
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+        kept.push_back(widget);
     };
-    // Every control the kinds show and hide, with the address fields that hold them.
     for (const auto& [name, control] : controls_)
-        show(control);
+        keep(control);
     for (const auto& [field, addressField] : addressFields_)
-        show(addressField);
-    show(sceneTimeCaption_);
+        keep(addressField);
+    keep(sceneTimeCaption_);
     // The layouts measure again with all of them.
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
     const int width = sizeHint().width();
-    for (QWidget* widget : shown)
+    for (QWidget* widget : kept) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(false);
+        widget->setSizePolicy(policy);
+        // Hidden on purpose from here on, as the kinds hide them: one whose
+        // holder is shown later stays hidden until a kind shows it.
         widget->setVisible(false);
+    }
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
     return width;

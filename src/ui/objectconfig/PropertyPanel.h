@@ -62,7 +62,7 @@ public:
     bool hasPendingEdits() const;
     // The width the panel asks with all its controls shown at once: as wide as
     // it can ask for any kind in the current language. The controls are
-    // shown as they were afterwards.
+    // measured without being shown, and the hidden ones stay hidden.
     int widestWidth();
 
     // Opens the list window for extra status list `listNumber` of the selected
