@@ -18,8 +18,10 @@ int PlanLabelPictures::advance(const QString& text) const
 
 void PlanLabelPictures::limitTo(qsizetype limit)
 {
-    if (qsizetype(labels_.size()) > limit)
+    if (qsizetype(labels_.size()) > limit) {
         labels_.clear();
+        ++generation_;
+    }
 }
 
 const PlanLabelPictures::Label& PlanLabelPictures::label(const QString& text, const QImage& canvas)
@@ -27,6 +29,7 @@ const PlanLabelPictures::Label& PlanLabelPictures::label(const QString& text, co
     // Glyphs are drawn for the resolution of the picture they land on.
     if (canvas.dotsPerMeterX() != dotsPerMeterX_ || canvas.dotsPerMeterY() != dotsPerMeterY_) {
         labels_.clear();
+        ++generation_;
         dotsPerMeterX_ = canvas.dotsPerMeterX();
         dotsPerMeterY_ = canvas.dotsPerMeterY();
     }
@@ -34,6 +37,20 @@ const PlanLabelPictures::Label& PlanLabelPictures::label(const QString& text, co
     if (found != labels_.end())
         return found->second;
     return labels_.emplace(text, make(text)).first->second;
+}
+
+const PlanLabelPictures::Label& PlanLabelPictures::label(const QString& text, const QImage& canvas,
+                                                         Remembered& remembered)
+{
+    // The remembered text shares the caller's until either changes, so the
+    // texts are compared without being read; a plan's labels are then found
+    // without hashing each of them on every repaint.
+    if (remembered.label && remembered.generation == generation_ && canvas.dotsPerMeterX() == dotsPerMeterX_
+        && canvas.dotsPerMeterY() == dotsPerMeterY_ && remembered.text == text)
+        return *remembered.label;
+    const Label& found = label(text, canvas);
+    remembered = {text, &found, generation_};
+    return found;
 }
 
 QRect PlanLabelPictures::inkOf(QImage& probe, const QString& text, QPoint origin, QRgb ground) const

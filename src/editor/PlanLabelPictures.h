@@ -25,12 +25,22 @@ public:
         bool inkKnown = true;  // false when the ink reaches too far to be measured
     };
 
+    // What one caller (a plan object) was last given: asked again for the same
+    // text, it gets the label back without the text being looked up.
+    struct Remembered {
+        QString text;  // shares the caller's text, so a change of it makes a new one
+        const Label* label = nullptr;
+        quint64 generation = 0;
+    };
+
     explicit PlanLabelPictures(const QFont& font);
 
     // The label of `text` for a canvas of that resolution (the pictures follow it).
     // It stays in place while other labels are added, until limitTo or a
     // canvas of another resolution forgets it.
     const Label& label(const QString& text, const QImage& canvas);
+    // The same, through what `remembered` holds from the last call with it.
+    const Label& label(const QString& text, const QImage& canvas, Remembered& remembered);
     // Forgets all labels once more than `limit` texts are kept (renamed labels leave stale ones).
     void limitTo(qsizetype limit);
 
@@ -46,4 +56,5 @@ private:
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;
     std::unordered_map<QString, Label> labels_;
+    quint64 generation_ = 1;  // counts the times labels_ was emptied
 };

@@ -267,6 +267,7 @@ std::vector<PlanDrawItem> PlanRenderer::drawItems(std::vector<QRect>& painted, b
     const qsizetype limit = cacheLimit();
     if (qsizetype(glyphCache_.size() + state_.objects.size()) > limit)
         glyphCache_.clear();
+    objectLabels_.resize(state_.objects.size());
     for (std::size_t i = 0; i < state_.objects.size(); ++i) {
         const Objeto& object = *state_.objects[i];
         if (object.planIndex != editor_.currentPlan)
@@ -281,7 +282,7 @@ std::vector<PlanDrawItem> PlanRenderer::drawItems(std::vector<QRect>& painted, b
             paints(item.box);
         }
         if (!object.objectLabel.isEmpty()) {
-            const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
+            const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas, objectLabels_[i]);
             item.hasLabel = true;
             item.cell = labelRect(object, label);
             item.cellPicture = label.cell.isNull() ? nullptr : &label.cell;

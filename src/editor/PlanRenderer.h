@@ -123,6 +123,7 @@ private:
     std::unordered_map<qint64, PlanGlyph> glyphCache_;
     QFont labelFont_;
     PlanLabelPictures labels_;
+    std::vector<PlanLabelPictures::Remembered> objectLabels_;  // by object index, what a redraw last found
     bool tracking_ = false;
     Ground ground_ = Ground::Clean;
     int groundGridSize_ = 0;
