@@ -361,7 +361,9 @@ QRect PlanRenderer::objectFootprint(int index)
     QRect area = QRect(object.Left, object.Top, object.Width, object.Height)
                      .adjusted(-kSelectionPen, -kSelectionPen, kSelectionPen, kSelectionPen);
     if (!object.objectLabel.isEmpty()) {
-        const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas);
+        objectLabels_.resize(state_.objects.size());
+        const PlanLabelPictures::Label& label =
+            labels_.label(object.objectLabel, editor_.canvas, objectLabels_[std::size_t(index)]);
         if (!label.inkKnown)
             return editor_.canvas.rect();
         const QRect cell = labelRect(object, label);
