@@ -18,8 +18,9 @@ int PlanLabelPictures::advance(const QString& text) const
 
 void PlanLabelPictures::limitTo(qsizetype limit)
 {
-    if (qsizetype(labels_.size()) > limit) {
+    if (labels_.size() > limit) {
         labels_.clear();
+        made_.clear();
         ++generation_;
     }
 }
@@ -29,14 +30,17 @@ const PlanLabelPictures::Label& PlanLabelPictures::label(const QString& text, co
     // Glyphs are drawn for the resolution of the picture they land on.
     if (canvas.dotsPerMeterX() != dotsPerMeterX_ || canvas.dotsPerMeterY() != dotsPerMeterY_) {
         labels_.clear();
+        made_.clear();
         ++generation_;
         dotsPerMeterX_ = canvas.dotsPerMeterX();
         dotsPerMeterY_ = canvas.dotsPerMeterY();
     }
-    const auto found = labels_.find(text);
-    if (found != labels_.end())
-        return found->second;
-    return labels_.emplace(text, make(text)).first->second;
+    const auto found = labels_.constFind(text);
+    if (found != labels_.constEnd())
+        return **found;
+    const Label& label = made_.emplace_back(make(text));
+    labels_.insert(text, &label);
+    return label;
 }
 
 const PlanLabelPictures::Label& PlanLabelPictures::label(const QString& text, const QImage& canvas,

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
-#include <unordered_map>
+#include <deque>
 
 // The plan labels, each laid out and drawn once per text instead of on every
 // redraw: a label is a white text cell with its text in black. Where the text's
@@ -55,6 +56,9 @@ private:
     QFont font_;
     int dotsPerMeterX_ = 0;
     int dotsPerMeterY_ = 0;
-    std::unordered_map<QString, Label> labels_;
+    // The labels in the order they were made, which stay in place as others
+    // are added; a plan's repaint reads them about in that order.
+    std::deque<Label> made_;
+    QHash<QString, const Label*> labels_;  // into made_
     quint64 generation_ = 1;  // counts the times labels_ was emptied
 };
