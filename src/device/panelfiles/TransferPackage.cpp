@@ -7,7 +7,6 @@
 #include "device/panelfiles/DiskFlusher.h"
 #include "device/panelfiles/ImportedIconStrip.h"
 #include "device/panelfiles/PanelFileWriter.h"
-#include "device/panelfiles/PanelTextFile.h"
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "device/panelfiles/PictureConversion.h"
 #include "device/panelfiles/PlanPositions.h"
