@@ -1,6 +1,7 @@
 #include "device/panelfiles/ScriptFiles.h"
 
 #include "i18n/Translation.h"
+#include "scripts/CompiledScriptFile.h"
 #include "scripts/ScriptCompiler.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include "core/MyScript.h"
 #include "scripts/CompileLog.h"
-#include "scripts/CompiledScriptFile.h"
 #include "scripts/InstructionImage.h"
 
 #include <QByteArray>
@@ -32,7 +31,6 @@ public:
     static constexpr int kFirstStartupNumber = 90;
     static constexpr int kStartupNumbers = 10;
     static constexpr int kOrdinaryNumbers = 90;
-    static constexpr int kFileSize = CompiledScriptFile::kSize;  // 4098
 
     // Compiles every script for a dump to the panel and writes one
     // "script_NN.data" file into `outputFolder` (which must exist) per script
