@@ -247,6 +247,10 @@ QImage decode(Stream& stream, QString* errorMessage)
     return image;
 }
 
+// The bytes that recognise a plain bitmap (see plainBitmap): the file header
+// and the smallest info header.
+constexpr int kPlainBitmapHead = 14 + 40;
+
 // The header fields of an uncompressed 24-bit BMP stored bottom-up, the form
 // most programs save plan pictures in.
 struct PlainBitmap {
@@ -269,8 +273,7 @@ quint32 littleEndian(const uchar* bytes, int count)
 // and every row present in the file.
 std::optional<PlainBitmap> plainBitmap(const QByteArray& head, qint64 fileSize)
 {
-    constexpr int kHeaders = 14 + 40;
-    if (head.size() < kHeaders || !head.startsWith("BM"))
+    if (head.size() < kPlainBitmapHead || !head.startsWith("BM"))
         return std::nullopt;
     const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
     const quint32 infoSize = littleEndian(bytes + 14, 4);
@@ -356,7 +359,6 @@ QImage PictureLoader::load(const QString& path, QString* errorMessage)
     // Paths come from project files: a device or a pipe would block or never
     // end, and an absurd size would exhaust memory before the decoder says no.
     constexpr qint64 kMaxPictureBytes = qint64(512) << 20;
-    constexpr qint64 kPlainBitmapHead = 14 + 40;
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         setError(errorMessage, translate(QStringLiteral("\"%1\" no es un archivo de imagen.")).arg(path));
