@@ -91,8 +91,7 @@ PipelineResult CompilerPipeline::run(std::string source, const TextSink& log, co
         result.errors = std::move(analysis.errors);
         return result;
     }
-    if (parsed)
-        parsed(*tree);
+    parsed(*tree);
     analysis.checkSemantics(*tree);
     if (!analysis.ok) {
         result.outcome = CompileOutcome::SemanticError;
