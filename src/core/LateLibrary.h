@@ -35,3 +35,24 @@ private:
     std::once_flag opening_;
     void* handle_ = nullptr;
 };
+
+// Defines the library function `name`, as its own header declares it, to pass
+// each call on to the same function of `library()` (a LateLibrary&), looked
+// up on the first call; `fallback` is what the call gives back when the
+// library or the function is missing.
+#define QIVO_LATE_CALL(library, Return, name, fallback, parameters, arguments)                         \
+    Return name parameters                                                                              \
+    {                                                                                                   \
+        static const auto real = library().function<decltype(name)>(#name);                             \
+        return real ? real arguments : fallback;                                                        \
+    }
+
+// The same for a function without a value: nothing happens when the library
+// or the function is missing.
+#define QIVO_LATE_CALL_VOID(library, name, parameters, arguments)                                      \
+    void name parameters                                                                                \
+    {                                                                                                   \
+        static const auto real = library().function<decltype(name)>(#name);                             \
+        if (real)                                                                                       \
+            real arguments;                                                                             \
+    }

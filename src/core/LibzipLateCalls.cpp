@@ -21,22 +21,10 @@ const char* const kMissing = "libzip.so.4 missing";
 
 }  // namespace
 
-// A function that gives back a value: `fallback` when the library is missing.
-#define QIVO_LATE_ZIP(Return, name, fallback, parameters, arguments)                  \
-    Return name parameters                                                             \
-    {                                                                                  \
-        static const auto real = libzip().function<decltype(name)>(#name);             \
-        return real ? real arguments : fallback;                                       \
-    }
-
-// A function without a value: nothing happens when the library is missing.
-#define QIVO_LATE_ZIP_VOID(name, parameters, arguments)                                \
-    void name parameters                                                               \
-    {                                                                                  \
-        static const auto real = libzip().function<decltype(name)>(#name);             \
-        if (real)                                                                      \
-            real arguments;                                                            \
-    }
+// Each function passed on to libzip (see QIVO_LATE_CALL); `fallback` is what
+// a function with a value gives back when the library is missing.
+#define QIVO_LATE_ZIP(...) QIVO_LATE_CALL(libzip, __VA_ARGS__)
+#define QIVO_LATE_ZIP_VOID(...) QIVO_LATE_CALL_VOID(libzip, __VA_ARGS__)
 
 QIVO_LATE_ZIP(zip_t*, zip_open, (errorCode ? (*errorCode = ZIP_ER_INTERNAL, nullptr) : nullptr),
               (const char* path, int flags, int* errorCode), (path, flags, errorCode))

@@ -19,54 +19,20 @@ LateLibrary& libcrypto()
 
 }  // namespace
 
-EVP_PKEY* EVP_PKEY_new_raw_public_key(int type, ENGINE* engine, const unsigned char* key, size_t length)
-{
-    static const auto real = libcrypto().function<decltype(EVP_PKEY_new_raw_public_key)>("EVP_PKEY_new_raw_public_key");
-    return real ? real(type, engine, key, length) : nullptr;
-}
-
-EVP_PKEY* d2i_PUBKEY(EVP_PKEY** key, const unsigned char** cursor, long length)
-{
-    static const auto real = libcrypto().function<decltype(d2i_PUBKEY)>("d2i_PUBKEY");
-    return real ? real(key, cursor, length) : nullptr;
-}
-
-int EVP_PKEY_get_id(const EVP_PKEY* key)
-{
-    static const auto real = libcrypto().function<decltype(EVP_PKEY_get_id)>("EVP_PKEY_get_id");
-    return real ? real(key) : EVP_PKEY_NONE;
-}
-
-void EVP_PKEY_free(EVP_PKEY* key)
-{
-    static const auto real = libcrypto().function<decltype(EVP_PKEY_free)>("EVP_PKEY_free");
-    if (real)
-        real(key);
-}
-
-EVP_MD_CTX* EVP_MD_CTX_new()
-{
-    static const auto real = libcrypto().function<decltype(EVP_MD_CTX_new)>("EVP_MD_CTX_new");
-    return real ? real() : nullptr;
-}
-
-void EVP_MD_CTX_free(EVP_MD_CTX* context)
-{
-    static const auto real = libcrypto().function<decltype(EVP_MD_CTX_free)>("EVP_MD_CTX_free");
-    if (real)
-        real(context);
-}
-
-int EVP_DigestVerifyInit(EVP_MD_CTX* context, EVP_PKEY_CTX** keyContext, const EVP_MD* digest, ENGINE* engine,
-                         EVP_PKEY* key)
-{
-    static const auto real = libcrypto().function<decltype(EVP_DigestVerifyInit)>("EVP_DigestVerifyInit");
-    return real ? real(context, keyContext, digest, engine, key) : 0;
-}
-
-int EVP_DigestVerify(EVP_MD_CTX* context, const unsigned char* signature, size_t signatureLength,
-                     const unsigned char* data, size_t dataLength)
-{
-    static const auto real = libcrypto().function<decltype(EVP_DigestVerify)>("EVP_DigestVerify");
-    return real ? real(context, signature, signatureLength, data, dataLength) : 0;
-}
+QIVO_LATE_CALL(libcrypto, EVP_PKEY*, EVP_PKEY_new_raw_public_key, nullptr,
+               (int type, ENGINE* engine, const unsigned char* key, size_t length),
+               (type, engine, key, length))
+QIVO_LATE_CALL(libcrypto, EVP_PKEY*, d2i_PUBKEY, nullptr,
+               (EVP_PKEY** key, const unsigned char** cursor, long length), (key, cursor, length))
+QIVO_LATE_CALL(libcrypto, int, EVP_PKEY_get_id, EVP_PKEY_NONE, (const EVP_PKEY* key), (key))
+QIVO_LATE_CALL_VOID(libcrypto, EVP_PKEY_free, (EVP_PKEY* key), (key))
+QIVO_LATE_CALL(libcrypto, EVP_MD_CTX*, EVP_MD_CTX_new, nullptr, (), ())
+QIVO_LATE_CALL_VOID(libcrypto, EVP_MD_CTX_free, (EVP_MD_CTX* context), (context))
+QIVO_LATE_CALL(libcrypto, int, EVP_DigestVerifyInit, 0,
+               (EVP_MD_CTX* context, EVP_PKEY_CTX** keyContext, const EVP_MD* digest, ENGINE* engine,
+                EVP_PKEY* key),
+               (context, keyContext, digest, engine, key))
+QIVO_LATE_CALL(libcrypto, int, EVP_DigestVerify, 0,
+               (EVP_MD_CTX* context, const unsigned char* signature, size_t signatureLength,
+                const unsigned char* data, size_t dataLength),
+               (context, signature, signatureLength, data, dataLength))
