@@ -48,7 +48,7 @@ Bands sortIntoBands(const PlanBandPainter::Job& job, int count)
         if (reach.isEmpty())
             continue;
         bands.pixels += qint64(reach.width()) * reach.height();
-        const bool text = item.hasLabel && !item.cellPicture;
+        const bool text = item.hasLabel && !item.cellBits;
         for (int b = reach.top() / PlanBandPainter::kBandLines; b <= std::min(last, reach.bottom() / PlanBandPainter::kBandLines); ++b) {
             bands.items[std::size_t(b)].push_back(int(i));
             if (text)
@@ -184,10 +184,8 @@ void paintBand(const PlanBandPainter::Job& job, const Bands& bands, int band, uc
                 (*painter).drawImage(item.box.translated(shift), item.glyph->picture);
         }
         if (item.hasLabel) {
-            if (item.cellPicture && item.copiesCell)
+            if (item.cellBits)
                 copyPicture(bits, stride, lines, item.cellBits, item.cellBytesPerLine, item.cell);
-            else if (item.cellPicture)
-                (*painter).drawImage(item.cell.topLeft() + shift, *item.cellPicture);
             else
                 CanvasDrawing::drawTextAt(*painter, item.cell.topLeft() + shift, item.advance, item.text, Qt::black,
                                           Qt::white);

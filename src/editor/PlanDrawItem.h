@@ -15,9 +15,7 @@ struct PlanDrawItem {
     bool copiesGlyph = false;           // the icon's opaque runs copied straight onto the canvas
     bool hasLabel = false;
     QRect cell;                         // the label's white text cell
-    const QImage* cellPicture = nullptr;  // the cell as drawn; null: the text is drawn in place
-    bool copiesCell = false;            // the cell picture copied straight onto the canvas, from:
-    const uchar* cellBits = nullptr;
+    const uchar* cellBits = nullptr;    // the cell's pixels as drawn; null: the text is drawn in place
     qsizetype cellBytesPerLine = 0;
     QString text;                       // the label text, kept where it is drawn in place
     int advance = 0;                    // width of the text cell

@@ -119,7 +119,6 @@ PlanLabelPictures::Label PlanLabelPictures::make(const QString& text) const
         painter.setFont(font_);
         CanvasDrawing::drawTextAt(painter, QPoint(0, 0), label.advance, text, Qt::black, Qt::white);
     }
-    label.copied = label.cell.format() == QImage::Format_RGB32 && label.cell.devicePixelRatio() == 1.0;
     label.cellBits = label.cell.constBits();
     label.cellBytesPerLine = label.cell.bytesPerLine();
     return label;

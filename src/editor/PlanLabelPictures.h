@@ -19,8 +19,9 @@ public:
         int advance = 0;     // width of the text cell
         int height = 0;      // height of the text cell
         QImage cell;         // the cell as drawn; null when the text is drawn in place
-        bool copied = false;   // the cell is opaque, one pixel per canvas pixel: copied as it is
-        const uchar* cellBits = nullptr;  // the cell's pixels and line length, for the copy
+        // The cell's pixels and line length, for the copy: the cell is opaque and
+        // made one pixel per canvas pixel, so it is copied onto the canvas as it is.
+        const uchar* cellBits = nullptr;
         qsizetype cellBytesPerLine = 0;
         QRect ink;           // the pixels the text may touch, from the cell's top-left
         bool inkKnown = true;  // false when the ink reaches too far to be measured

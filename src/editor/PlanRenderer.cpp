@@ -226,7 +226,7 @@ std::vector<QRect> PlanRenderer::withoutLabelCells(const std::vector<QRect>& res
     cells.reserve(items.size());
     const QRect canvas = editor_.canvas.rect();
     for (const PlanDrawItem& item : items)
-        if (item.hasLabel && item.cellPicture)
+        if (item.hasLabel && item.cellBits)
             cells.push_back(key(item.cell & canvas));
     std::sort(cells.begin(), cells.end());
     std::vector<QRect> uncovered;
@@ -285,8 +285,6 @@ std::vector<PlanDrawItem> PlanRenderer::drawItems(std::vector<QRect>& painted, b
             const PlanLabelPictures::Label& label = labels_.label(object.objectLabel, editor_.canvas, objectLabels_[i]);
             item.hasLabel = true;
             item.cell = labelRect(object, label);
-            item.cellPicture = label.cell.isNull() ? nullptr : &label.cell;
-            item.copiesCell = label.copied;
             item.cellBits = label.cellBits;
             item.cellBytesPerLine = label.cellBytesPerLine;
             item.advance = label.advance;
