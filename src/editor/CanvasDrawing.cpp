@@ -88,16 +88,11 @@ void CanvasDrawing::copyPixels(uchar* target, const uchar* source, qsizetype byt
     const qsizetype start = area.top() * bytesPerLine + area.left() * 4;
     uchar* to = target + start;
     const uchar* from = source + start;
-    // The lines are far apart in memory: the processor is told a few lines
-    // ahead which ones come next, as it cannot guess them in time.
-    constexpr int kLinesAhead = 4;
     const qsizetype ahead = kLinesAhead * bytesPerLine;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         if (y + kLinesAhead <= area.bottom()) {
-            __builtin_prefetch(from + ahead);
-            __builtin_prefetch(from + ahead + bytes - 1);
-            __builtin_prefetch(to + ahead, 1);
-            __builtin_prefetch(to + ahead + bytes - 1, 1);
+            prefetchLine(from + ahead, bytes, false);
+            prefetchLine(to + ahead, bytes, true);
         }
         std::memcpy(to, from, bytes);
         to += bytesPerLine;

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <cstddef>
+
 class QImage;
 class QPainter;
 
@@ -44,6 +46,22 @@ public:
     // lying inside them; safe to run on different areas at once.
     static void copyPixels(uchar* target, const uchar* source, qsizetype bytesPerLine, const QRect& area);
     static void drawGridPixels(uchar* bits, qsizetype bytesPerLine, int step, QRgb colour, const QRect& area);
+
+    // Lines of a canvas lie far apart in memory, and a copy touches a short
+    // stretch of many of them: the processor is told this many lines ahead
+    // which ones come next, as it cannot guess them in time.
+    static constexpr int kLinesAhead = 4;
+    // Tells the processor that the `bytes` from `line` on are read, or written, soon.
+    static void prefetchLine(const uchar* line, std::size_t bytes, bool write)
+    {
+        if (write) {
+            __builtin_prefetch(line, 1);
+            __builtin_prefetch(line + bytes - 1, 1);
+        } else {
+            __builtin_prefetch(line);
+            __builtin_prefetch(line + bytes - 1);
+        }
+    }
 
     // The canvas picture format every painter works on: opaque 32-bit.
     static QImage asCanvasFormat(const QImage& image);

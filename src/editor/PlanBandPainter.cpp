@@ -58,22 +58,6 @@ Bands sortIntoBands(const PlanBandPainter::Job& job, int count)
     return bands;
 }
 
-// Lines of the canvas are far apart in memory and each copy below touches a
-// short stretch of many of them: the processor is told this many lines ahead
-// which ones come next, as it cannot guess them in time.
-constexpr int kLinesAhead = 4;
-
-void prefetchLine(const uchar* line, std::size_t bytes, bool write)
-{
-    if (write) {
-        __builtin_prefetch(line, 1);
-        __builtin_prefetch(line + bytes - 1, 1);
-    } else {
-        __builtin_prefetch(line);
-        __builtin_prefetch(line + bytes - 1);
-    }
-}
-
 // An opaque 32-bit picture of the size of `place` copied onto the canvas there,
 // inside `lines` only, from its pixels `source`, `from` bytes a line. A painter
 // gives those pixels exactly; the copy spares its set-up for every small picture.
@@ -87,8 +71,8 @@ void copyPicture(uchar* bits, qsizetype stride, const QRect& lines, const uchar*
     source += (area.top() - place.top()) * from + (area.left() - place.left()) * 4;
     uchar* target = bits + area.top() * stride + area.left() * 4;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        if (y + kLinesAhead <= area.bottom())
-            prefetchLine(target + kLinesAhead * stride, bytes, true);
+        if (y + CanvasDrawing::kLinesAhead <= area.bottom())
+            CanvasDrawing::prefetchLine(target + CanvasDrawing::kLinesAhead * stride, bytes, true);
         std::memcpy(target, source, bytes);
         source += from;
         target += stride;
@@ -109,8 +93,9 @@ void copyOpaqueRuns(uchar* bits, qsizetype stride, const QRect& lines, const Pla
                                     [&](const PlanGlyph::Run& r) { return r.line < firstLine; });
     int prefetched = firstLine;
     for (; run != glyph.opaqueRuns.end() && run->line <= lastLine; ++run) {
-        for (; prefetched <= std::min(run->line + kLinesAhead, lastLine); ++prefetched)
-            prefetchLine(bits + (at.y() + prefetched) * stride + area.left() * 4, std::size_t(area.width()) * 4, true);
+        for (; prefetched <= std::min(run->line + CanvasDrawing::kLinesAhead, lastLine); ++prefetched)
+            CanvasDrawing::prefetchLine(bits + (at.y() + prefetched) * stride + area.left() * 4,
+                                        std::size_t(area.width()) * 4, true);
         const int left = std::max(at.x() + run->left, area.left());
         const int right = std::min(at.x() + run->left + run->length, area.right() + 1);
         if (left < right)
