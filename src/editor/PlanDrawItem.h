@@ -2,7 +2,6 @@
 
 #include "editor/PlanGlyph.h"
 
-#include <QImage>
 #include <QRect>
 #include <QString>
 

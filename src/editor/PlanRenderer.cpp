@@ -4,7 +4,6 @@
 #include "core/EditorState.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
-#include "core/TransparentColour.h"
 #include "editor/CanvasDrawing.h"
 #include "editor/ModelColor.h"
 #include "editor/PlanPaths.h"

@@ -10,7 +10,6 @@
 #include "editor/ShowPlanResult.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QRect>
 
