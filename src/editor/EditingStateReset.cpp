@@ -12,3 +12,9 @@ void forgetEditingState(ProjectState& state, EditorState& editor)
     editor.copySource = -1;
     editor.pasteCount = 0;
 }
+
+void removeEveryObject(ProjectState& state)
+{
+    while (!state.objects.empty())
+        state.objects.pop_back();
+}

@@ -56,9 +56,7 @@ void keepAcrossNew(ProjectState& from, ProjectState& to)
 
 void resetForNewProject(ProjectState& state, EditorState& editor)
 {
-    // Last to first, as custom panels free their elements with them.
-    while (!state.objects.empty())
-        state.objects.pop_back();
+    removeEveryObject(state);
     ProjectState empty;
     keepAcrossNew(state, empty);
     // A project made now is written in the current format, and is unmodified.

@@ -75,9 +75,7 @@ void ProjectKindSwitch::showFirstLumiqTheme()
 
 void ProjectKindSwitch::emptyProject()
 {
-    // Last to first, as custom panels free their elements with them.
-    while (!state_.objects.empty())
-        state_.objects.pop_back();
+    removeEveryObject(state_);
     state_.planImagePaths.assign(ProjectState::kPlanCount, QString());
     forgetEditingState(state_, editor_);
     editor_.statusBarSelected = false;
