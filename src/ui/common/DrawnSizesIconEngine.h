@@ -4,7 +4,6 @@
 #include <QIconEngine>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 // An icon drawn at a fixed set of square sizes, in a plain and a disabled look,

@@ -7,7 +7,6 @@
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
 #include "core/EditorState.h"
-#include "core/Theme.h"
 #include "core/ProjectState.h"
 #include "core/StartupAdvice.h"
 #include "editor/CopyPasteController.h"
@@ -57,7 +56,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 using namespace MainWindowNames;
 

@@ -34,11 +34,6 @@ QToolButton* makeChoice(const char* name, const QString& text, DeviceKindPicture
 
 }  // namespace
 
-void SelectPlansRoomsWindow::preparePictures()
-{
-    prepareKindPictures({{DeviceKindPicture::DoorPhone, kPictureSize}, {DeviceKindPicture::DoorPhoneRooms, kPictureSize}});
-}
-
 SelectPlansRoomsWindow::SelectPlansRoomsWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state)
 {

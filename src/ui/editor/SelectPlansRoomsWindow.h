@@ -17,9 +17,6 @@ class SelectPlansRoomsWindow : public QDialog {
 public:
     explicit SelectPlansRoomsWindow(ProjectState& state, QWidget* parent = nullptr);
 
-    // Begins drawing the window's pictures aside (KindPictures), before it is made.
-    static void preparePictures();
-
 public slots:
     void choosePlans();
     void chooseRooms();
