@@ -87,6 +87,12 @@ W* Windows::ensure(W*& slot, Make make)
 }
 
 template <class W>
+W* Windows::ensureOwned(W*& slot)
+{
+    return ensure(slot, [this] { return new W(state_, mainWindow_); });
+}
+
+template <class W>
 void Windows::welcome(W* window)
 {
     if constexpr (requires { mainWindow_->connectWindow(*window); })
@@ -106,47 +112,47 @@ TransferWindow* Windows::transferWindow()
 
 ScreenSaverWindow* Windows::screenSaverWindow()
 {
-    return ensure(screenSaverWindow_, [this] { return new ScreenSaverWindow(state_, mainWindow_); });
+    return ensureOwned(screenSaverWindow_);
 }
 
 IconChooserWindow* Windows::iconChooserWindow()
 {
-    return ensure(iconChooserWindow_, [this] { return new IconChooserWindow(state_, mainWindow_); });
+    return ensureOwned(iconChooserWindow_);
 }
 
 PanelDesignerWindow* Windows::panelDesignerWindow()
 {
-    return ensure(panelDesignerWindow_, [this] { return new PanelDesignerWindow(state_, mainWindow_); });
+    return ensureOwned(panelDesignerWindow_);
 }
 
 IconImportWindow* Windows::iconImportWindow()
 {
-    return ensure(iconImportWindow_, [this] { return new IconImportWindow(state_, mainWindow_); });
+    return ensureOwned(iconImportWindow_);
 }
 
 AlarmsWindow* Windows::alarmsWindow()
 {
-    return ensure(alarmsWindow_, [this] { return new AlarmsWindow(state_, mainWindow_); });
+    return ensureOwned(alarmsWindow_);
 }
 
 IntrusionWindow* Windows::intrusionWindow()
 {
-    return ensure(intrusionWindow_, [this] { return new IntrusionWindow(state_, mainWindow_); });
+    return ensureOwned(intrusionWindow_);
 }
 
 PresenceSimulationWindow* Windows::presenceSimulationWindow()
 {
-    return ensure(presenceSimulationWindow_, [this] { return new PresenceSimulationWindow(state_, mainWindow_); });
+    return ensureOwned(presenceSimulationWindow_);
 }
 
 IconRemovalWindow* Windows::iconRemovalWindow()
 {
-    return ensure(iconRemovalWindow_, [this] { return new IconRemovalWindow(state_, mainWindow_); });
+    return ensureOwned(iconRemovalWindow_);
 }
 
 IndividualAddressWindow* Windows::individualAddressWindow()
 {
-    return ensure(individualAddressWindow_, [this] { return new IndividualAddressWindow(state_, mainWindow_); });
+    return ensureOwned(individualAddressWindow_);
 }
 
 AboutWindow* Windows::aboutWindow()
@@ -156,17 +162,17 @@ AboutWindow* Windows::aboutWindow()
 
 DateTimeWindow* Windows::dateTimeWindow()
 {
-    return ensure(dateTimeWindow_, [this] { return new DateTimeWindow(state_, mainWindow_); });
+    return ensureOwned(dateTimeWindow_);
 }
 
 MacrosWindow* Windows::macrosWindow()
 {
-    return ensure(macrosWindow_, [this] { return new MacrosWindow(state_, mainWindow_); });
+    return ensureOwned(macrosWindow_);
 }
 
 FirmwareUpdateWindow* Windows::firmwareUpdateWindow()
 {
-    return ensure(firmwareUpdateWindow_, [this] { return new FirmwareUpdateWindow(state_, mainWindow_); });
+    return ensureOwned(firmwareUpdateWindow_);
 }
 
 ThermostatEditorWindow* Windows::thermostatEditorWindow()
@@ -176,12 +182,12 @@ ThermostatEditorWindow* Windows::thermostatEditorWindow()
 
 SwipeActionsWindow* Windows::swipeActionsWindow()
 {
-    return ensure(swipeActionsWindow_, [this] { return new SwipeActionsWindow(state_, mainWindow_); });
+    return ensureOwned(swipeActionsWindow_);
 }
 
 PaletteWindow* Windows::paletteWindow()
 {
-    return ensure(paletteWindow_, [this] { return new PaletteWindow(state_, mainWindow_); });
+    return ensureOwned(paletteWindow_);
 }
 
 ScriptsWindow* Windows::scriptsWindow()
@@ -191,27 +197,27 @@ ScriptsWindow* Windows::scriptsWindow()
 
 BusFilterWindow* Windows::busFilterWindow()
 {
-    return ensure(busFilterWindow_, [this] { return new BusFilterWindow(state_, mainWindow_); });
+    return ensureOwned(busFilterWindow_);
 }
 
 UpdateFinderWindow* Windows::updateFinderWindow()
 {
-    return ensure(updateFinderWindow_, [this] { return new UpdateFinderWindow(state_, mainWindow_); });
+    return ensureOwned(updateFinderWindow_);
 }
 
 SelectProjectWindow* Windows::selectProjectWindow()
 {
-    return ensure(selectProjectWindow_, [this] { return new SelectProjectWindow(state_, mainWindow_); });
+    return ensureOwned(selectProjectWindow_);
 }
 
 LogicGatesWindow* Windows::logicGatesWindow()
 {
-    return ensure(logicGatesWindow_, [this] { return new LogicGatesWindow(state_, mainWindow_); });
+    return ensureOwned(logicGatesWindow_);
 }
 
 TimingsWindow* Windows::timingsWindow()
 {
-    return ensure(timingsWindow_, [this] { return new TimingsWindow(state_, mainWindow_); });
+    return ensureOwned(timingsWindow_);
 }
 
 LocationWindow* Windows::locationWindow()
@@ -221,27 +227,27 @@ LocationWindow* Windows::locationWindow()
 
 AddressListWindow* Windows::addressListWindow()
 {
-    return ensure(addressListWindow_, [this] { return new AddressListWindow(state_, mainWindow_); });
+    return ensureOwned(addressListWindow_);
 }
 
 PollingWindow* Windows::pollingWindow()
 {
-    return ensure(pollingWindow_, [this] { return new PollingWindow(state_, mainWindow_); });
+    return ensureOwned(pollingWindow_);
 }
 
 RemoteDesktopWindow* Windows::remoteDesktopWindow()
 {
-    return ensure(remoteDesktopWindow_, [this] { return new RemoteDesktopWindow(state_, mainWindow_); });
+    return ensureOwned(remoteDesktopWindow_);
 }
 
 SelectPlansRoomsWindow* Windows::selectPlansRoomsWindow()
 {
-    return ensure(selectPlansRoomsWindow_, [this] { return new SelectPlansRoomsWindow(state_, mainWindow_); });
+    return ensureOwned(selectPlansRoomsWindow_);
 }
 
 CopyMoveRoomNodesWindow* Windows::copyMoveRoomNodesWindow()
 {
-    return ensure(copyMoveRoomNodesWindow_, [this] { return new CopyMoveRoomNodesWindow(state_, mainWindow_); });
+    return ensureOwned(copyMoveRoomNodesWindow_);
 }
 
 std::vector<QWidget*> Windows::fixedOrder() const

@@ -75,6 +75,9 @@ private:
     // welcomed first when the slot is empty.
     template <class W, class Make>
     W* ensure(W*& slot, Make make);
+    // The same for the windows made from the project and their owner alone.
+    template <class W>
+    W* ensureOwned(W*& slot);
     // Connects a new window to the main window and puts it into the current language.
     template <class W>
     void welcome(W* window);
