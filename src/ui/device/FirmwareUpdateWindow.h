@@ -21,7 +21,7 @@ struct ProjectState;
 // The firmware updater connects to a panel over FTP, finds out its kind and
 // uploads the firmware image of that kind with the update script,
 // "version_update" and "actualizado" from the application's "Update" folder.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 //
 // Two pages: detection and update. Connecting, detecting and
 // uploading run on a worker thread; the window stays responsive. A failure is

@@ -25,7 +25,7 @@ struct TouchStep;
 
 // Shows the device's screen as it sends it and turns presses, drags, releases
 // and the four swipe arrows into touch commands. One instance lives from
-// start-up to the end of the run; closing it neither disconnects nor stops the
+// its first opening to the end of the run; closing it neither disconnects nor stops the
 // frame reader.
 //
 // Nothing waits on the network: connecting reports its outcome later, the frame

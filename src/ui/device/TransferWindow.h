@@ -21,7 +21,7 @@ struct FtpUploadResult;
 struct ProjectState;
 
 // The transfer window shows a status line and a progress bar while it works.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 //
 // A transfer: "volcar" builds the package on this thread (the window stays
 // responsive), then the start timer starts the upload job on a worker thread of

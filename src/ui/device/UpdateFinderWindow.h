@@ -17,7 +17,7 @@ struct ProjectState;
 
 // The update finder shows what the update check found, asks whether to
 // update, runs the downloads and shows the final status. One instance lives
-// from start-up to the end of the run.
+// from its first opening to the end of the run.
 //
 // The check and the downloads run on worker threads; their notices come back
 // here and go through UpdateFinderModel, which keeps one check or download at

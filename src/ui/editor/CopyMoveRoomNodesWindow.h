@@ -15,7 +15,7 @@ struct ProjectState;
 
 // "Copy / Move Nodes": copies or moves the selected object to another room. It
 // reads as one sentence: <Copiar|Mover> [icon] <label> <a> [room] [confirm].
-// One instance lives from start-up to the end of the run; the opener refills it
+// One instance lives from its first opening to the end of the run; the opener refills it
 // before every showing, so nothing carries over.
 class CopyMoveRoomNodesWindow : public QDialog {
     Q_OBJECT

@@ -19,7 +19,7 @@ struct ProjectState;
 // The icon chooser: the six stock categories (one shown at a time, each opened
 // by its heading) and the icon the object has now. A click on an icon hands it
 // to the caller that the selection mode names and closes the chooser; closing
-// it otherwise changes nothing. One instance lives from start-up to the end of the run.
+// it otherwise changes nothing. One instance lives from its first opening to the end of the run.
 class IconChooserWindow : public QDialog {
     Q_OBJECT
 public:

@@ -14,7 +14,7 @@ struct ProjectState;
 
 // Imports a pair of icon pictures (off and on) into the project's imported
 // icons. A click on a box chooses its bitmap; "Importar" adds the pair and
-// empties the boxes for the next one. One instance lives from start-up to the
+// empties the boxes for the next one. One instance lives from its first opening to the
 // end of the run.
 class IconImportWindow : public QDialog {
     Q_OBJECT

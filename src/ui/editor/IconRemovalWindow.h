@@ -13,7 +13,7 @@ struct ProjectState;
 
 // Removes one pair of imported icon pictures: the pairs are listed by number,
 // the chosen pair's pictures are shown, "Borrar" removes it unless objects
-// still show it. One instance lives from start-up to the end of the run.
+// still show it. One instance lives from its first opening to the end of the run.
 class IconRemovalWindow : public QDialog {
     Q_OBJECT
 public:

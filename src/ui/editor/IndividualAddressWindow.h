@@ -11,7 +11,7 @@ struct ProjectState;
 // The panel's KNX individual address (area.line.device). The edit refuses
 // characters that cannot make an address while the user types; closing the
 // window stores a complete address and keeps the old one otherwise, saying so.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class IndividualAddressWindow : public QDialog {
     Q_OBJECT
 public:

@@ -16,7 +16,7 @@ struct ProjectState;
 // The project's location, for sunrise and sunset times: a place name and its
 // coordinates, typed by hand or found by the location service of the settings.
 // The search runs off the user-interface thread; the window stays usable and
-// says why a search changed nothing. One instance lives from start-up to the end of the run.
+// says why a search changed nothing. One instance lives from its first opening to the end of the run.
 class LocationWindow : public QDialog {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@ struct ProjectState;
 
 // The screen-saver editor: the panel's slide-show pictures, a preview of the
 // selected one, and the screen saver's switch. One instance lives from
-// start-up to the end of the run.
+// its first opening to the end of the run.
 class ScreenSaverWindow : public QDialog {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ struct ProjectState;
 // Asks whether a door-phone project opens as plans or as rooms. The choice
 // replaces the rooms flag read from the file; the main window listens to
 // modeChosen() and switches to the door-phone kind.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class SelectPlansRoomsWindow : public QDialog {
     Q_OBJECT
 public:

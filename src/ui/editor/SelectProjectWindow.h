@@ -17,7 +17,7 @@ struct ProjectState;
 // Kabrix) or door-phone (Yatu) by plans or by rooms. The main window listens
 // to the three signals and switches the kind; the dialog then closes. Closing
 // it, for any reason, stores the start-up advice setting in "config.ini".
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class SelectProjectWindow : public QDialog {
     Q_OBJECT
 public:

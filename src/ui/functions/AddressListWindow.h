@@ -14,7 +14,7 @@ struct ProjectState;
 // Edits one extra address list of the selected object: the addresses that
 // share the role of a property-panel row. Modal; its title is the object's
 // label. The rules are AddressListController's.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class AddressListWindow : public QDialog {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@ class QLineEdit;
 struct ProjectState;
 
 // The technical alarms: named group addresses that the panel watches. Each add
-// or remove changes the project at once. One instance lives from start-up to
+// or remove changes the project at once. One instance lives from its first opening to
 // the end of the run.
 class AlarmsWindow : public ProjectAddressListWindow {
     Q_OBJECT

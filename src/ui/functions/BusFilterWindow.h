@@ -12,7 +12,7 @@ struct ProjectState;
 
 // The group addresses that the panel filters on the bus, one a line. An add
 // stores its line at once; lines typed into the list by hand are checked and
-// stored when the window closes. One instance lives from start-up to the end
+// stored when the window closes. One instance lives from its first opening to the end
 // of the run.
 class BusFilterWindow : public QDialog {
     Q_OBJECT

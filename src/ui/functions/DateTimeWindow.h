@@ -13,7 +13,7 @@ struct ProjectState;
 
 // The group addresses with which the panel exchanges date and time. A valid
 // change is held at once; the window has no OK. One instance lives from
-// start-up to the end of the run.
+// its first opening to the end of the run.
 class DateTimeWindow : public QDialog {
     Q_OBJECT
 public:

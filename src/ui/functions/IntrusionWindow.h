@@ -18,7 +18,7 @@ struct ProjectState;
 
 // The intrusion-alarm settings: loaded at every showing, written only by OK,
 // all seven together once each is valid. Closing otherwise discards the edits.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class IntrusionWindow : public QDialog {
     Q_OBJECT
 public:

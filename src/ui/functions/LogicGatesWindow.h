@@ -20,7 +20,7 @@ struct ProjectState;
 // once; a refused one (a text, or a type its text does not fit) stays marked
 // through every redraw and is named when the user leaves the gate or the
 // window. The rules are LogicGateController's. Modeless, above the main window.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class LogicGatesWindow : public QDialog {
     Q_OBJECT
 public:

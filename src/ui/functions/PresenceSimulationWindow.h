@@ -8,7 +8,7 @@
 struct ProjectState;
 
 // The group addresses that the panel uses for presence simulation. Each add or
-// remove changes the project at once. One instance lives from start-up to the
+// remove changes the project at once. One instance lives from its first opening to the
 // end of the run.
 class PresenceSimulationWindow : public ProjectAddressListWindow {
     Q_OBJECT

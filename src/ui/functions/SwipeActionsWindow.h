@@ -18,7 +18,7 @@ struct ProjectState;
 // telegram lines, one shown at a time, with an entry that builds a line from
 // an address, an offered type and a value, stored at once. Lines may also be
 // typed by hand; they are checked and stored when the window closes. Modal.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class SwipeActionsWindow : public QDialog {
     Q_OBJECT
 public:

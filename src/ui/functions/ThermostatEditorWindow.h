@@ -32,7 +32,7 @@ struct ProjectState;
 // the user's actions to it; every control carries the name tests and the
 // language pass find it by (ThermostatEditorNames). Shown modally; closing
 // copies the settings back and stays open while a field holds no valid value.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class ThermostatEditorWindow : public QDialog {
     Q_OBJECT
 public:

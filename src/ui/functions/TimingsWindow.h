@@ -22,7 +22,7 @@ class TimingCalendarGrid;
 // The timings: which macros run on which days, with a month calendar of the
 // selected timing. Modeless, above the main window; every command goes to
 // TimingsController and changes the timing table at once.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class TimingsWindow : public QDialog {
     Q_OBJECT
 public:

@@ -22,7 +22,7 @@ class QToolButton;
 
 // The free designer of custom panels: elements laid out over a 480 x 270
 // background, their properties on the left, the palette of the five element
-// kinds on the right. One instance lives from start-up to the end of the run;
+// kinds on the right. One instance lives from its first opening to the end of the run;
 // the rules are PanelDesigner's, this window shows them and forwards the mouse.
 class PanelDesignerWindow : public QDialog {
     Q_OBJECT

@@ -23,7 +23,7 @@ class QTreeWidgetItem;
 
 // The macro editor: the tree of macros and the steps of the selected one. Every
 // command goes to MacroEditorController and changes the macro table at once.
-// One instance lives from start-up to the end of the run.
+// One instance lives from its first opening to the end of the run.
 class MacrosWindow : public QDialog {
     Q_OBJECT
 public:

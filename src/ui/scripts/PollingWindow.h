@@ -14,7 +14,7 @@ class QLineEdit;
 // The polling setting: initial polling and the minutes between pollings. The
 // controls edit the project's setting directly (no OK or Cancel); the window
 // does not close while the minutes are not a valid number. One instance
-// lives from start-up to the end of the run.
+// lives from its first opening to the end of the run.
 class PollingWindow : public QDialog {
     Q_OBJECT
 public:

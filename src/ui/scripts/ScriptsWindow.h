@@ -26,7 +26,7 @@ class QTreeWidgetItem;
 // time (text, execution address, start-up flag), compiled on demand with the
 // compiler's lines in the debug area. The rules are ScriptListController's;
 // the debug area shows the program's compile log. One instance lives from
-// start-up to the end of the run.
+// its first opening to the end of the run.
 class ScriptsWindow : public QDialog {
     Q_OBJECT
 public:
