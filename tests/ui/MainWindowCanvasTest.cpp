@@ -562,6 +562,52 @@ TEST_F(MainWindowCanvasTest, EditsThePanelRefusesStopSaveAndNew)
     EXPECT_FALSE(windows().selectProjectWindow()->isVisible());
 }
 
+// A kind chosen from the Device menu empties the project after its question:
+// the panel's pending edit is stored before that question, and a field the
+// panel refuses stops the switch before anything is asked.
+TEST_F(MainWindowCanvasTest, KindChosenFromTheMenuStoresThePendingEditOrStopsOnARefusal)
+{
+    for (const bool valid : {true, false}) {
+        SCOPED_TRACE(valid ? "valid address" : "refused address");
+        state().markModified();
+        asker->answers = {QMessageBox::No};  // New drops what the last round left
+        startPlanProject();
+        auto dimmer = createObjectOfKind(KindDimmer);
+        dimmer->Left = 380;
+        dimmer->Top = 220;
+        state().objects.push_back(std::move(dimmer));
+        click(QPoint(400, 240));
+        ASSERT_EQ(state().selectedObject, 0);
+        auto* edit = control<QLineEdit>(PropertyPanelNames::rowAddress(3));
+        edit->selectAll();
+        QTest::keyClicks(edit, valid ? QStringLiteral("1/2/3") : QStringLiteral("4/5/"));
+        asker->questions.clear();
+        asker->answers = {QMessageBox::Cancel};  // keep the project if asked
+
+        menuItem(MainWindowNames::kLumiqKindItem)->trigger();
+
+        ASSERT_EQ(state().objects.size(), 1u) << "the project is kept";
+        EXPECT_EQ(state().lumiqProject, 0);
+        EXPECT_FALSE(menuItem(MainWindowNames::kLumiqKindItem)->isChecked());
+        const auto* kept = dynamic_cast<const ObjetoDimmer*>(state().objects[0].get());
+        ASSERT_NE(kept, nullptr);
+        const QMessageBox* refusal = main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage);
+        if (valid) {
+            EXPECT_EQ(kept->DANivel, (1 << 11) | (2 << 8) | 3) << "stored before the question";
+            EXPECT_EQ(asker->questions.size(), 1u) << "the switch asked";
+            EXPECT_EQ(refusal, nullptr);
+            continue;
+        }
+        EXPECT_EQ(kept->DANivel, 0);
+        EXPECT_TRUE(asker->questions.empty()) << "nothing asked over a refused field";
+        EXPECT_NE(refusal, nullptr) << "the wrong field is named";
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(widget))
+                widget->close();
+        QApplication::processEvents();
+    }
+}
+
 // A never-saved project is refused the dump before any panel field is looked at;
 // once it has a file, the wrong field stops the dump and is named.
 TEST_F(MainWindowCanvasTest, DumpOfANeverSavedProjectAsksForTheSaveFirst)

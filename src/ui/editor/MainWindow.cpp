@@ -396,9 +396,9 @@ void MainWindow::createMenus()
 
     deviceMenu_ = addMenu(kDeviceMenu, "Dispositivo");
     QAction* vorna = addMenuItem(deviceMenu_, kPlanPanelKindItem, translate("VORNA/KABRIX"),
-                                 &MainWindow::switchToPlanPanel);
+                                 &MainWindow::choosePlanPanelKind);
     QAction* botonera =
-        addMenuItem(deviceMenu_, kLumiqKindItem, translate("Lumiq"), &MainWindow::switchToLumiq);
+        addMenuItem(deviceMenu_, kLumiqKindItem, translate("Lumiq"), &MainWindow::chooseLumiqKind);
     vorna->setCheckable(true);
     botonera->setCheckable(true);
     addMenuItem(deviceMenu_, kFirmwareUpdateItem, translate("Actualización de firmware"),

@@ -140,6 +140,10 @@ public slots:
     void switchToPlanPanel();
     void switchToDoorPhone();
     void switchToLumiq();
+    // The Device menu's kind entries: the panel's pending edits are stored
+    // first, and a field it refuses stops the switch.
+    void choosePlanPanelKind();
+    void chooseLumiqKind();
 
     // Language.
     void switchToSpanish();
@@ -291,6 +295,9 @@ private:
     bool confirmKindChange(const QString& question);
     // The headless switch, after its question; false when the user cancelled.
     bool switchProjectKind(ProjectKind kind);
+    // Stores the panel's pending edits before a kind chosen from the menu;
+    // false, with the menu's check marks put back, when the panel refuses one.
+    bool storePendingEditsForKindChange();
     void applyKindLayout();
     void applyEntornoCaptions();
 

@@ -70,6 +70,26 @@ bool MainWindow::switchProjectKind(ProjectKind kind)
     return true;
 }
 
+bool MainWindow::storePendingEditsForKindChange()
+{
+    if (panel_->commitPendingEdits())
+        return true;
+    applyKindLayout();  // the panel named the field; the check marks go back
+    return false;
+}
+
+void MainWindow::choosePlanPanelKind()
+{
+    if (storePendingEditsForKindChange())
+        switchToPlanPanel();
+}
+
+void MainWindow::chooseLumiqKind()
+{
+    if (storePendingEditsForKindChange())
+        switchToLumiq();
+}
+
 void MainWindow::switchToPlanPanel()
 {
     if (!switchProjectKind(ProjectKind::Plan))
