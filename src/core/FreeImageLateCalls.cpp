@@ -17,55 +17,27 @@ LateLibrary& freeImage()
 
 }  // namespace
 
-void DLL_CALLCONV FreeImage_Unload(FIBITMAP* bitmap)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_Unload)>("FreeImage_Unload");
-    if (real)
-        real(bitmap);
-}
+QIVO_LATE_CALL_VOID(freeImage, FreeImage_Unload, (FIBITMAP* bitmap), (bitmap))
 
-FIBITMAP* DLL_CALLCONV FreeImage_LoadFromHandle(FREE_IMAGE_FORMAT format, FreeImageIO* io, fi_handle handle, int flags)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_LoadFromHandle)>("FreeImage_LoadFromHandle");
-    return real ? real(format, io, handle, flags) : nullptr;
-}
+QIVO_LATE_CALL(freeImage, FIBITMAP* DLL_CALLCONV, FreeImage_LoadFromHandle, nullptr,
+               (FREE_IMAGE_FORMAT format, FreeImageIO* io, fi_handle handle, int flags),
+               (format, io, handle, flags))
 
-FIMEMORY* DLL_CALLCONV FreeImage_OpenMemory(BYTE* data, DWORD size)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_OpenMemory)>("FreeImage_OpenMemory");
-    return real ? real(data, size) : nullptr;
-}
+QIVO_LATE_CALL(freeImage, FIMEMORY* DLL_CALLCONV, FreeImage_OpenMemory, nullptr, (BYTE* data, DWORD size),
+               (data, size))
 
-void DLL_CALLCONV FreeImage_CloseMemory(FIMEMORY* stream)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_CloseMemory)>("FreeImage_CloseMemory");
-    if (real)
-        real(stream);
-}
+QIVO_LATE_CALL_VOID(freeImage, FreeImage_CloseMemory, (FIMEMORY* stream), (stream))
 
-FIBITMAP* DLL_CALLCONV FreeImage_LoadFromMemory(FREE_IMAGE_FORMAT format, FIMEMORY* stream, int flags)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_LoadFromMemory)>("FreeImage_LoadFromMemory");
-    return real ? real(format, stream, flags) : nullptr;
-}
+QIVO_LATE_CALL(freeImage, FIBITMAP* DLL_CALLCONV, FreeImage_LoadFromMemory, nullptr,
+               (FREE_IMAGE_FORMAT format, FIMEMORY* stream, int flags), (format, stream, flags))
 
-long DLL_CALLCONV FreeImage_TellMemory(FIMEMORY* stream)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_TellMemory)>("FreeImage_TellMemory");
-    return real ? real(stream) : -1;
-}
+QIVO_LATE_CALL(freeImage, long DLL_CALLCONV, FreeImage_TellMemory, -1, (FIMEMORY* stream), (stream))
 
-BOOL DLL_CALLCONV FreeImage_SeekMemory(FIMEMORY* stream, long offset, int origin)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_SeekMemory)>("FreeImage_SeekMemory");
-    return real ? real(stream, offset, origin) : FALSE;
-}
+QIVO_LATE_CALL(freeImage, BOOL DLL_CALLCONV, FreeImage_SeekMemory, FALSE,
+               (FIMEMORY* stream, long offset, int origin), (stream, offset, origin))
 
-unsigned DLL_CALLCONV FreeImage_ReadMemory(void* buffer, unsigned size, unsigned count, FIMEMORY* stream)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_ReadMemory)>("FreeImage_ReadMemory");
-    return real ? real(buffer, size, count, stream) : 0;
-}
+QIVO_LATE_CALL(freeImage, unsigned DLL_CALLCONV, FreeImage_ReadMemory, 0,
+               (void* buffer, unsigned size, unsigned count, FIMEMORY* stream), (buffer, size, count, stream))
 
 FREE_IMAGE_FORMAT DLL_CALLCONV FreeImage_GetFileTypeFromHandle(FreeImageIO* io, fi_handle handle, int size)
 {
@@ -81,51 +53,27 @@ FREE_IMAGE_FORMAT DLL_CALLCONV FreeImage_GetFileTypeFromMemory(FIMEMORY* stream,
     return real ? real(stream, size) : FIF_UNKNOWN;
 }
 
-FREE_IMAGE_TYPE DLL_CALLCONV FreeImage_GetImageType(FIBITMAP* bitmap)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_GetImageType)>("FreeImage_GetImageType");
-    return real ? real(bitmap) : FIT_UNKNOWN;
-}
+QIVO_LATE_CALL(freeImage, FREE_IMAGE_TYPE DLL_CALLCONV, FreeImage_GetImageType, FIT_UNKNOWN,
+               (FIBITMAP* bitmap), (bitmap))
 
-BYTE* DLL_CALLCONV FreeImage_GetScanLine(FIBITMAP* bitmap, int scanline)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_GetScanLine)>("FreeImage_GetScanLine");
-    return real ? real(bitmap, scanline) : nullptr;
-}
+QIVO_LATE_CALL(freeImage, BYTE* DLL_CALLCONV, FreeImage_GetScanLine, nullptr,
+               (FIBITMAP* bitmap, int scanline), (bitmap, scanline))
 
-unsigned DLL_CALLCONV FreeImage_GetBPP(FIBITMAP* bitmap)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_GetBPP)>("FreeImage_GetBPP");
-    return real ? real(bitmap) : 0;
-}
+QIVO_LATE_CALL(freeImage, unsigned DLL_CALLCONV, FreeImage_GetBPP, 0, (FIBITMAP* bitmap), (bitmap))
 
-unsigned DLL_CALLCONV FreeImage_GetWidth(FIBITMAP* bitmap)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_GetWidth)>("FreeImage_GetWidth");
-    return real ? real(bitmap) : 0;
-}
+QIVO_LATE_CALL(freeImage, unsigned DLL_CALLCONV, FreeImage_GetWidth, 0, (FIBITMAP* bitmap), (bitmap))
 
-unsigned DLL_CALLCONV FreeImage_GetHeight(FIBITMAP* bitmap)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_GetHeight)>("FreeImage_GetHeight");
-    return real ? real(bitmap) : 0;
-}
+QIVO_LATE_CALL(freeImage, unsigned DLL_CALLCONV, FreeImage_GetHeight, 0, (FIBITMAP* bitmap), (bitmap))
 
-BOOL DLL_CALLCONV FreeImage_IsTransparent(FIBITMAP* bitmap)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_IsTransparent)>("FreeImage_IsTransparent");
-    return real ? real(bitmap) : FALSE;
-}
+QIVO_LATE_CALL(freeImage, BOOL DLL_CALLCONV, FreeImage_IsTransparent, FALSE, (FIBITMAP* bitmap), (bitmap))
 
 FIICCPROFILE* DLL_CALLCONV FreeImage_GetICCProfile(FIBITMAP* bitmap)
 {
-    static const auto real = freeImage().function<decltype(FreeImage_GetICCProfile)>("FreeImage_GetICCProfile");
+    static const auto real =
+        freeImage().function<decltype(FreeImage_GetICCProfile)>("FreeImage_GetICCProfile");
     static FIICCPROFILE none{};
     return real ? real(bitmap) : &none;
 }
 
-FIBITMAP* DLL_CALLCONV FreeImage_ConvertTo32Bits(FIBITMAP* bitmap)
-{
-    static const auto real = freeImage().function<decltype(FreeImage_ConvertTo32Bits)>("FreeImage_ConvertTo32Bits");
-    return real ? real(bitmap) : nullptr;
-}
+QIVO_LATE_CALL(freeImage, FIBITMAP* DLL_CALLCONV, FreeImage_ConvertTo32Bits, nullptr, (FIBITMAP* bitmap),
+               (bitmap))

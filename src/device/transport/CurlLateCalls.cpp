@@ -19,37 +19,15 @@ LateLibrary& curl()
 
 }  // namespace
 
-CURLcode curl_global_init(long flags)
-{
-    static const auto real = curl().function<decltype(curl_global_init)>("curl_global_init");
-    return real ? real(flags) : CURLE_FAILED_INIT;
-}
+QIVO_LATE_CALL(curl, CURLcode, curl_global_init, CURLE_FAILED_INIT, (long flags), (flags))
 
-CURL* curl_easy_init()
-{
-    static const auto real = curl().function<decltype(curl_easy_init)>("curl_easy_init");
-    return real ? real() : nullptr;
-}
+QIVO_LATE_CALL(curl, CURL*, curl_easy_init, nullptr, (), ())
 
-void curl_easy_cleanup(CURL* easy)
-{
-    static const auto real = curl().function<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    if (real)
-        real(easy);
-}
+QIVO_LATE_CALL_VOID(curl, curl_easy_cleanup, (CURL* easy), (easy))
 
-void curl_easy_reset(CURL* easy)
-{
-    static const auto real = curl().function<decltype(curl_easy_reset)>("curl_easy_reset");
-    if (real)
-        real(easy);
-}
+QIVO_LATE_CALL_VOID(curl, curl_easy_reset, (CURL* easy), (easy))
 
-CURLcode curl_easy_perform(CURL* easy)
-{
-    static const auto real = curl().function<decltype(curl_easy_perform)>("curl_easy_perform");
-    return real ? real(easy) : CURLE_FAILED_INIT;
-}
+QIVO_LATE_CALL(curl, CURLcode, curl_easy_perform, CURLE_FAILED_INIT, (CURL* easy), (easy))
 
 CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...)
 {
@@ -88,63 +66,28 @@ CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...)
     return code;
 }
 
-const char* curl_easy_strerror(CURLcode code)
-{
-    static const auto real = curl().function<decltype(curl_easy_strerror)>("curl_easy_strerror");
-    return real ? real(code) : "libcurl is missing";
-}
+QIVO_LATE_CALL(curl, const char*, curl_easy_strerror, "libcurl is missing", (CURLcode code), (code))
 
-curl_slist* curl_slist_append(curl_slist* list, const char* text)
-{
-    static const auto real = curl().function<decltype(curl_slist_append)>("curl_slist_append");
-    return real ? real(list, text) : nullptr;
-}
+QIVO_LATE_CALL(curl, curl_slist*, curl_slist_append, nullptr, (curl_slist* list, const char* text),
+               (list, text))
 
-void curl_slist_free_all(curl_slist* list)
-{
-    static const auto real = curl().function<decltype(curl_slist_free_all)>("curl_slist_free_all");
-    if (real)
-        real(list);
-}
+QIVO_LATE_CALL_VOID(curl, curl_slist_free_all, (curl_slist* list), (list))
 
-CURLM* curl_multi_init()
-{
-    static const auto real = curl().function<decltype(curl_multi_init)>("curl_multi_init");
-    return real ? real() : nullptr;
-}
+QIVO_LATE_CALL(curl, CURLM*, curl_multi_init, nullptr, (), ())
 
-CURLMcode curl_multi_cleanup(CURLM* multi)
-{
-    static const auto real = curl().function<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
-    return real ? real(multi) : CURLM_BAD_HANDLE;
-}
+QIVO_LATE_CALL(curl, CURLMcode, curl_multi_cleanup, CURLM_BAD_HANDLE, (CURLM* multi), (multi))
 
-CURLMcode curl_multi_add_handle(CURLM* multi, CURL* easy)
-{
-    static const auto real = curl().function<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
-    return real ? real(multi, easy) : CURLM_BAD_HANDLE;
-}
+QIVO_LATE_CALL(curl, CURLMcode, curl_multi_add_handle, CURLM_BAD_HANDLE, (CURLM* multi, CURL* easy),
+               (multi, easy))
 
-CURLMcode curl_multi_remove_handle(CURLM* multi, CURL* easy)
-{
-    static const auto real = curl().function<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
-    return real ? real(multi, easy) : CURLM_BAD_HANDLE;
-}
+QIVO_LATE_CALL(curl, CURLMcode, curl_multi_remove_handle, CURLM_BAD_HANDLE, (CURLM* multi, CURL* easy),
+               (multi, easy))
 
-CURLMcode curl_multi_perform(CURLM* multi, int* running)
-{
-    static const auto real = curl().function<decltype(curl_multi_perform)>("curl_multi_perform");
-    return real ? real(multi, running) : CURLM_BAD_HANDLE;
-}
+QIVO_LATE_CALL(curl, CURLMcode, curl_multi_perform, CURLM_BAD_HANDLE, (CURLM* multi, int* running),
+               (multi, running))
 
-CURLMcode curl_multi_poll(CURLM* multi, curl_waitfd extra[], unsigned int extraCount, int timeoutMs, int* ready)
-{
-    static const auto real = curl().function<decltype(curl_multi_poll)>("curl_multi_poll");
-    return real ? real(multi, extra, extraCount, timeoutMs, ready) : CURLM_BAD_HANDLE;
-}
+QIVO_LATE_CALL(curl, CURLMcode, curl_multi_poll, CURLM_BAD_HANDLE,
+               (CURLM* multi, curl_waitfd extra[], unsigned int extraCount, int timeoutMs, int* ready),
+               (multi, extra, extraCount, timeoutMs, ready))
 
-CURLMsg* curl_multi_info_read(CURLM* multi, int* queued)
-{
-    static const auto real = curl().function<decltype(curl_multi_info_read)>("curl_multi_info_read");
-    return real ? real(multi, queued) : nullptr;
-}
+QIVO_LATE_CALL(curl, CURLMsg*, curl_multi_info_read, nullptr, (CURLM* multi, int* queued), (multi, queued))
