@@ -389,9 +389,7 @@ TEST_F(MainWindowCanvasTest, CommandsStoreThePendingEditsOrStopWhenTheyAreRefuse
             EXPECT_EQ(state().selectedObject, 0) << "the selection is on the object to correct";
             EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::rowAddress(3))->text(), QStringLiteral("4/5/"))
                 << "the typed text is kept";
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (qobject_cast<QMessageBox*>(widget))
-                    widget->close();
+            closeMessageBoxes();
             QApplication::processEvents();
         }
     }
@@ -601,9 +599,7 @@ TEST_F(MainWindowCanvasTest, KindChosenFromTheMenuStoresThePendingEditOrStopsOnA
         EXPECT_EQ(kept->DANivel, 0);
         EXPECT_TRUE(asker->questions.empty()) << "nothing asked over a refused field";
         EXPECT_NE(refusal, nullptr) << "the wrong field is named";
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(widget))
-                widget->close();
+        closeMessageBoxes();
         QApplication::processEvents();
     }
 }

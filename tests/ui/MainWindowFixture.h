@@ -61,11 +61,18 @@ protected:
     // Further lines of "settings.ini", read once by the start-up (the panel's FTP account).
     virtual QByteArray extraSettings() const { return {}; }
 
-    void TearDown() override
+    // Closes every message box still open (a refusal, a report), so the next
+    // step starts with none on screen.
+    static void closeMessageBoxes()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(widget))
                 widget->close();
+    }
+
+    void TearDown() override
+    {
+        closeMessageBoxes();
         startUp.reset();
         setLanguageIndex(0);
         setAppDir(previousAppDir);

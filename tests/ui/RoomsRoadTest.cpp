@@ -288,9 +288,7 @@ TEST_F(RoomsRoadTest, TheTreeStaysOnTheObjectWhoseEditsThePanelRefuses)
         EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{tree()->topLevelItem(0)});
         EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
         EXPECT_EQ(address->text(), QStringLiteral("4/5/"));  // nothing typed is lost
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(widget))
-                widget->close();
+        closeMessageBoxes();
         QApplication::processEvents();
     }
 }
