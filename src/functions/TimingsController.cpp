@@ -64,9 +64,7 @@ TimingsController::TimingsController(ProjectState& state, TimingCalendarModel::T
 
 void TimingsController::reload()
 {
-    const int index = selected();
-    if (index < 0 || timingRecord(std::as_const(state_.timingTable), index).macro() != selectedMacro_)
-        select(-1);
+    selection_.follow(state_.timingTable);
 }
 
 QString TimingsController::rootText() const
@@ -104,17 +102,12 @@ QString TimingsController::locationText() const
 
 int TimingsController::selected() const
 {
-    return selected_ < countTimings(state_.timingTable) ? selected_ : -1;
+    return selection_.index(state_.timingTable);
 }
 
 void TimingsController::select(int index)
 {
-    if (index < 0 || index >= countTimings(state_.timingTable)) {
-        selected_ = selectedMacro_ = -1;
-        return;
-    }
-    selected_ = index;
-    selectedMacro_ = timingRecord(std::as_const(state_.timingTable), index).macro();
+    selection_.select(state_.timingTable, index);
 }
 
 bool TimingsController::selectedEnabled() const
@@ -136,6 +129,7 @@ RuleOutcome TimingsController::chooseScene(int line)
         return RuleOutcome::unchanged();
     if (!list[std::size_t(line)].choosable)
         return RuleOutcome::refusal(translate("La macro está eliminada: elija otra."));
+    reload();  // changes made elsewhere first: the record added here is then our own change
     const RuleOutcome limit = requestAdd();
     if (limit.refused)
         return limit;
@@ -154,6 +148,7 @@ RuleOutcome TimingsController::deleteTiming(int index)
 
 RuleOutcome TimingsController::setEnabled(bool enabled)
 {
+    reload();
     if (!hasSelection() || selectedEnabled() == enabled)
         return RuleOutcome::unchanged();
     setTimingEnabled(state_.timingTable, selected(), enabled);
@@ -170,6 +165,7 @@ QString TimingsController::commandCaption(int label)
 
 RuleOutcome TimingsController::runCommand(int label, QTime time)
 {
+    reload();
     if (label < 0 || label >= kEventCommands || !hasSelection())
         return RuleOutcome::unchanged();
     const EventCommand& command = kCommands[label];
@@ -214,6 +210,8 @@ bool TimingsController::hasLocation() const
 
 RuleOutcome TimingsController::changed()
 {
+    // Every change of the table made here keeps the selection where it is.
+    selection_.accept(state_.timingTable);
     state_.markModified();
     return RuleOutcome::done();
 }

@@ -3,6 +3,7 @@
 #include "core/AstronomicalClock.h"
 #include "core/RuleOutcome.h"
 #include "functions/TimingCalendarModel.h"
+#include "functions/TimingSelection.h"
 
 #include <QString>
 #include <QTime>
@@ -37,8 +38,8 @@ public:
                                QTimeZone zone = QTimeZone::systemTimeZone());
 
     // The tables were changed from elsewhere (a project opened or made, the macro
-    // editor, the purge after a dump): the selection stays only while its record
-    // still runs the same macro.
+    // editor, the purge after a dump): the selection follows its timing where the
+    // records moved, and is dropped when its timing is gone or cannot be told apart.
     void reload();
 
     // "Temporizaciones(" + the number of timings + ")".
@@ -50,7 +51,8 @@ public:
     // "Geolocalización actual: " and the project's place.
     QString locationText() const;
 
-    // The selected timing's record index, -1 for none.
+    // The selected timing's record index, -1 for none (and while the table has
+    // changed since it was last looked at, until reload()).
     int selected() const;
     // Selects record `index`; anything but a listed timing selects nothing.
     void select(int index);
@@ -88,7 +90,6 @@ private:
     ProjectState& state_;
     TimingCalendarModel calendar_;
     QTimeZone zone_;
-    int selected_ = -1;
-    int selectedMacro_ = -1;
+    TimingSelection selection_;
     bool showAbsoluteTime_ = false;
 };

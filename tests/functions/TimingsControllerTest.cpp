@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const QDate kToday(2026, 5, 14);
@@ -179,15 +182,19 @@ TEST_F(Timings, RefusedEventCommandsChangeNothing)
 
 TEST_F(Timings, FullEventListIsReportedAndANewEventGoesWhereTheListEnds)
 {
+    // The records are written here as a file would hold them, so the timing is
+    // selected after each such write: a record rewritten behind the window's back
+    // is no longer the one it selected.
     addTiming(0);
-    timings.select(0);
     for (int k = 0; k < 256; ++k)
         ASSERT_TRUE(appendTimingEvent(state.timingTable, 0, 0, 0.5));
     const ProjectState::TimingTableBytes full = state.timingTable;
+    timings.select(0);
     const RuleOutcome outcome = timings.runCommand(0, QTime(9, 0));  // "+ Year" clears first: accepted
     EXPECT_TRUE(outcome.changed);
 
     state.timingTable = full;
+    timings.select(0);
     state.locationName = QStringLiteral("Sevilla");
     state.clearModified();
     const RuleOutcome refused = timings.runCommand(8, QTime(9, 0));
@@ -200,12 +207,13 @@ TEST_F(Timings, FullEventListIsReportedAndANewEventGoesWhereTheListEnds)
     clearTimingEvents(state.timingTable, 0);
     timingRecord(state.timingTable, 0).event(0).setKind(0);
     timingRecord(state.timingTable, 0).event(1).setKind(9);
+    timings.select(0);
     EXPECT_TRUE(timings.runCommand(8, QTime(1, 0)).changed);
     EXPECT_EQ(record(0).event(1).kind(), 4);
     EXPECT_EQ(record(0).usedEventCount(), 2);
 }
 
-TEST_F(Timings, ReloadKeepsTheSelectionOnlyWhileItsRecordRunsTheSameMacro)
+TEST_F(Timings, ReloadFollowsTheSelectedTimingAndEntriesNameTheirMacros)
 {
     addTiming(0);
     addTiming(2);
@@ -213,12 +221,12 @@ TEST_F(Timings, ReloadKeepsTheSelectionOnlyWhileItsRecordRunsTheSameMacro)
     timings.reload();
     EXPECT_EQ(timings.selected(), 1);
 
-    // The macro editor deletes macro 0 with its timing: record 1 is gone.
+    // The macro editor deletes macro 0 with its timing: the selected one moves down.
     MacroEditorController editor(state);
     editor.select(0);
     ASSERT_TRUE(editor.deleteSelected().changed);
     timings.reload();
-    EXPECT_EQ(timings.selected(), -1);
+    EXPECT_EQ(timings.selected(), 0);
     ASSERT_EQ(timings.entries().size(), 1u);
     EXPECT_EQ(timings.entries()[0].name, QStringLiteral("Riego"));
 
@@ -236,6 +244,116 @@ TEST_F(Timings, ReloadKeepsTheSelectionOnlyWhileItsRecordRunsTheSameMacro)
     EXPECT_EQ(timings.selected(), -1);
     EXPECT_FALSE(timings.setEnabled(false).changed);
     EXPECT_TRUE(record(0).isFree());
+}
+
+// After the table changes under the window, the selection is the timing chosen,
+// wherever it moved, or none; never the record that took its place.
+TEST_F(Timings, SelectionIsTheSameTimingOrNoneAfterTheTableChanges)
+{
+    const auto deleteMacro = [](int macro) {
+        return [macro](ProjectState& project) {
+            MacroEditorController editor(project);
+            editor.select(macro);
+            ASSERT_TRUE(editor.deleteSelected().changed);
+        };
+    };
+    const auto removeRecord = [](int index) {
+        return [index](ProjectState& project) { ::deleteTiming(project.timingTable, index); };
+    };
+    const auto copyRecord = [](int from, int to) {
+        return [from, to](ProjectState& project) {
+            const ConstTiming source = timingRecord(std::as_const(project.timingTable), from);
+            std::copy_n(source.bytes(), Timing::kSize, timingRecord(project.timingTable, to).bytes());
+        };
+    };
+    using Change = std::function<void(ProjectState&)>;
+    const Change purge = [](ProjectState& p) { purgeDeletedMacros(p.macroTable, p.timingTable); };
+    const Change disableSecond = [](ProjectState& p) { setTimingEnabled(p.timingTable, 1, false); };
+    const Change emptyTable = [](ProjectState& p) { p.clearTimingTable(); };
+    const auto bytesOf = [](const ProjectState& p, int record) {
+        return QByteArray(reinterpret_cast<const char*>(timingRecord(p.timingTable, record).bytes()),
+                          Timing::kSize);
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> macros;  // the timings, by the macro each runs
+        Change prepare;           // before the selection
+        int select;
+        std::vector<Change> changes;
+        int expected;  // where the selected timing is now, -1 none
+    };
+    const Case cases[] = {
+        {"nothing changed", {0, 2, 2}, {}, 1, {}, 1},
+        {"macro deleted before the selected timing", {0, 2, 2}, {}, 1, {deleteMacro(0)}, 0},
+        {"macro deleted after the selected timing", {2, 0, 2}, {}, 0, {deleteMacro(0)}, 0},
+        {"macro deleted around the selected timing", {0, 2, 0, 1}, {}, 3, {deleteMacro(0)}, 1},
+        {"macro of the selected timing deleted", {0, 2, 2}, {}, 1, {deleteMacro(2)}, -1},
+        {"two macros deleted one after the other", {0, 1, 2}, {}, 2, {deleteMacro(0), deleteMacro(1)}, 0},
+        {"timing removed before the selected one", {1, 1, 2}, {}, 2, {removeRecord(0)}, 1},
+        {"selected timing removed", {1, 1, 2}, {}, 1, {removeRecord(1)}, -1},
+        {"equal timings of one macro, both kept", {0, 2, 2}, copyRecord(1, 2), 2, {deleteMacro(0)}, 1},
+        {"equal timings of one macro, one removed", {2, 2}, copyRecord(0, 1), 1, {removeRecord(0)}, -1},
+        {"purge renumbers the selected timing's macro", {0, 2}, {}, 1, {deleteMacro(0), purge}, -1},
+        {"selected timing rewritten elsewhere", {0, 2}, {}, 1, {disableSecond}, -1},
+        {"table emptied", {0, 2}, {}, 1, {emptyTable}, -1},
+    };
+    for (const Case& c : cases) {
+        for (const bool reloadEachTime : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (reloadEachTime ? ", reloaded after each" : ""));
+            ProjectState project;
+            for (const char* name : {"Noche", "Mañana", "Riego"})
+                ASSERT_GE(addMacro(project.macroTable, QString::fromUtf8(name)), 0);
+            for (const int macro : c.macros)
+                ASSERT_GE(createTiming(project.timingTable, macro, DateTimeValue::now()), 0);
+            if (c.prepare)
+                c.prepare(project);
+            TimingsController controller(project, [] { return kToday; });
+            controller.select(c.select);
+            const QByteArray chosen = bytesOf(project, c.select);
+            for (const Change& change : c.changes) {
+                change(project);
+                if (reloadEachTime)
+                    controller.reload();
+            }
+            if (!c.changes.empty() && !reloadEachTime) {  // not yet looked at: nothing to edit
+                EXPECT_EQ(controller.selected(), -1);
+            }
+            controller.reload();
+            ASSERT_EQ(controller.selected(), c.expected);
+            if (c.expected >= 0) {
+                EXPECT_EQ(bytesOf(project, c.expected), chosen);
+            }
+        }
+    }
+}
+
+// Luces, then Riego in the morning and in the evening; the morning one is selected
+// when Luces is deleted: "Habilitada" acts on the morning one, reloaded or not.
+TEST_F(Timings, EnabledFlagReachesTheSelectedTimingAfterAnEarlierMacroIsDeleted)
+{
+    for (const bool reloaded : {true, false}) {
+        SCOPED_TRACE(reloaded ? "reloaded" : "not reloaded");
+        state.clearTimingTable();
+        state.clearMacroTable();
+        for (const char* name : {"Luces", "Riego"})
+            ASSERT_GE(addMacro(state.macroTable, QString::fromUtf8(name)), 0);
+        addTiming(0);
+        addTiming(1);
+        addTiming(1);
+        timings.select(1);
+        MacroEditorController editor(state);
+        editor.select(0);
+        ASSERT_TRUE(editor.deleteSelected().changed);
+        if (reloaded)
+            timings.reload();
+        EXPECT_TRUE(timings.setEnabled(false).changed);
+        EXPECT_FALSE(record(0).isEnabled());  // the morning one
+        EXPECT_TRUE(record(1).isEnabled());   // the evening one
+        EXPECT_EQ(timings.selected(), 0);
+        EXPECT_TRUE(timings.runCommand(0, QTime(7, 30)).changed);
+        EXPECT_EQ(record(0).usedEventCount(), 1);
+        EXPECT_EQ(record(1).usedEventCount(), 0);
+    }
 }
 
 TEST_F(Timings, LocationText)

@@ -307,6 +307,44 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     EXPECT_TRUE(children(timings, TimingsWindowNames::kTree).isEmpty());
 }
 
+// Luces, and Riego in the morning and in the evening; the morning Riego is
+// selected when the macro editor deletes Luces. The records move down under the
+// window: "Habilitada" still reaches the morning timing, never the evening one.
+TEST_F(TimingsMacrosWindows, DeletingAnEarlierMacroLeavesTheSelectedTimingSelected)
+{
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Luces")), 0);
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Riego")), 1);
+    const DateTimeValue now = DateTimeValue::now();
+    ASSERT_EQ(createTiming(state().timingTable, 0, now), 0);
+    ASSERT_EQ(createTiming(state().timingTable, 1, now), 1);  // morning
+    ASSERT_EQ(createTiming(state().timingTable, 1, now), 2);  // evening
+    ASSERT_TRUE(appendTimingEvent(state().timingTable, 1, TimingEventKind::SunrisePlus, now.toDays()));
+    ASSERT_TRUE(appendTimingEvent(state().timingTable, 2, TimingEventKind::SunsetPlus, now.toDays()));
+    const auto runs = [this](int record, std::int32_t kind) {
+        return timingRecord(std::as_const(state().timingTable), record).event(0).kind() == kind;
+    };
+    main->showTimingsWindow();
+    selectNode(timings, TimingsWindowNames::kTree, 1);
+    auto* enabled = findControl<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck);
+    ASSERT_TRUE(enabled->isChecked());
+
+    main->showMacrosWindow();
+    selectNode(macros, Macros::kTree, 0);
+    answer = QMessageBox::Yes;
+    trigger(macros, Macros::kDeleteMacroItem);
+    ASSERT_EQ(countTimings(state().timingTable), 2);
+    ASSERT_TRUE(runs(0, TimingEventKind::SunrisePlus));
+    ASSERT_TRUE(runs(1, TimingEventKind::SunsetPlus));
+    macros->close();
+
+    auto* tree = findControl<QTreeWidget>(timings, TimingsWindowNames::kTree);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0)->child(0)) << "the morning Riego, moved up";
+    EXPECT_TRUE(enabled->isChecked());
+    enabled->click();
+    EXPECT_FALSE(timingRecord(std::as_const(state().timingTable), 0).isEnabled()) << "the morning Riego";
+    EXPECT_TRUE(timingRecord(std::as_const(state().timingTable), 1).isEnabled()) << "the evening Riego";
+}
+
 TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
 {
     ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Oculta")), 0);
