@@ -340,10 +340,12 @@ void ThermostatEditorController::selectButtonSlot(int slot)
     session_.selectedSlot = slot;
     ThermostatEditorView::Modes& m = session_.view.modes;
     m.buttonPanel.visible = true;
-    // Showing a button's addresses stores nothing: only typing does.
+    // Showing a button's addresses stores nothing: only typing does. A refused
+    // text stays, as it does when the panel is left by a click beside the rows,
+    // so that closing still names it instead of it being lost.
     const Componente_Termostato& button = t.Buttons[std::size_t(slot)];
-    checks_.loadAddress(F::ButtonSending, button.DA);
-    checks_.loadAddress(F::ButtonStatus, button.DN);
+    checks_.reloadAddress(F::ButtonSending, button.DA);
+    checks_.reloadAddress(F::ButtonStatus, button.DN);
     const bool byteRow = ThermostatButtonRows::isByteRow(t, slot);
     m.value.visible = byteRow;
     m.valueCaption.visible = byteRow;

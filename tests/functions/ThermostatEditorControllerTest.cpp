@@ -614,6 +614,121 @@ TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
     EXPECT_FALSE(view().modes.buttonPanel.visible);
 }
 
+// A refused address of a button, left in every way the modes page offers: the
+// text stays in the edit, nothing reaches a button, and closing names the field.
+TEST_F(ThermostatEditorTest, ARefusedButtonAddressStaysHoweverItsPanelIsLeft)
+{
+    constexpr int kFirst = 10, kSecond = 64, kGap = 54;  // x of slots 0 and 1 and of the gap between
+    const auto address = [](int main, int middle, int sub) { return (main << 11) | (middle << 8) | sub; };
+    struct Case {
+        const char* what;
+        std::function<void(ThermostatEditorController&)> leave;
+        int selectedAfter;  // -2: whatever the page build leaves
+    };
+    const Case cases[] = {
+        {"another button selected", [](ThermostatEditorController& c) { c.pressRow(1, kSecond); }, 1},
+        {"a click beside the rows", [](ThermostatEditorController& c) { c.pressModesBackground(); }, -1},
+        {"a click beside, then another button",
+         [](ThermostatEditorController& c) {
+             c.pressModesBackground();
+             c.pressRow(1, kSecond);
+         },
+         1},
+        {"another button and back",
+         [](ThermostatEditorController& c) {
+             c.pressRow(1, kSecond);
+             c.pressRow(1, kFirst);
+         },
+         0},
+        {"the gap between the buttons", [](ThermostatEditorController& c) { c.pressRow(1, kGap); }, 0},
+        {"the row's control type chosen", [](ThermostatEditorController& c) { c.choose(C::Row1Control, 0); },
+         -1},
+        {"another page and back",
+         [](ThermostatEditorController& c) {
+             c.choosePage(ThermostatEditorController::PagePid);
+             c.choosePage(ThermostatEditorController::PageModes);
+         },
+         -2},
+    };
+    const struct {
+        F field;
+        const char* control;
+        const char* text;
+    } fields[] = {{F::ButtonStatus, names::kButtonStatusEdit, "4/5/"},
+                  {F::ButtonSending, names::kButtonSendingEdit, "4/"}};
+    for (const auto& field : fields) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << field.control << ", " << c.what);
+            state.objects.clear();
+            ObjetoTermostato& t = openExternal();
+            controller.choosePage(ThermostatEditorController::PageModes);
+            for (const int x : {kFirst, kSecond}) {
+                controller.pickIcon(0);
+                controller.pressRow(1, x);
+                const int sub = x == kFirst ? 4 : 5;
+                type(F::ButtonSending, QStringLiteral("1/1/%1").arg(sub));
+                type(F::ButtonStatus, QStringLiteral("1/2/%1").arg(sub));
+            }
+            controller.pressRow(1, kFirst);
+            ASSERT_EQ(controller.selectedSlot(), 0);
+            state.clearModified();
+
+            type(field.field, QString::fromLatin1(field.text));
+            c.leave(controller);
+            if (c.selectedAfter != -2) {
+                EXPECT_EQ(controller.selectedSlot(), c.selectedAfter);
+            }
+            EXPECT_EQ(edit(field.field).text, QString::fromLatin1(field.text)) << "the typed text stays";
+            const RuleOutcome refused = controller.close();
+            EXPECT_TRUE(refused.refused) << "closing names it";
+            EXPECT_EQ(refused.controls, QStringList{QLatin1String(field.control)});
+            EXPECT_TRUE(refused.message.contains(ThermostatFields::caption(field.field)))
+                << refused.message.toStdString();
+            EXPECT_EQ(t.Buttons[0].DA, address(1, 1, 4));
+            EXPECT_EQ(t.Buttons[0].DN, address(1, 2, 4));
+            EXPECT_EQ(t.Buttons[1].DA, address(1, 1, 5));
+            EXPECT_EQ(t.Buttons[1].DN, address(1, 2, 5));
+            EXPECT_FALSE(state.isModified());
+
+            // Discarding shows what the selected button holds, and the window closes.
+            controller.discardRefusedFields();
+            EXPECT_FALSE(controller.close().refused);
+            if (controller.selectedSlot() == 1) {
+                EXPECT_EQ(edit(F::ButtonStatus).text, QStringLiteral("1/2/5"));
+            }
+            EXPECT_EQ(t.Buttons[0].DN, address(1, 2, 4));
+            EXPECT_EQ(t.Buttons[1].DN, address(1, 2, 5));
+        }
+    }
+}
+
+// A valid address is stored on the button it was typed for as it is typed:
+// selecting another button then shows that button's own addresses.
+TEST_F(ThermostatEditorTest, AValidButtonAddressStaysWithItsButtonWhenAnotherIsSelected)
+{
+    ObjetoTermostato& t = openExternal();
+    controller.choosePage(ThermostatEditorController::PageModes);
+    for (const int x : {10, 64}) {
+        controller.pickIcon(0);
+        controller.pressRow(1, x);
+    }
+    type(F::ButtonStatus, "1/2/5");  // on button 1, the one placed last
+    controller.pressRow(1, 10);
+    type(F::ButtonStatus, "4/5/6");
+    type(F::ButtonSending, "4/5/7");
+    controller.pressRow(1, 64);
+    EXPECT_EQ(controller.selectedSlot(), 1);
+    EXPECT_EQ(t.Buttons[0].DN, (4 << 11) | (5 << 8) | 6);
+    EXPECT_EQ(t.Buttons[0].DA, (4 << 11) | (5 << 8) | 7);
+    EXPECT_EQ(t.Buttons[1].DN, (1 << 11) | (2 << 8) | 5);
+    EXPECT_EQ(t.Buttons[1].DA, 0);
+    EXPECT_EQ(edit(F::ButtonStatus).text, "1/2/5");
+    EXPECT_EQ(edit(F::ButtonSending).text, "0/0/0");
+    EXPECT_FALSE(controller.close().refused);
+    EXPECT_EQ(t.Buttons[0].DN, (4 << 11) | (5 << 8) | 6);
+    EXPECT_EQ(t.Buttons[1].DN, (1 << 11) | (2 << 8) | 5);
+}
+
 TEST_F(ThermostatEditorTest, InternalModesPageShowsTheChangeAddressesOnlyForAuto)
 {
     ObjetoTermostato& t = openStatusBarThermostat();
