@@ -1,5 +1,5 @@
 // The remote-desktop window end to end against a device played by a loopback
-// TCP server in this file: it sends real PNG and JPEG frames (split, joined,
+// TCP server (RemoteDesktopPeer): it sends real PNG and JPEG frames (split, joined,
 // broken) and records every byte the window sends back.
 #include "ui/device/RemoteDesktopWindow.h"
 
@@ -7,6 +7,7 @@
 #include "core/ProjectState.h"
 #include "device/remotedesktop/RemoteDesktopTexts.h"
 #include "i18n/LanguagePlan.h"
+#include "peers/RemoteDesktopPeer.h"
 #include "support/FindControl.h"
 #include "support/GrabForLook.h"
 #include "support/ScopedLanguage.h"
@@ -41,50 +42,6 @@
 namespace {
 
 using namespace RemoteDesktopWindowNames;
-
-// The device's side of the connection: accepts one window at a time, sends
-// frames and records what arrives.
-class DevicePeer : public QObject {
-public:
-    DevicePeer()
-    {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                socket_ = socket;
-                QObject::connect(socket, &QTcpSocket::readyRead, this,
-                                 [this, socket] { received_ += socket->readAll(); });
-            }
-        });
-    }
-
-    quint16 port() const { return server_.serverPort(); }
-    bool connected() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
-    int connections() const { return int(server_.findChildren<QTcpSocket*>().size()); }
-
-    void sendRaw(const QByteArray& bytes)
-    {
-        socket_->write(bytes);
-        socket_->flush();
-    }
-    void sendFrame(const QByteArray& picture) { sendRaw(framed(picture)); }
-    void close() { socket_->disconnectFromHost(); }
-
-    static QByteArray framed(const QByteArray& picture)
-    {
-        QByteArray prefix(4, '\0');
-        qToLittleEndian(quint32(picture.size()), prefix.data());
-        return prefix + picture;
-    }
-
-    QByteArray takeReceived() { return std::exchange(received_, QByteArray()); }
-    const QByteArray& received() const { return received_; }
-
-private:
-    QTcpServer server_;
-    QTcpSocket* socket_ = nullptr;
-    QByteArray received_;
-};
 
 QByteArray encoded(QSize size, QColor colour, const char* format)
 {
@@ -218,7 +175,7 @@ protected:
     }
 
     ProjectState state;
-    DevicePeer peer;
+    RemoteDesktopPeer peer;
     std::unique_ptr<RemoteDesktopWindow> window;
     RemoteScreenView* screen = nullptr;
 };
@@ -259,7 +216,7 @@ TEST_F(RemoteDesktopWindowTest, ShowsFramesAndSendsPointerAndSwipeCommands)
     EXPECT_EQ(peer.received(), "");
 
     // A PNG frame split across writes (the device sends its length prefix whole).
-    const QByteArray first = DevicePeer::framed(encoded(QSize(480, 272), Qt::darkGreen, "PNG"));
+    const QByteArray first = RemoteDesktopPeer::framed(encoded(QSize(480, 272), Qt::darkGreen, "PNG"));
     peer.sendRaw(first.left(6));
     QTest::qWait(30);
     peer.sendRaw(first.mid(6, 500));
@@ -359,8 +316,8 @@ TEST_F(RemoteDesktopWindowTest, BadFramesAreDroppedOnceAndReadingGoesOn)
     showFrame(QSize(480, 272), Qt::darkGreen);
 
     // Two frames in one write are shown on two ticks: the second one stays.
-    peer.sendRaw(DevicePeer::framed(encoded(QSize(480, 272), Qt::red, "PNG")) +
-                 DevicePeer::framed(encoded(QSize(480, 272), Qt::blue, "JPEG")));
+    peer.sendRaw(RemoteDesktopPeer::framed(encoded(QSize(480, 272), Qt::red, "PNG")) +
+                 RemoteDesktopPeer::framed(encoded(QSize(480, 272), Qt::blue, "JPEG")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return qBlue(screen->picture().pixel(100, 100)) > 200; }, 5000));
 
     // A length out of range: what came with it is dropped and the line says so.
@@ -407,8 +364,8 @@ TEST_F(RemoteDesktopWindowTest, FramesAreDecodedOffTheWindowsThreadAndFloodsOfLa
     showFrame(QSize(480, 272), Qt::darkGreen);
     QByteArray flood;
     for (int i = 0; i < 20; ++i)
-        flood += DevicePeer::framed(hugePngHeader(4096));
-    peer.sendRaw(flood + DevicePeer::framed(encoded(QSize(800, 480), Qt::blue, "JPEG")));
+        flood += RemoteDesktopPeer::framed(hugePngHeader(4096));
+    peer.sendRaw(flood + RemoteDesktopPeer::framed(encoded(QSize(800, 480), Qt::blue, "JPEG")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen->picture().size() == QSize(800, 480); }, 5000));
     EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedHere);
     EXPECT_TRUE(window->client().isConnected());
@@ -433,7 +390,7 @@ TEST_F(RemoteDesktopWindowTest, SecondConnectAndDisconnections)
 
     // The device closing clears the picture; a partial frame does not survive.
     showFrame(QSize(480, 272));
-    peer.sendRaw(DevicePeer::framed(encoded(QSize(480, 272), Qt::red, "PNG")).left(300));
+    peer.sendRaw(RemoteDesktopPeer::framed(encoded(QSize(480, 272), Qt::red, "PNG")).left(300));
     QTest::qWait(50);
     peer.close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen->picture().isNull(); }, 5000));
