@@ -1,14 +1,16 @@
 // The remote desktop's rules without a window: cutting the device's stream into
-// frames, decoding them, the commands sent for the pointer and the swipes, where
+// frames (also as the client receives it from a loopback device), decoding them, the commands sent for the pointer and the swipes, where
 // the window places its parts and how a shown point maps to a device pixel.
 #include "core/PictureLoader.h"
 #include "device/remotedesktop/FrameAssembler.h"
 #include "device/remotedesktop/FrameDecodeTask.h"
 #include "device/remotedesktop/FrameDecoder.h"
+#include "device/remotedesktop/RemoteDesktopClient.h"
 #include "device/remotedesktop/RemoteDesktopLayout.h"
 #include "device/remotedesktop/RemoteDesktopPointer.h"
 #include "device/remotedesktop/SwipeCommands.h"
 #include "device/remotedesktop/TouchCommand.h"
+#include "peers/RemoteDesktopPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,10 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
+#include <string>
 #include <vector>
 
 #include <zlib.h>
@@ -122,32 +126,187 @@ TEST(FrameAssembler, LengthPrefixIsLittleEndianAndAcceptedFromOneTo100000)
         } else {
             EXPECT_EQ(event.kind, FrameEvent::Kind::BadLength) << hex;
             EXPECT_EQ(event.length, c.value) << hex;
-            // What followed the refused prefix is gone.
-            EXPECT_EQ(assembler.bufferedBytes(), 0) << hex;
+            // What followed the refused prefix opens no frame: at most the start
+            // of a length prefix waits for more bytes.
+            EXPECT_LT(assembler.bufferedBytes(), FrameAssembler::kHeaderSize) << hex;
         }
         EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None) << hex;
     }
 }
 
-TEST(FrameAssembler, FewerThanFourBytesWithNoFramePendingAreDroppedAtTheTick)
+TEST(FrameAssembler, KeepsTheStartOfAPrefixWhileItCanStillBeAnAcceptedLength)
+{
+    const struct {
+        const char* hex;
+        bool canBegin;
+    } cases[] = {
+        {"", true},       {"00", true},     {"ff", true},       {"0000", true},     {"ffff", true},
+        {"a08601", true}, {"a18601", false}, {"ffff00", true},  {"000001", true},   {"ff8601", false},
+        {"000000", false}, {"000002", false}, {"050505", false}, {"05050500", false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = QByteArray::fromHex(c.hex);
+        EXPECT_EQ(FrameAssembler::canBeginAcceptedLength(bytes.constData(), std::min<qsizetype>(bytes.size(), 3)),
+                  c.canBegin)
+            << c.hex;
+    }
+}
+
+// Pictures the display reads, told apart by their colour.
+QByteArray pictureFile(QRgb colour, const char* format = "PNG", QSize size = QSize(480, 272))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return encoded(image, format);
+}
+
+const QRgb kColours[] = {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(200, 200, 30)};
+
+// A way the network can cut the device's bytes: the stream of the case's frames
+// (each after its stray bytes) cut at the given offsets.
+struct Chunking {
+    const char* name;
+    QByteArray stray;            // before every frame
+    std::vector<int> cutsInPrefix;  // offsets inside the first frame's prefix (after the stray bytes)
+    int framesInOneRead = 1;     // frames sent in one write after the cuts
+    bool cutInsidePicture = false;  // the last piece ends in the middle of a picture
+};
+
+std::vector<Chunking> chunkings()
+{
+    const QByteArray one("\x05", 1), two("\x05\xff", 2), three("\x00\x00\x00", 3);
+    return {
+        {"whole", {}, {}},
+        {"prefix 1+3", {}, {1}},
+        {"prefix 2+2", {}, {2}},
+        {"prefix 3+1", {}, {3}},
+        {"prefix 1+1+1+1", {}, {1, 2, 3}},
+        {"prefix and part of the picture", {}, {}, 1, true},
+        {"prefix 1+3, then part of the picture", {}, {1}, 1, true},
+        {"several frames in one read", {}, {}, 3},
+        {"1 stray byte", one, {}},
+        {"2 stray bytes", two, {}},
+        {"3 zero stray bytes", three, {}},
+        {"1 stray byte, then the prefix split 2+2", one, {2}},
+        {"2 stray bytes split across reads", two, {-1}},
+        {"3 stray bytes split 1+2, prefix 3+1", three, {-2, 3}},
+        {"3 stray bytes and the prefix a byte at a time", three, {-2, -1, 0, 1, 2, 3}},
+        {"stray bytes before several frames in one read", one, {}, 3},
+    };
+}
+
+// The pieces of a case: the stray bytes and the frames' bytes, cut at the case's
+// offsets (negative offsets fall among the stray bytes).
+std::vector<QByteArray> piecesOf(const Chunking& chunking, const std::vector<QByteArray>& pictures)
+{
+    QByteArray stream;
+    for (const QByteArray& picture : pictures)
+        stream += chunking.stray + frame(picture);
+    std::vector<int> cuts;
+    for (int cut : chunking.cutsInPrefix)
+        cuts.push_back(int(chunking.stray.size()) + cut);
+    if (chunking.cutInsidePicture)
+        cuts.push_back(int(chunking.stray.size()) + 4 + int(pictures.front().size()) / 2);
+    std::vector<QByteArray> pieces;
+    int from = 0;
+    for (int cut : cuts) {
+        pieces.push_back(stream.mid(from, cut - from));
+        from = cut;
+    }
+    pieces.push_back(stream.mid(from));
+    return pieces;
+}
+
+TEST(FrameAssembler, SplitPrefixesAndStrayBytesBothLeadToEveryFrame)
+{
+    // The reader ticks between every two pieces, as the window's timer does when
+    // they arrive a while apart.
+    for (const Chunking& chunking : chunkings()) {
+        SCOPED_TRACE(chunking.name);
+        for (const char* format : {"PNG", "JPEG", "BMP"}) {
+            SCOPED_TRACE(format);
+            std::vector<QByteArray> pictures;
+            for (int i = 0; i < chunking.framesInOneRead; ++i)
+                pictures.push_back(pictureFile(kColours[i], format, QSize(64 + 8 * i, 48)));
+            FrameAssembler assembler;
+            // A frame before the case: the stray bytes come after a frame boundary.
+            assembler.append(frame(pictureFile(qRgb(1, 2, 3))));
+            std::vector<QByteArray> shown;
+            const auto drain = [&] {
+                for (FrameEvent event = assembler.tick(); event.kind != FrameEvent::Kind::None;
+                     event = assembler.tick())
+                    if (event.kind == FrameEvent::Kind::Frame)
+                        shown.push_back(event.data);
+            };
+            drain();
+            ASSERT_EQ(shown.size(), 1u);
+            shown.clear();
+            for (const QByteArray& piece : piecesOf(chunking, pictures)) {
+                assembler.append(piece);
+                drain();
+            }
+            EXPECT_EQ(shown.size(), pictures.size());
+            EXPECT_TRUE(shown == pictures);
+            EXPECT_EQ(assembler.bufferedBytes(), 0);
+        }
+    }
+}
+
+TEST(RemoteDesktopClient, EveryChunkingWithAnyGapShowsEveryFrameOverTheLoopback)
+{
+    // The device on the loopback sends each case's pieces with a pause between
+    // them; the client's frames are taken every 10 ms, as the window takes them,
+    // and decoded: every frame must show, with its own colour.
+    RemoteDesktopPeer peer;
+    ASSERT_TRUE(peer.port() != 0);
+    for (int gapMs : {0, 2, 20, 60}) {
+        for (const Chunking& chunking : chunkings()) {
+            SCOPED_TRACE(std::string(chunking.name) + ", " + std::to_string(gapMs) + " ms apart");
+            RemoteDesktopClient client(peer.port());
+            std::vector<QImage> shown;
+            QTimer reader;
+            reader.setInterval(10);
+            QObject::connect(&reader, &QTimer::timeout, [&] {
+                const FrameEvent event = client.takeFrame();
+                if (event.kind == FrameEvent::Kind::Frame)
+                    shown.push_back(FrameDecoder().decode(event.data));
+            });
+            reader.start();
+            ASSERT_TRUE(client.connectToDevice(QStringLiteral("127.0.0.1")));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return client.isConnected() && peer.connected(); }, 5000));
+
+            // A frame first: the stray bytes come after a frame boundary.
+            peer.sendFrame(pictureFile(qRgb(1, 2, 3)));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, 5000));
+            shown.clear();
+
+            std::vector<QByteArray> pictures;
+            for (int i = 0; i < chunking.framesInOneRead; ++i)
+                pictures.push_back(pictureFile(kColours[i]));
+            for (const QByteArray& piece : piecesOf(chunking, pictures)) {
+                peer.sendRaw(piece);
+                QTest::qWait(gapMs);
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() >= pictures.size(); }, 5000));
+            QTest::qWait(30);
+            ASSERT_EQ(shown.size(), pictures.size());
+            for (size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_EQ(shown[i].size(), QSize(480, 272)) << i;
+                EXPECT_EQ(shown[i].pixel(100, 100), kColours[i]) << i;
+            }
+            client.disconnectFromDevice();
+        }
+    }
+}
+
+TEST(FrameAssembler, AFrameAfterAPrefixCompletedBeforeTheTickIsRead)
 {
     const QByteArray data = body(300, 'a');
-    for (int stray : {1, 2, 3}) {
-        SCOPED_TRACE(stray);
+    for (int split : {1, 2, 3}) {
         FrameAssembler assembler;
-        assembler.append(QByteArray(stray, '\x07'));
-        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
-        EXPECT_EQ(assembler.bufferedBytes(), 0);
-        // The next frame is read from its own length prefix.
-        assembler.append(frame(data));
-        const FrameEvent event = assembler.tick();
-        EXPECT_EQ(event.kind, FrameEvent::Kind::Frame);
-        EXPECT_EQ(event.data, data);
-
-        // A prefix completed before the tick is a prefix.
-        assembler.append(frame(data).left(stray));
-        assembler.append(frame(data).mid(stray));
-        EXPECT_EQ(assembler.tick().data, data);
+        assembler.append(frame(data).left(split));
+        assembler.append(frame(data).mid(split));
+        EXPECT_EQ(assembler.tick().data, data) << split;
     }
 }
 
@@ -203,16 +362,29 @@ TEST(FrameAssembler, FloodKeepsMemoryBoundedAndTheNewestFrameComesSoon)
     EXPECT_TRUE(lastShown);
 }
 
-TEST(FrameAssembler, BadPrefixKeepsEarlierFramesAndTheStreamResumesAtTheNextRead)
+TEST(FrameAssembler, BadPrefixIsReportedOnceAndTheReaderFindsTheNextFrame)
 {
-    FrameAssembler assembler;
-    assembler.append(frame(body(10, 'e')) + lengthPrefix(0) + frame(body(10, 'f')));
-    EXPECT_EQ(assembler.tick().data, body(10, 'e'));
-    EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::BadLength);
-    EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
+    // The frames behind a refused length are found again, in the same read and in
+    // the next one, whatever the refused bytes and the bytes after them are.
+    const QByteArray e = pictureFile(kColours[0]), f = pictureFile(kColours[1], "JPEG"),
+                     g = pictureFile(kColours[2], "BMP", QSize(40, 30));
+    for (const QByteArray& bad :
+         {lengthPrefix(0), QByteArray::fromHex("ffffffff") + QByteArray(64, 'z'), lengthPrefix(100001),
+          QByteArray(7, '\0')}) {
+        SCOPED_TRACE(bad.toHex().toStdString());
+        FrameAssembler assembler;
+        assembler.append(frame(e) + bad + frame(f));
+        EXPECT_EQ(assembler.tick().data, e);
+        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::BadLength);
+        EXPECT_EQ(assembler.tick().data, f);
+        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::None);
 
-    assembler.append(frame(body(20, 'g')));
-    EXPECT_EQ(assembler.tick().data, body(20, 'g'));
+        assembler.append(bad);
+        assembler.append(frame(g));
+        EXPECT_EQ(assembler.tick().kind, FrameEvent::Kind::BadLength);
+        EXPECT_EQ(assembler.tick().data, g);
+        EXPECT_EQ(assembler.bufferedBytes(), 0);
+    }
 }
 
 TEST(FrameAssembler, ClearDropsAPartialFrame)

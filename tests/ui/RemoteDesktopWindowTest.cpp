@@ -215,7 +215,7 @@ TEST_F(RemoteDesktopWindowTest, ShowsFramesAndSendsPointerAndSwipeCommands)
     QTest::qWait(100);
     EXPECT_EQ(peer.received(), "");
 
-    // A PNG frame split across writes (the device sends its length prefix whole).
+    // A PNG frame split across writes.
     const QByteArray first = RemoteDesktopPeer::framed(encoded(QSize(480, 272), Qt::darkGreen, "PNG"));
     peer.sendRaw(first.left(6));
     QTest::qWait(30);
@@ -339,7 +339,7 @@ TEST_F(RemoteDesktopWindowTest, BadFramesAreDroppedOnceAndReadingGoesOn)
     EXPECT_TRUE(window->client().isConnected());
 }
 
-TEST_F(RemoteDesktopWindowTest, StrayBytesWithNoFramePendingAreDroppedAndTheNextFrameShows)
+TEST_F(RemoteDesktopWindowTest, StrayBytesAndSplitPrefixesBothLeadToTheNextFrame)
 {
     connectToPeer();
     showFrame(QSize(480, 272), Qt::darkGreen);
@@ -351,6 +351,34 @@ TEST_F(RemoteDesktopWindowTest, StrayBytesWithNoFramePendingAreDroppedAndTheNext
         const QColor colour = colours[stray - 1];
         peer.sendFrame(encoded(QSize(480, 272), colour, "PNG"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return QColor(screen->picture().pixel(100, 100)) == colour; }, 5000));
+    }
+
+    // A length prefix in pieces 60 ms apart, alone and behind stray bytes that
+    // are split too: the reader ticks several times between the pieces.
+    const struct {
+        const char* name;
+        QByteArray stray;
+        std::vector<int> cuts;  // offsets in the stray bytes and the frame that follows them
+        QColor colour;
+    } cases[] = {
+        {"prefix 1+3", {}, {1}, Qt::darkMagenta},
+        {"prefix 3+1", {}, {3}, Qt::cyan},
+        {"prefix 1+1+1+1", {}, {1, 2, 3}, Qt::darkRed},
+        {"2 stray bytes split, then the prefix split 2+2", QByteArray("\x05\xff", 2), {1, 4}, Qt::magenta},
+        {"3 stray zero bytes, then the prefix split 1+3", QByteArray(3, '\0'), {3, 4}, Qt::darkBlue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = c.stray + RemoteDesktopPeer::framed(encoded(QSize(480, 272), c.colour, "PNG"));
+        int from = 0;
+        for (int cut : c.cuts) {
+            peer.sendRaw(bytes.mid(from, cut - from));
+            QTest::qWait(60);
+            from = cut;
+        }
+        peer.sendRaw(bytes.mid(from));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QColor(screen->picture().pixel(100, 100)) == c.colour; }, 5000));
+        EXPECT_EQ(screen->picture().pixel(5, 5), qRgb(255, 255, 255));
     }
     EXPECT_TRUE(window->client().isConnected());
 }
