@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +223,43 @@ TEST_F(UpdateWindowTest, AFailedConnectionSaysSoInTheCurrentLanguage)
         EXPECT_TRUE(text.endsWith(u')')) << text.toStdString();
         EXPECT_FALSE(text.contains(server.password()));
         closeBoxes();
+    }
+}
+
+// Each failure's box is modal to the firmware window: it stays in front of it,
+// the window's buttons wait behind it, and closing the window closes the box
+// (before, a box outlived the window, behind the main window).
+TEST_F(UpdateWindowTest, FailureBoxesAreModalToTheWindowAndCloseWithIt)
+{
+    const struct {
+        const char* failure;
+        bool listening;
+        bool kernelFile;
+    } cases[] = {
+        {"no answer", false, true},
+        {"no /proc/version", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        delete window;
+        start();
+        if (!c.kernelFile)
+            ASSERT_TRUE(QFile::remove(server.localPath("/proc/version")));
+        if (!c.listening)
+            server.stop();
+        child<QPushButton>(kConnectButton)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(errorBoxes().size() == 1, 10000);
+        QPointer<QMessageBox> box = errorBoxes().first();
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(box->parentWidget(), window);
+        EXPECT_EQ(QApplication::activeModalWidget(), box.data());
+        EXPECT_TRUE(box->isVisible());
+
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(box.isNull() || !box->isVisible(), 5000);
+        EXPECT_TRUE(errorBoxes().isEmpty() || !errorBoxes().first()->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/Named.h"
+#include "ui/common/WindowMessageBox.h"
 #include "ui/device/FirmwareUpdateWindowNames.h"
 
 #include <QCloseEvent>
@@ -194,7 +195,7 @@ void FirmwareUpdateWindow::connectToPanel()
         return;
     const QString host = addressEdit_->text().trimmed();
     if (!FtpPaths::isValidHost(host)) {
-        showErrorMessage(this, translate(QStringLiteral("Dirección IP no válida")));
+        showError(translate(QStringLiteral("Dirección IP no válida")));
         return;
     }
     connectButton_->setEnabled(false);
@@ -215,7 +216,7 @@ void FirmwareUpdateWindow::connectToPanel()
                 return;
             }
             connectButton_->setEnabled(true);
-            showErrorMessage(this, FirmwareUpdate::panelFailure(host, connected));
+            showError(FirmwareUpdate::panelFailure(host, connected));
         });
     });
 }
@@ -256,7 +257,7 @@ void FirmwareUpdateWindow::detectionFailed(const QString& reason)
     connectButton_->setEnabled(true);
     updateButton_->hide();
     if (!reason.isEmpty())
-        showErrorMessage(this, reason);
+        showError(reason);
 }
 
 void FirmwareUpdateWindow::startUpdate()
@@ -318,7 +319,14 @@ void FirmwareUpdateWindow::uploadFinished(bool ok, const QString& message)
     exitButton_->show();
     retryButton_->show();
     okButton_->hide();
-    showErrorMessage(this, message);
+    showError(message);
+}
+
+void FirmwareUpdateWindow::showError(const QString& message)
+{
+    // Modal to this window: Close and Connect wait behind the box, and the box
+    // goes when the window closes.
+    WindowMessageBox::open(this, QMessageBox::Critical, message, kErrorMessageBoxName);
 }
 
 void FirmwareUpdateWindow::closeWindow()

@@ -25,8 +25,9 @@ struct ProjectState;
 //
 // Two pages: detection and update. Connecting, detecting and
 // uploading run on a worker thread; the window stays responsive. A failure is
-// shown once, in a message box, without the password. Closing the window, and
-// the end of an update (done or failed), closes the FTP connection.
+// shown once, in a message box modal to the window, without the password.
+// Closing the window closes that box and the FTP connection; the end of an
+// update (done or failed) closes the connection too.
 class FirmwareUpdateWindow : public QDialog {
     Q_OBJECT
 public:
@@ -63,6 +64,8 @@ private:
     void detectionFailed(const QString& reason);
     void uploadFinished(bool ok, const QString& message);
     void closeConnection();
+    // A failure's message, in a box modal to this window.
+    void showError(const QString& message);
     FtpClient& ftpClient();
     QString updateFolder() const;
 

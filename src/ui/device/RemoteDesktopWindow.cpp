@@ -9,6 +9,7 @@
 #include "ui/common/DeferredIconEngine.h"
 #include "ui/common/GuardedHandler.h"
 #include "ui/common/Named.h"
+#include "ui/common/WindowMessageBox.h"
 #include "ui/device/DeviceFramePicture.h"
 #include "ui/device/PictureButton.h"
 #include "ui/device/RemoteDesktopWindowNames.h"
@@ -402,11 +403,8 @@ void RemoteDesktopWindow::showWindowMessage(const QString& message, const QStrin
     // Connect from stacking another box behind it; one still open gives way.
     if (messageBox_)
         messageBox_->done(QMessageBox::Ok);
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("QiVO KNX"), message, QMessageBox::Ok, this);
-    box->setObjectName(QLatin1String(kMessage));
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    QMessageBox* box = WindowMessageBox::open(this, QMessageBox::Warning, message, kMessage);
     messageBox_ = box;
     if (!status.isEmpty())
         connect(box, &QMessageBox::finished, this, [this, status] { setStatus(status); });
-    box->open();
 }
