@@ -2,6 +2,7 @@
 
 #include "core/ProjectState.h"
 #include "support/FtpServerFixture.h"
+#include "support/ScopedLanguage.h"
 #include "support/SharedServerTest.h"
 #include "support/TestSigner.h"
 #include "QtPrinters.h"
@@ -177,12 +178,30 @@ TEST_F(FirmwarePanelTest, DetectsEachKind)
     }
 }
 
-TEST_F(FirmwarePanelTest, MissingKernelFileFailsWithTheServersReason)
+// A panel that has no /proc/version: the program's sentence in the current
+// language first, naming the panel and the file, then the server's reply.
+TEST_F(FirmwarePanelTest, MissingKernelFileSaysSoThenGivesTheServersReply)
 {
-    ASSERT_TRUE(client.connectToServer().ok());
-    const Detection detection = detectDevice(client, "127.0.0.1", Signature);
-    EXPECT_FALSE(detection.ok);
-    EXPECT_FALSE(detection.message.isEmpty());
+    const struct {
+        ScopedLanguage::Language language;
+        const char* sentence;
+    } cases[] = {
+        {ScopedLanguage::Spanish, "No se ha podido detectar el tipo de dispositivo del panel \"127.0.0.1\": no se "
+                                  "ha podido leer el archivo \"/proc/version\". (550 "},
+        {ScopedLanguage::English, "Could not detect the device type of the panel \"127.0.0.1\": the file "
+                                  "\"/proc/version\" could not be read. (550 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        ScopedLanguage language(c.language);
+        ASSERT_TRUE(client.connectToServer().ok());
+        const Detection detection = detectDevice(client, "127.0.0.1", Signature);
+        EXPECT_FALSE(detection.ok);
+        EXPECT_TRUE(detection.message.startsWith(QString::fromUtf8(c.sentence))) << detection.message.toStdString();
+        EXPECT_TRUE(detection.message.endsWith(u')')) << detection.message.toStdString();
+        EXPECT_TRUE(detection.message.contains(QLatin1String("/proc/version"))) << detection.message.toStdString();
+        client.disconnect();
+    }
 }
 
 TEST_F(FirmwarePanelTest, ASignedImageLandsAsRootTarGzWithTheThreeFiles)

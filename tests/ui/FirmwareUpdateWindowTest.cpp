@@ -263,4 +263,37 @@ TEST_F(UpdateWindowTest, FailureBoxesAreModalToTheWindowAndCloseWithIt)
     }
 }
 
+// A panel without /proc/version: the program's sentence in the window's
+// language comes first, naming the panel and the file, the server's reply after it.
+TEST_F(UpdateWindowTest, AFailedDetectionSaysSoThenGivesTheServersReply)
+{
+    const struct {
+        ScopedLanguage::Language language;
+        const char* opening;
+    } cases[] = {
+        {ScopedLanguage::Spanish, "No se ha podido detectar el tipo de dispositivo del panel \"127.0.0.1\": no se ha "
+                                  "podido leer el archivo \"/proc/version\". (550 "},
+        {ScopedLanguage::English, "Could not detect the device type of the panel \"127.0.0.1\": the file "
+                                  "\"/proc/version\" could not be read. (550 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        ScopedLanguage language(c.language);
+        delete window;
+        start();
+        ASSERT_TRUE(QFile::remove(server.localPath("/proc/version")));
+        child<QPushButton>(kConnectButton)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(errorBoxes().size() == 1, 10000);
+        const QString text = errorBoxes().first()->text();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.opening))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u')')) << text.toStdString();
+        EXPECT_TRUE(child(kDeviceKindLabel)->isVisible());
+        EXPECT_TRUE(child(kConnectButton)->isEnabled());
+        saveGrabForLook(errorBoxes().first(), QLatin1String(c.language == ScopedLanguage::English
+                                                                ? "firmware-detection-failed-en.png"
+                                                                : "firmware-detection-failed-es.png"));
+        closeBoxes();
+    }
+}
+
 }  // namespace

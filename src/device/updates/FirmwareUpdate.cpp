@@ -36,7 +36,7 @@ bool fetchText(FtpClient& client, const QString& host, const QString& remotePath
     const QString local = scratch.filePath(QStringLiteral("copy"));
     const FtpResult result = client.download(remotePath, local);
     if (!result.ok()) {
-        *message = panelFailure(host, result);
+        *message = detectionFailure(host, remotePath, result);
         return false;
     }
     QFile file(local);
@@ -149,6 +149,20 @@ QString panelFailure(const QString& host, const FtpResult& result)
             + QStringLiteral(" (") + result.message() + u')';
     default:
         return result.message();
+    }
+}
+
+QString detectionFailure(const QString& host, const QString& remotePath, const FtpResult& result)
+{
+    switch (result.kind()) {
+    case FtpResult::Kind::Connection:
+    case FtpResult::Kind::Login:
+        return panelFailure(host, result);
+    default:
+        return translate(QStringLiteral("No se ha podido detectar el tipo de dispositivo del panel %1: no se ha "
+                                        "podido leer el archivo %2."))
+                   .arg(u'"' + FtpPaths::visible(host) + u'"', u'"' + remotePath + u'"')
+            + QStringLiteral(" (") + result.message() + u')';
     }
 }
 

@@ -55,6 +55,12 @@ QString remotePathFor(const QString& localPath);
 // the server's words in parentheses; any other failure as the FTP layer says it.
 QString panelFailure(const QString& host, const FtpResult& result);
 
+// The message for a panel file `remotePath` that the detection could not read:
+// a connection or account failure as panelFailure says it; any other (a refused
+// download, a local copy that could not be written) the program's own sentence
+// naming the panel and the file, then the FTP layer's words in parentheses.
+QString detectionFailure(const QString& host, const QString& remotePath, const FtpResult& result);
+
 struct Detection {
     bool ok = false;
     Kind kind = RevIruzaz;
