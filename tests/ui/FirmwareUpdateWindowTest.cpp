@@ -243,8 +243,9 @@ TEST_F(UpdateWindowTest, FailureBoxesAreModalToTheWindowAndCloseWithIt)
         SCOPED_TRACE(c.failure);
         delete window;
         start();
-        if (!c.kernelFile)
+        if (!c.kernelFile) {
             ASSERT_TRUE(QFile::remove(server.localPath("/proc/version")));
+        }
         if (!c.listening)
             server.stop();
         child<QPushButton>(kConnectButton)->click();
