@@ -34,11 +34,13 @@ struct FrameEvent {
 //    while one to three bytes further on an accepted length is followed by one:
 //    then those bytes were stray. A frame that is no picture is still handed out
 //    once, and the display reports it.
+// A length is therefore read once the first bytes of its body are here; until
+// then its bytes wait (a few bytes at most).
 //
 // Complete frames wait in a short queue and tick() hands out at most one of them.
 // When the device sends faster than the display takes them, the oldest waiting
-// frames are dropped (reports of refused lengths first), so memory stays bounded by kMaxWaitingFrames complete
-// frames plus the one being received.
+// events are dropped (reports of refused lengths before frames), so memory stays
+// bounded by kMaxWaitingFrames complete frames plus the one being received.
 class FrameAssembler {
 public:
     static constexpr quint32 kMaxFrameLength = 100000;
