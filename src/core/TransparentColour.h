@@ -6,7 +6,8 @@
 // (the magenta of the stock icons) is their transparent colour, never drawn.
 // Every place that draws or shows an icon or element picture goes through
 // here: the plan, the palettes, the icon dialogs, the copy and move dialog and
-// the panel designer.
+// the panel designer's icons (its own element faces are not icons: their
+// lower-left colour is their dark body, drawn whole).
 class TransparentColour {
 public:
     // The picture with every pixel of its transparent colour made fully

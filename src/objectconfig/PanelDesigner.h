@@ -86,6 +86,15 @@ public:
     QImage renderCustomPanel() const;
     // Paints the elements on a painter whose origin is the canvas' top-left.
     void drawPanelElements(QPainter& painter) const;
+    // A picture of an element named `iconName` as the canvas, the carried
+    // picture and the palette show it. The element faces of the palette are
+    // drawn whole: their lower-left colour is the element's dark body, not a
+    // transparent colour, and the light digits on it must stay readable on any
+    // background. Any other picture (an icon a button took with "Cambiar
+    // icono") has its transparent colour left out, as on the plan.
+    static QImage shownPicture(const QImage& picture, const QString& iconName);
+    // The carried picture as shown (see shownPicture).
+    QImage carriedPictureShown() const;
 
     // ---- Mouse ----
 

@@ -16,7 +16,26 @@ QColor modelColour(int bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
+bool isElementFace(const QString& iconName)
+{
+    for (const PaletteItem& item : PanelDesigner::palette())
+        if (iconName == QLatin1String(item.name))
+            return true;
+    return false;
+}
+
 }  // namespace
+
+QImage PanelDesigner::shownPicture(const QImage& picture, const QString& iconName)
+{
+    return isElementFace(iconName) ? picture : TransparentColour::leftOut(picture);
+}
+
+QImage PanelDesigner::carriedPictureShown() const
+{
+    const Objeto* moved = element(draggedIndex_);
+    return shownPicture(carriedPicture_, moved ? moved->iconName : paletteItemName_);
+}
 
 QImage PanelDesigner::renderCustomPanel() const
 {
@@ -39,8 +58,7 @@ void PanelDesigner::drawPanelElements(QPainter& painter) const
         if (!e || i == draggedIndex_)
             continue;
         const QImage& glyph = e->glyph();
-        // As on the plan: the picture's transparent colour lets the background show.
-        painter.drawImage(QPoint(e->Left, e->Top), TransparentColour::leftOut(glyph));
+        painter.drawImage(QPoint(e->Left, e->Top), shownPicture(glyph, e->iconName));
         if (!e->objectLabel.isEmpty()) {
             // The name sits centred under the element, on a solid background.
             const int textWidth = metrics.horizontalAdvance(e->objectLabel);

@@ -277,6 +277,70 @@ TEST_F(DesignerTest, EachPaletteItemDropsItsElement)
     EXPECT_EQ(panel().Elements.size(), 5u);
 }
 
+// Perceived lightness of a colour, 0 (black) to 255 (white).
+int lightness(QRgb c)
+{
+    return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
+}
+
+TEST_F(DesignerTest, ElementFacesKeepTheirDarkBodyOnLightAndDarkBackgrounds)
+{
+    // The faces' dark ground is their lower-left colour. Left out as a
+    // transparent colour, it let the background through their light digits
+    // ("23.5 °C", "21.5" white on a light background); a magenta key colour of
+    // an icon must show nowhere.
+    constexpr QRgb kKey = qRgb(255, 0, 255);
+    struct Ground {
+        const char* name;
+        QColor colour;
+    };
+    const Ground grounds[] = {{"light", QColor(236, 238, 232)}, {"dark", QColor(18, 18, 20)}};
+    const int tags[] = {1, 2, 3, 5};  // label, button, large slider, stepper
+    for (const Ground& ground : grounds) {
+        SCOPED_TRACE(ground.name);
+        ASSERT_EQ(designer.loadFileBackground(
+                      writePicture(dir, QStringLiteral("%1.bmp").arg(ground.name), QSize(480, 270), "BMP", ground.colour)),
+                  QString());
+        for (const int tag : tags) {
+            panel().Elements.clear();
+            ASSERT_EQ(designer.takePaletteItem(tag), QString());
+            // Carried, the face is as opaque as its file.
+            EXPECT_EQ(designer.carriedPictureShown().convertToFormat(QImage::Format_RGB32),
+                      designer.carriedPicture().convertToFormat(QImage::Format_RGB32));
+            EXPECT_FALSE(designer.carriedPictureShown().hasAlphaChannel());
+            designer.carry({240, 135});
+            designer.dropCarried();
+            const Objeto& e = *panel().Elements.back();
+            SCOPED_TRACE(e.iconName.toStdString());
+            const QImage face = e.glyph().convertToFormat(QImage::Format_RGB32);
+            const QRgb body = face.pixel(0, face.height() - 1);
+            ASSERT_LT(lightness(body), 60) << "the face's ground is dark";
+            const QImage canvas = designer.renderCustomPanel().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = canvas.copy(e.Left, e.Top, e.Width, e.Height);
+            int bodyPixels = 0;
+            int lightBodyPixels = 0;
+            int keyPixels = 0;
+            int brightest = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb c = shown.pixel(x, y) & RGB_MASK;
+                    keyPixels += c == (kKey & RGB_MASK);
+                    if ((face.pixel(x, y) & RGB_MASK) == (body & RGB_MASK)) {
+                        ++bodyPixels;
+                        lightBodyPixels += lightness(c) >= 60;
+                    }
+                    brightest = std::max(brightest, lightness(c));
+                }
+            EXPECT_GT(bodyPixels, 0);
+            EXPECT_EQ(lightBodyPixels, 0) << "of " << bodyPixels << " body pixels";
+            EXPECT_EQ(keyPixels, 0);
+            // Light digits or symbols on that dark body.
+            EXPECT_GT(brightest - lightness(body), 150);
+            EXPECT_EQ(shown, face) << "the face is drawn whole, as its file holds it";
+        }
+    }
+}
+
 TEST_F(DesignerTest, DeletingKeepsTheOthersInOrderAndSelectsNothing)
 {
     add(KindLabel, 0, 0).objectLabel = QStringLiteral("a");

@@ -10,7 +10,6 @@
 #include "core/ObjetoSlider.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
-#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "objectconfig/PanelDesigner.h"
 #include "objectconfig/PanelDesignerNames.h"
@@ -339,9 +338,9 @@ TEST_F(DesignerWindowTest, ThePaletteShowsEachElementsPictureAtItsOwnSize)
         }
         sawAPicture = true;
         EXPECT_EQ(button->iconSize(), picture.size().boundedTo(QSize(96, 96)));
-        // As the element is drawn on the canvas: its transparent colour left out.
+        // As the element is drawn on the canvas: whole, its dark body included.
         EXPECT_EQ(button->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-                  TransparentColour::leftOut(picture).convertToFormat(QImage::Format_ARGB32));
+                  picture.convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_TRUE(sawAPicture);
 }

@@ -47,8 +47,8 @@ PANEL_TRACK = rgba("#3A4452")
 
 
 def _panel_base(w, h):
-    """A widget face on a uniform dark ground; its lower-left pixel is that ground,
-    so the picture looks right whether or not that colour is left out."""
+    """A widget face on a uniform dark ground, the element's body: the designer
+    draws its faces whole, so the light digits stay readable on any background."""
     img, d = _canvas(w, h, PANEL_BG)
     d.rounded_rectangle(_s(1, 1, w - 2, h - 2), radius=6 * SS, outline=PANEL_EDGE, width=SS)
     return img, d

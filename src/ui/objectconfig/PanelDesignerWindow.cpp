@@ -4,7 +4,6 @@
 #include "core/Global.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
-#include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/PanelDesignerNames.h"
@@ -297,9 +296,11 @@ QWidget* PanelDesignerWindow::buildPalette()
         // Decoded when first drawn (the window is seldom opened); the size
         // that places the button comes from the file's header alone.
         const QSize size = BitmapFile::size(picture);
-        // Shown as the element will be drawn: its transparent colour left out.
-        button->setIcon(QIcon(new DeferredIconEngine(
-            [picture] { return QIcon(QPixmap::fromImage(TransparentColour::leftOut(BitmapFile::read(picture)))); })));
+        // Shown as the element will be drawn.
+        const QString name = QLatin1String(item.name);
+        button->setIcon(QIcon(new DeferredIconEngine([picture, name] {
+            return QIcon(QPixmap::fromImage(PanelDesigner::shownPicture(BitmapFile::read(picture), name)));
+        })));
         button->setIconSize(size.isValid() ? size.boundedTo(QSize(96, 96)) : QSize(40, 40));
         button->setAutoRaise(true);
         const int tag = item.tag;
@@ -399,7 +400,7 @@ void PanelDesignerWindow::updateCarriedPicture()
         canvas_->unsetCursor();
         return;
     }
-    carriedPicture_->setPixmap(QPixmap::fromImage(TransparentColour::leftOut(designer_.carriedPicture())));
+    carriedPicture_->setPixmap(QPixmap::fromImage(designer_.carriedPictureShown()));
     carriedPicture_->setGeometry(designer_.carriedRect());
     carriedPicture_->show();
     carriedPicture_->raise();
