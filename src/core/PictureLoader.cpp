@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
 #include <limits>
 #include <cstring>
 #include <memory>
@@ -213,8 +216,115 @@ QImage decodeBitmapWithQt(Stream& stream, QString* errorMessage, bool counted)
     return image;
 }
 
-// Recognises, checks and decodes the picture the stream holds.
-QImage decode(Stream& stream, QString* errorMessage)
+// ---- JPEG read reduced ----
+//
+// libjpeg scales while it decodes (in the DCT), so a reduced JPEG never
+// exists at its full size. Its errors end the reading through a long jump;
+// only plain data lives between the jump's set and its target.
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf failed;
+    bool warned = false;
+};
+
+// The picture's bytes come from the same stream FreeImage reads.
+struct JpegStreamSource {
+    jpeg_source_mgr manager;
+    Stream* stream;
+    JOCTET buffer[64 * 1024];
+};
+
+boolean fillJpegInput(j_decompress_ptr info)
+{
+    auto* source = reinterpret_cast<JpegStreamSource*>(info->src);
+    const unsigned read = source->stream->io.read_proc(source->buffer, 1, sizeof source->buffer, source->stream->handle);
+    if (read == 0) {
+        // A file cut short: an end marker ends the reading, and the warning
+        // sends the picture to the whole decoding, which judges it as before.
+        static const JOCTET end[2] = {0xFF, JPEG_EOI};
+        reinterpret_cast<JpegErrors*>(info->err)->warned = true;
+        source->manager.next_input_byte = end;
+        source->manager.bytes_in_buffer = 2;
+        return TRUE;
+    }
+    source->manager.next_input_byte = source->buffer;
+    source->manager.bytes_in_buffer = read;
+    return TRUE;
+}
+
+void skipJpegInput(j_decompress_ptr info, long count)
+{
+    jpeg_source_mgr* source = info->src;
+    while (count > long(source->bytes_in_buffer)) {
+        count -= long(source->bytes_in_buffer);
+        fillJpegInput(info);
+    }
+    source->next_input_byte += count;
+    source->bytes_in_buffer -= size_t(count);
+}
+
+// Decodes the JPEG on `stream` reduced by `reduction` into `image`. False when
+// libjpeg fails or warns (damaged data, a CMYK picture): the caller then
+// decodes it whole, as before, so that what is refused stays the same.
+bool decodeReducedJpeg(Stream& stream, int reduction, QImage& image)
+{
+    stream.rewind();
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(common->err)->failed, 1);
+    };
+    errors.manager.emit_message = [](j_common_ptr common, int level) {
+        if (level < 0)
+            reinterpret_cast<JpegErrors*>(common->err)->warned = true;
+    };
+    auto source = std::make_unique<JpegStreamSource>();
+    if (setjmp(errors.failed)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    source->stream = &stream;
+    source->manager.init_source = [](j_decompress_ptr) {};
+    source->manager.fill_input_buffer = fillJpegInput;
+    source->manager.skip_input_data = skipJpegInput;
+    source->manager.resync_to_restart = jpeg_resync_to_restart;
+    source->manager.term_source = [](j_decompress_ptr) {};
+    info.src = &source->manager;
+    jpeg_read_header(&info, TRUE);
+    if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_BGRX;  // QImage's RGB32 on a little-endian machine
+    info.scale_num = 1;
+    info.scale_denom = unsigned(reduction);
+    info.dct_method = JDCT_ISLOW;  // the accurate transform, as the whole decoding uses
+    jpeg_start_decompress(&info);
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    if (errors.warned) {
+        image = QImage();
+        return false;
+    }
+    ++decodedHere;
+    return true;
+}
+
+// Recognises, checks and decodes the picture the stream holds; a JPEG reduced
+// (see PictureLoader::loadForShowing) when `shown` allows it.
+QImage decode(Stream& stream, QString* errorMessage, QSize shown = QSize())
 {
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromHandle(&stream.io, stream.handle, 0);
     if (!isSupported(format)) {
@@ -232,6 +342,14 @@ QImage decode(Stream& stream, QString* errorMessage)
         setError(errorMessage, tooManyPixels(size));
         return {};
     }
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (const int reduction = PictureLoader::reductionFor(size, shown); format == FIF_JPEG && reduction > 1) {
+        QImage reduced;
+        if (decodeReducedJpeg(stream, reduction, reduced))
+            return reduced;
+        stream.rewind();
+    }
+#endif
     ++decodedHere;
     Bitmap bitmap(
         FreeImage_LoadFromHandle(format, &stream.io, stream.handle, format == FIF_JPEG ? JPEG_ACCURATE : 0));
@@ -291,12 +409,92 @@ std::optional<PlainBitmap> plainBitmap(const QByteArray& head, qint64 fileSize)
     return bitmap;
 }
 
+// The rows of a plain bitmap reduced by a whole factor: each pixel the
+// rounded mean of its block of source pixels (the blocks of the last column
+// and row may be smaller). Rows arrive as stored, from the bottom up.
+class BitmapReducer {
+public:
+    BitmapReducer(QImage& image, int sourceWidth, int reduction)
+        : image_(image), width_(sourceWidth), reduction_(reduction), sums_(std::size_t(image.width()) * 3),
+          row_(std::size_t(sourceWidth))
+    {
+    }
+
+    void addRow(const BYTE* stored, int sourceY)
+    {
+        const int block = sourceY / reduction_;
+        if (block != block_)
+            flush();
+        block_ = block;
+        ++rows_;
+        copyRow24(stored, row_.data(), width_);
+        for (int x = 0; x < width_; ++x) {
+            quint32* sum = &sums_[std::size_t(x / reduction_) * 3];
+            sum[0] += quint32(qRed(row_[std::size_t(x)]));
+            sum[1] += quint32(qGreen(row_[std::size_t(x)]));
+            sum[2] += quint32(qBlue(row_[std::size_t(x)]));
+        }
+    }
+
+    void flush()
+    {
+        if (block_ < 0 || rows_ == 0)
+            return;
+        auto* out = reinterpret_cast<QRgb*>(image_.scanLine(block_));
+        for (int x = 0; x < image_.width(); ++x) {
+            const quint32 count = quint32(rows_ * std::min(reduction_, width_ - x * reduction_));
+            const quint32* sum = &sums_[std::size_t(x) * 3];
+            out[x] = qRgb(int((sum[0] + count / 2) / count), int((sum[1] + count / 2) / count),
+                          int((sum[2] + count / 2) / count));
+        }
+        std::fill(sums_.begin(), sums_.end(), 0u);
+        rows_ = 0;
+    }
+
+private:
+    QImage& image_;
+    int width_;
+    int reduction_;
+    int block_ = -1;
+    int rows_ = 0;
+    std::vector<quint32> sums_;
+    std::vector<QRgb> row_;
+};
+
+// A plain bitmap reduced by `reduction` while its rows are read (see decodePlainBitmap).
+QImage decodeReducedPlainBitmap(QFile& file, const PlainBitmap& bitmap, int reduction)
+{
+    const int width = bitmap.size.width();
+    const int height = bitmap.size.height();
+    QImage image((width + reduction - 1) / reduction, (height + reduction - 1) / reduction, QImage::Format_RGB32);
+    if (image.isNull() || !file.seek(bitmap.pixelOffset))
+        return {};
+    ++decodedHere;
+    BitmapReducer reducer(image, width, reduction);
+    constexpr qint64 kBandBytes = 256 * 1024;
+    const int bandRows = int(std::max<qint64>(1, kBandBytes / bitmap.rowBytes));
+    std::vector<char> band(std::size_t(bandRows * bitmap.rowBytes));
+    for (int first = 0; first < height; first += bandRows) {
+        const int rows = std::min(bandRows, height - first);
+        const qint64 bytes = rows * bitmap.rowBytes;
+        if (file.read(band.data(), bytes) != bytes)
+            return {};
+        for (int r = 0; r < rows; ++r)
+            reducer.addRow(reinterpret_cast<const BYTE*>(band.data() + r * bitmap.rowBytes), height - 1 - (first + r));
+    }
+    reducer.flush();
+    return image;
+}
+
 // Decodes a plain bitmap (see above) within the size bounds, reading its rows
 // a band at a time straight into the image: the pixels FreeImage gives for it,
 // without the zeroed copy of the whole picture that FreeImage reads the file
-// into first. A null image when the file cannot be read to its end.
-QImage decodePlainBitmap(QFile& file, const PlainBitmap& bitmap)
+// into first. With a `reduction` above 1 only the reduced picture is held.
+// A null image when the file cannot be read to its end.
+QImage decodePlainBitmap(QFile& file, const PlainBitmap& bitmap, int reduction = 1)
 {
+    if (reduction > 1)
+        return decodeReducedPlainBitmap(file, bitmap, reduction);
     QImage image(bitmap.size, QImage::Format_RGB32);
     if (image.isNull() || !file.seek(bitmap.pixelOffset))
         return {};
@@ -324,7 +522,7 @@ quint64 PictureLoader::decodedOnThisThread()
     return decodedHere;
 }
 
-QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessage)
+QImage PictureLoader::loadFromMemoryForShowing(const QByteArray& data, QSize shown, QString* errorMessage)
 {
     if (data.isEmpty()) {
         setError(errorMessage, translate(QStringLiteral("La imagen está vacía.")));
@@ -337,7 +535,7 @@ QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessa
         return {};
     }
     Stream stream = memoryStream(memory.get());
-    return decode(stream, errorMessage);
+    return decode(stream, errorMessage, shown);
 }
 
 QSize PictureLoader::declaredSize(const QByteArray& data)
@@ -354,7 +552,29 @@ QSize PictureLoader::declaredSize(const QByteArray& data)
     return size.isEmpty() && format == FIF_BMP ? QtBitmapReader::declaredSize(data) : size;
 }
 
+int PictureLoader::reductionFor(QSize size, QSize shown)
+{
+    if (!size.isValid() || shown.isEmpty())
+        return 1;
+    const int wanted[2] = {std::min(size.width(), shown.width()), std::min(size.height(), shown.height())};
+    const int side[2] = {size.width(), size.height()};
+    for (int reduction = 8; reduction > 1; reduction /= 2)
+        if ((side[0] + reduction - 1) / reduction >= wanted[0] && (side[1] + reduction - 1) / reduction >= wanted[1])
+            return reduction;
+    return 1;
+}
+
 QImage PictureLoader::load(const QString& path, QString* errorMessage)
+{
+    return loadForShowing(path, QSize(), errorMessage);
+}
+
+QImage PictureLoader::loadFromMemory(const QByteArray& data, QString* errorMessage)
+{
+    return loadFromMemoryForShowing(data, QSize(), errorMessage);
+}
+
+QImage PictureLoader::loadForShowing(const QString& path, QSize shown, QString* errorMessage)
 {
     // Paths come from project files: a device or a pipe would block or never
     // end, and an absurd size would exhaust memory before the decoder says no.
@@ -380,12 +600,12 @@ QImage PictureLoader::load(const QString& path, QString* errorMessage)
         reason = translate(QStringLiteral("La imagen está vacía."));
     } else if (const std::optional<PlainBitmap> plain = plainBitmap(file.peek(kPlainBitmapHead), file.size());
                plain && withinBounds(plain->size)) {
-        image = decodePlainBitmap(file, *plain);
+        image = decodePlainBitmap(file, *plain, reductionFor(plain->size, shown));
         if (image.isNull())
             reason = damaged();
     } else {
         Stream stream = fileStream(&file);
-        image = decode(stream, &reason);
+        image = decode(stream, &reason, shown);
     }
     if (image.isNull())
         setError(errorMessage,

@@ -22,6 +22,21 @@ public:
     // Decodes a picture held in memory, as load() does.
     static QImage loadFromMemory(const QByteArray& data, QString* errorMessage = nullptr);
 
+    // For a picture that is only shown squeezed to at most `shown` (a panel
+    // background): as load(), with the same refusals and messages, but a JPEG
+    // or a plain 24-bit bitmap comes reduced by 2, 4 or 8 while that keeps it
+    // at least min(its own size, `shown`) on each axis, and only the reduced
+    // pixels are ever held (a 10000 x 10000 JPEG shown at 480 x 270 takes
+    // about 6 MB instead of 700). PNG files, compressed or palette bitmaps,
+    // CMYK JPEGs and JPEGs the reduced reading finds damaged are decoded whole,
+    // as load() does, within its bounds.
+    static QImage loadForShowing(const QString& path, QSize shown, QString* errorMessage = nullptr);
+    static QImage loadFromMemoryForShowing(const QByteArray& data, QSize shown, QString* errorMessage = nullptr);
+
+    // The largest of 1, 2, 4 and 8 by which a picture of `size` can be reduced
+    // (each axis rounded up) and stay at least min(size, `shown`) on both axes.
+    static int reductionFor(QSize size, QSize shown);
+
     // The width and height a JPEG, BMP or PNG held in memory declares, read from
     // its header without decoding; an empty size when it is none of them or its
     // header cannot be read.

@@ -1,11 +1,20 @@
 #include "core/JpegWriter.h"
 #include "core/PictureLoader.h"
+#include "device/HeapInUse.h"
 #include "support/MaskedBitmap.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <jpeglib.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -312,5 +321,193 @@ TEST(PictureLoader, ReadsThirtyTwoBitBitmapsWithAlphaMasks)
         QString error;
         EXPECT_TRUE(PictureLoader::load(path, &error).isNull());
         EXPECT_TRUE(error.contains(QString::fromUtf8(r.size))) << error.toStdString();
+    }
+}
+
+// ---- Pictures read for showing at a smaller size ----
+
+namespace {
+
+// A 24-bit JPEG of `size` written a row at a time, so that the test never
+// holds the whole picture: soft gradients with a few sharp bands, a plan photo's
+// mix.
+QByteArray rowByRowJpeg(QSize size)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long bytes = 0;
+    jpeg_mem_dest(&info, &buffer, &bytes);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(std::size_t(size.width()) * 3);
+    while (info.next_scanline < info.image_height) {
+        const int y = int(info.next_scanline);
+        for (int x = 0; x < size.width(); ++x) {
+            const bool band = (x / (size.width() / 16 + 1) + y / (size.height() / 9 + 1)) % 5 == 0;
+            row[std::size_t(x) * 3] = (unsigned char)(band ? 240 : x * 255 / size.width());
+            row[std::size_t(x) * 3 + 1] = (unsigned char)(band ? 40 : y * 255 / size.height());
+            row[std::size_t(x) * 3 + 2] = (unsigned char)((x + y) * 127 / (size.width() + size.height()) + 64);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
+    free(buffer);
+    return data;
+}
+
+// The mean and the largest difference of one channel between two pictures of one size.
+struct Difference {
+    double mean = 0;
+    int largest = 0;
+};
+
+Difference difference(const QImage& a, const QImage& b)
+{
+    Difference d;
+    qint64 sum = 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            for (const int diff : {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                   std::abs(qBlue(p) - qBlue(q))}) {
+                sum += diff;
+                d.largest = std::max(d.largest, diff);
+            }
+        }
+    d.mean = double(sum) / (3.0 * x.width() * x.height());
+    return d;
+}
+
+}  // namespace
+
+TEST(PictureLoader, ReductionKeepsAtLeastTheShownSizeOnBothAxes)
+{
+    struct Case {
+        QSize picture;
+        QSize shown;
+        int reduction;
+    };
+    const Case cases[] = {
+        {{10000, 10000}, {480, 270}, 8}, {{4000, 2250}, {480, 270}, 8}, {{3839, 2160}, {480, 270}, 8}, {{3832, 2152}, {480, 270}, 4},
+        {{960, 540}, {480, 270}, 2},     {{959, 540}, {480, 270}, 2},   {{958, 540}, {480, 270}, 1},
+        {{800, 480}, {480, 270}, 1},     {{600, 100}, {480, 270}, 1},   {{400, 200}, {480, 270}, 1},
+        {{20000, 270}, {480, 270}, 1},   {{10000, 10000}, {}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureLoader::reductionFor(c.picture, c.shown), c.reduction)
+            << c.picture.width() << "x" << c.picture.height();
+}
+
+// A picture read for showing and then squeezed looks as the whole picture
+// squeezed: byte for byte when it is not reduced, closely otherwise.
+TEST(PictureLoader, PictureReadForShowingSqueezesAsTheWholeOne)
+{
+    QTemporaryDir dir;
+    const QSize shown(480, 270);
+    struct Case {
+        const char* name;
+        QSize size;
+        const char* format;  // nullptr: the row-by-row JPEG
+        double meanBound;    // 0: byte for byte
+        int largestBound;
+    };
+    const Case cases[] = {
+        {"reduced.jpg", {3200, 1800}, nullptr, 1.0, 40},
+        {"reduced_odd.jpg", {1001, 999}, nullptr, 1.5, 100},  // sharp edges move by half a pixel
+        {"reduced.bmp", {1700, 1000}, "BMP", 1.0, 32},
+        {"whole.jpg", {900, 500}, nullptr, 0, 0},
+        {"whole.png", {1600, 900}, "PNG", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        QByteArray bytes;
+        if (c.format) {
+            const QImage picture = PictureLoader::loadFromMemory(rowByRowJpeg(c.size));
+            ASSERT_TRUE(picture.save(path, c.format));
+        } else {
+            bytes = rowByRowJpeg(c.size);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const QImage whole = PictureLoader::load(path);
+        ASSERT_EQ(whole.size(), c.size);
+        const QImage forShowing = PictureLoader::loadForShowing(path, shown);
+        ASSERT_FALSE(forShowing.isNull());
+        const QSize target = c.size.boundedTo(shown);
+        EXPECT_GE(forShowing.width(), target.width());
+        EXPECT_GE(forShowing.height(), target.height());
+        const QImage before = whole.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage now = forShowing.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (c.meanBound == 0) {
+            EXPECT_EQ(forShowing, whole);
+            EXPECT_EQ(now, before);
+        } else {
+            EXPECT_LT(forShowing.width(), whole.width()) << "read reduced";
+            const Difference d = difference(now, before);
+            EXPECT_LE(d.mean, c.meanBound) << "largest " << d.largest;
+            EXPECT_LE(d.largest, c.largestBound) << "mean " << d.mean;
+        }
+        if (!bytes.isEmpty()) {
+            // From memory (a downloaded picture), the same pixels.
+            EXPECT_EQ(PictureLoader::loadFromMemoryForShowing(bytes, shown), forShowing);
+        }
+    }
+}
+
+// A 10000 x 10000 JPEG shown at 480 x 270: the pixels held while it is decoded
+// stay near the reduced picture's own 6 MB, never the whole picture's 400 MB.
+TEST(PictureLoader, AHugeJpegForShowingIsDecodedInBoundedMemory)
+{
+    QTemporaryDir dir;
+    const QSize huge(10000, 10000);
+    const QString path = dir.filePath(QStringLiteral("huge.jpg"));
+    QByteArray bytes = rowByRowJpeg(huge);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    constexpr qint64 kBound = qint64(48) << 20;
+    struct Way {
+        const char* name;
+        std::function<QImage()> read;
+    };
+    const Way ways[] = {
+        {"file", [&] { return PictureLoader::loadForShowing(path, QSize(480, 270)); }},
+        {"memory", [&] { return PictureLoader::loadFromMemoryForShowing(bytes, QSize(480, 270)); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const qint64 base = heapInUse();
+        std::atomic_bool done{false};
+        std::atomic<qint64> peak{base};
+        std::thread watcher([&] {
+            while (!done) {
+                peak = std::max<qint64>(peak, heapInUse());
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        });
+        QImage picture = way.read();
+        done = true;
+        watcher.join();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), QSize(1250, 1250));
+        EXPECT_LT(peak - base, kBound) << "held " << (peak - base) / (1 << 20) << " MiB while decoding";
     }
 }
