@@ -63,9 +63,23 @@ public:
     // Where a picture of `picture` size is shown, relative to `areaOrigin`:
     // min(size, 480 x 270), each axis on its own, centred in the area.
     static QRect placement(QSize picture, QPoint areaOrigin = QPoint());
-    // A picture from a file, read by its content. An unreadable file keeps the
-    // previous background; the result is then the reason.
-    QString loadFileBackground(const QString& path);
+    // A background picture file decoded for the canvas: the picture at the
+    // size it is shown, or the reason it cannot be read.
+    struct DecodedBackground {
+        QImage picture;
+        QString error;
+    };
+    // Reads the picture file at `path` by its content, at the size it is shown
+    // (never held whole when large): safe on any thread, it touches no state.
+    static DecodedBackground decodeFileBackground(const QString& path);
+    // The picture of decodeFileBackground(path) becomes the background; an
+    // unreadable file keeps the previous one and the result is the message.
+    QString applyFileBackground(const QString& path, const DecodedBackground& decoded);
+    // Both at once, on the calling thread.
+    QString loadFileBackground(const QString& path) { return applyFileBackground(path, decodeFileBackground(path)); }
+    // The picture of a URL's answer at the size it is shown; a null image and
+    // the reason as PictureLoader::loadFromMemory gives them.
+    static QImage decodeUrlPicture(const QByteArray& body, QString* reason);
     // Shows a downloaded picture (or the fallback) stretched over the whole area.
     void setUrlPicture(const QImage& picture);
     // Keeps a downloaded background in the panel: the URL and its credentials.

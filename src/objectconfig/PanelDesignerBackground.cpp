@@ -16,32 +16,43 @@ QRect PanelDesigner::placement(QSize picture, QPoint areaOrigin)
     return QRect(areaOrigin.x() + (kAreaWidth - w) / 2, areaOrigin.y() + (kAreaHeight - h) / 2, w, h);
 }
 
-void PanelDesigner::refreshFileBackground()
+PanelDesigner::DecodedBackground PanelDesigner::decodeFileBackground(const QString& path)
 {
-    background_ = QImage();
-    const ObjetoConfigurador* p = panel();
-    if (!p || p->ImageBG.isEmpty())
-        return;
-    const QImage picture = PictureLoader::load(p->ImageBG);
+    DecodedBackground decoded;
+    if (path.isEmpty())
+        return decoded;
+    // Reduced while it is decoded, never below the size it is shown at, then
+    // squeezed to that size as before.
+    const QImage picture = PictureLoader::loadForShowing(path, QSize(kAreaWidth, kAreaHeight), &decoded.error);
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        return;
-    const QRect shown = placement(picture.size());
-    background_ = picture.size() == shown.size()
-                      ? picture.convertToFormat(QImage::Format_RGB32)
-                      : picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_RGB32);
+        return decoded;
+    const QSize shown = placement(picture.size()).size();
+    decoded.picture = picture.size() == shown
+                          ? picture.convertToFormat(QImage::Format_RGB32)
+                          : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    return decoded;
 }
 
-QString PanelDesigner::loadFileBackground(const QString& path)
+QImage PanelDesigner::decodeUrlPicture(const QByteArray& body, QString* reason)
+{
+    return PictureLoader::loadFromMemoryForShowing(body, QSize(kAreaWidth, kAreaHeight), reason);
+}
+
+void PanelDesigner::refreshFileBackground()
+{
+    const ObjetoConfigurador* p = panel();
+    background_ = p ? decodeFileBackground(p->ImageBG).picture : QImage();
+}
+
+QString PanelDesigner::applyFileBackground(const QString& path, const DecodedBackground& decoded)
 {
     ObjetoConfigurador* p = panel();
     if (!p)
         return QString();
-    QString error;
-    const QImage picture = PictureLoader::load(path, &error);
-    if (picture.isNull())
+    if (decoded.picture.isNull())
         return translate("No se puede leer el fondo del panel") + QStringLiteral(": ") + QDir::toNativeSeparators(path) +
-               (error.isEmpty() ? QString() : QStringLiteral("\n") + error);
+               (decoded.error.isEmpty() ? QString() : QStringLiteral("\n") + decoded.error);
     const bool changed = p->ImageBG != path || p->isURL || !p->UserConf.isEmpty() || !p->PassConf.isEmpty();
     p->ImageBG = path;
     p->UserConf.clear();
@@ -49,7 +60,7 @@ QString PanelDesigner::loadFileBackground(const QString& path)
     p->isURL = false;
     fromUrl_ = false;
     urlPicture_ = QImage();
-    refreshFileBackground();
+    background_ = decoded.picture;
     if (changed)
         markModified();
     return QString();

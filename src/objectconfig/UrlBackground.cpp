@@ -4,6 +4,7 @@
 #include "core/PictureLoader.h"
 #include "device/transport/HttpResult.h"
 #include "i18n/Translation.h"
+#include "objectconfig/PanelDesigner.h"
 
 #include <QDir>
 #include <QUrl>
@@ -51,7 +52,7 @@ QImage UrlBackground::picture(const HttpResult& result, QString* reason)
     }
     // A JPEG the loader refuses (too many pixels, damaged) says why.
     QString loaderReason;
-    QImage image = PictureLoader::loadFromMemory(result.body, &loaderReason);
+    QImage image = PanelDesigner::decodeUrlPicture(result.body, &loaderReason);
     if (image.isNull() && reason)
         *reason = translate("la imagen JPEG de la respuesta no se puede cargar: %1").arg(loaderReason);
     return image;

@@ -25,9 +25,9 @@ public:
     static HttpRequest request(const QString& url, const QString& user, const QString& password,
                                int connectTimeoutMs = kConnectTimeoutMs, int totalTimeoutMs = kTotalTimeoutMs);
 
-    // The picture of a finished GET: a JPEG the picture loader decodes. A null
-    // image and the reason (time-out, status, credentials, size, not a picture)
-    // otherwise.
+    // The picture of a finished GET: a JPEG the picture loader decodes, at the
+    // size it is shown (PanelDesigner::decodeUrlPicture). A null image and the
+    // reason (time-out, status, credentials, size, not a picture) otherwise.
     static QImage picture(const HttpResult& result, QString* reason);
 
     // The picture shown when the download failed.

@@ -7,11 +7,13 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
-// A custom panel's URL background fetched and decoded on a thread of its own,
-// so that neither a slow server nor a picture that takes long to decode holds
-// up the window. The outcome reaches this object's thread through finished().
+// A custom panel's background fetched from a URL, or read from a picture
+// file, and decoded on a thread of its own, so that neither a slow server nor
+// a picture that takes long to decode holds up the window. The outcome
+// reaches this object's thread through finished(); one job runs at a time.
 class UrlBackgroundDownload : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
         bool cancelled = false;  // cancel() came first: nothing to show
         QImage picture;          // null when the download or the picture failed
         QString reason;          // why, when the picture is null and not cancelled
+        QString file;            // the picture file read by startFile(); empty for a URL
     };
 
     explicit UrlBackgroundDownload(QObject* parent = nullptr);
@@ -27,6 +30,9 @@ public:
     // Starts the GET of `request` (UrlBackground::request) and the decoding of its
     // answer (UrlBackground::picture); false while the previous one is still running.
     bool start(const HttpRequest& request);
+    // Starts reading the picture file at `path` as a background
+    // (PanelDesigner::decodeFileBackground); false while a job is still running.
+    bool startFile(const QString& path);
     // Asks the running download to stop; finished() still comes, cancelled. A
     // picture being decoded cannot be stopped: its thread ends once it is done.
     void cancel() { cancel_ = true; }
@@ -37,6 +43,9 @@ signals:
     void finished(const UrlBackgroundDownload::Outcome& outcome);
 
 private:
+    // Runs `job` on the thread and posts its outcome.
+    bool run(std::function<Outcome()> job);
+
     std::thread worker_;
     std::atomic_bool cancel_{false};
     bool running_ = false;

@@ -104,10 +104,14 @@ protected:
         return path;
     }
 
+    // "Cargar Plano" with `path`; returns once the picture has been read off
+    // the window's thread and shown (or refused).
     void loadBackground(const QString& path)
     {
         window->setFileChooser([path] { return path; });
+        QSignalSpy read(window.get(), &PanelDesignerWindow::fileBackgroundFinished);
         find<QToolButton>(names::kLoadPicture)->click();
+        ASSERT_TRUE(read.count() == 1 || read.wait(20000)) << path.toStdString();
     }
 
     void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint point)
@@ -507,6 +511,62 @@ TEST_F(DesignerUrlTest, ThePictureRefusedIsNamedForItsReason)
         EXPECT_FALSE(panel().isURL);
         closeMessages();
     }
+}
+
+TEST_F(DesignerWindowTest, APictureFileIsReadOffTheWindowsThreadWithTheSameRefusals)
+{
+    window->show();
+    const quint64 decodedHere = PictureLoader::decodedOnThisThread();
+    QFile garbage(folder.filePath(QStringLiteral("roto.jpg")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a picture at all");
+    garbage.close();
+    struct Case {
+        QString path;
+        bool loaded;
+        QSize canvas;
+    };
+    const Case cases[] = {
+        {writeBackground("grande.jpg", QSize(2000, 1200), "JPG"), true, QSize(480, 270)},
+        {writeBackground("plano.bmp", QSize(1600, 900), "BMP"), true, QSize(480, 270)},
+        {writeBackground("small.png", QSize(400, 200), "PNG"), true, QSize(400, 200)},
+        {garbage.fileName(), false, QSize(400, 200)},  // refused: the previous one stays
+        {folder.filePath(QStringLiteral("missing.jpg")), false, QSize(400, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        window->setFileChooser([&c] { return c.path; });
+        QSignalSpy read(window.get(), &PanelDesignerWindow::fileBackgroundFinished);
+        find<QToolButton>(names::kLoadPicture)->click();
+        // The click returns with the picture still being read.
+        EXPECT_TRUE(window->isDownloading());
+        EXPECT_EQ(read.count(), 0);
+        ASSERT_TRUE(read.wait(20000));
+        EXPECT_EQ(read.at(0).at(0).toBool(), c.loaded);
+        EXPECT_EQ(find<QLabel>(names::kCanvas)->size(), c.canvas);
+        if (c.loaded) {
+            EXPECT_EQ(panel().ImageBG, c.path);
+            EXPECT_EQ(messageBox(), nullptr);
+        } else {
+            ASSERT_NE(messageBox(), nullptr);
+            EXPECT_TRUE(messageBox()->text().startsWith(translate("No se puede leer el fondo del panel") +
+                                                        QStringLiteral(": ") + QDir::toNativeSeparators(c.path)))
+                << messageBox()->text().toStdString();
+            EXPECT_NE(panel().ImageBG, c.path);
+            closeMessages();
+        }
+    }
+    EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedHere) << "the window's thread decoded no picture";
+
+    // Closing the window while a picture is read leaves the panel alone.
+    const QString before = panel().ImageBG;
+    window->setFileChooser([this] { return writeBackground("otro.jpg", QSize(1200, 700), "JPG"); });
+    find<QToolButton>(names::kLoadPicture)->click();
+    window->close();
+    for (int waited = 0; window->isDownloading() && waited < 20000; waited += 10)
+        QTest::qWait(10);
+    EXPECT_FALSE(window->isDownloading());
+    EXPECT_EQ(panel().ImageBG, before);
 }
 
 TEST_F(DesignerWindowTest, ChangeIconGoesThroughTheChooserForButtonsOnly)

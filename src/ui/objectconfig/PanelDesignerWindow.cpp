@@ -40,6 +40,9 @@ namespace names = PanelDesignerNames;
 
 namespace {
 
+// How soon a background job waits for the cancelled one before it to end.
+constexpr int kRetryMs = 20;
+
 constexpr int kPropertyColumnWidth = 250;
 
 // The six data-type items: the fixed prefix, then the description in the
@@ -595,11 +598,30 @@ void PanelDesignerWindow::chooseFileBackground()
                                                                     QStringLiteral("*.jpg *.jpeg *.JPG *.bmp *.BMP *.png *.PNG"));
     if (path.isEmpty())
         return;
+    startFileBackground(path);
+}
+
+void PanelDesignerWindow::startFileBackground(const QString& path)
+{
+    // Read on the download's thread: a large picture takes a while to decode,
+    // and the window stays responsive meanwhile. What it ends in comes back
+    // through urlDownloadFinished(), as a URL's picture does.
     cancelDownload();
-    const QString message = designer_.loadFileBackground(path);
+    if (!download()->startFile(path)) {
+        // The cancelled job is still ending: try again once it has.
+        QTimer::singleShot(kRetryMs, this, [this, path] { startFileBackground(path); });
+        return;
+    }
+    setCursor(Qt::BusyCursor);
+}
+
+void PanelDesignerWindow::fileBackgroundRead(const UrlBackgroundDownload::Outcome& outcome)
+{
+    const QString message = designer_.applyFileBackground(outcome.file, {outcome.picture, outcome.reason});
     renderCustomPanel();
     if (!message.isEmpty())
         showMessage(message);
+    emit fileBackgroundFinished(message.isEmpty());
 }
 
 void PanelDesignerWindow::showUrlPanel()
@@ -665,9 +687,8 @@ void PanelDesignerWindow::startUrlDownload(const QString& url, const QString& us
     HttpRequest request = UrlBackground::request(url, user, password, connectTimeoutMs_, totalTimeoutMs_);
     request.maxBodyBytes = maxBodyBytes_;
     if (!download()->start(request)) {
-        // The cancelled download is still ending: try again once it has.
-        constexpr int kDownloadRetryMs = 20;
-        QTimer::singleShot(kDownloadRetryMs, this, [this, url, user, password, keep] {
+        // The cancelled job is still ending: try again once it has.
+        QTimer::singleShot(kRetryMs, this, [this, url, user, password, keep] {
             startUrlDownload(url, user, password, keep);
         });
         return;
@@ -680,6 +701,10 @@ void PanelDesignerWindow::urlDownloadFinished(const UrlBackgroundDownload::Outco
     unsetCursor();
     if (outcome.cancelled)
         return;
+    if (!outcome.file.isEmpty()) {
+        fileBackgroundRead(outcome);
+        return;
+    }
     const QImage& picture = outcome.picture;
     const QString& reason = outcome.reason;
     if (picture.isNull()) {

@@ -47,7 +47,7 @@ public:
         totalTimeoutMs_ = totalMs;
         maxBodyBytes_ = maxBodyBytes;
     }
-    // True while a URL background is being downloaded.
+    // True while a URL background is being downloaded or a picture file read.
     bool isDownloading() const;
 
     PanelDesigner& designer() { return designer_; }
@@ -65,6 +65,8 @@ public:
 signals:
     // A URL download ended (the picture or the fallback is shown).
     void urlBackgroundFinished(bool loaded);
+    // A picture file chosen with "Cargar Plano" has been read (and shown when loaded).
+    void fileBackgroundFinished(bool loaded);
 
 protected:
     bool event(QEvent* event) override;
@@ -88,6 +90,8 @@ private:
     void canvasRelease(QMouseEvent* event);
     void updateCarriedPicture();
     void startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep);
+    void startFileBackground(const QString& path);
+    void fileBackgroundRead(const UrlBackgroundDownload::Outcome& outcome);
     void cancelDownload();
     UrlBackgroundDownload* download();
     void urlDownloadFinished(const UrlBackgroundDownload::Outcome& outcome);
