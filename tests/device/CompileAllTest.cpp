@@ -102,6 +102,35 @@ TEST_F(CompileAll, ScriptsWithErrorsAreListedUnderOneHeading)
     EXPECT_EQ(log, QStringList({"Syntax is correct\n", "Semantic is correct", "Syntax is correct\n"}));
 }
 
+// A script whose name is blank is named by its row in the script list, in the
+// language in force, wherever the dump's messages name scripts.
+TEST_F(CompileAll, AScriptWithABlankNameIsNamedByItsRow)
+{
+    const struct {
+        ScopedLanguage::Language language;
+        QString blank;
+        QString errors;
+        QString tooLarge;
+    } cases[] = {
+        {ScopedLanguage::Spanish, "",
+         QString::fromUtf8("Los siguientes scripts contienen errores y no serán transferidos:\n\n- Luces\n- script 3 (sin nombre)"),
+         "Script script 4 (sin nombre) out of bounds"},
+        {ScopedLanguage::English, "   ",
+         "The following scripts contain errors and won't be transferred:\n\n- Luces\n- script 3 (unnamed)",
+         "Script script 4 (unnamed) out of bounds"},
+    };
+    for (const auto& c : cases) {
+        const ScopedLanguage language(c.language);
+        const std::vector<MyScript> scripts = {
+            script("Luces", "enciende o1"), script("Bien", "apaga o1;"), script(c.blank, "goto nada;"),
+            script(c.blank, QString::fromStdString(repeated("espera 1;", 1025))),
+        };
+        const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());
+        EXPECT_EQ(result.failedScripts, QStringList({"Luces", c.blank}));
+        EXPECT_EQ(result.messages, QStringList({c.tooLarge, c.errors}));
+    }
+}
+
 TEST_F(CompileAll, ScriptTooLargeHasItsOwnMessage)
 {
     const std::vector<MyScript> scripts = {

@@ -42,6 +42,16 @@ QString nameList(const QStringList& names)
     return list;
 }
 
+// How the messages name a script. A name of blanks would name nothing ("- "),
+// so such a script is named by its position in the script list, counted from 1
+// as the user counts the list's rows.
+QString shownName(const MyScript& script, std::size_t index)
+{
+    if (!script.Name.trimmed().isEmpty())
+        return script.Name;
+    return translate(QStringLiteral("script %1 (sin nombre)")).arg(index + 1);
+}
+
 }  // namespace
 
 QByteArray ScriptFiles::compiledScriptFile(int address, const InstructionImage::Bytes& image)
@@ -77,6 +87,8 @@ ScriptTransferResult ScriptFiles::compileAll(const std::vector<MyScript>& script
     const std::vector<int> ordinary = ordinaryNumbers(scripts);
     int startupWritten = 0;
     const QDir folder(outputFolder);
+    QStringList failedShown;
+    QStringList unnumberedShown;
 
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         const MyScript& script = scripts[i];
@@ -85,10 +97,11 @@ ScriptTransferResult ScriptFiles::compileAll(const std::vector<MyScript>& script
         case CompileOutcome::SyntaxError:
         case CompileOutcome::SemanticError:
             result.failedScripts.append(script.Name);
+            failedShown.append(shownName(script, i));
             continue;
         case CompileOutcome::OutOfBounds:
             result.outOfBoundsScripts.append(script.Name);
-            result.messages.append(QStringLiteral("Script ") + script.Name + QStringLiteral(" out of bounds"));
+            result.messages.append(QStringLiteral("Script ") + shownName(script, i) + QStringLiteral(" out of bounds"));
             continue;
         case CompileOutcome::Success:
             break;
@@ -103,6 +116,7 @@ ScriptTransferResult ScriptFiles::compileAll(const std::vector<MyScript>& script
         }
         if (number < 0) {
             result.unnumberedScripts.append(script.Name);
+            unnumberedShown.append(shownName(script, i));
             continue;
         }
 
@@ -110,7 +124,7 @@ ScriptTransferResult ScriptFiles::compileAll(const std::vector<MyScript>& script
         QString reason;
         if (!writeFile(path, compiledScriptFile(script.Address, compiled.image), &reason)) {
             result.messages.append(translate(QStringLiteral("No se ha podido escribir el script %1 en %2: %3"))
-                                       .arg(script.Name, QDir::toNativeSeparators(path), reason));
+                                       .arg(shownName(script, i), QDir::toNativeSeparators(path), reason));
             continue;
         }
         result.writtenFiles.append(path);
@@ -118,7 +132,7 @@ ScriptTransferResult ScriptFiles::compileAll(const std::vector<MyScript>& script
 
     if (!result.failedScripts.isEmpty())
         result.messages.append(translate(QStringLiteral("Los siguientes scripts contienen errores y no serán transferidos:\n")) +
-                               nameList(result.failedScripts));
+                               nameList(failedShown));
     if (!result.unnumberedScripts.isEmpty())
         result.messages.append(
             translate(
@@ -126,6 +140,6 @@ ScriptTransferResult ScriptFiles::compileAll(const std::vector<MyScript>& script
                                "ejecutan al arrancar y %2 que sí. Estos scripts no se han transferido:"))
                 .arg(kOrdinaryNumbers)
                 .arg(kStartupNumbers) +
-            nameList(result.unnumberedScripts));
+            nameList(unnumberedShown));
     return result;
 }
