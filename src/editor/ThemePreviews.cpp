@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -117,18 +118,24 @@ QImage ThemePreviews::drawSwitchPreview(const Theme& theme)
     const QColor main = colourOf(theme, kSwitchC1On);
     QPainter painter(&image);
     // Outline: (0, 1) - (W - 1, H - 1) with corner ellipses of W/2 x W/2.
-    painter.setPen(QPen(main, 2));
+    constexpr double kOutlineWidth = 2;
+    const QRectF outline(0, 1, w - 1, h - 2);
+    const double corner = std::min(w / 4.0, outline.height() / 2);
+    painter.setPen(QPen(main, kOutlineWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(0, 1, w - 1, h - 2), w / 4.0, w / 4.0);
-    // The knob at the right end: (W - H/10 - (H - 2H/10), H/10) - (W - H/10, H - H/10).
-    const int margin = h / 10;
-    const int knob = h - (2 * h) / 10;
-    painter.setPen(QPen(main, 1));
+    painter.drawRoundedRect(outline, w / 4.0, w / 4.0);
+    // The knob fills the outline's right end up to the outline itself. A knob
+    // a pixel or two inside it left a thin ring of the track between the two,
+    // which read as a doubled ring around the knob.
+    const QPointF knobCentre(outline.right() - corner, outline.center().y());
+    const double knobRadius = corner - kOutlineWidth / 4;  // overlaps the outline: no seam
+    painter.setPen(Qt::NoPen);
     painter.setBrush(main);
-    painter.drawEllipse(QRect(QPoint(w - margin - knob, margin), QPoint(w - margin - 1, h - margin - 1)));
+    painter.drawEllipse(knobCentre, knobRadius, knobRadius);
     painter.end();
 
-    PixelBlend::blendHalfDisc(image, w - margin - knob / 2, h / 2, 2, h / 2 - h / 8,
+    // The lower half of the knob in the second colour, inside a rim of the first.
+    PixelBlend::blendHalfDisc(image, int(std::lround(knobCentre.x())), h / 2, 2, h / 2 - h / 8,
                               valueAt(theme.colors, kSwitchC2On, 0), 255);
     QPainter text(&image);
     drawText(text, 20, h / 5, h / 2 - 18, QStringLiteral("on"), colourOf(theme, kSwitchTextOn));

@@ -11,6 +11,8 @@
 #include "editor/ThemeSectionLayout.h"
 #include "projectfile/ProjectFile.h"
 
+#include <cmath>
+
 using namespace planeditor_test;
 
 namespace {
@@ -232,8 +234,18 @@ TEST(ThemePreviews, DialAndSwitchStandWhereThePanelDrawsThem)
     EXPECT_EQ(switchPicture.pixel(69, 30), rgbOf(0x00FF00FF));  // the lower half disc around (69, 24)
     EXPECT_EQ(switchPicture.pixel(69, 10), rgbOf(0x0000FFFF));  // the knob's upper half
     EXPECT_EQ(switchPicture.pixel(69, 43), rgbOf(0x0000FFFF));  // knob beyond the disc's radius 18
-    EXPECT_EQ(switchPicture.pixel(46, 24), rgbOf(0x00404040));  // left of the knob (49, 4)-(89, 45)
-    EXPECT_EQ(switchPicture.pixel(90, 24), rgbOf(0x00404040));  // right of it
+    EXPECT_EQ(switchPicture.pixel(43, 24), rgbOf(0x00404040));  // the track left of the knob
+    // The knob meets the outline: going out from its centre, the first pixel
+    // of neither colour lies beyond the outline (a thin ring of the track
+    // between the two read as a doubled ring).
+    for (const QPoint step : {QPoint(1, 0), QPoint(1, -1), QPoint(1, 1), QPoint(0, -1), QPoint(0, 1)}) {
+        QPoint at(69, 24);
+        while (switchPicture.rect().contains(at) &&
+               (switchPicture.pixel(at) == rgbOf(0x00FF00FF) || switchPicture.pixel(at) == rgbOf(0x0000FFFF)))
+            at += step;
+        const QPoint out = at - QPoint(69, 24);
+        EXPECT_GE(std::hypot(out.x(), out.y()), 23.0) << "track at " << at.x() << "," << at.y();
+    }
 }
 
 // An opacity from an old project or a theme file never wraps a colour.
