@@ -21,6 +21,8 @@
 #include <functional>
 #include <QDir>
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <QMenu>
@@ -1041,6 +1043,28 @@ TEST_F(MainWindowCanvasTest, ThePlanKeepsItsPlaceOnScreenWhenThePropertyPanelOpe
             std::rotate(state().objects.rbegin(), state().objects.rbegin() + 1, state().objects.rend());
             main->showAndRedrawPlan();
         }
+    }
+}
+
+// Each project kind hides the tools it has no use for; a separator line then
+// stands only between two groups that show something.
+TEST_F(MainWindowCanvasTest, ToolbarSeparatorsStandBetweenShownTools)
+{
+    for (const char* kind : {"plan", "plans", "lumiq", "rooms"}) {
+        SCOPED_TRACE(kind);
+        chooseKind(QString::fromLatin1(kind));
+        QLayout* bar = control<QWidget>(MainWindowNames::kToolbar)->layout();
+        ASSERT_NE(bar, nullptr);
+        QStringList shown;  // "|" for a separator, "tool" for anything else
+        for (int i = 0; i < bar->count(); ++i) {
+            QWidget* widget = bar->itemAt(i)->widget();
+            if (!widget || !widget->isVisibleTo(main))
+                continue;
+            shown << (widget->objectName() == QLatin1String(MainWindowNames::kToolbarSeparator) ? "|" : "tool");
+        }
+        const QString row = shown.join(QLatin1Char(' '));
+        EXPECT_FALSE(row.contains(QStringLiteral("| |"))) << row.toStdString();
+        EXPECT_FALSE(row.startsWith(QLatin1Char('|')) || row.endsWith(QLatin1Char('|'))) << row.toStdString();
     }
 }
 

@@ -546,7 +546,8 @@ void MainWindow::createToolbar(QWidget* area)
     gridLayout->addWidget(gridStepChooser_);
     bar->addWidget(gridStepPanel_);
     bar->addSpacing(6);
-    bar->addWidget(separatorLine(toolbar_));
+    planToolsSeparator_ = separatorLine(toolbar_);
+    bar->addWidget(planToolsSeparator_);
     bar->addSpacing(6);
 
     technicalAlarmsButton_ = addToolButton(kTechnicalAlarmsButton, "alarms", translate("Alarmas técnicas"),

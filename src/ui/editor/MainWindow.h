@@ -365,6 +365,7 @@ private:
     QComboBox* planChooser_ = nullptr;
     QCheckBox* gridCheck_ = nullptr;
     QWidget* gridStepPanel_ = nullptr;
+    QFrame* planToolsSeparator_ = nullptr;  // after the plan and grid tools, which rooms mode hides
     QComboBox* gridStepChooser_ = nullptr;
     QToolButton* technicalAlarmsButton_ = nullptr;
     QToolButton* intrusionButton_ = nullptr;

@@ -147,6 +147,8 @@ void MainWindow::applyKindLayout()
     planChooser_->setEnabled(plan);
     gridCheck_->setVisible(plan);
     gridStepPanel_->setVisible(plan && state_.gridEnabled);
+    // Rooms mode hides every tool between the two separators: one line is enough.
+    planToolsSeparator_->setVisible(!rooms);
     for (QToolButton* button : {technicalAlarmsButton_, intrusionButton_, presenceSimulationButton_})
         button->setVisible(plan);
     screenSaverButton_->setVisible(!lumiq);
