@@ -1068,4 +1068,21 @@ TEST_F(MainWindowCanvasTest, ToolbarSeparatorsStandBetweenShownTools)
     }
 }
 
+// The imported icons' category, while it holds none, says so in the language in force.
+TEST_F(MainWindowCanvasTest, AnEmptyImportedIconsCategorySaysSo)
+{
+    chooseKind("plan");
+    control<QPushButton>(IconPaletteNames::kImportedHeading)->click();
+    auto* panel = control<QWidget>(IconPaletteNames::kImportedPanel);
+    ASSERT_TRUE(panel->isVisibleTo(main));
+    for (const char* language : {MainWindowNames::kEnglishItem, MainWindowNames::kSpanishItem}) {
+        menuItem(language)->trigger();
+        QStringList texts;
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            if (label->isVisibleTo(main))
+                texts << label->text();
+        EXPECT_EQ(texts, QStringList{translate("No hay iconos importados")}) << language;
+    }
+}
+
 }  // namespace

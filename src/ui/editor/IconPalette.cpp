@@ -110,8 +110,11 @@ IconPalette::IconPalette(ProjectState& state, EditorState& editor, QWidget* pare
 
     auto* importedBox = new QVBoxLayout(panels_[kImportedCategory]);
     importedBox->setContentsMargins(4, 4, 4, 8);
-    importedEmpty_ = new QLabel(QStringLiteral("—"));
+    // An empty category says so in words: a bare dash told the user nothing.
+    importedEmpty_ = new QLabel(translate("No hay iconos importados"));
+    importedEmpty_->setObjectName(QLatin1String(IconPaletteNames::kImportedEmpty));
     importedEmpty_->setAlignment(Qt::AlignCenter);
+    importedEmpty_->setWordWrap(true);
     importedEmpty_->setEnabled(false);
     importedBox->addWidget(importedEmpty_);
     importedLayout_ = new QGridLayout;
@@ -234,6 +237,7 @@ void IconPalette::setImportedIconsAvailable(bool available)
 void IconPalette::retranslate()
 {
     title_->setText(translate("iconos"));
+    importedEmpty_->setText(translate("No hay iconos importados"));
     for (int k = 0; k < kCategoryCount; ++k)
         setHeadingCaption(k, k == editor_.openPaletteCategory);
 }

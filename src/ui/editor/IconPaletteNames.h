@@ -20,5 +20,7 @@ inline constexpr const char* kStandardHeading = kHeadings[0];
 inline constexpr const char* kStandardPanel = kPanels[0];
 inline constexpr const char* kImportedHeading = kHeadings[6];
 inline constexpr const char* kImportedPanel = kPanels[6];
+// The note that the imported icons' category shows while it holds none.
+inline constexpr const char* kImportedEmpty = "ImportedIconsEmptyNote";
 
 }  // namespace IconPaletteNames
