@@ -185,4 +185,18 @@ TEST_F(LocationWindowTest, TypedCoordinatesAreStoredOrMarkedAndNoHostSwitchesThe
     EXPECT_DOUBLE_EQ(state.latitude, -33.9);
 }
 
+// A long reason makes the window taller; the next opening shows no reason and
+// comes back at the height of what it shows, with no empty band.
+TEST_F(LocationWindowTest, ReopensAtItsNaturalHeight)
+{
+    startService(nullptr);  // every search: no such page
+    const int natural = window->height();
+    control<QLineEdit>(kPlaceEdit)->setText(QStringLiteral("Madrid"));
+    window->resize(window->width(), natural + 120);  // as a long reason or the user leaves it
+    window->close();
+    window->show();
+    EXPECT_TRUE(control<QLabel>(kStatus)->text().isEmpty());
+    EXPECT_EQ(window->height(), natural);
+}
+
 }  // namespace

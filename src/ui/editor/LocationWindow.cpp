@@ -7,6 +7,7 @@
 #include "ui/common/RefusedMark.h"
 #include "ui/editor/LocationWindowNames.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,14 +124,42 @@ HttpFetcher* LocationWindow::fetcher()
 
 void LocationWindow::showEvent(QShowEvent* event)
 {
-    advice_->setText(translate("Asegúrese de establecer los ajustes de localización en el dispositivo"));
-    searchButton_->setText(translate("Buscar"));
-    okButton_->setText(translate("Aceptar"));
+    retranslate();
     showLocation();
     const bool searchAvailable = !host_.isEmpty();
     searchButton_->setEnabled(searchAvailable && !searchRunning());
-    showStatus(searchAvailable ? QString() : translate("La búsqueda de ubicación no está configurada"));
+    if (searchAvailable)
+        showStatus(QString());
+    else
+        showStatusText("La búsqueda de ubicación no está configurada");
+    // A reason of several lines made the window taller last time: it opens
+    // again at the height of what it shows now, with no empty band.
+    if (QLayout* rows = layout()) {
+        rows->activate();
+        resize(width(), hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height());
+    }
     QDialog::showEvent(event);
+}
+
+void LocationWindow::changeEvent(QEvent* event)
+{
+    // Open during a change of language, the window takes the new one at once.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void LocationWindow::retranslate()
+{
+    setWindowTitle(translate("Geolocalización"));
+    placeCaption_->setText(translate("(Ciudad,País)"));
+    latitudeCaption_->setText(translate("Latitud"));
+    longitudeCaption_->setText(translate("Longitud"));
+    advice_->setText(translate("Asegúrese de establecer los ajustes de localización en el dispositivo"));
+    searchButton_->setText(translate("Buscar"));
+    okButton_->setText(translate("Aceptar"));
+    if (!statusKey_.isEmpty())
+        status_->setText(translate(statusKey_));
 }
 
 void LocationWindow::hideEvent(QHideEvent* event)
@@ -161,7 +190,7 @@ void LocationWindow::searchPlace()
     if (!fetcher()->start(GeolocationSearch::searchRequest(host_, place, searchTimeoutMs_)))
         return;
     searchButton_->setEnabled(false);
-    showStatus(translate("Buscando la ubicación..."));
+    showStatusText("Buscando la ubicación...");
     setCursor(Qt::BusyCursor);
 }
 
@@ -178,12 +207,19 @@ void LocationWindow::searchFinished(const HttpResult& result)
         showStatus(outcome.message);
         return;
     }
-    showStatus(translate("Ubicación encontrada"));
+    showStatusText("Ubicación encontrada");
     showLocation();
+}
+
+void LocationWindow::showStatusText(const char* spanish)
+{
+    showStatus(translate(QString::fromUtf8(spanish)));
+    statusKey_ = QString::fromUtf8(spanish);
 }
 
 void LocationWindow::showStatus(const QString& text)
 {
+    statusKey_.clear();
     status_->setText(text);
     // A reason of several lines makes the window taller: the rows keep their
     // height instead of being squeezed into the one the window had.

@@ -37,6 +37,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -44,6 +45,10 @@ private:
     void searchFinished(const HttpResult& result);
     // Shows the search's state or why it changed nothing; the window grows to show it whole.
     void showStatus(const QString& text);
+    // The same for a text of the table, which a change of language translates again.
+    void showStatusText(const char* spanish);
+    // Sets the window's texts in the current language.
+    void retranslate();
     HttpFetcher* fetcher();
     // A coordinate typed by hand: stored when it reads, marked otherwise.
     void editCoordinate(QLineEdit* edit, GeolocationSearch::Coordinate which, double beforeTyping);
@@ -58,6 +63,7 @@ private:
     QLineEdit* longitudeEdit_ = nullptr;
     QLabel* advice_ = nullptr;
     QLabel* status_ = nullptr;  // the search's state, or why it changed nothing
+    QString statusKey_;         // the status's Spanish text when it is one text of the table
     QToolButton* okButton_ = nullptr;
     QString host_;
     HttpFetcher* fetcher_ = nullptr;  // made by fetcher() for the first search
