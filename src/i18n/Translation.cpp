@@ -1,5 +1,6 @@
 #include "i18n/Translation.h"
 
+#include "i18n/ReverseLookup.h"
 
 #include <QHash>
 
@@ -136,6 +137,24 @@ QString translateTo(const QString& spanish, int language)
             return it.value();
     }
     return spanish;
+}
+
+QString spanishFor(const QString& shown, int language)
+{
+    if (shown.isEmpty())
+        return {};
+    const int element = language == 1 ? 1 : 0;
+    for (const auto& [key, value] : translations())
+        if (value[element] == shown)
+            return key;
+    if (element == 1) {
+        for (auto it = fallbackEnglish().constBegin(); it != fallbackEnglish().constEnd(); ++it)
+            if (it.value() == shown)
+                return it.key();
+    } else if (fallbackEnglish().contains(shown)) {
+        return shown;
+    }
+    return {};
 }
 
 int languageIndex()

@@ -513,6 +513,12 @@ void PropertyPanelController::reloadGeneralParameters()
     }
 }
 
+void PropertyPanelController::lookUpGeneralCaptions()
+{
+    for (PanelField field : {PanelField::ChangeTheme, PanelField::Standby})
+        display_.lookUpName(field);
+}
+
 QStringList PropertyPanelController::nameItems(PanelField field) const
 {
     QStringList items;

@@ -83,6 +83,9 @@ public:
     // Reads the project's administrator code, theme-change and stand-by
     // addresses into the general parameters (after New and Open).
     void reloadGeneralParameters();
+    // Looks the general parameters' address captions up again, in the current
+    // language (after a change of language).
+    void lookUpGeneralCaptions();
     // Appends the names of an ETS export, marks the project modified and shows
     // the selected object again. False when the file cannot be read; the
     // project is then marked modified only if names were appended before the fault.

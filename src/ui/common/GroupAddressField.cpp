@@ -160,6 +160,13 @@ void GroupAddressField::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void GroupAddressField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && looksUpNames_)
+        lookUpName();
+    QWidget::changeEvent(event);
+}
+
 void GroupAddressField::onTextEdited(const QString& text)
 {
     const AddressKeystroke k = GroupAddressEntry::check(text, filter_);

@@ -85,6 +85,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A change of language gives the default caption in the new language at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     static QCompleter* standInCompleter();

@@ -5,9 +5,14 @@
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "ui/common/LanguageApplier.h"
+#include "ui/common/ShownTexts.h"
 #include "ui/editor/WindowDirectory.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
+#include <QSet>
+#include <QWidget>
 
 namespace {
 
@@ -23,6 +28,30 @@ LanguageContext languageContextOf(const ProjectState& state, const EditorState& 
     return context;
 }
 
+// Tells the windows that the language changed, after the pass has set the
+// texts it knows. First every text they show that is the other language's
+// form of a text of the table takes the new form; then each window, and each
+// control of its own making (an address field, the property panel), sets the
+// texts it shows of its own accord (a status line, a tree's root, a caption
+// looked up from an address). So a window open during a switch, or built
+// before it, does not wait for its next showing. The event reaches a window's
+// children, the windows it owns among them, so it is sent once to each window
+// that no other window given owns.
+void announceLanguageChange(const QList<QWidget*>& windows)
+{
+    const QSet<QWidget*> given(windows.begin(), windows.end());
+    for (QWidget* window : windows) {
+        bool owned = false;
+        for (QObject* owner = window->parent(); owner && !owned; owner = owner->parent())
+            owned = given.contains(qobject_cast<QWidget*>(owner));
+        if (owned)
+            continue;
+        ShownTexts::retranslate(window, languageIndex());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
+}
+
 }  // namespace
 
 void applyLanguageToWindows(const WindowDirectory& windows, const ProjectState& state, const EditorState& editor)
@@ -31,12 +60,15 @@ void applyLanguageToWindows(const WindowDirectory& windows, const ProjectState& 
     for (QWidget* window : windows.builtWindows())
         list.append(window);
     applyLanguage(list, languageContextOf(state, editor));
+    announceLanguageChange(list);
     if (!list.isEmpty())
         LanguageApplier::markLanguageMenu(list.front());
 }
 
 void applyLanguageToWindow(QWidget* window, const ProjectState& state, const EditorState& editor)
 {
-    if (window)
-        applyLanguage({window}, languageContextOf(state, editor));
+    if (!window)
+        return;
+    applyLanguage({window}, languageContextOf(state, editor));
+    announceLanguageChange({window});
 }

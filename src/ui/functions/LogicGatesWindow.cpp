@@ -212,6 +212,9 @@ bool LogicGatesWindow::event(QEvent* event)
         for (int row = 1; row <= kRows; ++row)
             placeRow(row);
     }
+    // Open during a change of language, the window takes the new one at once.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     return QDialog::event(event);
 }
 

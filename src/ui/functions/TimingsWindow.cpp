@@ -9,6 +9,7 @@
 #include "ui/functions/TimingCalendarGrid.h"
 #include "ui/functions/TimingsWindowNames.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -219,7 +220,25 @@ bool TimingsWindow::event(QEvent* event)
     // Coming back to the window shows the tables as they are now.
     if (event->type() == QEvent::WindowActivate)
         runGuarded(this, [this] { reloadFromTables(); });
+    // Open during a change of language, the window takes the new one at once.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     return QDialog::event(event);
+}
+
+void TimingsWindow::retranslate()
+{
+    setWindowTitle(translate("Temporizaciones"));
+    treeRoot_->setText(0, controller_.rootText());
+    const std::pair<const char*, const char*> actions[] = {
+        {TimingsWindowNames::kAddAction, "Añadir temporización"},
+        {TimingsWindowNames::kDeleteAction, "Eliminar temporización"}};
+    for (const auto& [name, spanish] : actions)
+        if (auto* action = treeMenu_->findChild<QAction*>(QLatin1String(name)))
+            action->setText(translate(QString::fromUtf8(spanish)));
+    enabledCheck_->setText(translate("Habilitada"));
+    absoluteTimeCheck_->setText(translate("Visualizar hora absoluta"));
+    scenesCaption_->setText(translate("Seleccione la macro a temporizar"));
 }
 
 void TimingsWindow::reloadFromTables()

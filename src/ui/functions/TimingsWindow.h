@@ -46,6 +46,8 @@ protected:
 
 private:
     void buildControls();
+    // The texts the window sets of its own, in the current language.
+    void retranslate();
     QWidget* buildEditor();
     QWidget* buildScenes();
     void fillTree();

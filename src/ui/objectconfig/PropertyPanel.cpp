@@ -588,6 +588,11 @@ void PropertyPanel::retranslate()
     for (const auto& [name, spanish] : captions)
         if (auto* label = findChild<QLabel*>(QLatin1String(name)))
             label->setText(translate(spanish));
+    // The general parameters' address captions were looked up in the language
+    // of their last display, which may be the start-up's.
+    controller_.lookUpGeneralCaptions();
+    for (PanelField field : {PanelField::ChangeTheme, PanelField::Standby})
+        renderAddress(addressFields_.at(field), *controller_.view().address(field));
 }
 
 bool PropertyPanel::importGroupAddressesFrom(const QString& path)

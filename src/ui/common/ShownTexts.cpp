@@ -1,0 +1,93 @@
+#include "ui/common/ShownTexts.h"
+
+#include "i18n/ReverseLookup.h"
+#include "i18n/Translation.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace {
+
+// `text` in `language` when it is wholly the other language's form of a text
+// of the table and no text of `language` already; otherwise `text` itself.
+QString inLanguage(const QString& text, int language)
+{
+    if (text.isEmpty() || !spanishFor(text, language).isEmpty())
+        return text;
+    const QString spanish = spanishFor(text, 1 - language);
+    return spanish.isEmpty() ? text : translateTo(spanish, language);
+}
+
+void retranslateTree(QTreeWidgetItem* item, int language)
+{
+    for (int column = 0; column < item->columnCount(); ++column)
+        item->setText(column, inLanguage(item->text(column), language));
+    for (int i = 0; i < item->childCount(); ++i)
+        retranslateTree(item->child(i), language);
+}
+
+void retranslateWidget(QWidget* widget, int language)
+{
+    if (widget->isWindow())  // a window owned by the one given
+        widget->setWindowTitle(inLanguage(widget->windowTitle(), language));
+    if (!widget->toolTip().isEmpty())
+        widget->setToolTip(inLanguage(widget->toolTip(), language));
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (!label->text().isEmpty())
+            label->setText(inLanguage(label->text(), language));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (!button->text().isEmpty())
+            button->setText(inLanguage(button->text(), language));
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(inLanguage(group->title(), language));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setPlaceholderText(inLanguage(edit->placeholderText(), language));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // An editable combo holds what the user typed or chose: left alone.
+        if (!combo->isEditable())
+            for (int i = 0; i < combo->count(); ++i)
+                combo->setItemText(i, inLanguage(combo->itemText(i), language));
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabText(i, inLanguage(tabs->tabText(i), language));
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        if (QTreeWidgetItem* header = tree->headerItem())
+            for (int column = 0; column < header->columnCount(); ++column)
+                header->setText(column, inLanguage(header->text(column), language));
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            retranslateTree(tree->topLevelItem(i), language);
+    } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (QTableWidgetItem* header = table->horizontalHeaderItem(column))
+                header->setText(inLanguage(header->text(), language));
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setText(inLanguage(list->item(i)->text(), language));
+    }
+}
+
+}  // namespace
+
+void ShownTexts::retranslate(QWidget* window, int language)
+{
+    if (!window)
+        return;
+    window->setWindowTitle(inLanguage(window->windowTitle(), language));
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        retranslateWidget(widget, language);
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (!action->text().isEmpty())
+            action->setText(inLanguage(action->text(), language));
+        if (!action->toolTip().isEmpty() && action->toolTip() != action->text())
+            action->setToolTip(inLanguage(action->toolTip(), language));
+    }
+}

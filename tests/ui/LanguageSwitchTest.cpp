@@ -1,0 +1,249 @@
+// After a change of language every window shows the new language only: the
+// windows open during the switch, those opened after it, and the property
+// panel of every object kind. A text of the old language is recognised by the
+// translation table: a Spanish key with a different English text while English
+// is in force, an English text of a row (and no Spanish key) while Spanish is.
+#include "MainWindowFixture.h"
+
+#include "objectconfig/PropertyPanelNames.h"
+#include "support/GrabForLook.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <set>
+
+namespace {
+
+// A shown text and the parts it may be built of ("Caption (1 bit)", "+ name",
+// "text: value", "Temporizaciones(1)", lines).
+QStringList partsOf(const QString& text)
+{
+    QStringList parts{text, text.trimmed()};
+    static const QRegularExpression separators(QStringLiteral("[\\n:()]|^[+-] "));
+    for (const QString& part : text.split(separators, Qt::SkipEmptyParts))
+        parts << part << part.trimmed();
+    return parts;
+}
+
+// English texts of the table that are not Spanish texts as well ("Macros").
+const std::set<QString>& englishOnlyTexts()
+{
+    static const std::set<QString> texts = [] {
+        std::set<QString> english;
+        for (const TranslationRow& row : translationRows())
+            if (row.english != row.spanish && !hasEnglish(row.english))
+                english.insert(row.english);
+        return english;
+    }();
+    return texts;
+}
+
+// Whether `part` belongs to the language other than `language`.
+bool inOtherLanguage(const QString& part, int language)
+{
+    if (part.isEmpty())
+        return false;
+    if (language == 1)
+        return hasEnglish(part) && translateTo(part, 1) != part;
+    return englishOnlyTexts().count(part) > 0;
+}
+
+// The texts among `texts` that are in the language other than `language`.
+QStringList inOldLanguage(const QStringList& texts, int language)
+{
+    QStringList found;
+    for (const QString& text : texts) {
+        for (const QString& part : partsOf(text)) {
+            if (inOtherLanguage(part, language)) {
+                found << QStringLiteral("\"%1\" in \"%2\"").arg(part, text);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+void addTreeItem(const QTreeWidgetItem* item, QStringList& texts)
+{
+    for (int column = 0; column < item->columnCount(); ++column)
+        texts << item->text(column);
+    for (int i = 0; i < item->childCount(); ++i)
+        addTreeItem(item->child(i), texts);
+}
+
+void addHeaders(const QAbstractItemView* view, QStringList& texts)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+}
+
+// Every text a window shows of its own: title, captions, group titles, hints,
+// list items, tree items, table headers, tabs and menu items.
+QStringList shownTexts(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisibleTo(window))
+            continue;  // another window is looked at on its own; a hidden control gets its text when shown
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts << edit->placeholderText();
+        else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+            if (combo->isEditable())
+                texts << combo->currentText();
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        }
+        if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                addTreeItem(tree->topLevelItem(i), texts);
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && !qobject_cast<QComboBox*>(widget->parent()))
+            addHeaders(view, texts);
+    }
+    for (QAction* action : window->findChildren<QAction*>())
+        texts << action->text() << action->toolTip();
+    texts.removeAll(QString());
+    return texts;
+}
+
+class LanguageSwitch : public MainWindowFixture {
+protected:
+    void switchTo(int language)
+    {
+        menuItem(language == 1 ? MainWindowNames::kEnglishItem : MainWindowNames::kSpanishItem)->trigger();
+        ASSERT_EQ(languageIndex(), language);
+    }
+
+    // Every shown window of the program is wholly in `language`.
+    void expectShownWindowsIn(int language, const char* moment)
+    {
+        for (QWidget* window : windows().builtWindows()) {
+            if (!window->isVisible())
+                continue;
+            const QStringList old = inOldLanguage(shownTexts(window), language);
+            EXPECT_TRUE(old.isEmpty()) << moment << ", language " << language << ", "
+                                       << window->objectName().toStdString() << ": "
+                                       << old.join(QStringLiteral(", ")).toStdString();
+            saveGrabForLook(window, QStringLiteral("%1-%2.png").arg(window->objectName()).arg(language));
+        }
+    }
+
+    void showAll(const std::vector<QWidget*>& shown)
+    {
+        for (QWidget* window : shown)
+            window->show();
+        QApplication::processEvents();
+    }
+
+    void closeAll(const std::vector<QWidget*>& shown)
+    {
+        for (QWidget* window : shown)
+            window->close();
+        closeMessageBoxes();
+        QApplication::processEvents();
+    }
+};
+
+// The windows of the registry (the main window aside), each shown before a
+// switch or first shown after it, in either direction.
+TEST_F(LanguageSwitch, EveryWindowIsWhollyInTheNewLanguage)
+{
+    chooseKind("plan");
+    std::vector<QWidget*> others = windows().all();
+    others.erase(others.begin());  // the main window stays shown
+    struct Case {
+        const char* name;
+        int from;
+        bool openBefore;
+    };
+    const Case cases[] = {
+        {"open during a switch to English", 0, true},
+        {"opened after a switch to English", 0, false},
+        {"open during a switch to Spanish", 1, true},
+        {"opened after a switch to Spanish", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        switchTo(c.from);
+        if (c.openBefore)
+            showAll(others);
+        switchTo(1 - c.from);
+        showAll(others);  // those already open stay as they are
+        expectShownWindowsIn(1 - c.from, c.name);
+        closeAll(others);
+        // Opened again in the language now in force.
+        showAll(others);
+        expectShownWindowsIn(1 - c.from, c.name);
+        closeAll(others);
+    }
+}
+
+// The property panel of each object kind, and the general parameters of a
+// Lumiq project, first shown after a switch and shown during one.
+TEST_F(LanguageSwitch, ThePropertyPanelOfEveryKindIsInTheNewLanguage)
+{
+    struct Case {
+        const char* project;
+        int kind;  // -1: the general parameters
+    };
+    const Case cases[] = {
+        {"lumiq", -1},           {"plan", -1},        {"plan", KindOnOff},   {"plan", KindDimmer},
+        {"plan", KindTermostato}, {"plan", KindSonido}, {"plan", KindPersiana}, {"plan", KindConfigurador},
+        {"plan", KindPulsador},  {"plan", KindCamara}, {"plan", KindColorPicker}, {"plan", KindGrafica},
+    };
+    for (int from : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.project) + " kind " + std::to_string(c.kind) + " from " +
+                         std::to_string(from));
+            switchTo(from);
+            chooseKind(QString::fromLatin1(c.project));
+            const auto showPanel = [&] {
+                if (c.kind < 0) {
+                    if (!control<QWidget>(PropertyPanelNames::kGeneralPanel)->isVisible())  // the button toggles
+                        control<QToolButton>(MainWindowNames::kGeneralSettingsButton)->click();
+                    ASSERT_TRUE(control<QWidget>(PropertyPanelNames::kGeneralPanel)->isVisible());
+                    return;
+                }
+                state().objects.clear();
+                auto object = createObjectOfKind(c.kind);
+                object->Left = 380;
+                object->Top = 220;
+                state().objects.push_back(std::move(object));
+                state().selectedObject = 0;
+                ASSERT_TRUE(main->showSelectedObjectProperties());
+            };
+            // First shown after the switch.
+            switchTo(1 - from);
+            showPanel();
+            expectShownWindowsIn(1 - from, "first shown after the switch");
+            // Shown during the switch.
+            switchTo(from);
+            showPanel();
+            switchTo(1 - from);
+            expectShownWindowsIn(1 - from, "shown during the switch");
+        }
+    }
+}
+
+}  // namespace
