@@ -45,7 +45,7 @@ public:
         const QString path = folder.filePath(QStringLiteral("fondo.jpg"));
         picture.save(path, "JPG");
         fillPanel(state, path, kElements);
-        designer.open();
+        designer.openWithBackground();
         state.selectedPanelElement = kElements / 2;
     }
     QTemporaryDir folder;

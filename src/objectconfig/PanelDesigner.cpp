@@ -46,9 +46,29 @@ QString PanelDesigner::open()
     if (!p)
         return translate("Seleccione un panel personalizado para configurarlo");
     fromUrl_ = p->isURL;
-    if (fromUrl_)
+    return QString();
+}
+
+QString PanelDesigner::openWithBackground()
+{
+    const QString refusal = open();
+    if (!refusal.isEmpty())
+        return refusal;
+    return showStoredFileBackground(decodeFileBackground(storedFileBackground()));
+}
+
+QString PanelDesigner::storedFileBackground() const
+{
+    const ObjetoConfigurador* p = panel();
+    return p && !p->isURL ? p->ImageBG : QString();
+}
+
+QString PanelDesigner::showStoredFileBackground(const DecodedBackground& decoded)
+{
+    const ObjetoConfigurador* p = panel();
+    if (!p || p->isURL)
         return QString();
-    refreshFileBackground();
+    background_ = decoded.picture;
     if (background_.isNull() && !p->ImageBG.isEmpty())
         return translate("No se puede leer el fondo del panel") + QStringLiteral(": ") + p->ImageBG;
     return QString();

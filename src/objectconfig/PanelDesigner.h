@@ -50,11 +50,27 @@ public:
 
     // ---- Opening ----
 
+    // A background picture file decoded for the canvas: the picture at the
+    // size it is shown, or the reason it cannot be read.
+    struct DecodedBackground {
+        QImage picture;
+        QString error;
+    };
     // Prepares the designer for the selected object: no selection, nothing
-    // carried, the stored file background read. Refused (with a message) when
-    // the selected object is not a custom panel. A URL background is fetched by
-    // the window and handed over with setUrlPicture().
+    // carried, no background yet. Refused (with a message) when the selected
+    // object is not a custom panel. The stored background comes afterwards: a
+    // picture file read off the window's thread (storedFileBackground(), then
+    // showStoredFileBackground()), a URL fetched by the window and handed over
+    // with setUrlPicture().
     QString open();
+    // open() with the stored picture file read on the calling thread.
+    QString openWithBackground();
+    // The stored picture file to read after open(); empty for none or a URL.
+    QString storedFileBackground() const;
+    // Shows the stored picture file read after open(). The panel's fields stay
+    // as they are: a file that can no longer be read leaves no canvas, and the
+    // result says so.
+    QString showStoredFileBackground(const DecodedBackground& decoded);
     // The custom panel being designed, or none.
     ObjetoConfigurador* panel() const;
 
@@ -63,12 +79,6 @@ public:
     // Where a picture of `picture` size is shown, relative to `areaOrigin`:
     // min(size, 480 x 270), each axis on its own, centred in the area.
     static QRect placement(QSize picture, QPoint areaOrigin = QPoint());
-    // A background picture file decoded for the canvas: the picture at the
-    // size it is shown, or the reason it cannot be read.
-    struct DecodedBackground {
-        QImage picture;
-        QString error;
-    };
     // Reads the picture file at `path` by its content, at the size it is shown
     // (never held whole when large): safe on any thread, it touches no state.
     static DecodedBackground decodeFileBackground(const QString& path);
@@ -164,7 +174,6 @@ public:
     RuleOutcome save(const ElementPropertyInput& input);
 
 private:
-    void refreshFileBackground();
     void markModified() { state_.markModified(); }
     void setSelected(int index);
     void placeMovedElement();

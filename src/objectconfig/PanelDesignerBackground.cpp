@@ -39,12 +39,6 @@ QImage PanelDesigner::decodeUrlPicture(const QByteArray& body, QString* reason)
     return PictureLoader::loadFromMemoryForShowing(body, QSize(kAreaWidth, kAreaHeight), reason);
 }
 
-void PanelDesigner::refreshFileBackground()
-{
-    const ObjetoConfigurador* p = panel();
-    background_ = p ? decodeFileBackground(p->ImageBG).picture : QImage();
-}
-
 QString PanelDesigner::applyFileBackground(const QString& path, const DecodedBackground& decoded)
 {
     ObjetoConfigurador* p = panel();

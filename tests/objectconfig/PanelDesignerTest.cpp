@@ -43,7 +43,7 @@ protected:
         state.objects.push_back(std::make_unique<ObjetoConfigurador>());  // another panel first
         state.objects.push_back(std::move(custom));
         state.selectedObject = 1;
-        ASSERT_EQ(designer.open(), QString());
+        ASSERT_EQ(designer.openWithBackground(), QString());
         state.clearModified();
     }
 

@@ -10,6 +10,7 @@
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/LanguagePass.h"
+#include "support/OpenDesigner.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include <QAbstractButton>
@@ -173,11 +174,11 @@ TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
     state().objects.push_back(std::move(panel));
     state().selectedObject = 0;
     PanelDesignerWindow* designer = windows().panelDesignerWindow();
-    designer->show();  // first opened in Spanish
+    openDesigner(*designer);  // first opened in Spanish
     designer->close();
 
     menuItem(MainWindowNames::kEnglishItem)->trigger();
-    designer->show();
+    openDesigner(*designer);
     auto* canvas = designer->findChild<QLabel*>(QLatin1String(PanelDesignerNames::kCanvas));
     ASSERT_NE(canvas, nullptr);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {

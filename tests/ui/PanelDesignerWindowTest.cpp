@@ -22,6 +22,7 @@
 #include "support/FtpServerFixture.h"
 #include "support/GrabForLook.h"
 #include "support/HttpServerFixture.h"
+#include "support/OpenDesigner.h"
 #include "support/ScopedLanguage.h"
 
 #include <QAction>
@@ -266,7 +267,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     reopened.selectedObject = 0;
     reopened.clearModified();
     PanelDesignerWindow second(reopened);
-    second.show();
+    openDesigner(second);
     EXPECT_TRUE(second.findChild<QLabel*>(QLatin1String(names::kCanvas))->isVisible());
     second.close();
     EXPECT_FALSE(reopened.isModified());
@@ -296,7 +297,7 @@ TEST_F(DesignerWindowTest, LooksRightInBothLanguages)
         EXPECT_FALSE(report.missingWindows.contains(QStringLiteral("FormConfiguradorLibre")));
         for (const auto& missing : report.missingControls)
             ADD_FAILURE() << missing.control.toStdString();
-        window->show();
+        openDesigner(*window);
         dropItem("button", QPoint(60, 60));
         dropItem("label", QPoint(200, 100));
         canvasClick(QPoint(60, 60));
@@ -567,6 +568,89 @@ TEST_F(DesignerWindowTest, APictureFileIsReadOffTheWindowsThreadWithTheSameRefus
         QTest::qWait(10);
     EXPECT_FALSE(window->isDownloading());
     EXPECT_EQ(panel().ImageBG, before);
+}
+
+TEST_F(DesignerWindowTest, TheStoredPictureFileIsReadOffTheWindowsThreadWhenTheWindowOpens)
+{
+    QFile garbage(folder.filePath(QStringLiteral("roto.jpg")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a picture at all");
+    garbage.close();
+    struct Case {
+        QString path;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {writeBackground("grande.jpg", QSize(2000, 1200), "JPG"), true},
+        {writeBackground("plano.bmp", QSize(400, 200), "BMP"), true},
+        {garbage.fileName(), false},                                 // no longer a picture
+        {folder.filePath(QStringLiteral("desaparecido.jpg")), false},  // no longer there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        // Credentials left over from an earlier URL must survive an opening too.
+        panel().ImageBG = c.path;
+        panel().isURL = false;
+        panel().UserConf = QStringLiteral("antes");
+        panel().PassConf = QStringLiteral("clave");
+        state.clearModified();
+        const quint64 decodedHere = PictureLoader::decodedOnThisThread();
+        QSignalSpy read(window.get(), &PanelDesignerWindow::fileBackgroundFinished);
+        window->show();
+        // The window is open with no background while the picture is read.
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->isDownloading());
+        EXPECT_FALSE(find<QLabel>(names::kCanvas)->isVisible());
+        ASSERT_TRUE(read.count() == 1 || read.wait(20000));
+        EXPECT_EQ(read.at(0).at(0).toBool(), c.loaded);
+        EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedHere) << "the window's thread decoded no picture";
+        EXPECT_EQ(find<QLabel>(names::kCanvas)->isVisible(), c.loaded);
+        if (c.loaded) {
+            EXPECT_EQ(messageBox(), nullptr);
+        } else {
+            ASSERT_NE(messageBox(), nullptr);
+            EXPECT_EQ(messageBox()->text(), translate("No se puede leer el fondo del panel") + QStringLiteral(": ") + c.path);
+        }
+        window->close();
+        closeMessages();
+        EXPECT_EQ(panel().ImageBG, c.path);
+        EXPECT_FALSE(panel().isURL);
+        EXPECT_EQ(panel().UserConf, QStringLiteral("antes"));
+        EXPECT_EQ(panel().PassConf, QStringLiteral("clave"));
+        EXPECT_FALSE(state.isModified()) << "opening and closing changes nothing";
+    }
+}
+
+TEST_F(DesignerWindowTest, AStoredPictureStillBeingReadIsDroppedByAReopeningOrAnotherChoice)
+{
+    const QString large = writeBackground("grande.jpg", QSize(3000, 1800), "JPG");
+    const QString small = writeBackground("small.png", QSize(400, 200), "PNG");
+    const QString chosen = writeBackground("elegido.bmp", QSize(300, 150), "BMP");
+
+    // Closed while the stored picture is read, then reopened on another one.
+    panel().ImageBG = large;
+    QSignalSpy read(window.get(), &PanelDesignerWindow::fileBackgroundFinished);
+    window->show();
+    window->close();
+    panel().ImageBG = small;
+    openDesigner(*window);
+    QTest::qWait(50);
+    EXPECT_EQ(read.count(), 1) << "only the latest opening's picture arrives";
+    EXPECT_EQ(find<QLabel>(names::kCanvas)->size(), QSize(400, 200));
+    window->close();
+
+    // "Cargar Plano" while the stored picture is read: the choice wins.
+    panel().ImageBG = large;
+    read.clear();
+    window->setFileChooser([&chosen] { return chosen; });
+    window->show();
+    find<QToolButton>(names::kLoadPicture)->click();
+    for (int waited = 0; window->isDownloading() && waited < 20000; waited += 10)
+        QTest::qWait(10);
+    QTest::qWait(50);
+    EXPECT_EQ(read.count(), 1);
+    EXPECT_EQ(find<QLabel>(names::kCanvas)->size(), QSize(300, 150));
+    EXPECT_EQ(panel().ImageBG, chosen);
 }
 
 TEST_F(DesignerWindowTest, ChangeIconGoesThroughTheChooserForButtonsOnly)

@@ -20,6 +20,7 @@
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
 #include "support/GrabForLook.h"
+#include "support/OpenDesigner.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -289,7 +290,7 @@ TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
     PanelDesignerWindow* designer = windows().panelDesignerWindow();
     for (const int language : {0, 1}) {
         menuItem(language == 0 ? MainWindowNames::kSpanishItem : MainWindowNames::kEnglishItem)->trigger();
-        designer->show();
+        openDesigner(*designer);
         QApplication::processEvents();
         expectWhole(designer, QStringLiteral("%1-%2-opening").arg(designer->objectName()).arg(language));
         for (int i = 0; i < 5; ++i) {

@@ -7,6 +7,7 @@
 #include "i18n/Translation.h"
 #include "objectconfig/PanelDesignerNames.h"
 #include "support/GrabForLook.h"
+#include "support/OpenDesigner.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/editor/CopyMoveRoomNodesWindowNames.h"
 #include "ui/editor/IconChooserWindow.h"
@@ -87,7 +88,7 @@ public:
         state.objects.push_back(std::move(panel));
         state.selectedObject = 0;
         designer = std::make_unique<PanelDesignerWindow>(state);
-        designer->show();
+        openDesigner(*designer);
         state.selectedPanelElement = 0;
         designer->applyElementIcon(7, iconPath);
         return designer->findChild<QLabel*>(QLatin1String(PanelDesignerNames::kCanvas));

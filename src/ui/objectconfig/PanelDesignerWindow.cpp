@@ -370,12 +370,16 @@ void PanelDesignerWindow::prepareOpening()
     area_->unsetCursor();
     const QString message = designer_.open();
     hideElementProperties();
+    // The window opens at once with no background; the stored one is shown
+    // when its job delivers it.
     renderCustomPanel();
     if (ObjetoConfigurador* panel = designer_.panel(); panel && panel->isURL) {
         urlEdit_->setText(panel->ImageBG);
         userEdit_->setText(panel->UserConf);
         passwordEdit_->setText(panel->PassConf);
         startUrlDownload(panel->ImageBG, panel->UserConf, panel->PassConf, false);
+    } else if (const QString stored = designer_.storedFileBackground(); !stored.isEmpty()) {
+        startFileBackground(stored, true);
     }
     if (!message.isEmpty())
         QTimer::singleShot(0, this, [this, message] { showMessage(message); });
@@ -598,26 +602,24 @@ void PanelDesignerWindow::chooseFileBackground()
                                                                     QStringLiteral("*.jpg *.jpeg *.JPG *.bmp *.BMP *.png *.PNG"));
     if (path.isEmpty())
         return;
-    startFileBackground(path);
+    startFileBackground(path, false);
 }
 
-void PanelDesignerWindow::startFileBackground(const QString& path)
+void PanelDesignerWindow::startFileBackground(const QString& path, bool stored)
 {
     // Read on the download's thread: a large picture takes a while to decode,
     // and the window stays responsive meanwhile. What it ends in comes back
     // through urlDownloadFinished(), as a URL's picture does.
-    cancelDownload();
-    if (!download()->startFile(path)) {
-        // The cancelled job is still ending: try again once it has.
-        QTimer::singleShot(kRetryMs, this, [this, path] { startFileBackground(path); });
-        return;
-    }
-    setCursor(Qt::BusyCursor);
+    fileIsStored_ = stored;
+    startBackgroundJob([path](UrlBackgroundDownload& job) { return job.startFile(path); });
 }
 
 void PanelDesignerWindow::fileBackgroundRead(const UrlBackgroundDownload::Outcome& outcome)
 {
-    const QString message = designer_.applyFileBackground(outcome.file, {outcome.picture, outcome.reason});
+    // The stored background is only shown; a chosen one is kept in the panel.
+    const PanelDesigner::DecodedBackground decoded{outcome.picture, outcome.reason};
+    const QString message = fileIsStored_ ? designer_.showStoredFileBackground(decoded)
+                                          : designer_.applyFileBackground(outcome.file, decoded);
     renderCustomPanel();
     if (!message.isEmpty())
         showMessage(message);
@@ -648,13 +650,39 @@ void PanelDesignerWindow::clearBackground()
 
 bool PanelDesignerWindow::isDownloading() const
 {
-    return download_ && download_->isRunning();
+    return startWaiting_ || (download_ && download_->isRunning());
 }
 
 void PanelDesignerWindow::cancelDownload()
 {
+    // Whatever was asked for before is stale now: a job still running is
+    // stopped, and its outcome, or a start still waiting to be retried, is dropped.
+    ++requestedJob_;
     if (isDownloading())
         download_->cancel();
+}
+
+void PanelDesignerWindow::startBackgroundJob(std::function<bool(UrlBackgroundDownload&)> start)
+{
+    cancelDownload();
+    launchBackgroundJob(requestedJob_, std::move(start));
+}
+
+void PanelDesignerWindow::launchBackgroundJob(int request, std::function<bool(UrlBackgroundDownload&)> start)
+{
+    startWaiting_ = false;
+    if (request != requestedJob_)
+        return;  // the window closed or another background was asked for meanwhile
+    if (!start(*download())) {
+        // The cancelled job is still ending: try again once it has.
+        startWaiting_ = true;
+        QTimer::singleShot(kRetryMs, this, [this, request, start = std::move(start)] {
+            launchBackgroundJob(request, start);
+        });
+        return;
+    }
+    runningJob_ = request;
+    setCursor(Qt::BusyCursor);
 }
 
 UrlBackgroundDownload* PanelDesignerWindow::download()
@@ -673,33 +701,28 @@ UrlBackgroundDownload* PanelDesignerWindow::download()
 void PanelDesignerWindow::startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep)
 {
     if (const QString refusal = UrlBackground::refusal(url); !refusal.isEmpty()) {
+        cancelDownload();
         designer_.setUrlPicture(UrlBackground::fallbackPicture());
         renderCustomPanel();
         showMessage(translate("No se ha podido cargar el fondo desde la URL") + QStringLiteral(":\n") + refusal);
         emit urlBackgroundFinished(false);
         return;
     }
-    cancelDownload();
     pendingUrl_ = url;
     pendingUser_ = user;
     pendingPassword_ = password;
     keepPending_ = keep;
     HttpRequest request = UrlBackground::request(url, user, password, connectTimeoutMs_, totalTimeoutMs_);
     request.maxBodyBytes = maxBodyBytes_;
-    if (!download()->start(request)) {
-        // The cancelled job is still ending: try again once it has.
-        QTimer::singleShot(kRetryMs, this, [this, url, user, password, keep] {
-            startUrlDownload(url, user, password, keep);
-        });
-        return;
-    }
-    setCursor(Qt::BusyCursor);
+    startBackgroundJob([request](UrlBackgroundDownload& job) { return job.start(request); });
 }
 
 void PanelDesignerWindow::urlDownloadFinished(const UrlBackgroundDownload::Outcome& outcome)
 {
     unsetCursor();
-    if (outcome.cancelled)
+    // A job asked for before the last request (a closing, a reopening, another
+    // background) ends here, even when it finished before it could be stopped.
+    if (outcome.cancelled || runningJob_ != requestedJob_)
         return;
     if (!outcome.file.isEmpty()) {
         fileBackgroundRead(outcome);

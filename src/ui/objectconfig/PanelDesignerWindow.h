@@ -47,7 +47,8 @@ public:
         totalTimeoutMs_ = totalMs;
         maxBodyBytes_ = maxBodyBytes;
     }
-    // True while a URL background is being downloaded or a picture file read.
+    // True while a URL background is being downloaded or a picture file read,
+    // or waits to start.
     bool isDownloading() const;
 
     PanelDesigner& designer() { return designer_; }
@@ -65,7 +66,8 @@ public:
 signals:
     // A URL download ended (the picture or the fallback is shown).
     void urlBackgroundFinished(bool loaded);
-    // A picture file chosen with "Cargar Plano" has been read (and shown when loaded).
+    // A picture file, chosen with "Cargar Plano" or the panel's stored one
+    // read when the window opens, has been read (and shown when loaded).
     void fileBackgroundFinished(bool loaded);
 
 protected:
@@ -90,9 +92,16 @@ private:
     void canvasRelease(QMouseEvent* event);
     void updateCarriedPicture();
     void startUrlDownload(const QString& url, const QString& user, const QString& password, bool keep);
-    void startFileBackground(const QString& path);
+    // Reads the picture file at `path` off the window's thread: the panel's
+    // stored background (`stored`, only shown) or one chosen with "Cargar Plano".
+    void startFileBackground(const QString& path, bool stored);
     void fileBackgroundRead(const UrlBackgroundDownload::Outcome& outcome);
+    // Drops every background job asked for so far.
     void cancelDownload();
+    // Drops the jobs asked for before and runs `start` on the one job object,
+    // retried while a dropped job is still ending.
+    void startBackgroundJob(std::function<bool(UrlBackgroundDownload&)> start);
+    void launchBackgroundJob(int request, std::function<bool(UrlBackgroundDownload&)> start);
     UrlBackgroundDownload* download();
     void urlDownloadFinished(const UrlBackgroundDownload::Outcome& outcome);
     void showMessage(const QString& text);
@@ -132,6 +141,10 @@ private:
     QString pendingUser_;
     QString pendingPassword_;
     bool keepPending_ = false;
+    bool fileIsStored_ = false;  // the file being read is the panel's stored background
+    int requestedJob_ = 0;       // the latest background request; earlier ones are stale
+    int runningJob_ = 0;         // the request whose job runs or last ran
+    bool startWaiting_ = false;  // a job waits for the dropped one before it to end
     int connectTimeoutMs_ = 5000;
     int totalTimeoutMs_ = 20000;
     qint64 maxBodyBytes_ = 16 * 1024 * 1024;
