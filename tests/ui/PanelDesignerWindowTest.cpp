@@ -412,13 +412,24 @@ TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
     EXPECT_EQ(panel().UserConf, QStringLiteral("instalador"));
     EXPECT_EQ(panel().PassConf, QStringLiteral("s3creta"));
 
-    // Reopening downloads the kept URL again with its credentials.
+    // Reopening downloads the kept URL again with its credentials, off the
+    // window's thread, and changes nothing stored.
     window->close();
+    state.clearModified();
+    const quint64 decodedHere = PictureLoader::decodedOnThisThread();
     QSignalSpy again(window.get(), &PanelDesignerWindow::urlBackgroundFinished);
     window->show();
+    EXPECT_TRUE(window->isDownloading());
     ASSERT_TRUE(again.wait(10000));
     EXPECT_TRUE(again.first().first().toBool());
+    EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedHere);
     EXPECT_EQ(find<QLineEdit>(names::kUrl)->text(), server.url(QStringLiteral("/fondo.jpg")));
+    window->close();
+    EXPECT_TRUE(panel().isURL);
+    EXPECT_EQ(panel().ImageBG, server.url(QStringLiteral("/fondo.jpg")));
+    EXPECT_EQ(panel().UserConf, QStringLiteral("instalador"));
+    EXPECT_EQ(panel().PassConf, QStringLiteral("s3creta"));
+    EXPECT_FALSE(state.isModified());
 }
 
 TEST_F(DesignerUrlTest, NoCredentialsReachTheHostARedirectLeadsTo)
