@@ -13,10 +13,6 @@
 
 namespace {
 
-// At most this many threads besides the caller: the machine is shared with the
-// rest of the program and the lines are limited by memory more than by cores.
-constexpr int kHelperThreads = 3;
-
 struct Bands {
     std::vector<std::vector<int>> restore;  // per band: indexes into Job::restore
     std::vector<std::vector<int>> items;    // per band: indexes into Job::items, in list order

@@ -44,6 +44,9 @@ public:
     // Repaints of at least this many pixels (areas restored and drawn) are
     // shared among several threads; below, waking them costs more than it saves.
     static constexpr qint64 kParallelPixels = 1000000;
+    // At most this many threads besides the caller: the machine is shared with the
+    // rest of the program and the lines are limited by memory more than by cores.
+    static constexpr int kHelperThreads = 3;
 
 private:
     QSemaphore helpersDone_;  // one release per helper that finished its share of a repaint

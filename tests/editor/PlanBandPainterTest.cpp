@@ -8,6 +8,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -40,12 +41,19 @@ TEST(PlanBandPainterTest, LargeRepaintsKeepTheirHelperThreads)
 
     PlanBandPainter painter;
     const std::set<QString> before = processThreads();
-    painter.paint(job);
-    const std::set<QString> afterFirst = processThreads();
+    const std::size_t helpers = std::size_t(std::min(PlanBandPainter::kHelperThreads, QThread::idealThreadCount() - 1));
+    // The pool starts a helper only when no started one is free, so on a busy
+    // machine a fast helper may take two bands' work in the first repaint and
+    // the last helper start in a later one; once all are there they stay.
+    std::set<QString> started;
+    for (int i = 0; i < 20 && started.size() < before.size() + helpers; ++i) {
+        painter.paint(job);
+        started = processThreads();
+    }
+    EXPECT_EQ(started.size(), before.size() + helpers) << "the helpers wait for the next repaint";
     for (int i = 0; i < 5; ++i)
         painter.paint(job);
-    EXPECT_GT(afterFirst.size(), before.size()) << "the helpers wait for the next repaint";
-    EXPECT_EQ(processThreads(), afterFirst) << "no thread started or ended by later repaints";
+    EXPECT_EQ(processThreads(), started) << "no thread started or ended by later repaints";
     EXPECT_EQ(canvas.pixel(10, 5), qRgb(51, 181, 229));
     EXPECT_EQ(canvas.pixel(5, 5), qRgb(200, 200, 200));
 }
