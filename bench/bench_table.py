@@ -116,15 +116,20 @@ def main():
     table = Table()
 
     compiler = load(folder, "bench_script_compiler")
+    # Each shape of script beside luac on Lua source of the same shape and size.
+    shapes = (("statements", "every statement form"), ("telegrams", "telegram sends"),
+              ("branches", "nested ifs, labels and gotos"), ("arithmetic", "arithmetic assignments"))
     sizes = (("0.3 MB", 3), ("3 MB", 30), ("8 MB", 80))
-    for label, arg in sizes:
-        table.ratio_row(f"script compiler in process, {label} (throughput against `luac5.4 -o /dev/null`)",
-                        find(compiler, f"BM_CompileAgainstLuac/x100kB:{arg}/"),
-                        "compiler_MBps", "luac_MBps", "MB/s", "ratio", ">= 1", False, 1.0)
-    for label, arg in sizes:
-        table.ratio_row(f"script compiler as a whole process, {label} (luac's time over ours)",
-                        find(compiler, f"BM_CompileAgainstLuac/x100kB:{arg}/"),
-                        "process_ms", "luac_ms", "ms", "process_ratio", ">= 1", False, 1.0)
+    for shape, described in shapes:
+        for label, arg in sizes:
+            table.ratio_row(f"script compiler in process, {described}, {label} "
+                            "(throughput against `luac5.4 -o /dev/null`)",
+                            find(compiler, f"BM_CompileAgainstLuac/{shape}/x100kB:{arg}/"),
+                            "compiler_MBps", "luac_MBps", "MB/s", "ratio", ">= 1.2", False, 1.2)
+        for label, arg in sizes:
+            table.ratio_row(f"script compiler as a whole process, {described}, {label} (luac's time over ours)",
+                            find(compiler, f"BM_CompileAgainstLuac/{shape}/x100kB:{arg}/"),
+                            "process_ms", "luac_ms", "ms", "process_ratio", ">= 1", False, 1.0)
 
     startup = find(load(folder, "bench_startup"), "BM_StartUp")
     table.ratio_row("start-up to the main window, against a bare Qt window program", startup,
