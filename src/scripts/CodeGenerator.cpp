@@ -197,7 +197,12 @@ void CodeGenerator::step(std::size_t index)
     // A label's or a goto's operand is a label name: it keeps its own text, so
     // that labels such as "g_var5" and "var17", or "param" and "var12", stay apart.
     if (item.op == IntermediateCode::Operand) {
-        pending.push_back(awaitsLabelName() ? line : renameGlobal(line));
+        if (awaitsLabelName()) {
+            labelOperand = {item.symbol >= 0, item.symbol, item.offset, line.size()};
+            pending.push_back(line);
+        } else {
+            pending.push_back(renameGlobal(line));
+        }
         operandArrived();
         return;
     }
@@ -241,6 +246,7 @@ void CodeGenerator::emitInstruction()
         if (!pending.empty())
             pending.pop_back();  // the instruction's own keyword line
         emitStatement(instruction, operands.data(), count);
+        labelOperand.valid = false;  // used, or not this instruction's
     }
     // A statement frees its temporaries when it ends: nothing waits any more.
     if (instructionStack.empty())
@@ -301,14 +307,18 @@ void CodeGenerator::emitStatement(const info_instruccion& instruction, const std
     case IntermediateCode::EnviaTelegrama:
         emitTelegram(operands);
         break;
-    case IntermediateCode::Goto:
+    case IntermediateCode::Goto: {
         // Its line is written once every label is known.
-        gotos.push_back({out.size(), labelNames.emplace_back(operands[0])});
+        const LabelKey key = labelOperand.valid ? labelOperand.symbol : labelKey(operands[0]);
+        gotos.push_back({out.size(), key, labelOperand.offset, labelOperand.length});
         ++lineCount;
         break;
-    case IntermediateCode::Label:
-        labelIndex[labelNames.emplace_back(operands[0])] = lineCount;
+    }
+    case IntermediateCode::Label: {
+        const LabelKey key = labelOperand.valid ? labelOperand.symbol : labelKey(operands[0]);
+        labelLine(key) = lineCount;  // a repeated label: the last one counts
         break;
+    }
     default:
         break;
     }
@@ -416,6 +426,34 @@ void CodeGenerator::emitArithmetic(const info_instruccion& instruction)
     operandArrived();
 }
 
+CodeGenerator::LabelKey CodeGenerator::labelKey(std::string_view name)
+{
+    if (const int* number = ownLabelNumbers.find(name))
+        return -1 - *number;
+    // The table's key views the copy, which stays where it is.
+    const int number = static_cast<int>(ownLabelNames.size());
+    ownLabelNumbers.tryEmplace(ownLabelNames.emplace_back(name), number);
+    ownLabelLines.push_back(-1);
+    return -1 - number;
+}
+
+int& CodeGenerator::labelLine(LabelKey key)
+{
+    if (key < 0)
+        return ownLabelLines[static_cast<std::size_t>(-1 - key)];
+    const auto number = static_cast<std::size_t>(key);
+    if (number >= labelLines.size())
+        labelLines.resize(std::max(number + 1, labelLines.size() * 2), -1);
+    return labelLines[number];
+}
+
+std::string_view CodeGenerator::labelName(const GotoPlaceholder& placeholder) const
+{
+    if (placeholder.label < 0)
+        return ownLabelNames[static_cast<std::size_t>(-1 - placeholder.label)];
+    return std::string_view(code.text).substr(placeholder.nameOffset, placeholder.nameLength);
+}
+
 // Writes each goto's line where it belongs: a jump to its label's instruction
 // index, or the label's name when no label has it (the semantic check prevents
 // that). The lines are made first, so that the assembly is copied once, straight
@@ -427,11 +465,12 @@ void CodeGenerator::resolveLabels()
     std::vector<std::size_t> lineEnds;
     lineEnds.reserve(gotos.size());
     for (const GotoPlaceholder& placeholder : gotos) {
-        if (const int* index = labelIndex.find(placeholder.label)) {
+        const int index = labelLine(placeholder.label);
+        if (index >= 0) {
             lines += "0:35:";
-            appendHiLo(lines, *index);
+            appendHiLo(lines, index);
         } else {
-            lines += placeholder.label;
+            lines += labelName(placeholder);
         }
         lines += '\n';
         lineEnds.push_back(lines.size());

@@ -53,10 +53,17 @@ public:
     bool temporariesExhausted = false;  // a statement needed more temporaries than exist
 
 private:
+    // A label name as the generator follows it: the parser's number for it
+    // (IntermediateCode::Item::symbol) from 0 up, or, for a name that came
+    // without one, a number of the generator's own from -1 down.
+    using LabelKey = int;
+
     // A goto whose label's instruction index is known only at the end.
     struct GotoPlaceholder {
-        std::size_t offset;  // where its line belongs in `out`
-        std::string_view label;  // in labelNames
+        std::size_t offset;        // where its line belongs in `out`
+        LabelKey label;
+        std::size_t nameOffset;    // where the name stands in the intermediate text (a parser's number)
+        std::size_t nameLength;
     };
 
     void step(std::size_t index);  // reads code.items[index]
@@ -67,6 +74,9 @@ private:
     void emitArithmetic(const info_instruccion& instruction);
     void operandArrived();
     bool awaitsLabelName() const;
+    LabelKey labelKey(std::string_view name);
+    int& labelLine(LabelKey key);
+    std::string_view labelName(const GotoPlaceholder& placeholder) const;
     void resolveLabels();
     void endLine();
 
@@ -79,10 +89,22 @@ private:
     // intermediate code or in the fixed table of variable names.
     std::vector<std::string_view> pending;
     std::vector<info_instruccion> instructionStack;
-    // The names of labels and goto targets, copied: the intermediate text they
-    // come from may move as it grows. A deque never moves what it holds.
-    std::deque<std::string> labelNames;
-    NameTable<int> labelIndex;
+    // The label operand being read, when it came straight from its item: its
+    // number and place in the intermediate text (offsets stay valid as the
+    // text grows, where views would not).
+    struct LabelOperand {
+        bool valid = false;
+        int symbol = -1;
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    } labelOperand;
+    // The instruction index of every label, by number; -1 where none is defined.
+    std::vector<int> labelLines;
+    // Names without a parser's number: copied (a deque never moves what it
+    // holds) and numbered here, with their instruction indexes.
+    std::deque<std::string> ownLabelNames;
+    NameTable<int> ownLabelNumbers;
+    std::vector<int> ownLabelLines;
     std::vector<GotoPlaceholder> gotos;
     InstructionImage image;
 };

@@ -40,6 +40,9 @@ public:
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view name;
+    // A label's or a goto target's number among the script's names
+    // (SyntaxAnalysis::names); -1 for every other use.
+    int symbol = -1;
 };
 
 // A datapoint type word: "dpt1", "dpt5", "dpt7" or "dpt9".

@@ -56,9 +56,9 @@ void IntermediateCode::keyword(Op op)
     text += kKeywords[op].text;
 }
 
-void IntermediateCode::operand(std::string_view value)
+void IntermediateCode::operand(std::string_view value, int symbol)
 {
-    items.push_back({text.size(), Operand});
+    items.push_back({text.size(), Operand, symbol});
     text += value;
     text += '\n';
 }

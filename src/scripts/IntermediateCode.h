@@ -38,17 +38,23 @@ public:
     // One line of the text: its code and where its line starts in `text`. A
     // line ends where the next item's starts (its line feed just before), the
     // last one at the end of the text.
+    // A label's or a goto's operand from the statement tree also carries the
+    // label's number, the same for every line of the same name, so that the
+    // generator matches gotos with labels without comparing their texts
+    // (-1: the generator numbers the name itself).
     struct Item {
         std::size_t offset;
         Op op;
+        int symbol = -1;
     };
 
     // Appends a keyword line.
     void keyword(Op op);
-    // Appends an operand line (a name, a constant, a group address).
-    void operand(std::string_view value);
+    // Appends an operand line (a name, a constant, a group address); `symbol`
+    // is a label name's number.
+    void operand(std::string_view value, int symbol = -1);
     // Reads a text of the same form back into items (keywords by their exact
-    // text); empty lines carry nothing and are left out.
+    // text, names without numbers); empty lines carry nothing and are left out.
     static IntermediateCode fromText(std::string_view text);
 
     // The text of items[index], without its line feed.

@@ -1,6 +1,5 @@
 #include "scripts/SemanticCheck.h"
 
-#include "scripts/NameTable.h"
 #include "scripts/ScriptNumbers.h"
 #include "scripts/SyntaxAnalysis.h"
 
@@ -270,23 +269,15 @@ private:
 
 namespace {
 
-// How often a label is defined, and how many of those definitions the
-// repeated-label check has passed.
-struct LabelCount {
-    std::size_t total = 0;
-    std::size_t seen = 0;
-};
-
-// Every name used that is neither a label of the script nor reserved, in name
-// order, each with the line of its first use.
-bool checkUnknownNames(const SyntaxAnalysis& parsed, const NameTable<LabelCount>& labels,
-                       std::vector<std::string>& errors)
+// Every name used that is neither a label of the script nor reserved (those
+// were never kept), in name order, each with the line of its first use.
+bool checkUnknownNames(const SyntaxAnalysis& parsed, std::vector<std::string>& errors)
 {
     std::vector<std::pair<std::string_view, int>> unknown;
-    parsed.usedIdentifiers.forEach([&](std::string_view name, int line) {
-        if (!labels.contains(name) && LexicalAnalysis::reservedKind(name) == LexicalAnalysis::ReservedKind::None)
-            unknown.emplace_back(name, line);
-    });
+    for (const SyntaxAnalysis::ScriptName& name : parsed.names) {
+        if (name.firstUseLine > 0 && name.definitions == 0)
+            unknown.emplace_back(name.text, name.firstUseLine);
+    }
     std::sort(unknown.begin(), unknown.end());
     for (const auto& [name, line] : unknown)
         errors.push_back(lineError(line, std::string("unrecognized variable ") + quoted(name)));
@@ -296,23 +287,25 @@ bool checkUnknownNames(const SyntaxAnalysis& parsed, const NameTable<LabelCount>
 // One line per pair of definitions i < j (i first, then j), so a label defined
 // k times gives k(k-1)/2 lines; capped so that a pathological source cannot
 // flood the log.
-bool checkRepeatedLabels(const SyntaxAnalysis& parsed, NameTable<LabelCount>& labels,
-                         std::vector<std::string>& errors)
+bool checkRepeatedLabels(const SyntaxAnalysis& parsed, std::vector<std::string>& errors)
 {
-    bool ok = true;
+    const bool anyRepeated = std::any_of(parsed.names.begin(), parsed.names.end(),
+                                         [](const SyntaxAnalysis::ScriptName& name) { return name.definitions > 1; });
+    if (!anyRepeated)
+        return true;
+    // How many definitions of each name the check has passed.
+    std::vector<int> seen(parsed.names.size(), 0);
     constexpr int kCap = SemanticCheck::kMaxRepeatedLabelLines;
     int repeatedLines = 0;
     for (std::size_t i = 0; i < parsed.labels.size() && repeatedLines < kCap; ++i) {
-        const std::string_view name = parsed.labels[i];
-        LabelCount& count = labels[name];
+        const auto number = static_cast<std::size_t>(parsed.labels[i]);
+        const SyntaxAnalysis::ScriptName& name = parsed.names[number];
         // This definition pairs with every later one.
-        for (std::size_t later = ++count.seen; later < count.total && repeatedLines < kCap; ++later, ++repeatedLines) {
-            errors.push_back(std::string("semantic: label ") + quoted(name) +
+        for (int later = ++seen[number]; later < name.definitions && repeatedLines < kCap; ++later, ++repeatedLines)
+            errors.push_back(std::string("semantic: label ") + quoted(name.text) +
                              " is repeated. Labels can not be repeated");
-            ok = false;
-        }
     }
-    return ok;
+    return false;
 }
 
 }  // namespace
@@ -336,16 +329,12 @@ bool SemanticCheck::checkOperands(const Sentencia& statement, std::vector<std::s
 
 bool SemanticCheck::checkNames(const SyntaxAnalysis& parsed, std::vector<std::string>& errors)
 {
-    NameTable<LabelCount> labels;
-    labels.reserve(parsed.labels.size());
-    for (const std::string_view name : parsed.labels)
-        ++labels[name].total;
-
-    bool ok = checkUnknownNames(parsed, labels, errors);
-    ok = checkRepeatedLabels(parsed, labels, errors) && ok;
-    for (const std::string_view target : parsed.gotoTargets) {
-        if (!labels.contains(target)) {
-            errors.push_back(std::string("semantic: label ") + quoted(target) + " doesn't exist");
+    bool ok = checkUnknownNames(parsed, errors);
+    ok = checkRepeatedLabels(parsed, errors) && ok;
+    for (const int target : parsed.gotoTargets) {
+        const SyntaxAnalysis::ScriptName& name = parsed.names[static_cast<std::size_t>(target)];
+        if (name.definitions == 0) {
+            errors.push_back(std::string("semantic: label ") + quoted(name.text) + " doesn't exist");
             ok = false;
         }
     }

@@ -104,7 +104,7 @@ void Goto::print(int depth, const ListingSink& log) const
 void Goto::generate(IntermediateCode& code) const
 {
     code.keyword(IntermediateCode::Goto);
-    target->generate(code);
+    code.operand(target->name, target->symbol);
 }
 
 Label::Label(Ident* n) : Sentencia(Kind::Label), name(n) {}
@@ -118,7 +118,7 @@ void Label::print(int depth, const ListingSink& log) const
 void Label::generate(IntermediateCode& code) const
 {
     code.keyword(IntermediateCode::Label);
-    name->generate(code);
+    code.operand(name->name, name->symbol);
 }
 
 Condicion::Condicion(Expresion* l, std::string_view o, Expresion* r) : left(l), op(o), right(r)

@@ -52,11 +52,25 @@ void SyntaxAnalysis::advance()
     currentToken = lexer.scan();
 }
 
-void SyntaxAnalysis::record(std::string_view name)
+int SyntaxAnalysis::nameNumber(std::string_view name)
+{
+    const int next = static_cast<int>(names.size());
+    const int number = nameNumbers.tryEmplace(name, next);
+    if (number == next)
+        names.push_back({name});
+    return number;
+}
+
+int SyntaxAnalysis::record(std::string_view name)
 {
     // A reserved name is never reported as unknown: only the others are kept.
-    if (LexicalAnalysis::reservedKind(name) == LexicalAnalysis::ReservedKind::None)
-        usedIdentifiers.tryEmplace(name, lexer.line);  // the first recording wins
+    if (LexicalAnalysis::reservedKind(name) != LexicalAnalysis::ReservedKind::None)
+        return -1;
+    const int number = nameNumber(name);
+    int& firstUse = names[static_cast<std::size_t>(number)].firstUseLine;
+    if (firstUse == 0)
+        firstUse = lexer.line;  // the first recording wins
+    return number;
 }
 
 void SyntaxAnalysis::error(const std::string& text)
@@ -135,7 +149,7 @@ Sentencia* SyntaxAnalysis::parseStatement()
     switch (currentToken) {
     case IDENT: {
         const std::string_view name = lexer.lexemeView();
-        record(name);
+        const int number = record(name);
         advance();
         if (currentToken == IGUAL) {
             advance();
@@ -150,9 +164,13 @@ Sentencia* SyntaxAnalysis::parseStatement()
         } else {
             if (currentToken != COLON)
                 error(lineMessage(lexer.line, "Unrecognized ident or expected \":\" if it's a label\n"));
-            labels.push_back(name);
+            // A label may have a reserved name, which record() does not keep.
+            const int labelNumber = number >= 0 ? number : nameNumber(name);
+            ++names[static_cast<std::size_t>(labelNumber)].definitions;
+            labels.push_back(labelNumber);
             Ident* label = tree->make<Ident>(name);
             label->line = line;
+            label->symbol = labelNumber;
             node = tree->make<Label>(label);
         }
         break;
@@ -208,10 +226,20 @@ Sentencia* SyntaxAnalysis::parseIf()
 Sentencia* SyntaxAnalysis::parseGoto()
 {
     advance();
-    gotoTargets.push_back(lexer.lexemeView());
-    Ident* target = parseIdentOrOption();
-    if (!target)
+    // The target rule, with the name looked up once for both its lists.
+    if (currentToken != IDENT && currentToken != RW_OPTION) {
+        error(lineMessage(lexer.line, "Expected \"ident\" after expression\n"));
         return nullptr;
+    }
+    const std::string_view name = lexer.lexemeView();
+    int number = currentToken == IDENT ? record(name) : -1;  // option words are not recorded
+    if (number < 0)
+        number = nameNumber(name);
+    gotoTargets.push_back(number);
+    Ident* target = tree->make<Ident>(name);
+    target->line = lexer.tokenLine;
+    target->symbol = number;
+    advance();
     return tree->make<Goto>(target);
 }
 

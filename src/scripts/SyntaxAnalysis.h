@@ -40,11 +40,19 @@ public:
     // `errors` and `ok`, writes "Semantic is correct" to the log on success.
     void checkSemantics(const Script& tree);
 
-    // Names are views into the source the lexer holds (lexer.sharedSource()).
-    std::vector<std::string_view> labels;                     // every label statement, in source order
-    std::vector<std::string_view> gotoTargets;                // the token after every goto, in source order
-    // name -> line of its first use; reserved names, never unknown, are left out
-    NameTable<int> usedIdentifiers;
+    // A name the checks and the code generator follow: every name used that is
+    // not reserved, every label and every goto target, numbered in the order
+    // first met. Each is looked up once, where the parser meets it; the checks
+    // and the generator then work on its number (Ident::symbol), without
+    // hashing or comparing its text again.
+    struct ScriptName {
+        std::string_view text;  // a view into the source the lexer holds (lexer.sharedSource())
+        int firstUseLine = 0;   // line of its first use as an identifier; 0 when never so used
+        int definitions = 0;    // label statements of this name
+    };
+    std::vector<ScriptName> names;  // by number
+    std::vector<int> labels;        // the name number of every label statement, in source order
+    std::vector<int> gotoTargets;   // the name number of every goto's target, in source order
     std::vector<std::string> errors;  // diagnostic lines
     LexicalAnalysis lexer;  // read through scan() and lexemeView(): its `lexeme` is not filled
     int currentToken = 0;
@@ -77,7 +85,11 @@ private:
     Expresion* parseLevel(const OperatorLevel& level);
     Expresion* combine(Expresion* left, const char* op, Expresion* right);
     void advance();
-    void record(std::string_view name);
+    // The number of `name`, added to `names` when new.
+    int nameNumber(std::string_view name);
+    // Records a use of `name` as an identifier; returns its number, or -1 for a
+    // reserved name, which is never unknown and is not kept.
+    int record(std::string_view name);
     void error(const std::string& text);
     // True when the current token is `token`; else reports `message` at the current line.
     bool expect(int token, const char* message);
@@ -85,6 +97,7 @@ private:
     bool enter(int& level, const char* limitMessage);
 
     TextSink log;
+    NameTable<int> nameNumbers;  // text -> number in `names`
     Script* tree = nullptr;  // the tree being built
     int expressionNesting = 0;
     int ifNesting = 0;
