@@ -476,14 +476,16 @@ void CodeGenerator::resolveLabels()
         lineEnds.push_back(lines.size());
     }
     const std::string_view gotoLines = lines.view();
-    assemblyText.resize(written.size() + gotoLines.size());
-    char* to = assemblyText.data();
+    // Reserved and appended, not resized and overwritten: the text is written
+    // once, without first filling it with zeros.
+    assemblyText.clear();
+    assemblyText.reserve(written.size() + gotoLines.size());
     // The view of an empty buffer (an empty script's) may have no data pointer
     // at all, which memcpy may not be handed even for no bytes: empty pieces
     // are skipped.
-    const auto append = [&to](std::string_view piece) {
+    const auto append = [this](std::string_view piece) {
         if (!piece.empty())
-            to = std::copy(piece.begin(), piece.end(), to);
+            assemblyText.append(piece);
     };
     std::size_t copied = 0;
     std::size_t lineStart = 0;

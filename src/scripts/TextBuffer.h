@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 
 // A text built from many small pieces, such as the fields of the text
@@ -30,7 +32,7 @@ public:
     TextBuffer& operator+=(char c)
     {
         ensure(1);
-        data_[size_++] = c;
+        data_.get()[size_++] = c;
         return *this;
     }
 
@@ -56,14 +58,21 @@ private:
     void grow(std::size_t more)
     {
         const std::size_t capacity = std::max({capacity_ * 2, size_ + more, std::size_t{256}});
-        std::unique_ptr<char[]> data(new char[capacity]);
-        if (size_ > 0)
-            std::memcpy(data.get(), data_.get(), size_);
-        data_ = std::move(data);
+        // realloc: a large buffer grows by remapping its pages where the C
+        // library can (glibc does), instead of copying every byte written so
+        // far into freshly faulted pages at each doubling.
+        void* data = std::realloc(data_.get(), capacity);
+        if (!data)
+            throw std::bad_alloc();
+        data_.release();
+        data_.reset(static_cast<char*>(data));
         capacity_ = capacity;
     }
 
-    std::unique_ptr<char[]> data_;
+    struct Free {
+        void operator()(char* data) const { std::free(data); }
+    };
+    std::unique_ptr<char, Free> data_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };
