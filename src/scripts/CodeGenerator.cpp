@@ -116,11 +116,29 @@ std::string_view renameGlobal(std::string_view line)
     return line;
 }
 
+// Whether a name is "var" and digits that number a temporary (the digits read
+// as scriptnumbers::leadingNumber reads them), in one pass: every operand of
+// an operation is asked.
 bool isTemporary(std::string_view name)
 {
-    if (name.size() <= 3 || name.substr(0, 3) != "var" || !allDigits(name.substr(3)))
+    if (name.size() <= 3 || name[0] != 'v' || name[1] != 'a' || name[2] != 'r')
         return false;
-    return scriptnumbers::leadingNumber(name.substr(3)) >= SemanticCheck::kFirstTemporary;
+    std::uint32_t number = 0;
+    for (std::size_t i = 3; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return false;
+        number = number * 10u + static_cast<std::uint32_t>(name[i] - '0');
+    }
+    return static_cast<int>(number) >= SemanticCheck::kFirstTemporary;
+}
+
+// The constant an operand reads as (readInteger); a name, which starts with a
+// letter, fails at once without the general reading.
+std::optional<int> integerOperand(std::string_view text)
+{
+    if (!text.empty() && ((text[0] >= 'a' && text[0] <= 'z') || text[0] == '_'))
+        return std::nullopt;
+    return readInteger(text);
 }
 
 bool isLabelInstruction(Op op)
@@ -257,7 +275,7 @@ void CodeGenerator::emitInstruction()
 void CodeGenerator::emitSwitchOrWait(int constantCode, std::string_view value)
 {
     out += "0:";
-    if (const auto v = readInteger(value)) {
+    if (const auto v = integerOperand(value)) {
         out.appendInt(constantCode);
         out += ':';
         appendHiLo(out, *v);
@@ -294,7 +312,7 @@ void CodeGenerator::emitStatement(const info_instruccion& instruction, const std
         // Regulate 41/40 and assign 31/30: the constant form and the variable form.
         const bool regulate = instruction.op == IntermediateCode::Regula;
         out += operands[0];
-        if (const auto v = readInteger(operands[1])) {
+        if (const auto v = integerOperand(operands[1])) {
             out += regulate ? ":41:" : ":31:";
             appendHiLo(out, *v);
         } else {
@@ -367,8 +385,8 @@ void CodeGenerator::emitArithmetic(const info_instruccion& instruction)
         --tempCount;
     if (isTemporary(right))
         --tempCount;
-    std::optional<int> leftValue = readInteger(left);
-    const std::optional<int> rightValue = readInteger(right);
+    std::optional<int> leftValue = integerOperand(left);
+    const std::optional<int> rightValue = integerOperand(right);
     left = withParameter(left);
     right = withParameter(right);
 
