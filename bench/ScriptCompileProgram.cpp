@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "script_compile: cannot read %s\n", source);
         return kFailure;
     }
-    const PipelineResult compiled = CompilerPipeline::run(std::move(bytes));
+    const PipelineResult compiled = CompilerPipeline::runForImage(std::move(bytes));
     for (const std::string& error : compiled.errors)
         std::fprintf(stderr, "%s\n", error.c_str());
     switch (compiled.outcome) {

@@ -469,16 +469,18 @@ std::string_view CodeGenerator::labelName(const GotoPlaceholder& placeholder) co
 {
     if (placeholder.label < 0)
         return ownLabelNames[static_cast<std::size_t>(-1 - placeholder.label)];
-    return std::string_view(code.text).substr(placeholder.nameOffset, placeholder.nameLength);
+    // A caller that drops each statement's text after assembling it has
+    // checked that every goto has its label: no name is looked up then.
+    const std::string_view text = code.text;
+    return text.substr(std::min(placeholder.nameOffset, text.size()), placeholder.nameLength);
 }
 
 // Writes each goto's line where it belongs: a jump to its label's instruction
 // index, or the label's name when no label has it (the semantic check prevents
-// that). The lines are made first, so that the assembly is copied once, straight
-// into its place.
+// that). The lines are made first, so that each piece of the assembly moves
+// once, straight into its place.
 void CodeGenerator::resolveLabels()
 {
-    const std::string_view written = out.view();
     TextBuffer lines;
     std::vector<std::size_t> lineEnds;
     lineEnds.reserve(gotos.size());
@@ -494,30 +496,32 @@ void CodeGenerator::resolveLabels()
         lineEnds.push_back(lines.size());
     }
     const std::string_view gotoLines = lines.view();
-    // Reserved and appended, not resized and overwritten: the text is written
-    // once, without first filling it with zeros.
-    assemblyText.clear();
-    assemblyText.reserve(written.size() + gotoLines.size());
-    // The view of an empty buffer (an empty script's) may have no data pointer
-    // at all, which memcpy may not be handed even for no bytes: empty pieces
-    // are skipped.
-    const auto append = [this](std::string_view piece) {
-        if (!piece.empty())
-            assemblyText.append(piece);
-    };
-    std::size_t copied = 0;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < gotos.size(); ++i) {
-        append(written.substr(copied, gotos[i].offset - copied));
-        copied = gotos[i].offset;
-        append(gotoLines.substr(lineStart, lineEnds[i] - lineStart));
-        lineStart = lineEnds[i];
+    // The goto lines go into the assembly in place, from the back: each piece
+    // of text after a goto moves once, by the length of the lines before it,
+    // and no second copy of a large assembly is made.
+    const std::size_t written = out.size();
+    out.resizeForOverwrite(written + gotoLines.size());
+    char* text = out.data();
+    std::size_t end = written;     // the original text not yet moved ends here
+    std::size_t to = out.size();   // and goes to end here
+    std::size_t lineEnd = gotoLines.size();
+    for (std::size_t i = gotos.size(); i-- > 0;) {
+        const std::size_t at = gotos[i].offset;
+        to -= end - at;
+        if (end > at)
+            std::memmove(text + to, text + at, end - at);
+        const std::size_t lineStart = i > 0 ? lineEnds[i - 1] : 0;
+        to -= lineEnd - lineStart;
+        std::memcpy(text + to, gotoLines.data() + lineStart, lineEnd - lineStart);
+        lineEnd = lineStart;
+        end = at;
     }
-    append(written.substr(copied));
+    if (keepAssemblyText)
+        assemblyText.assign(out.view());
 }
 
 const InstructionImage::Bytes& CodeGenerator::encode()
 {
-    outOfBounds = !image.encode(assemblyText);
+    outOfBounds = !image.encode(out.view());
     return image.bytes();
 }

@@ -49,6 +49,9 @@ public:
     const InstructionImage::Bytes& encode();
 
     std::string assemblyText;           // the text assembly, each line ended by "\n"
+    // Whether assemblyText is filled: a caller that wants the image alone
+    // clears it before assembling, and the assembly is then not copied.
+    bool keepAssemblyText = true;
     bool outOfBounds = false;           // set by encode()
     bool temporariesExhausted = false;  // a statement needed more temporaries than exist
 

@@ -33,7 +33,7 @@ void assembleResult(IntermediateCode& intermediate, CodeGenerator& generator, Pi
 // the names over the whole script have passed, and the code only once both
 // have. Memory stays near the size of the source and its outputs, instead of
 // holding the tree and every intermediate item of a large script.
-PipelineResult compileStatementAtATime(std::string source, const TextSink& log)
+PipelineResult compileStatementAtATime(std::string source, const TextSink& log, bool keepTexts)
 {
     PipelineResult result;
     const std::size_t sourceBytes = source.size();
@@ -41,9 +41,11 @@ PipelineResult compileStatementAtATime(std::string source, const TextSink& log)
     IntermediateCode intermediate;
     // The intermediate text is a little longer than the source, the assembly
     // about half as long again: reserving spares most regrowth copies.
-    intermediate.text.reserve(sourceBytes * 3 / 2);
+    if (keepTexts)
+        intermediate.text.reserve(sourceBytes * 3 / 2);
     CodeGenerator generator(intermediate);
     generator.reserve(sourceBytes * 2);
+    generator.keepAssemblyText = keepTexts;
     std::vector<std::string> operandErrors;
     bool operandsOk = true;
     analysis.statementParsed = [&](const Sentencia& statement) {
@@ -53,6 +55,8 @@ PipelineResult compileStatementAtATime(std::string source, const TextSink& log)
         statement.generate(intermediate);
         generator.assembleItems(0);
         intermediate.items.clear();
+        if (!keepTexts)
+            intermediate.text.clear();  // the next statement's text takes its place, in cache
     };
     const std::unique_ptr<Script> tree = analysis.parse();
     if (!analysis.ok || !tree) {
@@ -74,6 +78,8 @@ PipelineResult compileStatementAtATime(std::string source, const TextSink& log)
     if (log)
         log("Semantic is correct");
     assembleResult(intermediate, generator, result);
+    if (!keepTexts)
+        result.intermediateCode.clear();  // the last statement's alone
     return result;
 }
 
@@ -82,7 +88,7 @@ PipelineResult compileStatementAtATime(std::string source, const TextSink& log)
 PipelineResult CompilerPipeline::run(std::string source, const TextSink& log, const ParsedHook& parsed)
 {
     if (!parsed)
-        return compileStatementAtATime(std::move(source), log);
+        return compileStatementAtATime(std::move(source), log, true);
     PipelineResult result;
     SyntaxAnalysis analysis(std::move(source), log);
     const std::unique_ptr<Script> tree = analysis.parse();
@@ -106,4 +112,9 @@ PipelineResult CompilerPipeline::run(std::string source, const TextSink& log, co
     generator.assembleItems(0);
     assembleResult(intermediate, generator, result);
     return result;
+}
+
+PipelineResult CompilerPipeline::runForImage(std::string source)
+{
+    return compileStatementAtATime(std::move(source), {}, false);
 }

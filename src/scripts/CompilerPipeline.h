@@ -43,4 +43,11 @@ public:
     // The parser writes "Syntax is correct\n" and the semantic check "Semantic
     // is correct" to `log` as they pass; `parsed` sees the whole tree between them.
     static PipelineResult run(std::string source, const TextSink& log = {}, const ParsedHook& parsed = {});
+
+    // The same compile for a caller that wants the outcome, the diagnostics
+    // and the image alone (the command-line compiler): the intermediate code
+    // and the text assembly are not kept (both texts of the result are
+    // empty), so each statement's intermediate text is dropped once
+    // assembled and the assembly is not copied out.
+    static PipelineResult runForImage(std::string source);
 };

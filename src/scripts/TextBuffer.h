@@ -47,6 +47,14 @@ public:
 
     std::size_t size() const { return size_; }
     std::string_view view() const { return {data_.get(), size_}; }
+    char* data() { return data_.get(); }
+
+    // Makes the text `bytes` long; bytes added are not set (the caller writes them).
+    void resizeForOverwrite(std::size_t bytes)
+    {
+        reserve(bytes);
+        size_ = bytes;
+    }
 
 private:
     void ensure(std::size_t more)
