@@ -3,6 +3,7 @@
 // above the last global g_var32 (var44, index 43).
 #include "ScriptTestSupport.h"
 #include "scripts/CodeGenerator.h"
+#include "scripts/CompilerPipeline.h"
 #include "scripts/SyntaxAnalysis.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,62 @@ TEST(IntermediateCode, StatementAtATimeEndsAsTheWholeTree)
         EXPECT_EQ(streamed.intermediateCode, whole.intermediateCode) << source;
         EXPECT_EQ(streamed.assemblyText, whole.assemblyText) << source;
         EXPECT_EQ(streamed.image, whole.image) << source;
+    }
+}
+
+// The command-line compiler compiles for the image alone, dropping each
+// statement's intermediate text and never copying the assembly out: the
+// outcome, the diagnostics and the image must be those of the full compile,
+// with gotos forward and back over many statements and labels, and failures
+// of every stage.
+TEST(IntermediateCode, ImageAloneEndsAsTheFullCompile)
+{
+    std::string labels;
+    for (int i = 0; i < 300; ++i) {
+        const std::string n = std::to_string(i);
+        labels += "a" + n + ": if (var1 > " + n + ") goto b" + n + "; var2 = (var3 + " + n + ") * 2;\n" +
+                  "if (var4 == 1) goto a" + n + "; envia_telegrama(1/2/" + std::to_string(i % 256) +
+                  ", dpt5, 7, write); b" + n + ":\n";
+    }
+    const std::vector<std::string> sources = {
+        "",
+        "x: goto y; enciende o1; y: goto x; apaga o2; goto y;",
+        "var1: goto var1; g_var5: goto g_var5;",  // labels with reserved names
+        "inicio: var1 = 1 + 2 * 3 - 4 / 5; if (var1 < 2) goto inicio; espera 100;",
+        labels.substr(0, labels.size() / 40),  // fits the image
+        labels,                                // out of bounds
+        "a: a: goto b;",                       // names fail
+        "enciende 1;",                         // an operand fails
+        "enciende o1 apaga o2;",               // syntax fails
+    };
+    for (const std::string& source : sources) {
+        const PipelineResult full = CompilerPipeline::run(source);
+        const PipelineResult imageAlone = CompilerPipeline::runForImage(source);
+        EXPECT_EQ(imageAlone.outcome, full.outcome) << source;
+        EXPECT_EQ(imageAlone.errors, full.errors) << source;
+        EXPECT_EQ(imageAlone.image, full.image) << source;
+        EXPECT_TRUE(imageAlone.intermediateCode.empty()) << source;
+        EXPECT_TRUE(imageAlone.assemblyText.empty()) << source;
+    }
+}
+
+// Each goto's jump is written once every label is known, into the place the
+// goto stands, between the lines around it.
+TEST(IntermediateCode, GotoLinesGoWhereTheGotosStand)
+{
+    const struct {
+        std::string source;
+        std::string assembly;
+    } cases[] = {
+        {"a: goto b; goto a; b: goto a;", "0:35:0:2\n0:35:0:0\n0:35:0:0\n"},
+        {"a: goto b; enciende o1; goto a; b: apaga o2; goto a;",
+         "0:35:0:3\n0:36:0:o1\n0:35:0:0\n0:38:0:o2\n0:35:0:0\n"},
+        {"enciende o1; goto z; z:", "0:36:0:o1\n0:35:0:2\n"},
+    };
+    for (const auto& c : cases) {
+        const PipelineResult compiled = CompilerPipeline::run(c.source);
+        EXPECT_EQ(compiled.outcome, CompileOutcome::Success) << c.source;
+        EXPECT_EQ(compiled.assemblyText, c.assembly) << c.source;
     }
 }
 
