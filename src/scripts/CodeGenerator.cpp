@@ -146,20 +146,36 @@ bool isLabelInstruction(Op op)
     return op == IntermediateCode::Label || op == IntermediateCode::Goto;
 }
 
-// The number of the index-th piece of a group address between '/' (0 when
-// there is no such piece), pieces counted as split() counts them.
-int addressPart(std::string_view text, std::size_t index)
+// A piece of a group address as scriptnumbers::leadingNumber reads it; the
+// usual piece, digits alone, is read here in one pass.
+int addressPartNumber(std::string_view piece)
 {
+    if (piece.empty() || piece[0] < '0' || piece[0] > '9')
+        return scriptnumbers::leadingNumber(piece);
+    std::uint32_t number = 0;
+    for (const char c : piece) {
+        if (c < '0' || c > '9')
+            break;
+        number = number * 10u + static_cast<std::uint32_t>(c - '0');
+    }
+    return static_cast<int>(number);
+}
+
+// The numbers of the first three pieces of a group address between '/' (0
+// where there is no such piece), pieces counted as split() counts them, read
+// in one pass over the text.
+std::array<int, 3> addressParts(std::string_view text)
+{
+    std::array<int, 3> parts = {0, 0, 0};
     std::size_t start = 0;
-    for (std::size_t piece = 0; start < text.size(); ++piece) {
-        std::size_t end = text.find('/', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        if (piece == index)
-            return scriptnumbers::leadingNumber(text.substr(start, end - start));
+    for (std::size_t piece = 0; piece < parts.size() && start < text.size(); ++piece) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '/')
+            ++end;
+        parts[piece] = addressPartNumber(text.substr(start, end - start));
         start = end + 1;
     }
-    return 0;
+    return parts;
 }
 
 }  // namespace
@@ -349,8 +365,8 @@ void CodeGenerator::emitTelegram(const std::string_view* operands)
     const std::string_view value = operands[2];
     const std::string_view option = operands[3];
 
-    const int address = ((addressPart(addressText, 0) & 31) << 11) + ((addressPart(addressText, 1) & 7) << 8) +
-                        addressPart(addressText, 2);
+    const std::array<int, 3> parts = addressParts(addressText);
+    const int address = ((parts[0] & 31) << 11) + ((parts[1] & 7) << 8) + parts[2];
     const int readWrite = (option == "read" || option == "leer") ? 0 : 2;
     const int dptClass = dpt == "dpt1" ? 1 : dpt == "dpt5" ? 2 : 3;
 
