@@ -533,11 +533,11 @@ void CodeGenerator::resolveLabels()
         end = at;
     }
     if (keepAssemblyText)
-        assemblyText.assign(out.view());
+        assemblyText = out.take();
 }
 
 const InstructionImage::Bytes& CodeGenerator::encode()
 {
-    outOfBounds = !image.encode(out.view());
+    outOfBounds = !image.encode(keepAssemblyText ? std::string_view(assemblyText) : out.view());
     return image.bytes();
 }

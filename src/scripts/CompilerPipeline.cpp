@@ -4,6 +4,7 @@
 #include "scripts/SemanticCheck.h"
 #include "scripts/SyntaxAnalysis.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,12 +40,17 @@ PipelineResult compileStatementAtATime(std::string source, const TextSink& log, 
     const std::size_t sourceBytes = source.size();
     SyntaxAnalysis analysis(std::move(source), log);
     IntermediateCode intermediate;
-    // The intermediate text is a little longer than the source, the assembly
-    // about half as long again: reserving spares most regrowth copies.
+    // The intermediate text is a little longer than the source: reserving
+    // spares most regrowth copies.
     if (keepTexts)
         intermediate.text.reserve(sourceBytes * 3 / 2);
     CodeGenerator generator(intermediate);
-    generator.reserve(sourceBytes * 2);
+    // The assembly is up to about six times as long as the source (a long sum
+    // of constants); a reserve touches no memory until the text reaches it, so
+    // one that large spares every regrowth copy. Capped for sources far
+    // beyond any script.
+    constexpr std::size_t kLargestSizedSource = std::size_t{64} << 20;
+    generator.reserve(std::min(sourceBytes, kLargestSizedSource) * 6 + 4096);
     generator.keepAssemblyText = keepTexts;
     std::vector<std::string> operandErrors;
     bool operandsOk = true;

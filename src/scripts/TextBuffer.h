@@ -2,28 +2,29 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <new>
+#include <string>
 #include <string_view>
 
 // A text built from many small pieces, such as the fields of the text
 // assembly: each append is a bounds test and a copy, inlined, where a
-// std::string append costs a call per piece.
+// std::string append costs a call per piece. The text lives in a std::string
+// that take() hands over without a copy; the string is sized a step ahead of
+// the text, so that its pages are touched only as the text reaches them, and
+// a large reserve() costs address space alone.
 class TextBuffer {
 public:
     void reserve(std::size_t bytes)
     {
-        if (bytes > capacity_)
-            grow(bytes - size_);
+        if (bytes > text_.capacity())
+            text_.reserve(bytes);
     }
 
     TextBuffer& operator+=(std::string_view piece)
     {
         if (!piece.empty()) {
             ensure(piece.size());
-            std::memcpy(data_.get() + size_, piece.data(), piece.size());
+            std::memcpy(text_.data() + size_, piece.data(), piece.size());
             size_ += piece.size();
         }
         return *this;
@@ -32,7 +33,7 @@ public:
     TextBuffer& operator+=(char c)
     {
         ensure(1);
-        data_.get()[size_++] = c;
+        text_[size_++] = c;
         return *this;
     }
 
@@ -41,46 +42,54 @@ public:
     {
         constexpr std::size_t kDigits = 12;  // "-2147483648"
         ensure(kDigits);
-        const auto result = std::to_chars(data_.get() + size_, data_.get() + size_ + kDigits, value);
-        size_ = static_cast<std::size_t>(result.ptr - data_.get());
+        char* at = text_.data() + size_;
+        const auto result = std::to_chars(at, at + kDigits, value);
+        size_ += static_cast<std::size_t>(result.ptr - at);
     }
 
     std::size_t size() const { return size_; }
-    std::string_view view() const { return {data_.get(), size_}; }
-    char* data() { return data_.get(); }
+    std::string_view view() const { return {text_.data(), size_}; }
+    char* data() { return text_.data(); }
 
     // Makes the text `bytes` long; bytes added are not set (the caller writes them).
     void resizeForOverwrite(std::size_t bytes)
     {
-        reserve(bytes);
+        if (bytes > size_)
+            ensure(bytes - size_);
         size_ = bytes;
     }
 
+    // The text, moved out; the buffer is empty afterwards.
+    std::string take()
+    {
+        text_.resize(size_);
+        size_ = 0;
+        return std::move(text_);
+    }
+
 private:
+    // Bytes sized ahead of the text at a time: a step of pages, in cache as
+    // the text fills them.
+    static constexpr std::size_t kStep = 16 * 1024;
+
     void ensure(std::size_t more)
     {
-        if (capacity_ - size_ < more)
+        if (text_.size() - size_ < more)
             grow(more);
     }
 
     void grow(std::size_t more)
     {
-        const std::size_t capacity = std::max({capacity_ * 2, size_ + more, std::size_t{256}});
-        // realloc: a large buffer grows by remapping its pages where the C
-        // library can (glibc does), instead of copying every byte written so
-        // far into freshly faulted pages at each doubling.
-        void* data = std::realloc(data_.get(), capacity);
-        if (!data)
-            throw std::bad_alloc();
-        data_.release();
-        data_.reset(static_cast<char*>(data));
-        capacity_ = capacity;
+        // A step ahead, within the capacity where the text still fits it (this
+        // only sets the new bytes); beyond the capacity the string grows as
+        // strings do, copying the text once per doubling.
+        const std::size_t needed = size_ + more;
+        std::size_t size = std::max(needed, size_ + kStep);
+        if (size > text_.capacity() && needed <= text_.capacity())
+            size = text_.capacity();
+        text_.resize(size);
     }
 
-    struct Free {
-        void operator()(char* data) const { std::free(data); }
-    };
-    std::unique_ptr<char, Free> data_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    std::string text_;
+    std::size_t size_ = 0;  // the text is text_'s first size_ bytes
 };
