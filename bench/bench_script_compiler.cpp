@@ -275,15 +275,20 @@ int exitCodeFor(CompileOutcome outcome)
 }
 
 constexpr int kRounds = 7;
+// A compile of 0.3 MB takes a few milliseconds, where a moment's load on the
+// machine weighs most: more rounds steady its medians at little cost.
+constexpr int kSmallRounds = 21;
+constexpr std::size_t kSmallBytes = 1'000'000;
 
 // Throughput on 0.3, 3 and 8 MB of generated script of one shape beside the
-// anchor `luac5.4 -o /dev/null` on Lua source of the same shape and byte size. Each of the
-// seven rounds compiles in this process, runs luac and runs the command-line
-// compiler (script_compile, the compiler alone, without Qt, statically linked), one
-// after the other, so that the machine's load falls on all three alike; the
-// counters are medians. In process: compiler_MBps against luac_MBps, their
-// ratio `ratio`; whole processes: process_ms against luac_ms, their ratio
-// `process_ratio` (at least 1 means as fast as the anchor).
+// anchor `luac5.4 -o /dev/null` on Lua source of the same shape and byte size.
+// Each of the seven rounds (21 for 0.3 MB) compiles in this process, runs luac
+// and runs the command-line compiler (script_compile, the compiler alone,
+// without Qt, statically linked), one after the other, so that the machine's
+// load falls on all three alike; the counters are medians. In process:
+// compiler_MBps against luac_MBps, their ratio `ratio`; whole processes:
+// process_ms against luac_ms, their ratio `process_ratio` (at least 1 means as
+// fast as the anchor).
 void compileAgainstLuac(benchmark::State& state, const Shape& shape)
 {
     const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * 100'000;
@@ -311,7 +316,8 @@ void compileAgainstLuac(benchmark::State& state, const Shape& shape)
     std::vector<double> inProcess, luacRuns, compilerRuns;
     std::string error;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
+        const int rounds = source.size() < kSmallBytes ? kSmallRounds : kRounds;
+        for (int round = 0; round < rounds; ++round) {
             const auto start = std::chrono::steady_clock::now();
             CompiledScript compiled = ScriptCompiler::compileBytes(source);
             inProcess.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
