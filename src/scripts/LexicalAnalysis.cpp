@@ -204,7 +204,8 @@ void LexicalAnalysis::setInput(std::string text)
     readChar();
 }
 
-void LexicalAnalysis::skipBlanks()
+// Called between nearly every two tokens: inlined into scan().
+[[gnu::always_inline]] inline void LexicalAnalysis::skipBlanks()
 {
     // The look-ahead is a blank: pass the blanks after it in one loop over the
     // source, counting line feeds as readChar() would, then read on.
