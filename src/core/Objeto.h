@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/CachedPicture.h"
+#include "core/KnxAddress.h"
 
 #include <QImage>
 #include <QString>
 #include <memory>
 #include <vector>
-
-// An ordered list of group addresses (16-bit values in ints). The first entry is
-// the status address the property panel shows; a new object's list is {0}.
-using AddressList = std::vector<int>;
 
 // Kind codes of plan objects and custom-panel elements.
 enum ObjectKind : int {

@@ -1,6 +1,6 @@
 #include "core/PollingMinutes.h"
 
-#include "core/Global.h"
+#include "core/NumberText.h"
 #include "i18n/Translation.h"
 
 #include <limits>

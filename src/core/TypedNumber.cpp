@@ -1,6 +1,6 @@
 #include "core/TypedNumber.h"
 
-#include "core/Global.h"
+#include "core/NumberText.h"
 
 #include <QLocale>
 #include <cmath>

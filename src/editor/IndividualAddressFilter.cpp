@@ -1,6 +1,6 @@
 #include "editor/IndividualAddressFilter.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 
 IndividualAddressFilter::State IndividualAddressFilter::check(const QString& text, int caret, int value)
 {

@@ -1,6 +1,6 @@
 #include "functions/AddressListController.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ProjectState.h"
 #include "functions/AddressListWindowNames.h"
 #include "i18n/Translation.h"

@@ -1,6 +1,6 @@
 #include "functions/BusFilterController.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ProjectState.h"
 #include "functions/BusFilterWindowNames.h"
 #include "i18n/Translation.h"

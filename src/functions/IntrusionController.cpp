@@ -1,6 +1,6 @@
 #include "functions/IntrusionController.h"
 
-#include "core/Global.h"
+#include "core/NumberText.h"
 #include "core/ProjectState.h"
 #include "core/TypedNumber.h"
 #include "functions/IntrusionWindowNames.h"

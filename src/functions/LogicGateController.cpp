@@ -1,6 +1,6 @@
 #include "functions/LogicGateController.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ProjectState.h"
 #include "core/tables/LogicGateTable.h"
 #include "functions/LogicGatesWindowNames.h"

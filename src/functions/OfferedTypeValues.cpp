@@ -1,6 +1,7 @@
 #include "functions/OfferedTypeValues.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
+#include "core/NumberText.h"
 #include "core/TypedNumber.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DataTypeRules.h"

@@ -1,6 +1,6 @@
 #include "functions/SwipeActionsController.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ProjectState.h"
 #include "core/TypedNumber.h"
 #include "functions/OfferedTypeValues.h"

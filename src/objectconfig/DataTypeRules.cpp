@@ -1,6 +1,7 @@
 #include "objectconfig/DataTypeRules.h"
 
-#include "core/Global.h"
+#include "core/Dpt9.h"
+#include "core/NumberText.h"
 #include "core/TypedNumber.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "objectconfig/GroupAddressEntry.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
+#include "core/NumberText.h"
 #include "i18n/Translation.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ProjectState.h"
 
 #include <QString>

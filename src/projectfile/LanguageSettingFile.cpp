@@ -1,7 +1,7 @@
 #include "projectfile/LanguageSettingFile.h"
 
 #include "core/AppPaths.h"
-#include "core/Global.h"
+#include "core/NumberText.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectXml.h"
 

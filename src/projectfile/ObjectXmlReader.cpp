@@ -1,7 +1,8 @@
 #include "projectfile/ObjectXmlReader.h"
 
 #include "core/AppPaths.h"
-#include "core/Global.h"
+#include "core/DataTypeCodes.h"
+#include "core/KnxAddress.h"
 #include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
 #include "projectfile/ProjectXml.h"

@@ -1,6 +1,6 @@
 #include "projectfile/ObjectXmlWriter.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "projectfile/ProjectXml.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "projectfile/ProjectTablesXml.h"
 
-#include "core/Global.h"
+#include "core/Base64.h"
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/TimingTable.h"
 #include "projectfile/ProjectXml.h"

@@ -1,6 +1,6 @@
 #include "projectfile/ProjectXml.h"
 
-#include "core/Global.h"
+#include "core/NumberText.h"
 #include "i18n/Translation.h"
 
 #include <QByteArray>

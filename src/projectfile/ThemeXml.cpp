@@ -1,6 +1,6 @@
 #include "projectfile/ThemeXml.h"
 
-#include "core/Global.h"
+#include "core/TextSplitting.h"
 #include "projectfile/ProjectXml.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ObjectFields.h"
 #include "core/ObjetoButton.h"
 #include "core/ObjetoCamara.h"

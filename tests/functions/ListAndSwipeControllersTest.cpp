@@ -1,6 +1,6 @@
 // The extra address lists of the selected object and the swipe default
 // actions: what is stored, what is refused, and when the project is marked.
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ObjetoDimmer.h"
 #include "core/ObjetoOnOff.h"
 #include "core/ObjetoPersiana.h"

@@ -2,8 +2,8 @@
 // edited, what is stored and when the project counts as modified.
 #include "functions/ScriptListController.h"
 
+#include "core/KnxAddress.h"
 #include "core/ProjectState.h"
-#include "core/Global.h"
 #include "i18n/Translation.h"
 
 #include <gtest/gtest.h>

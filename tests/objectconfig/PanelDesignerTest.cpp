@@ -1,7 +1,7 @@
 // The free panel designer's rules without a display: background placement, hit
 // test, the click threshold, carrying and clamping, palette drops, deleting,
 // the property column per kind and the save with its refusals.
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ObjetoButton.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoLabel.h"

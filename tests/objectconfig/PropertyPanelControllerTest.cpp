@@ -2,6 +2,7 @@
 // object, what a commit builds, which commits are refused, and when the
 // project counts as modified.
 
+#include "core/Dpt9.h"
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "objectconfig/PropertyPanelController.h"

@@ -2,7 +2,7 @@
 // check, imported names, value ranges by data type, decimal separators, the
 // scene number and the administrator code.
 
-#include "core/Global.h"
+#include "core/Dpt9.h"
 #include "objectconfig/DataTypeRules.h"
 #include "objectconfig/ExtraAddressLists.h"
 #include "objectconfig/GroupAddressEntry.h"

@@ -3,7 +3,7 @@
 // Plan objects of every kind with settings unlike their defaults, and a text
 // that lists every field of an object, so tests can tell whether anything changed.
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ObjetoCamara.h"
 #include "core/ObjetoColorPicker.h"
 #include "core/ObjetoConfigurador.h"

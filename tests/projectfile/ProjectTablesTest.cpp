@@ -3,8 +3,8 @@
 
 #include "ProjectFileTestSupport.h"
 
+#include "core/Base64.h"
 #include "core/DateTimeValue.h"
-#include "core/Global.h"
 #include "core/ProjectState.h"
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/TimingTable.h"

@@ -3,6 +3,7 @@
 // again and dumped to a panel on the loopback, whose files then hold it.
 #include "LoopbackPanelFixture.h"
 
+#include "core/KnxAddress.h"
 #include "core/ObjetoDimmer.h"
 #include "core/tables/LogicGateTable.h"
 #include "device/panelfiles/BinaryTableFiles.h"

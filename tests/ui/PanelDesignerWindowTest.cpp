@@ -4,7 +4,7 @@
 #include "PanelFiles.h"
 
 #include "core/AppPaths.h"
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ObjetoButton.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ObjetoSlider.h"

@@ -1,6 +1,7 @@
 // The property panel as the installer uses it: real widgets on the offscreen
 // platform, found by their names, typed into key by key.
 
+#include "core/Dpt9.h"
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
 #include "objectconfig/PropertyPanelNames.h"

@@ -1,6 +1,6 @@
 #include "device/panelfiles/ObjectRecordWriter.h"
 
-#include "core/Global.h"
+#include "core/DataTypeCodes.h"
 #include "core/ObjectFields.h"
 #include "core/ObjetoButton.h"
 #include "core/ObjetoCamara.h"

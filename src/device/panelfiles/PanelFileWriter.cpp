@@ -1,6 +1,7 @@
 #include "device/panelfiles/PanelFileWriter.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
+#include "core/NumberText.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "core/Windows1252.h"

@@ -1,6 +1,6 @@
 #include "ui/editor/IndividualAddressWindow.h"
 
-#include "core/Global.h"
+#include "core/KnxAddress.h"
 #include "core/ProjectState.h"
 #include "editor/IndividualAddressFilter.h"
 #include "i18n/Translation.h"

@@ -1,7 +1,6 @@
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include "core/AppPaths.h"
-#include "core/Global.h"
 #include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
