@@ -33,6 +33,6 @@ TEST(Base64, EncodeAndDecodeShortBlocks)
 
 TEST(Base64, RefusesBadLengthsAndForeignCharacters)
 {
-    for (const char* text : {"Z", "Zg", "Zg=", "Zm9vY", "Zm9vYg=", "Zm9v Zg==", "Zm9$", "Zm9\n", "Zm9é"})
+    for (const char* text : {"Z", "Zg", "Zg=", "Zm9vY", "Zm9vYg=", "Zm9v Zg==", "Zm9$", "Zm9\n", "Zm9é", "Zg==Zg==", "Z=9v"})
         EXPECT_FALSE(base64Decode(q(text)).has_value()) << text;
 }
