@@ -1,17 +1,16 @@
 #pragma once
 
+#include "support/SanitizerBuild.h"
+
 #include <QtGlobal>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QIVO_HEAP_FROM_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QIVO_HEAP_FROM_SANITIZER 1
-#endif
-#endif
+#include <cstddef>
 
-#ifdef QIVO_HEAP_FROM_SANITIZER
-#include <sanitizer/allocator_interface.h>
+#ifdef QIVO_ADDRESS_SANITIZER
+// The sanitizer's allocator counts its own blocks. Its run-time library, which
+// GCC and clang both link, exports this function; GCC ships no header for it,
+// so it is declared here with the signature the run-time library has.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -22,7 +21,7 @@
 // buffer, such as a whole download in a QByteArray, goes).
 inline qint64 heapInUse()
 {
-#ifdef QIVO_HEAP_FROM_SANITIZER
+#ifdef QIVO_ADDRESS_SANITIZER
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 info = mallinfo2();

@@ -7,6 +7,7 @@
 #include "core/ProjectState.h"
 #include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectFile.h"
+#include "support/SanitizerBuild.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,18 +23,6 @@
 using namespace projectfile_test;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // Room the open itself needs above what the process had mapped before it.
 constexpr qint64 kHeadroomBytes = qint64(160) << 20;

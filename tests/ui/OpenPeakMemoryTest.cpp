@@ -3,6 +3,7 @@
 // canvas made from it. The open runs in a child process whose peak resident
 // size is read from the kernel.
 #include "MainWindowFixture.h"
+#include "support/SanitizerBuild.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -12,18 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 const char* const kPathVariable = "QIVO_HUGE_PLAN_PROJECT";
 
