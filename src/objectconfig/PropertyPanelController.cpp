@@ -14,6 +14,9 @@
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
 
+#include <utility>
+#include <vector>
+
 namespace names = PropertyPanelNames;
 
 namespace {
@@ -268,19 +271,21 @@ RuleOutcome PropertyPanelController::commit()
         return RuleOutcome::unchanged();
     }
 
-    const Objeto& old = *state_.objects[static_cast<std::size_t>(index)];
+    Objeto& stored = *state_.objects[static_cast<std::size_t>(index)];
     // The panel's texts belong to the object it shows: an object that was
     // replaced, moved or changed in kind behind the panel's back is left alone.
-    if (index != shown_ || &old != shownInstance_ || panelKindOf(old) != kind) {
+    if (index != shown_ || &stored != shownInstance_ || panelKindOf(stored) != kind) {
         editor_.editedObjectIndex = -1;
         return RuleOutcome::unchanged();
     }
-    // Start from a complete copy, so that whatever the panel does not show
-    // (extra status addresses, thermostat buttons, a custom panel's elements)
-    // stays; only the fields the user changed are written.
-    std::unique_ptr<Objeto> built = old.clone();
-    bool changed = false;
-
+    // Every field the user changed is read and checked before any is stored,
+    // so a wrong field stores nothing. The values are then written into the
+    // stored object itself: whatever the panel does not show (extra status
+    // addresses, thermostat buttons, a custom panel's elements) stays, and the
+    // object keeps its identity, so a command that stores the pending edits
+    // first may go on holding the object it had (the kind of the object cannot
+    // change here: choosing a kind already put a new object into the slot).
+    std::vector<std::pair<const FieldBinding*, QVariant>> changes;
     for (const FieldBinding& binding : fieldBindings(kind)) {
         if (!binding.onlyWhenChecked.isEmpty() && !checkedIn(view_, binding.onlyWhenChecked))
             continue;
@@ -288,23 +293,22 @@ RuleOutcome PropertyPanelController::commit()
                             (!binding.typeControl.isEmpty() && changedSinceShown(binding.typeControl));
         if (!edited)
             continue;
-        const std::optional<QVariant> value = parse(binding);
+        std::optional<QVariant> value = parse(binding);
         if (!value) {
             // Only the edits' texts can be refused: a list or a check box always reads.
             return refuse(index, *fieldNamed(binding.control), refusalMessage(binding));
         }
-        if (binding.read(old) == *value)
+        if (binding.read(stored) == *value)
             continue;
-        binding.write(*built, *value);
-        changed = true;
+        changes.emplace_back(&binding, std::move(*value));
     }
 
     editor_.editedObjectIndex = -1;
     viewWhenShown_ = view_;
-    if (!changed)
+    if (changes.empty())
         return RuleOutcome::unchanged();
-    shownInstance_ = built.get();
-    state_.objects[static_cast<std::size_t>(index)] = std::move(built);
+    for (const auto& [binding, value] : changes)
+        binding->write(stored, value);
     markModified();
     if (onObjectReplaced)
         onObjectReplaced(index);

@@ -23,9 +23,10 @@ class Objeto;
 //
 // A commit stores only what the user changed since the object was shown, so
 // showing and committing an object never changes it. A commit that changes the
-// object puts a new object of the chosen kind into the old one's slot of
-// `objects` (indexes stay valid, pointers do not) and marks the project
-// modified. A commit that finds a wrong field stores nothing, names the field,
+// object writes the changed fields into the stored object itself (it stays the
+// same object, so references held across a commit stay valid) and marks the
+// project modified; only choosing a kind puts a new object into the slot
+// (indexes stay valid, pointers do not). A commit that finds a wrong field stores nothing, names the field,
 // keeps the selection on the object and marks the project modified (the edits
 // wait in the panel), although its answer, a refusal, says nothing changed.
 class PropertyPanelController {
@@ -50,9 +51,9 @@ public:
     void clear();
     // Drops the pending edits and shows the selected object as it is stored.
     void discard();
-    // Commits the pending edits into the object at editedObjectIndex: done
-    // (changed when the object was rebuilt in its slot), or refused blaming the
-    // wrong field.
+    // Commits the pending edits into the object at editedObjectIndex, in
+    // place: done (changed when a field was stored), or refused blaming the
+    // wrong field (nothing stored).
     RuleOutcome commit();
     // The last refused commit (an empty answer when the last commit was not refused).
     const RuleOutcome& lastRefusal() const { return lastRefusal_; }
@@ -107,7 +108,8 @@ public:
 
     // Called after the controller marked the project modified.
     std::function<void()> onProjectModified;
-    // Called after a commit or a kind choice put a new object into a slot.
+    // Called after a commit changed the object at `index` or a kind choice put
+    // a new object into that slot.
     std::function<void(int index)> onObjectReplaced;
 
 private:

@@ -217,7 +217,7 @@ TEST_F(PropertyPanelControllerTest, CommitStoresWhatTheUserTypedAndKeepsWhatTheP
     ASSERT_TRUE(panel.commitAndClear());
 
     const auto& o = as<ObjetoOnOff>(index);
-    EXPECT_NE(&o, before);  // rebuilt in the same slot
+    EXPECT_EQ(&o, before);  // stored into the object itself: a reference held across the commit stays valid
     EXPECT_EQ(o.objectLabel, QStringLiteral("Lámpara"));
     EXPECT_EQ(o.DA, 2 * 2048 + 3 * 256 + 4);
     EXPECT_EQ(o.DN, (AddressList{2 * 2048 + 3 * 256 + 5, 2567, 2568}));  // extra entries kept
