@@ -76,9 +76,11 @@ EditOutcome KeyMoveController::swapLumiqKey(MoveDirection direction)
     const int selected = state_.selectedObject;
     if (state_.lumiqProject != 1 || !hasSelection() || selected == 0)
         return {};
-    Objeto& key = *state_.objects[selected];
-    int column = key.Left;
-    int row = key.Top;
+    // Only values are taken before the panel's pending edits are stored below;
+    // the keys themselves are fetched by index after that store.
+    const int page = state_.objects[selected]->planIndex;
+    int column = state_.objects[selected]->Left;
+    int row = state_.objects[selected]->Top;
     switch (direction) {
     case MoveDirection::Left:
         if (column < 1)
@@ -101,12 +103,13 @@ EditOutcome KeyMoveController::swapLumiqKey(MoveDirection direction)
         ++row;
         break;
     }
-    const int neighbour = keyAt(key.planIndex, column, row, selected);
+    const int neighbour = keyAt(page, column, row, selected);
     if (neighbour < 0)
         return {};
     // The panel's pending edits are stored, not dropped; a wrong field stops the exchange.
     if (!hooks_.commitPending())
         return {};
+    Objeto& key = *state_.objects[selected];
     Objeto& other = *state_.objects[neighbour];
     std::swap(key.Left, other.Left);
     std::swap(key.Top, other.Top);

@@ -258,4 +258,26 @@ TEST_F(LumiqSwapTest, PendingEditsAreStoredAndARefusalStopsTheSwap)
     EXPECT_EQ(editor.editedObjectIndex, a);  // the edits were stored, not dropped
 }
 
+TEST_F(LumiqSwapTest, TheExchangeActsOnTheKeysAsTheStoreLeftThem)
+{
+    // A store of the pending edits may leave a new object in the selected
+    // key's slot (choosing a kind does); the exchange moves the key found there
+    // after the store, never the one it saw before.
+    const int a = key(0, 0);
+    const int b = key(1, 0);
+    state.selectedObject = a;
+    EditorHooks hooks = log.hooks();
+    hooks.commitPendingPropertyEdits = [&] {
+        std::unique_ptr<Objeto> stored = state.objects[a]->clone();
+        stored->objectLabel = QStringLiteral("Salon");
+        state.objects[a] = std::move(stored);
+        return true;
+    };
+    moves.setHooks(hooks);
+    EXPECT_FALSE(moves.swapLumiqKey(MoveDirection::Right).answer.refused);
+    EXPECT_EQ(cell(a), QPoint(1, 0));
+    EXPECT_EQ(cell(b), QPoint(0, 0));
+    EXPECT_EQ(state.objects[a]->objectLabel, QStringLiteral("Salon"));
+}
+
 }  // namespace
