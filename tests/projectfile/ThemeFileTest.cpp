@@ -143,8 +143,7 @@ namespace {
 TEST(ThemeFiles, TheShippedDefaultThemesLoad)
 {
     const QString path = resourcePath(QStringLiteral("default_theme_values.xml"));
-    if (!QFileInfo::exists(path))
-        GTEST_SKIP() << "no default themes file in " << path.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(path)) << "no default themes file in " << path.toStdString();
     ProjectState state;
     ProjectFile().loadDefaultThemes(state, path);
     for (const Theme& theme : state.themes) {

@@ -44,8 +44,6 @@ protected:
 
 TEST_F(CopyPasteKeysRoadTest, CopiedPastedMovedAndDeletedObjectsAreSavedAndReopened)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     startPlanWithTwoIcons();
     control<QCheckBox>(MainWindowNames::kGridCheck)->click();  // grid of 10
     ASSERT_TRUE(state().gridEnabled);

@@ -798,15 +798,7 @@ TEST_F(MainWindowCanvasTest, PaletteHeadingsOpenOneCategoryAtATime)
 
 // --- the project file ---
 
-class MainWindowFileTest : public MainWindowCanvasTest {
-protected:
-    void SetUp() override
-    {
-        if (!projectFilesAvailable())
-            GTEST_SKIP() << "this build cannot write project files yet (the project-file module is a placeholder)";
-        MainWindowCanvasTest::SetUp();
-    }
-};
+class MainWindowFileTest : public MainWindowCanvasTest {};
 
 TEST_F(MainWindowFileTest, SavedObjectsComeBackWhenTheFileIsOpened)
 {

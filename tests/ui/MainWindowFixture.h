@@ -105,12 +105,15 @@ protected:
     }
 
     // Saves the project through the toolbar's "save as" under `name` in the work
-    // folder; returns the file's path.
+    // folder; returns the file's path. A save that writes no file, or leaves
+    // the project on another path, fails the test.
     QString saveAs(const char* name)
     {
         const QString path = work.filePath(QLatin1String(name));
         asker->files.push_back(path);
         control<QToolButton>(MainWindowNames::kSaveAsButton)->click();
+        if (!QFile::exists(path) || state().projectFilePath != path)
+            ADD_FAILURE() << "saving as " << path.toStdString() << " failed";
         return path;
     }
 
@@ -220,16 +223,6 @@ protected:
         QFile blocker(work.filePath("not-a-folder"));
         EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
         return work.filePath("not-a-folder/project.dknx");
-    }
-
-    // Whether this build writes project files (the project-file module may
-    // still be a placeholder).
-    static bool projectFilesAvailable()
-    {
-        QTemporaryDir folder;
-        ProjectState probe;
-        QString error;
-        return ProjectFile().save(probe, folder.filePath("probe.dknx"), &error);
     }
 
     // Runs the message loop while `action` runs from inside it; a guard ends a

@@ -88,8 +88,6 @@ protected:
 
 TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     startPlanWithIcon();
 
     // Selected on the canvas and made an on/off object with a label, a toggle's
@@ -171,8 +169,6 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
 
 TEST_F(MainWindowRoadTest, AfterAnUploadTheMainWindowSavesWhatThePanelShows)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     startPlanWithIcon();
     click(QPoint(400, 240));
     choose(PropertyPanelNames::kKindList, "Botón");
@@ -216,8 +212,6 @@ public:
 
 TEST_F(MainWindowRoadTest, AnUploadWhoseSaveIsRefusedSaysWhyAndKeepsTheChanges)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     startPlanWithIcon();
     const QString path = saveAs("casa.dknx");
     ASSERT_TRUE(QFile::exists(path));
@@ -251,8 +245,6 @@ TEST_F(MainWindowRoadTest, AnUploadWhoseSaveIsRefusedSaysWhyAndKeepsTheChanges)
 
 TEST_F(MainWindowRoadTest, EditsThePanelRefusesStopTheDump)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     startPlanWithIcon();
     click(QPoint(400, 240));
     choose(PropertyPanelNames::kKindList, "Botón");

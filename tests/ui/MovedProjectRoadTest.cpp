@@ -29,8 +29,6 @@ protected:
     void SetUp() override
     {
         LoopbackPanelFixture::SetUp();
-        if (!projectFilesAvailable())
-            GTEST_SKIP() << "this build writes no project files";
         for (const char* folder : {"Resources", "Ejecutables"})
             ASSERT_TRUE(copyAppFolder(QLatin1String(folder), appFolder.path())) << folder;
     }

@@ -90,8 +90,6 @@ protected:
 
 TEST_F(RoomsRoadTest, RoomsAreNamedPicturedEditedCopiedSavedReopenedAndDumped)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     chooseKind("rooms");
     ASSERT_TRUE(control<QWidget>(MainWindowNames::kRoomsPanel)->isVisible());
     state().clearModified();

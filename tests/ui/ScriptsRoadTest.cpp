@@ -74,8 +74,6 @@ protected:
 
 TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     chooseKind("plan");
     loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
 

@@ -245,8 +245,6 @@ protected:
 
 TEST_F(ThermostatEditorRoadTest, BothThermostatsAreSavedReopenedAndDumped)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     startLumiqWithThermostatKey();
     fillByteRow();
     expectByteRow();

@@ -145,8 +145,6 @@ protected:
 
 TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
 {
-    if (!projectFilesAvailable())
-        GTEST_SKIP() << "this build writes no project files";
     chooseKind("plan");
 
     // Two macros; the first gets a signed byte and a pause, the second a new name.
