@@ -1,6 +1,6 @@
 #include "core/JpegWriter.h"
 #include "core/PictureLoader.h"
-#include "device/HeapInUse.h"
+#include "support/HeapInUse.h"
 #include "support/MaskedBitmap.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "device/updates/SignatureVerifier.h"
 #include "device/updates/UpdateDownloader.h"
 
-#include "HeapInUse.h"
+#include "support/HeapInUse.h"
 #include "support/QtWarningCatcher.h"
 #include "support/SharedServerTest.h"
 #include "support/TestSigner.h"
