@@ -2,7 +2,6 @@
 
 #include "i18n/Translation.h"
 
-#include <array>
 #include <utility>
 
 QString LanguageText::in(int language) const
@@ -33,25 +32,6 @@ QStringList LanguageAction::controls() const
 }
 
 namespace {
-
-struct ObjectKindItem {
-    const char* key;
-    int kind;
-};
-
-// Position in the property panel's kind list -> object kind code.
-constexpr std::array<ObjectKindItem, kObjectKindListSize> kObjectKindList{{
-    {"Botón", 1},
-    {"Regulador/Dimmer", 2},
-    {"Persiana", 5},
-    {"Termostato", 3},
-    {"Controlador de Sonido", 4},
-    {"Panel Personalizado", 6},
-    {"Escena", 7},
-    {"Cámara IP", 8},
-    {"Color Picker", 9},
-    {"Gráfica", 10},
-}};
 
 LanguageText key(const char* spanish)
 {
@@ -374,10 +354,9 @@ void writeSecondStretch(PlanWriter& w)
     w.text("LabelNombre", "Nombre");
     w.text("CheckBox1", "Veneciana (con lamas)");
     w.text("LabelTipoDato", "Número de escena (1-64)");
-    std::vector<LanguageText> kinds;
-    for (const ObjectKindItem& item : kObjectKindList)
-        kinds.push_back(key(item.key));
-    w.list("ComboBoxTipoObjeto", std::move(kinds));
+    // In the order of the panel's kind list: the panel reads a kind by position.
+    w.list("ComboBoxTipoObjeto", keys({"Botón", "Regulador/Dimmer", "Persiana", "Termostato", "Controlador de Sonido",
+                                       "Panel Personalizado", "Escena", "Cámara IP", "Color Picker", "Gráfica"}));
     w.list("ComboBoxPlano", planNumberItems(), ListSelection::CurrentPlan);
     w.list("ComboBoxTipoDato", dataTypeItems(false));
     w.list("ComboBoxTipoDatoPulsar", dataTypeItems(false));
@@ -585,19 +564,4 @@ QStringList languagePlanControls(const QString& windowId)
                 names << name;
     }
     return names;
-}
-
-int objectKindAtListPosition(int position)
-{
-    if (position < 0 || position >= kObjectKindListSize)
-        return -1;
-    return kObjectKindList[std::size_t(position)].kind;
-}
-
-int listPositionOfObjectKind(int kind)
-{
-    for (int position = 0; position < kObjectKindListSize; ++position)
-        if (kObjectKindList[std::size_t(position)].kind == kind)
-            return position;
-    return -1;
 }

@@ -96,12 +96,6 @@ const std::vector<LanguageAction>& languagePlan();
 // The distinct controls the pass names on window `windowId`, in pass order.
 QStringList languagePlanControls(const QString& windowId);
 
-// The object-kind list of the property panel: position to kind code and back
-// (-1 when outside the list). The blind (kind 5) stands at position 2.
-constexpr int kObjectKindListSize = 10;
-int objectKindAtListPosition(int position);
-int listPositionOfObjectKind(int kind);
-
 // Sizes of the rebuilt lists whose positions carry meaning.
 constexpr int kPlanListSize = 100;          // "0" to "99": item i is plan i
 constexpr int kDataTypeListSize = 6;        // position = data-type code 0 (DPT 1) to 5 (DPT 9)

@@ -6,12 +6,12 @@
 #include "core/ObjetoPulsador.h"
 #include "core/ProjectState.h"
 #include "core/TypedNumber.h"
+#include "i18n/Translation.h"
 #include "objectconfig/DataTypeRules.h"
 #include "objectconfig/GroupAddressEntry.h"
+#include "objectconfig/ObjectKindList.h"
 #include "objectconfig/PanelFieldBindings.h"
 #include "objectconfig/PropertyPanelNames.h"
-#include "i18n/LanguagePlan.h"
-#include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
 
 #include <utility>

@@ -5,12 +5,12 @@
 #include "core/ObjetoPersiana.h"
 #include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
+#include "i18n/Translation.h"
 #include "objectconfig/DataTypeRules.h"
 #include "objectconfig/GroupAddressEntry.h"
+#include "objectconfig/ObjectKindList.h"
 #include "objectconfig/PanelFieldBindings.h"
 #include "objectconfig/PropertyPanelNames.h"
-#include "i18n/LanguagePlan.h"
-#include "i18n/Translation.h"
 
 #include <map>
 #include <utility>

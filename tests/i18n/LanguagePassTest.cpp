@@ -203,17 +203,6 @@ TEST_F(LanguagePass, ObjectKindListKeepsItsOrderInBothLanguages)
         EXPECT_EQ(itemsOf(main->combo("ComboBoxTipoObjeto")), expected[language]);
         EXPECT_EQ(main->combo("ComboBoxTipoObjeto")->currentIndex(), -1);
     }
-
-    // Position -> kind code; the blind (5) stands at position 2.
-    const int kinds[kObjectKindListSize] = {1, 2, 5, 3, 4, 6, 7, 8, 9, 10};
-    for (int position = 0; position < kObjectKindListSize; ++position) {
-        EXPECT_EQ(objectKindAtListPosition(position), kinds[position]);
-        EXPECT_EQ(listPositionOfObjectKind(kinds[position]), position);
-    }
-    EXPECT_EQ(objectKindAtListPosition(-1), -1);
-    EXPECT_EQ(objectKindAtListPosition(10), -1);
-    EXPECT_EQ(listPositionOfObjectKind(0), -1);
-    EXPECT_EQ(listPositionOfObjectKind(100), -1);
 }
 
 TEST_F(LanguagePass, PlanListHoldsTheHundredPlansAndKeepsTheShownOne)

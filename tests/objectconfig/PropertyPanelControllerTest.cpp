@@ -5,10 +5,10 @@
 #include "core/Dpt9.h"
 #include "core/EditorState.h"
 #include "core/ProjectState.h"
+#include "i18n/Translation.h"
+#include "objectconfig/ObjectKindList.h"
 #include "objectconfig/PropertyPanelController.h"
 #include "objectconfig/PropertyPanelNames.h"
-#include "i18n/LanguagePlan.h"
-#include "i18n/Translation.h"
 
 #include "objectconfig/PropertyPanelTestObjects.h"
 

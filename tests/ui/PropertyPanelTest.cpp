@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
+#include "objectconfig/ObjectKindList.h"
 #include "support/FindControl.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/LanguageApplier.h"

@@ -8,7 +8,7 @@
 
 #include "core/ObjetoTermostato.h"
 #include "functions/ThermostatEditorNames.h"
-#include "i18n/LanguagePlan.h"
+#include "objectconfig/ObjectKindList.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "support/CopyAppFolder.h"
 #include "support/FindControl.h"
