@@ -3,10 +3,23 @@
 // panel of every object kind. A text of the old language is recognised by the
 // translation table: a Spanish key with a different English text while English
 // is in force, an English text of a row (and no Spanish key) while Spanish is.
+// The user's own names are no program texts: they stay as typed, shown and stored.
 #include "MainWindowFixture.h"
 
+#include "core/DateTimeValue.h"
+#include "core/KnxAddress.h"
+#include "core/ObjetoDimmer.h"
+#include "core/tables/MacroTable.h"
+#include "core/tables/TimingTable.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "support/GrabForLook.h"
+#include "ui/common/GroupAddressField.h"
+#include "ui/editor/CopyMoveRoomNodesWindow.h"
+#include "ui/functions/AddressListWindow.h"
+#include "ui/functions/TimingsWindow.h"
+#include "ui/scripts/MacrosWindow.h"
+#include "ui/scripts/MacrosWindowNames.h"
+#include "ui/scripts/ScriptsWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -125,6 +139,71 @@ QStringList shownTexts(QWidget* window)
         texts << action->text() << action->toolTip();
     texts.removeAll(QString());
     return texts;
+}
+
+// Every text a window and its controls show, whatever they hold: titles,
+// captions, hints, and the items of trees, lists and combos, hidden or not.
+QStringList everyText(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            texts << combo->currentText();
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                addTreeItem(tree->topLevelItem(i), texts);
+        }
+    }
+    return texts;
+}
+
+// The texts among `texts` that are one of `names`, sorted.
+QStringList namesAmong(const QStringList& texts, const QStringList& names)
+{
+    QStringList found;
+    for (const QString& text : texts)
+        if (names.contains(text))
+            found << text;
+    found.sort();
+    return found;
+}
+
+// What the project stores of the names the user gave.
+struct StoredNames {
+    QByteArray macros;
+    QByteArray timings;
+    QStringList scripts;
+    std::vector<NamedAddress> addresses;
+    QStringList labels;
+    std::vector<QString> rooms;
+
+    bool operator==(const StoredNames&) const = default;
+};
+
+StoredNames storedNames(const ProjectState& state)
+{
+    StoredNames stored;
+    stored.macros = QByteArray(reinterpret_cast<const char*>(state.macroTable.data()),
+                               qsizetype(state.macroTable.size()));
+    stored.timings = QByteArray(reinterpret_cast<const char*>(state.timingTable.data()),
+                                qsizetype(state.timingTable.size()));
+    for (const MyScript& script : state.Scripts)
+        stored.scripts << script.Name;
+    stored.addresses = state.importedGroupAddresses;
+    for (const auto& object : state.objects)
+        stored.labels << object->objectLabel;
+    stored.rooms = state.planNames;
+    return stored;
 }
 
 class LanguageSwitch : public MainWindowFixture {
@@ -243,6 +322,102 @@ TEST_F(LanguageSwitch, ThePropertyPanelOfEveryKindIsInTheNewLanguage)
             switchTo(1 - from);
             expectShownWindowsIn(1 - from, "shown during the switch");
         }
+    }
+}
+
+// Names the installer gave that are texts of the translation table, in either
+// language, are the user's data: a switch of language, either way, shows them
+// as typed in every window open during it and stores nothing new.
+TEST_F(LanguageSwitch, UserNamesThatAreTableTextsStayAsTyped)
+{
+    chooseKind("rooms");
+    // Spanish and English forms of rows of the table, as names.
+    state().planNames[0] = QStringLiteral("Escena");
+    state().planNames[1] = QStringLiteral("Thermostat");
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Escena")), 0);
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Thermostat")), 1);
+    ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
+    ASSERT_EQ(createTiming(state().timingTable, 1, DateTimeValue::now()), 1);
+    state().Scripts.push_back(MyScript{0, 0, QStringLiteral("Termostato"), {}});
+    state().Scripts.push_back(MyScript{0, 0, QStringLiteral("Scene"), {}});
+    const int blindAddress = parseGroupAddress(QStringLiteral("1/2/3"));
+    state().importedGroupAddresses = {{QStringLiteral("Persiana"), blindAddress}};
+    auto dimmer = std::make_unique<ObjetoDimmer>();
+    dimmer->Left = 100;
+    dimmer->Top = 100;
+    dimmer->planIndex = 0;
+    dimmer->objectLabel = QStringLiteral("Persiana");
+    state().objects.push_back(std::move(dimmer));
+    state().selectedObject = 0;
+    const StoredNames typed = storedNames(state());
+
+    MacrosWindow* macros = windows().macrosWindow();
+    AddressListWindow* addressList = windows().addressListWindow();
+    struct Case {
+        const char* window;
+        std::function<QWidget*()> open;  // shows the window with the names in sight
+        QStringList names;               // the user's names it shows
+    };
+    const Case cases[] = {
+        {"macros: tree, name of the selected macro, address caption",
+         [&]() -> QWidget* {
+             main->showMacrosWindow();
+             auto* tree = findControl<QTreeWidget>(macros, MacrosWindowNames::kTree);
+             tree->setCurrentItem(tree->topLevelItem(0)->child(0));  // "Escena"
+             macros->findChild<GroupAddressField*>()->setAddress(blindAddress);
+             return macros;
+         },
+         {"Escena", "Thermostat", "Persiana"}},
+        {"timings: tree and macro list",
+         [&]() -> QWidget* {
+             main->showTimingsWindow();
+             return windows().timingsWindow();
+         },
+         {"Escena", "Thermostat"}},
+        {"scripts: tree",
+         [&]() -> QWidget* {
+             main->showScriptsWindow();
+             return windows().scriptsWindow();
+         },
+         {"Termostato", "Scene"}},
+        {"address list: the object's label as title",
+         [&]() -> QWidget* {
+             addressList->prepare(1);
+             addressList->show();
+             return addressList;
+         },
+         {"Persiana"}},
+        {"copy of a room node: the object's label, the rooms",
+         [&]() -> QWidget* {
+             main->copyRoomNode();
+             return windows().copyMoveRoomNodesWindow();
+         },
+         {"Persiana", "Escena", "Thermostat"}},
+    };
+
+    for (int from : {0, 1}) {
+        switchTo(from);
+        std::vector<QWidget*> shown;
+        std::vector<QStringList> namesBefore;
+        for (const Case& c : cases) {
+            shown.push_back(c.open());
+            QApplication::processEvents();
+            namesBefore.push_back(namesAmong(everyText(shown.back()), c.names));
+            for (const QString& name : c.names)
+                EXPECT_TRUE(namesBefore.back().contains(name))
+                    << c.window << ", language " << from << ": " << name.toStdString() << " among "
+                    << everyText(shown.back()).join(QLatin1Char('|')).toStdString();
+        }
+
+        switchTo(1 - from);
+        QApplication::processEvents();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(std::string(cases[i].window) + ", switched to language " + std::to_string(1 - from));
+            EXPECT_EQ(namesAmong(everyText(shown[i]), cases[i].names).join(QLatin1Char('|')).toStdString(),
+                      namesBefore[i].join(QLatin1Char('|')).toStdString());
+        }
+        EXPECT_TRUE(storedNames(state()) == typed) << "switched to language " << (1 - from);
+        closeAll(shown);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "i18n/Translation.h"
 #include "ui/common/RefusedMark.h"
+#include "ui/common/UserText.h"
 #include "ui/common/VclColor.h"
 
 #include <QComboBox>
@@ -40,6 +41,9 @@ GroupAddressField::GroupAddressField(const QString& comboName, const QString& ed
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->lineEdit()->setReadOnly(true);
     combo_->setProperty("highlighted", false);
+    // The caption and its hint may be a name from the user's address import; a
+    // caption of the program's own is set again on a change of language.
+    markUserText(combo_);
 
     edit_->setObjectName(editName);
 

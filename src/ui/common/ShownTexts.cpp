@@ -2,6 +2,7 @@
 
 #include "i18n/ReverseLookup.h"
 #include "i18n/Translation.h"
+#include "ui/common/UserText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -27,16 +27,10 @@ QString inLanguage(const QString& text, int language)
     return spanish.isEmpty() ? text : translateTo(spanish, language);
 }
 
-void retranslateTree(QTreeWidgetItem* item, int language)
-{
-    for (int column = 0; column < item->columnCount(); ++column)
-        item->setText(column, inLanguage(item->text(column), language));
-    for (int i = 0; i < item->childCount(); ++i)
-        retranslateTree(item->child(i), language);
-}
-
 void retranslateWidget(QWidget* widget, int language)
 {
+    if (isUserText(widget))
+        return;
     if (widget->isWindow())  // a window owned by the one given
         widget->setWindowTitle(inLanguage(widget->windowTitle(), language));
     if (!widget->toolTip().isEmpty())
@@ -52,10 +46,8 @@ void retranslateWidget(QWidget* widget, int language)
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setPlaceholderText(inLanguage(edit->placeholderText(), language));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        // An editable combo holds what the user typed or chose: left alone.
-        if (!combo->isEditable())
-            for (int i = 0; i < combo->count(); ++i)
-                combo->setItemText(i, inLanguage(combo->itemText(i), language));
+        // The items may be the user's; the window that filled them sets them again.
+        combo->setPlaceholderText(inLanguage(combo->placeholderText(), language));
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         for (int i = 0; i < tabs->count(); ++i)
             tabs->setTabText(i, inLanguage(tabs->tabText(i), language));
@@ -63,15 +55,10 @@ void retranslateWidget(QWidget* widget, int language)
         if (QTreeWidgetItem* header = tree->headerItem())
             for (int column = 0; column < header->columnCount(); ++column)
                 header->setText(column, inLanguage(header->text(column), language));
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            retranslateTree(tree->topLevelItem(i), language);
     } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
         for (int column = 0; column < table->columnCount(); ++column)
             if (QTableWidgetItem* header = table->horizontalHeaderItem(column))
                 header->setText(inLanguage(header->text(), language));
-    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setText(inLanguage(list->item(i)->text(), language));
     }
 }
 
@@ -81,7 +68,8 @@ void ShownTexts::retranslate(QWidget* window, int language)
 {
     if (!window)
         return;
-    window->setWindowTitle(inLanguage(window->windowTitle(), language));
+    if (!isUserText(window))
+        window->setWindowTitle(inLanguage(window->windowTitle(), language));
     for (QWidget* widget : window->findChildren<QWidget*>())
         retranslateWidget(widget, language);
     for (QAction* action : window->findChildren<QAction*>()) {

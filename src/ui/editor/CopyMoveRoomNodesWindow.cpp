@@ -4,6 +4,7 @@
 #include "core/TransparentColour.h"
 #include "i18n/Translation.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/UserText.h"
 #include "ui/editor/CopyMoveRoomNodesWindowNames.h"
 #include "ui/editor/EditorIcons.h"
 
@@ -29,6 +30,7 @@ CopyMoveRoomNodesWindow::CopyMoveRoomNodesWindow(ProjectState& state, QWidget* p
     objectIcon_->setFixedSize(40, 40);
     objectIcon_->setScaledContents(true);
     objectLabel_ = new QLabel;
+    markUserText(objectLabel_);  // the object's label
     objectLabel_->setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kObjectLabel));
     toCaption_ = new QLabel;
     toCaption_->setObjectName(QLatin1String(CopyMoveRoomNodesWindowNames::kToCaption));

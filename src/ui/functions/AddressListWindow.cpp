@@ -6,6 +6,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/UserText.h"
 #include "ui/functions/AddressListControls.h"
 
 #include <QLineEdit>
@@ -26,6 +27,7 @@ AddressListWindow::AddressListWindow(ProjectState& state, QWidget* parent)
     : QDialog(parent), state_(state), controller_(std::make_unique<AddressListController>(state, 0))
 {
     setObjectName(QLatin1String(AddressListWindowNames::kWindow));
+    markUserText(this);  // the title is the object's label
     setModal(true);
 
     AddressListControls controls =

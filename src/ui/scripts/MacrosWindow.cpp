@@ -9,6 +9,7 @@
 #include "ui/common/Named.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
+#include "ui/common/UserText.h"
 #include "ui/common/VclColor.h"
 #include "ui/scripts/MacrosWindowNames.h"
 
@@ -110,6 +111,7 @@ QWidget* MacrosWindow::buildEditor()
 {
     auto* editor = new QWidget(this);
     nameLabel_ = named(new QLabel(editor), kNameLabel);
+    markUserText(nameLabel_);  // the macro's name
     QFont bold = nameLabel_->font();
     bold.setBold(true);
     nameLabel_->setFont(bold);
