@@ -348,3 +348,25 @@ TEST_F(RoomsRoadTest, TheRoomsPanelAndTheCopyDialogFitInBothLanguages)
         dialog->reject();
     }
 }
+
+// A node names its object's kind: after a switch of language, either way, the
+// tree names it in the new language at once, the object's label as typed.
+TEST_F(RoomsRoadTest, TheTreeNamesEachKindInTheLanguageChosen)
+{
+    chooseKind("rooms");
+    typeRoomName(QStringLiteral("Cocina"));
+    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
+    placeIcon("lighton");
+    clickNode(0);
+    makeButton(QStringLiteral("Luz"));
+    const QString spanish = QStringLiteral("Luz - ") + RoomsController::objectTypeName(KindOnOff);
+    ASSERT_EQ(nodes(), QStringList{spanish});
+    for (const char* language : {MainWindowNames::kEnglishItem, MainWindowNames::kSpanishItem}) {
+        SCOPED_TRACE(language);
+        menuItem(language)->trigger();
+        const QString expected = QStringLiteral("Luz - ") + RoomsController::objectTypeName(KindOnOff);
+        EXPECT_EQ(nodes().join(QLatin1Char('|')).toStdString(), expected.toStdString());
+        if (language == MainWindowNames::kEnglishItem)
+            EXPECT_NE(expected, spanish);  // the kind reads differently in English
+    }
+}

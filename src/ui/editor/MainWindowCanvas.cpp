@@ -165,6 +165,7 @@ void MainWindow::retranslateOwnTexts()
     transferButton_->setText(translate("Volcar Proyecto"));
     applyEntornoCaptions();
     updateStatusBar();
+    rebuildRoomTree();  // its nodes name each object's kind
     placeEmptyPlanHint();
     // The pass writes every palette heading closed ("+ "); the open section's
     // heading says again that it is open.
