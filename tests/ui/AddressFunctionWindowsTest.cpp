@@ -17,6 +17,7 @@
 #include "support/GrabForLook.h"
 #include "support/ScopedLanguage.h"
 #include "support/TransferDump.h"
+#include "support/UserInput.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/AlarmsWindow.h"
@@ -35,7 +36,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -45,49 +45,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Types `keys` one key at a time, as the user does; "\n" is the Return key
-// and letters outside ASCII arrive as the text of a key.
-void type(QWidget* control, const QString& keys)
-{
-    for (const QChar key : keys) {
-        if (key == u'\n') {
-            QTest::keyClick(control, Qt::Key_Return);
-        } else if (key.unicode() < 128) {
-            QTest::keyClick(control, char(key.unicode()));
-        } else {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
-            QApplication::sendEvent(control, &press);
-        }
-    }
-}
-
-// Replaces an edit's text by typing.
-void retype(QWidget* window, const char* name, const QString& keys)
-{
-    auto* edit = findControl<QLineEdit>(window, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    type(edit, keys);
-}
-
-void click(QWidget* window, const char* name)
-{
-    findControl<QAbstractButton>(window, name)->click();
-}
-
-// Boxes the windows show without blocking, by name.
-QMessageBox* box(QWidget* window, const char* name)
-{
-    return window->findChild<QMessageBox*>(QLatin1String(name));
-}
-
-void closeBoxes(QWidget* window)
-{
-    for (QMessageBox* b : window->findChildren<QMessageBox*>())
-        delete b;
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -140,7 +97,7 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
     EXPECT_EQ(combo->currentText(), QStringLiteral("Accionamiento Hora"));
     EXPECT_EQ(combo->count(), 2);  // the imported names, refilled at the showing
 
-    retype(&window, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1 2 3"));
+    focusAndRetype(&window, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1 2 3"));
     EXPECT_EQ(state.timeActuationAddress, 2563);
     EXPECT_TRUE(state.isModified());
 
@@ -154,11 +111,11 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
     EXPECT_EQ(state.timeActuationAddress, 2563);
 
     // An unfinished address is never stored; closing names it and waits.
-    retype(&window, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("4/5/"));
+    focusAndRetype(&window, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("4/5/"));
     EXPECT_EQ(state.timeNotificationAddress, 0);
     window.reject();
     EXPECT_TRUE(window.isVisible());
-    QMessageBox* question = box(&window, kFixOrPutBackBoxName);
+    QMessageBox* question = messageBoxNamed(&window, kFixOrPutBackBoxName);
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->text().contains(QStringLiteral("Notificación Hora"))) << question->text().toStdString();
     window.reject();  // closing again while it asks: still one question
@@ -166,10 +123,10 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
     EXPECT_TRUE(
         findControl<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->property("error").toBool());
     // Fix it: the window stays; then put the stored value back: it closes.
-    click(question, kFixButtonName);
+    answerMessageBox(question, kFixButtonName);
     EXPECT_TRUE(window.isVisible());
     window.reject();
-    click(box(&window, kFixOrPutBackBoxName), kPutBackButtonName);
+    answerMessageBox(messageBoxNamed(&window, kFixOrPutBackBoxName), kPutBackButtonName);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(state.timeNotificationAddress, 0);
 
@@ -183,42 +140,42 @@ TEST_F(AddressFunctionWindows, DateAndTimeHoldValidTextAtOnceAndAskAboutARefused
         findControl<QLineEdit>(&window, DateTimeWindowNames::kTimeNotificationEdit)->property("error").toBool());
     window.reject();
     EXPECT_FALSE(window.isVisible());
-    closeBoxes(&window);
+    deleteMessageBoxes(&window);
 }
 
 TEST_F(AddressFunctionWindows, AlarmsAndPresenceAddRefuseAndRemoveThroughTheirControls)
 {
     AlarmsWindow alarms(state);
     alarms.open();
-    type(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit), QStringLiteral("Agua: sótano"));
+    typeKeys(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit), QStringLiteral("Agua: sótano"));
     EXPECT_EQ(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QStringLiteral("Agua sótano"));
-    click(&alarms, AlarmsWindowNames::kAddButton);  // address still 0/0/0: refused, named
-    ASSERT_NE(box(&alarms, kRefusalMessageName), nullptr);
+    clickButton(&alarms, AlarmsWindowNames::kAddButton);  // address still 0/0/0: refused, named
+    ASSERT_NE(messageBoxNamed(&alarms, kRefusalMessageName), nullptr);
     EXPECT_TRUE(state.technicalAlarms.empty());
     EXPECT_TRUE(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->property("error").toBool());
-    closeBoxes(&alarms);
-    retype(&alarms, AlarmsWindowNames::kAddressEdit, QStringLiteral("3/1/4"));
-    click(&alarms, AlarmsWindowNames::kAddButton);
+    deleteMessageBoxes(&alarms);
+    focusAndRetype(&alarms, AlarmsWindowNames::kAddressEdit, QStringLiteral("3/1/4"));
+    clickButton(&alarms, AlarmsWindowNames::kAddButton);
     ASSERT_EQ(state.technicalAlarms.size(), 1u);
     EXPECT_EQ(findControl<QListWidget>(&alarms, AlarmsWindowNames::kList)->item(0)->text(),
               QStringLiteral("Agua sótano (3/1/4)"));
     EXPECT_EQ(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kNameEdit)->text(), QString());
     EXPECT_EQ(findControl<QLineEdit>(&alarms, AlarmsWindowNames::kAddressEdit)->text(), QStringLiteral("0/0/0"));
-    click(&alarms, AlarmsWindowNames::kRemoveButton);
+    clickButton(&alarms, AlarmsWindowNames::kRemoveButton);
     EXPECT_TRUE(state.technicalAlarms.empty());
     EXPECT_EQ(findControl<QListWidget>(&alarms, AlarmsWindowNames::kList)->count(), 0);
     alarms.reject();
 
     PresenceSimulationWindow presence(state);
     presence.open();
-    retype(&presence, PresenceSimulationWindowNames::kAddressEdit, QStringLiteral("1/2/3"));
-    click(&presence, PresenceSimulationWindowNames::kAddButton);
-    retype(&presence, PresenceSimulationWindowNames::kAddressEdit, QStringLiteral("1/02/3"));
-    click(&presence, PresenceSimulationWindowNames::kAddButton);
-    ASSERT_NE(box(&presence, kRefusalMessageName), nullptr);
-    EXPECT_TRUE(box(&presence, kRefusalMessageName)->text().contains(QStringLiteral("1/2/3")));
+    focusAndRetype(&presence, PresenceSimulationWindowNames::kAddressEdit, QStringLiteral("1/2/3"));
+    clickButton(&presence, PresenceSimulationWindowNames::kAddButton);
+    focusAndRetype(&presence, PresenceSimulationWindowNames::kAddressEdit, QStringLiteral("1/02/3"));
+    clickButton(&presence, PresenceSimulationWindowNames::kAddButton);
+    ASSERT_NE(messageBoxNamed(&presence, kRefusalMessageName), nullptr);
+    EXPECT_TRUE(messageBoxNamed(&presence, kRefusalMessageName)->text().contains(QStringLiteral("1/2/3")));
     EXPECT_EQ(state.presenceSimulationAddresses, std::vector<int>{2563});
-    closeBoxes(&presence);
+    deleteMessageBoxes(&presence);
     presence.reject();
 }
 
@@ -229,19 +186,19 @@ TEST_F(AddressFunctionWindows, IntrusionWritesOnOkOnlyAndNamesTheBadValue)
     EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(), QStringLiteral("30"));
     EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->placeholderText(),
               QStringLiteral("0-1800"));
-    retype(&window, IntrusionWindowNames::kArmingTimeEdit, QStringLiteral("2000"));
+    focusAndRetype(&window, IntrusionWindowNames::kArmingTimeEdit, QStringLiteral("2000"));
     EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kArmingTimeEdit)->text(),
               QStringLiteral("1800"));
-    retype(&window, IntrusionWindowNames::kDisarmingTimeEdit, QStringLiteral("-5"));
+    focusAndRetype(&window, IntrusionWindowNames::kDisarmingTimeEdit, QStringLiteral("-5"));
     EXPECT_EQ(findControl<QLineEdit>(&window, IntrusionWindowNames::kDisarmingTimeEdit)->text(),
               QStringLiteral("0"));
-    retype(&window, IntrusionWindowNames::kTriggerEdit, QStringLiteral("1/2/"));
-    click(&window, IntrusionWindowNames::kOkButton);
+    focusAndRetype(&window, IntrusionWindowNames::kTriggerEdit, QStringLiteral("1/2/"));
+    clickButton(&window, IntrusionWindowNames::kOkButton);
     EXPECT_TRUE(window.isVisible());
-    ASSERT_NE(box(&window, kRefusalMessageName), nullptr);
-    EXPECT_TRUE(box(&window, kRefusalMessageName)->text().contains(QStringLiteral("Disparo alarma")));
+    ASSERT_NE(messageBoxNamed(&window, kRefusalMessageName), nullptr);
+    EXPECT_TRUE(messageBoxNamed(&window, kRefusalMessageName)->text().contains(QStringLiteral("Disparo alarma")));
     EXPECT_EQ(state.intrusionSettings, ProjectState::IntrusionSettings{});
-    closeBoxes(&window);
+    deleteMessageBoxes(&window);
 
     // Closed without OK: discarded.
     window.reject();
@@ -256,29 +213,29 @@ TEST_F(AddressFunctionWindows, TheBusFilterAddsWithEnterAndChecksHandTypedLinesA
 {
     BusFilterWindow window(state);
     window.open();
-    click(&window, BusFilterWindowNames::kAddButton);  // "0/0/0" right after opening
-    ASSERT_NE(box(&window, kRefusalMessageName), nullptr);
-    closeBoxes(&window);
-    retype(&window, BusFilterWindowNames::kAddressEdit, QStringLiteral("1/2"));
+    clickButton(&window, BusFilterWindowNames::kAddButton);  // "0/0/0" right after opening
+    ASSERT_NE(messageBoxNamed(&window, kRefusalMessageName), nullptr);
+    deleteMessageBoxes(&window);
+    focusAndRetype(&window, BusFilterWindowNames::kAddressEdit, QStringLiteral("1/2"));
     QTest::keyClick(findControl<QLineEdit>(&window, BusFilterWindowNames::kAddressEdit), Qt::Key_Return);
     EXPECT_EQ(state.busFilterLines, QStringList{QStringLiteral("1/2")});
 
     auto* memo = findControl<QPlainTextEdit>(&window, BusFilterWindowNames::kLines);
     memo->moveCursor(QTextCursor::End);
-    type(memo, QStringLiteral("\n\n1//2"));
+    typeKeys(memo, QStringLiteral("\n\n1//2"));
     window.reject();
     EXPECT_TRUE(window.isVisible());
-    QMessageBox* question = box(&window, kFixOrPutBackBoxName);
+    QMessageBox* question = messageBoxNamed(&window, kFixOrPutBackBoxName);
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->text().contains(QStringLiteral("1//2")));
-    click(question, kFixButtonName);
+    answerMessageBox(question, kFixButtonName);
     for (int i = 0; i < 2; ++i)
         QTest::keyClick(memo, Qt::Key_Backspace);
-    type(memo, QStringLiteral("2/2"));  // "1//2" becomes "1/2/2""
+    typeKeys(memo, QStringLiteral("2/2"));  // "1//2" becomes "1/2/2""
     window.reject();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(state.busFilterLines, (QStringList{QStringLiteral("1/2"), QStringLiteral("1/2/2")}));
-    closeBoxes(&window);
+    deleteMessageBoxes(&window);
 }
 
 // The whole road: a saved plan project, all five windows filled through their
@@ -290,47 +247,47 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     {
         FiveWindows w(state);
         w.dateTime.open();
-        retype(&w.dateTime, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1/0/1"));
-        retype(&w.dateTime, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("1/0/2"));
-        retype(&w.dateTime, DateTimeWindowNames::kDateActuationEdit, QStringLiteral("1/0/3"));
+        focusAndRetype(&w.dateTime, DateTimeWindowNames::kTimeActuationEdit, QStringLiteral("1/0/1"));
+        focusAndRetype(&w.dateTime, DateTimeWindowNames::kTimeNotificationEdit, QStringLiteral("1/0/2"));
+        focusAndRetype(&w.dateTime, DateTimeWindowNames::kDateActuationEdit, QStringLiteral("1/0/3"));
         emit findControl<QComboBox>(&w.dateTime, DateTimeWindowNames::kDateNotificationCombo)->activated(1);
         w.dateTime.reject();
         ASSERT_FALSE(w.dateTime.isVisible());
 
         w.alarms.open();
         for (const auto& [name, address] : {std::pair{"Humo", "2/0/1"}, std::pair{"Agua", "2/0/2"}}) {
-            type(findControl<QLineEdit>(&w.alarms, AlarmsWindowNames::kNameEdit), QString::fromUtf8(name));
-            retype(&w.alarms, AlarmsWindowNames::kAddressEdit, QString::fromLatin1(address));
-            click(&w.alarms, AlarmsWindowNames::kAddButton);
+            typeKeys(findControl<QLineEdit>(&w.alarms, AlarmsWindowNames::kNameEdit), QString::fromUtf8(name));
+            focusAndRetype(&w.alarms, AlarmsWindowNames::kAddressEdit, QString::fromLatin1(address));
+            clickButton(&w.alarms, AlarmsWindowNames::kAddButton);
         }
         w.alarms.reject();
 
         w.presence.open();
         for (const char* address : {"3/0/1", "3/0/2", "3/0/3"}) {
-            retype(&w.presence, PresenceSimulationWindowNames::kAddressEdit, QString::fromLatin1(address));
-            click(&w.presence, PresenceSimulationWindowNames::kAddButton);
+            focusAndRetype(&w.presence, PresenceSimulationWindowNames::kAddressEdit, QString::fromLatin1(address));
+            clickButton(&w.presence, PresenceSimulationWindowNames::kAddButton);
         }
         findControl<QListWidget>(&w.presence, PresenceSimulationWindowNames::kList)->setCurrentRow(1);
-        click(&w.presence, PresenceSimulationWindowNames::kRemoveButton);
+        clickButton(&w.presence, PresenceSimulationWindowNames::kRemoveButton);
         w.presence.reject();
 
         w.intrusion.open();
-        retype(&w.intrusion, IntrusionWindowNames::kArmingAddressEdit, QStringLiteral("4/0/1"));
-        retype(&w.intrusion, IntrusionWindowNames::kNotificationEdit, QStringLiteral("4/0/2"));
-        retype(&w.intrusion, IntrusionWindowNames::kTriggerEdit, QStringLiteral("4/0/3"));
-        retype(&w.intrusion, IntrusionWindowNames::kActivationEdit, QStringLiteral("4/0/4"));
-        retype(&w.intrusion, IntrusionWindowNames::kArmingTimeEdit, QStringLiteral("45"));
-        retype(&w.intrusion, IntrusionWindowNames::kDisarmingTimeEdit, QStringLiteral("15"));
-        click(&w.intrusion, IntrusionWindowNames::kRepeatCheck);
-        click(&w.intrusion, IntrusionWindowNames::kOkButton);
+        focusAndRetype(&w.intrusion, IntrusionWindowNames::kArmingAddressEdit, QStringLiteral("4/0/1"));
+        focusAndRetype(&w.intrusion, IntrusionWindowNames::kNotificationEdit, QStringLiteral("4/0/2"));
+        focusAndRetype(&w.intrusion, IntrusionWindowNames::kTriggerEdit, QStringLiteral("4/0/3"));
+        focusAndRetype(&w.intrusion, IntrusionWindowNames::kActivationEdit, QStringLiteral("4/0/4"));
+        focusAndRetype(&w.intrusion, IntrusionWindowNames::kArmingTimeEdit, QStringLiteral("45"));
+        focusAndRetype(&w.intrusion, IntrusionWindowNames::kDisarmingTimeEdit, QStringLiteral("15"));
+        clickButton(&w.intrusion, IntrusionWindowNames::kRepeatCheck);
+        clickButton(&w.intrusion, IntrusionWindowNames::kOkButton);
         ASSERT_FALSE(w.intrusion.isVisible());
 
         w.busFilter.open();
-        retype(&w.busFilter, BusFilterWindowNames::kAddressEdit, QStringLiteral("5/0/1"));
-        click(&w.busFilter, BusFilterWindowNames::kAddButton);
+        focusAndRetype(&w.busFilter, BusFilterWindowNames::kAddressEdit, QStringLiteral("5/0/1"));
+        clickButton(&w.busFilter, BusFilterWindowNames::kAddButton);
         auto* memo = findControl<QPlainTextEdit>(&w.busFilter, BusFilterWindowNames::kLines);
         memo->moveCursor(QTextCursor::End);
-        type(memo, QStringLiteral("\n5/1"));
+        typeKeys(memo, QStringLiteral("\n5/1"));
         w.busFilter.reject();
         ASSERT_FALSE(w.busFilter.isVisible());
     }

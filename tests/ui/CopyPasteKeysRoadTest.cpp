@@ -101,8 +101,7 @@ TEST_F(CopyPasteKeysRoadTest, KeysInPanelFieldsStayThereAndAClickThereForgetsThe
 
     // Made a button in the panel, which then shows its name field.
     auto* kind = control<QComboBox>(PropertyPanelNames::kKindList);
-    kind->setCurrentIndex(0);
-    emit kind->activated(0);
+    chooseItem(kind, 0);
     auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
     ASSERT_TRUE(name->isVisible());
     ASSERT_TRUE(pasteEnabled());

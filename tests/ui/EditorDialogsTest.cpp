@@ -8,6 +8,7 @@
 #include "support/CopyAppFolder.h"
 #include "support/GrabForLook.h"
 #include "support/FindControl.h"
+#include "support/UserInput.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/editor/IconChooserWindow.h"
 #include "ui/editor/IconImportWindow.h"
@@ -119,9 +120,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
     importButton->click();
     EXPECT_EQ(state().importedIcons.size(), 0u);
     EXPECT_FALSE(onPicture->icon().isNull());
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget))
-            box->close();
+    closeTopLevelMessageBoxes();
 
     for (int i = 0; i < 3; ++i) {
         asker->files.push_back(bitmap(QStringLiteral("iconos/off%1.bmp").arg(i)));
@@ -284,9 +283,7 @@ TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
     EXPECT_FALSE(state().isModified());  // showing and closing changes nothing
 
     main->showIndividualAddressWindow();
-    addressEdit->selectAll();
-    QTest::keyClick(addressEdit, Qt::Key_Backspace);
-    QTest::keyClicks(addressEdit, QStringLiteral("1 1 256"));
+    retype(addressEdit, QStringLiteral("1 1 256"));
     EXPECT_EQ(addressEdit->text(), QStringLiteral("1.1.25"));
     EXPECT_EQ(window->editValue(), 4377);
     window->accept();
@@ -295,9 +292,7 @@ TEST_F(EditorDialogsTest, TheIndividualAddressIsStoredOnlyWhenComplete)
 
     state().clearModified();
     main->showIndividualAddressWindow();
-    addressEdit->selectAll();
-    QTest::keyClick(addressEdit, Qt::Key_Backspace);
-    QTest::keyClicks(addressEdit, QStringLiteral("1.1."));
+    retype(addressEdit, QStringLiteral("1.1."));
     window->close();
     EXPECT_EQ(state().deviceIndividualAddress, 4377);
     EXPECT_FALSE(state().isModified());

@@ -13,6 +13,7 @@
 #include "support/CopyAppFolder.h"
 #include "support/GrabForLook.h"
 #include "support/FindControl.h"
+#include "support/UserInput.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
@@ -48,19 +49,6 @@ protected:
         LoopbackPanelFixture::TearDown();
     }
 
-    void typeInto(QLineEdit* edit, const QString& keys)
-    {
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, keys);
-    }
-
-    void choose(QComboBox* combo, int index)
-    {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-
     QByteArray gateTable() const
     {
         return QByteArray(reinterpret_cast<const char*>(startUp->state().logicGateTable.data()),
@@ -75,10 +63,10 @@ TEST_F(GatesListsSwipeWindows, TheOpenWindowShowsTheGateOfTheProjectJustOpened)
     LogicGatesWindow* gates = windows().logicGatesWindow();
     ASSERT_TRUE(gates->isVisible());
     auto* type = findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo);
-    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
-    choose(type, 9);
+    chooseItem(gates, LogicGatesWindowNames::kGateCombo, 3);
+    chooseItem(type, 9);
     const QString path = saveAs("puerta.dknx");
-    choose(type, 2);
+    chooseItem(type, 2);
     ASSERT_EQ(logicGate(state().logicGateTable, 3).type(), 2);
 
     asker->answers = {QMessageBox::No};
@@ -100,18 +88,18 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     LogicGatesWindow* gates = windows().logicGatesWindow();
     ASSERT_TRUE(gates->isVisible());
     EXPECT_FALSE(state().isModified()) << "showing a gate writes nothing";
-    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
-    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), 9);
+    chooseItem(gates, LogicGatesWindowNames::kGateCombo, 3);
+    chooseItem(gates, LogicGatesWindowNames::kTypeCombo, 9);
     EXPECT_FALSE(findControl<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo)->isEnabled());
     EXPECT_FALSE(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[3])->isVisible())
         << "a comparison has two inputs";
-    typeInto(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1]), "1 2 3");  // blanks become "/"
+    retype(gates, LogicGatesWindowNames::kRowEdits[1], "1 2 3");  // blanks become "/"
     EXPECT_EQ(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1])->text(), "1/2/3");
-    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[2]), 4);  // "cte"
+    chooseItem(gates, LogicGatesWindowNames::kRowTypeCombos[2], 4);  // "cte"
     EXPECT_FALSE(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowCombos[2])->isVisible())
         << "a constant has no name";
-    typeInto(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[2]), "21.5");
-    typeInto(findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[6]), "4/5/6");
+    retype(gates, LogicGatesWindowNames::kRowEdits[2], "21.5");
+    retype(gates, LogicGatesWindowNames::kRowEdits[6], "4/5/6");
     ConstLogicGate gate = logicGate(state().logicGateTable, 3);
     EXPECT_EQ(gate.type(), 9);
     EXPECT_EQ(gate.nInputs(), 1);
@@ -128,7 +116,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
         return edit->property("error").toBool() || !edit->styleSheet().isEmpty();
     };
     auto* input1 = findControl<QLineEdit>(gates, LogicGatesWindowNames::kRowEdits[1]);
-    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1]), 4);  // "cte" over "1/2/3"
+    chooseItem(gates, LogicGatesWindowNames::kRowTypeCombos[1], 4);  // "cte" over "1/2/3"
     EXPECT_EQ(input1->text(), "1/2/3");
     EXPECT_TRUE(marked(input1));
     EXPECT_EQ(gate.input(0).size(), 0) << "the type waits for a number";
@@ -137,21 +125,21 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     QTest::keyClicks(output, "7/7/");
     EXPECT_TRUE(marked(output));
     EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6")) << "nothing stored";
-    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[6]), 1);  // the gate is drawn again
+    chooseItem(gates, LogicGatesWindowNames::kRowTypeCombos[6], 1);  // the gate is drawn again
     EXPECT_EQ(output->text(), "7/7/");
     EXPECT_TRUE(marked(output));
     EXPECT_EQ(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1])->currentIndex(), 4);
     EXPECT_TRUE(marked(input1));
-    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 4);
-    auto* question = gates->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
+    chooseItem(gates, LogicGatesWindowNames::kGateCombo, 4);
+    auto* question = messageBoxNamed(gates, "FixOrPutBackMessage");
     ASSERT_NE(question, nullptr);
-    question->findChild<QAbstractButton*>(QStringLiteral("ButtonRecuperar"))->click();
+    answerMessageBox(question, "ButtonRecuperar");
     EXPECT_EQ(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo)->currentIndex(), 4);
     // The stored type and text came back together.
     EXPECT_EQ(gate.input(0).size(), 0);
     EXPECT_EQ(gate.input(0).value(), "1/2/3");
     EXPECT_EQ(gate.outputSize(), 0);
-    choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kGateCombo), 3);
+    chooseItem(gates, LogicGatesWindowNames::kGateCombo, 3);
     EXPECT_EQ(findControl<QComboBox>(gates, LogicGatesWindowNames::kRowTypeCombos[1])->currentIndex(), 0);
     EXPECT_EQ(input1->text(), "1/2/3");
     EXPECT_FALSE(marked(input1));
@@ -174,14 +162,13 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
         EXPECT_EQ(list->windowTitle(), "Salón");
         EXPECT_EQ(findControl<QListWidget>(list, AddressListWindowNames::kList)->count(), 1);
         for (const char* address : {"2/0/1", "2/0/2", "2/0/3"}) {
-            typeInto(findControl<QLineEdit>(list, AddressListWindowNames::kAddressEdit), QString::fromLatin1(address));
+            retype(list, AddressListWindowNames::kAddressEdit, QString::fromLatin1(address));
             findControl<QToolButton>(list, AddressListWindowNames::kAddButton)->click();
         }
-        typeInto(findControl<QLineEdit>(list, AddressListWindowNames::kAddressEdit), "0/0/0");
+        retype(list, AddressListWindowNames::kAddressEdit, "0/0/0");
         findControl<QToolButton>(list, AddressListWindowNames::kAddButton)
             ->click();  // refused: a list needs real addresses
-        for (QMessageBox* box : list->findChildren<QMessageBox*>())
-            box->close();
+        closeMessageBoxes(list);
         EXPECT_EQ(findControl<QListWidget>(list, AddressListWindowNames::kList)->count(), 4);
         list->accept();
     });
@@ -229,14 +216,14 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
     control<QToolButton>(MainWindowNames::kDefaultActionButton)->click();
     ASSERT_TRUE(swipe->isVisible());
     {
-        typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit), "1/2/3");
-        choose(findControl<QComboBox>(swipe, SwipeActionsWindowNames::kTypeCombo), 4);  // DPT 8
-        typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "-300");
+        retype(swipe, SwipeActionsWindowNames::kAddressEdit, "1/2/3");
+        chooseItem(swipe, SwipeActionsWindowNames::kTypeCombo, 4);  // DPT 8
+        retype(swipe, SwipeActionsWindowNames::kValueEdit, "-300");
         findControl<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
         findControl<QToolButton>(swipe, SwipeActionsWindowNames::kNextButton)->click();  // to the swipe-down list
         EXPECT_EQ(swipe->swipeDirection(), 1);
-        choose(findControl<QComboBox>(swipe, SwipeActionsWindowNames::kTypeCombo), 6);  // a pause
-        typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "1500");
+        chooseItem(swipe, SwipeActionsWindowNames::kTypeCombo, 6);  // a pause
+        retype(swipe, SwipeActionsWindowNames::kValueEdit, "1500");
         findControl<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
         swipe->accept();
     }
@@ -253,9 +240,9 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
         auto* memo = findControl<QPlainTextEdit>(swipe, SwipeActionsWindowNames::kUpLines);
         EXPECT_TRUE(memo->isVisible()) << "every showing starts on the swipe-up list";
         const auto addLine = [&](const char* address) {
-            typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit),
+            retype(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kAddressEdit),
                      QString::fromLatin1(address));
-            typeInto(findControl<QLineEdit>(swipe, SwipeActionsWindowNames::kValueEdit), "1");
+            retype(swipe, SwipeActionsWindowNames::kValueEdit, "1");
             findControl<QToolButton>(swipe, SwipeActionsWindowNames::kAddButton)->click();
         };
         addLine("4/4/4");
@@ -264,11 +251,11 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
         findControl<QToolButton>(swipe, SwipeActionsWindowNames::kNextButton)->click();
         addLine("6/6/6");
         swipe->accept();
-        auto* question = swipe->findChild<QMessageBox*>(QStringLiteral("FixOrPutBackMessage"));
+        auto* question = messageBoxNamed(swipe, "FixOrPutBackMessage");
         ASSERT_NE(question, nullptr);
         EXPECT_TRUE(swipe->isVisible()) << "the window stays open on a bad line";
         EXPECT_TRUE(memo->isVisible()) << "the list with the bad line is shown";
-        question->findChild<QAbstractButton*>(QStringLiteral("ButtonRecuperar"))->click();
+        answerMessageBox(question, "ButtonRecuperar");
         EXPECT_FALSE(swipe->isVisible());
         EXPECT_EQ(memo->toPlainText(), "1/2/3:35:-2:212\n4/4/4:33:1:0\n5/5/5:33:1:0");
     }
@@ -326,9 +313,9 @@ TEST_F(GatesListsSwipeWindows, EveryLineReachesTheGateItJoins)
     ASSERT_NE(diagram, nullptr);
     const auto light = [](const QImage& picture, QPoint at) { return qGreen(picture.pixel(at)) > 110; };
     for (int type = 0; type < 17; ++type) {
-        choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
+        chooseItem(gates, LogicGatesWindowNames::kTypeCombo, type);
         if (type < 6)
-            choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kInputCountCombo), 3);  // all four inputs
+            chooseItem(gates, LogicGatesWindowNames::kInputCountCombo, 3);  // all four inputs
         QApplication::processEvents();
         const QImage picture = diagram->grab().toImage();
         saveGrabForLook(picture, QStringLiteral("PanelPuerta-%1.png").arg(type));
@@ -366,7 +353,7 @@ TEST_F(GatesListsSwipeWindows, TheThreeWindowsFitInBothLanguages)
         menuItem(MainWindowNames::kLogicGatesItem)->trigger();
         LogicGatesWindow* gates = windows().logicGatesWindow();
         for (int type : {0, 6, 9}) {
-            choose(findControl<QComboBox>(gates, LogicGatesWindowNames::kTypeCombo), type);
+            chooseItem(gates, LogicGatesWindowNames::kTypeCombo, type);
             QApplication::processEvents();
             expectNothingClipped(gates, language);
         }

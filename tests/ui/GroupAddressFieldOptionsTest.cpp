@@ -4,6 +4,7 @@
 
 #include "core/ProjectState.h"
 #include "support/ScopedLanguage.h"
+#include "support/UserInput.h"
 #include "ui/common/GroupAddressField.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,7 @@ struct FieldWindow {
         field = new GroupAddressField(QStringLiteral("ComboBoxDG"), QStringLiteral("EditDG"));
         layout->addWidget(field);
     }
-    void retype(const QString& keys)
-    {
-        field->edit()->selectAll();
-        QTest::keyClick(field->edit(), Qt::Key_Backspace);
-        QTest::keyClicks(field->edit(), keys);
-    }
+    void retype(const QString& keys) { ::retype(field->edit(), keys); }
 };
 
 TEST(GroupAddressFieldOptions, TheCaptionIsTranslatedAtEachShowingAndItsSuffixIsNot)

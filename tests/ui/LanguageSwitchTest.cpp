@@ -239,7 +239,7 @@ protected:
     {
         for (QWidget* window : shown)
             window->close();
-        closeMessageBoxes();
+        closeTopLevelMessageBoxes();
         QApplication::processEvents();
     }
 };

@@ -185,8 +185,7 @@ TEST_F(MainWindowCanvasTest, DraggingClampsToTheCanvasAndSnapsToTheGrid)
     auto* step = control<QComboBox>(MainWindowNames::kGridStepChooser);
     const int hundred = step->findText("100");
     ASSERT_GE(hundred, 0);
-    step->setCurrentIndex(hundred);
-    emit step->activated(hundred);
+    chooseItem(step, hundred);
     EXPECT_EQ(state().gridSize, 100);
     drag(centreOf(0), QPoint(299, 275));
     EXPECT_EQ(position(0), QPoint(200, 200));
@@ -391,7 +390,7 @@ TEST_F(MainWindowCanvasTest, CommandsStoreThePendingEditsOrStopWhenTheyAreRefuse
             EXPECT_EQ(state().selectedObject, 0) << "the selection is on the object to correct";
             EXPECT_EQ(control<QLineEdit>(PropertyPanelNames::rowAddress(3))->text(), QStringLiteral("4/5/"))
                 << "the typed text is kept";
-            closeMessageBoxes();
+            closeTopLevelMessageBoxes();
             QApplication::processEvents();
         }
     }
@@ -601,7 +600,7 @@ TEST_F(MainWindowCanvasTest, KindChosenFromTheMenuStoresThePendingEditOrStopsOnA
         EXPECT_EQ(kept->DANivel, 0);
         EXPECT_TRUE(asker->questions.empty()) << "nothing asked over a refused field";
         EXPECT_NE(refusal, nullptr) << "the wrong field is named";
-        closeMessageBoxes();
+        closeTopLevelMessageBoxes();
         QApplication::processEvents();
     }
 }
@@ -640,13 +639,11 @@ TEST_F(MainWindowCanvasTest, NavigationAndGridLeaveTheProjectUnmodified)
     EXPECT_EQ(control<QComboBox>(MainWindowNames::kPlanChooser)->currentIndex(), 1);
     EXPECT_TRUE(control<QWidget>(MainWindowNames::kEmptyPlanHint)->isVisible()) << "plan 1 has no picture";
     auto* plans = control<QComboBox>(MainWindowNames::kPlanChooser);
-    plans->setCurrentIndex(7);
-    emit plans->activated(7);
+    chooseItem(plans, 7);
     EXPECT_EQ(editor().currentPlan, 7);
     control<QToolButton>(MainWindowNames::kPreviousPlanButton)->click();
     EXPECT_EQ(editor().currentPlan, 6);
-    plans->setCurrentIndex(0);
-    emit plans->activated(0);
+    chooseItem(plans, 0);
     EXPECT_EQ(canvas()->size(), QSize(800, 480));
     control<QToolButton>(MainWindowNames::kPreviousPlanButton)->click();
     EXPECT_EQ(editor().currentPlan, 0);

@@ -13,6 +13,7 @@
 #include "projectfile/ProjectFile.h"
 #include "support/FindControl.h"
 #include "support/TransferDump.h"
+#include "support/UserInput.h"
 #include "ui/app/StartUp.h"
 #include "ui/app/Windows.h"
 #include "ui/common/GuardedHandler.h"
@@ -61,18 +62,9 @@ protected:
     // Further lines of "settings.ini", read once by the start-up (the panel's FTP account).
     virtual QByteArray extraSettings() const { return {}; }
 
-    // Closes every message box still open (a refusal, a report), so the next
-    // step starts with none on screen.
-    static void closeMessageBoxes()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(widget))
-                widget->close();
-    }
-
     void TearDown() override
     {
-        closeMessageBoxes();
+        closeTopLevelMessageBoxes();
         startUp.reset();
         setLanguageIndex(0);
         setAppDir(previousAppDir);
@@ -118,7 +110,7 @@ protected:
     }
 
     // The box shown without blocking under `name`, or null.
-    QMessageBox* messageBox(const char* name) { return main->findChild<QMessageBox*>(QLatin1String(name)); }
+    QMessageBox* messageBox(const char* name) { return messageBoxNamed(main, name); }
 
     QString writeAppFile(const QString& name, const QByteArray& bytes)
     {
@@ -146,10 +138,7 @@ protected:
         SelectProjectWindow* dialog = windows().selectProjectWindow();
         ASSERT_TRUE(dialog->isVisible());
         const auto click = [dialog](const char* name) {
-            auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(name));
-            ASSERT_NE(button, nullptr) << name;
-            ASSERT_TRUE(button->isVisible()) << name;
-            button->click();
+            clickButton(shownControl<QAbstractButton>(dialog, name));
         };
         if (kind == QLatin1String("lumiq")) {
             click(SelectProjectWindowNames::kLumiqButton);

@@ -8,6 +8,7 @@
 
 #include "core/ObjetoOnOff.h"
 #include "objectconfig/PropertyPanelNames.h"
+#include "support/UserInput.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/PropertyPanelInterface.h"
@@ -47,41 +48,17 @@ protected:
     }
 
     // The user's hand on the property panel: only controls the panel shows.
-    void typeInto(const char* name, const QString& keys)
-    {
-        auto* edit = control<QLineEdit>(name);
-        ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(edit->isVisible()) << name;
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        // Letters beyond ASCII come as the text of a key the keyboard has no code for.
-        for (const QChar key : keys) {
-            if (key.unicode() < 0x80)
-                QTest::keyClick(edit, key.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
-        }
-    }
+    void typeInto(const char* name, const QString& keys) { retype(shownControl<QLineEdit>(main, name), keys); }
     // Picks the item reading translate(text), as a click in the list does.
     void choose(const char* name, const char* text)
     {
-        auto* combo = control<QComboBox>(name);
+        auto* combo = shownControl<QComboBox>(main, name);
         ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(combo->isVisible()) << name;
         const int item = combo->findText(translate(QString::fromUtf8(text)), Qt::MatchStartsWith);
         ASSERT_GE(item, 0) << name << " has no item " << text;
-        combo->setCurrentIndex(item);
-        emit combo->activated(item);
+        chooseItem(combo, item);
     }
-    void chooseIndex(const char* name, int item)
-    {
-        auto* combo = control<QComboBox>(name);
-        ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(combo->isVisible()) << name;
-        ASSERT_LT(item, combo->count()) << name;
-        combo->setCurrentIndex(item);
-        emit combo->activated(item);
-    }
+    void chooseIndex(const char* name, int item) { chooseItem(shownControl<QComboBox>(main, name), item); }
 
     QString caption(const QString& path) const { return QStringLiteral("QiVO KNX (") + path + QLatin1Char(')'); }
 };

@@ -7,6 +7,7 @@
 #include "device/panelfiles/TransferPackage.h"
 #include "support/CopyAppFolder.h"
 #include "support/FindControl.h"
+#include "support/UserInput.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/editor/PaletteWindow.h"
 #include "ui/editor/PaletteWindowNames.h"
@@ -46,12 +47,6 @@ protected:
         const QString path = folder.filePath(name);
         EXPECT_TRUE(page.save(path));
         return path;
-    }
-
-    // The box shown without blocking under `name` over `window`, or null.
-    static QMessageBox* boxOver(QWidget* window, const char* name)
-    {
-        return window->findChild<QMessageBox*>(QLatin1String(name));
     }
 };
 
@@ -109,7 +104,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
         << windows().transferWindow()->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
                .toStdString();
-    QMessageBox* skipped = boxOver(windows().transferWindow(), TransferWindowNames::kWarningsMessage);
+    QMessageBox* skipped = messageBoxNamed(windows().transferWindow(), TransferWindowNames::kWarningsMessage);
     ASSERT_NE(skipped, nullptr);
     EXPECT_TRUE(skipped->text().contains("Se ha omitido el fondo del tema 1: ")) << skipped->text().toStdString();
     EXPECT_TRUE(skipped->text().contains("fondo1.png")) << skipped->text().toStdString();

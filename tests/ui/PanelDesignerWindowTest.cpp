@@ -24,6 +24,7 @@
 #include "support/HttpServerFixture.h"
 #include "support/OpenDesigner.h"
 #include "support/ScopedLanguage.h"
+#include "support/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,24 +150,12 @@ protected:
         mouse(canvas, QEvent::MouseMove, Qt::NoButton, to);
         mouse(canvas, QEvent::MouseButtonRelease, Qt::LeftButton, to);
     }
-    void typeInto(const char* name, const QString& keys)
-    {
-        auto* edit = find<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, keys);
-    }
-    void chooseName(const char* combo, int index)
-    {
-        auto* box = find<QComboBox>(combo);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    QMessageBox* messageBox() const { return window->findChild<QMessageBox*>(QLatin1String(names::kMessage)); }
+    void typeInto(const char* name, const QString& keys) { retype(find<QLineEdit>(name), keys); }
+    void chooseName(const char* combo, int index) { chooseItem(find<QComboBox>(combo), index); }
+    QMessageBox* messageBox() const { return messageBoxNamed(window.get(), names::kMessage); }
     void closeMessages()
     {
-        for (QMessageBox* box : window->findChildren<QMessageBox*>())
-            box->close();
+        closeMessageBoxes(window.get());
         QApplication::processEvents();
     }
 

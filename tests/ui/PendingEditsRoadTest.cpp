@@ -40,8 +40,7 @@ protected:
         for (int index = 1; index <= 3; ++index) {
             selectKey(index);
             auto* kind = control<QComboBox>(PropertyPanelNames::kKindList);
-            kind->setCurrentIndex(0);
-            emit kind->activated(0);
+            chooseItem(kind, 0);
             typeName(QStringLiteral("Tecla %1").arg(index));
         }
         click(QPoint(130, 450));  // the status bar: the last name is stored
@@ -220,8 +219,7 @@ TEST_F(PendingEditsRoadTest, PlanCommandsStoreTheTypedNameBeforeTheyAct)
             click(point);
             ASSERT_EQ(state().selectedObject, index);
             auto* kind = control<QComboBox>(PropertyPanelNames::kKindList);
-            kind->setCurrentIndex(0);
-            emit kind->activated(0);
+            chooseItem(kind, 0);
             typeName(QStringLiteral("Boton %1").arg(index));
         }
         click(QPoint(120, 120));  // stores the second name

@@ -8,6 +8,7 @@
 #include "ui/common/LanguageApplier.h"
 #include "ui/scripts/PollingWindowNames.h"
 #include "support/GrabForLook.h"
+#include "support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -38,18 +39,9 @@ protected:
 
     QLineEdit* minutes() { return window->findChild<QLineEdit*>(kMinutesEdit); }
     QLabel* marker() { return window->findChild<QLabel*>(kNotANumberMarker); }
-    QMessageBox* message() { return window->findChild<QMessageBox*>(kMessage); }
-    void closeMessages()
-    {
-        for (QMessageBox* box : window->findChildren<QMessageBox*>())
-            delete box;
-    }
-    void type(const QString& keys)
-    {
-        minutes()->selectAll();
-        QTest::keyClick(minutes(), Qt::Key_Backspace);
-        QTest::keyClicks(minutes(), keys);
-    }
+    QMessageBox* message() { return messageBoxNamed(window.get(), kMessage); }
+    void closeMessages() { deleteMessageBoxes(window.get()); }
+    void type(const QString& keys) { retype(minutes(), keys); }
 
     ProjectState state;
     std::unique_ptr<PollingWindow> window;

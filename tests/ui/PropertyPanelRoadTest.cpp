@@ -15,6 +15,7 @@
 #include "projectfile/ProjectFile.h"
 #include "support/FindControl.h"
 #include "support/TransferDump.h"
+#include "support/UserInput.h"
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include "support/FtpServerFixture.h"
@@ -44,19 +45,8 @@ protected:
     {
         return findControl<W>(panel.get(), name);
     }
-    void typeInto(const char* name, const QString& keys)
-    {
-        QLineEdit* edit = find<QLineEdit>(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, keys);
-    }
-    void choose(const char* name, int index)
-    {
-        QComboBox* combo = find<QComboBox>(name);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
+    void typeInto(const char* name, const QString& keys) { retype(find<QLineEdit>(name), keys); }
+    void choose(const char* name, int index) { chooseItem(find<QComboBox>(name), index); }
 
     QTemporaryDir folder;
     std::unique_ptr<PropertyPanel> panel;

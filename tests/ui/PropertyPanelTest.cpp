@@ -12,6 +12,7 @@
 #include "i18n/Translation.h"
 #include "objectconfig/ObjectKindList.h"
 #include "support/FindControl.h"
+#include "support/UserInput.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/objectconfig/PropertyPanel.h"
@@ -50,10 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMessageBox*>(w))
-                w->close();
-        }
+        closeTopLevelMessageBoxes();
     }
 
     int add(std::unique_ptr<Objeto> object)
@@ -73,20 +71,8 @@ protected:
         return findControl<W>(panel, name);
     }
     // Empties an edit and types `keys` into it, as the user does.
-    void typeInto(const char* name, const QString& keys)
-    {
-        QLineEdit* edit = find<QLineEdit>(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, keys);
-    }
-    void choose(const char* name, int index)
-    {
-        QComboBox* combo = find<QComboBox>(name);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
+    void typeInto(const char* name, const QString& keys) { focusAndRetype(find<QLineEdit>(name), keys); }
+    void choose(const char* name, int index) { chooseItem(find<QComboBox>(name), index); }
     bool shown(const char* name) const { return find(name)->isVisibleTo(panel); }
     QMessageBox* messageBox(const char* name) const
     {
@@ -229,8 +215,7 @@ TEST_F(PropertyPanelWidgetTest, ImportedNamesAreOfferedAndHighlighted)
     EXPECT_TRUE(row1->property("highlighted").toBool());
     EXPECT_EQ(find<QComboBox>(names::rowCaption(7))->count(), 0);
 
-    row1->setCurrentIndex(1);
-    emit row1->activated(1);
+    chooseItem(row1, 1);
     EXPECT_EQ(find<QLineEdit>(names::rowAddress(1))->text(), QStringLiteral("0/0/103"));
     EXPECT_EQ(row1->currentText(), QStringLiteral("Cocina"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());

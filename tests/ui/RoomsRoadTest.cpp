@@ -78,8 +78,7 @@ protected:
     void makeButton(const QString& label)
     {
         auto* kind = control<QComboBox>(PropertyPanelNames::kKindList);
-        kind->setCurrentIndex(0);
-        emit kind->activated(0);
+        chooseItem(kind, 0);
         auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
         name->setFocus();
         name->selectAll();
@@ -286,7 +285,7 @@ TEST_F(RoomsRoadTest, TheTreeStaysOnTheObjectWhoseEditsThePanelRefuses)
         EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>{tree()->topLevelItem(0)});
         EXPECT_NE(main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage), nullptr);
         EXPECT_EQ(address->text(), QStringLiteral("4/5/"));  // nothing typed is lost
-        closeMessageBoxes();
+        closeTopLevelMessageBoxes();
         QApplication::processEvents();
     }
 }

@@ -5,6 +5,7 @@
 #include "LoopbackPanelFixture.h"
 
 #include "support/FindControl.h"
+#include "support/UserInput.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/scripts/ScriptsWindow.h"
@@ -47,26 +48,12 @@ protected:
         menuItem(MainWindowNames::kScriptsItem)->trigger();
         ASSERT_TRUE(scripts()->isVisible());
     }
-    void select(int position) { inScripts<QTreeWidget>(kTree)->setCurrentItem(scriptNode(position)); }
-    void typeInto(QWidget* control, const QString& keys)
-    {
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->selectAll();
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
-            text->selectAll();
-        QTest::keyClick(control, Qt::Key_Backspace);
-        for (const QChar key : keys) {
-            if (key == u'\n')
-                QTest::keyClick(control, Qt::Key_Return);
-            else
-                QTest::keyClick(control, key.toLatin1());
-        }
-    }
+    void select(int position) { selectTreeItem(scripts(), kTree, position); }
     // Writes `code` into the script at `position` and saves and compiles it.
     QString writeScript(int position, const QString& code)
     {
         select(position);
-        typeInto(inScripts<QPlainTextEdit>(kEditor), code);
+        retype(inScripts<QPlainTextEdit>(kEditor), code);
         QTest::mouseClick(inScripts<QToolButton>(kSaveAndCompileButton), Qt::LeftButton);
         return inScripts<QPlainTextEdit>(kLog)->toPlainText();
     }
@@ -84,7 +71,7 @@ TEST_F(ScriptsRoadTest, ScriptsAreWrittenSavedReopenedAndDumped)
 
     // The second runs at start-up and on 1/2/3.
     select(1);
-    typeInto(inScripts<QLineEdit>(kAddressEdit), "1/2/3");
+    retype(inScripts<QLineEdit>(kAddressEdit), "1/2/3");
     QTest::mouseClick(inScripts<QCheckBox>(kStartCheck), Qt::LeftButton);
     EXPECT_TRUE(writeScript(1, "apaga o1;\nenciende o2;").endsWith("SUCCESS"));
 

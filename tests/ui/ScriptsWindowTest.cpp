@@ -4,6 +4,7 @@
 #include "ui/scripts/ScriptsWindow.h"
 #include "support/FindControl.h"
 #include "support/GrabForLook.h"
+#include "support/UserInput.h"
 #include "ui/scripts/ScriptsWindowNames.h"
 
 #include "core/ProjectState.h"
@@ -61,46 +62,18 @@ protected:
     QTreeWidgetItem* root() { return tree()->topLevelItem(0); }
     QPlainTextEdit* editor() { return control<QPlainTextEdit>(kEditor); }
     QString log() { return control<QPlainTextEdit>(kLog)->toPlainText(); }
-    void menu(const char* item) { control<QAction>(item)->trigger(); }
+    void menu(const char* item) { triggerAction(window.get(), item); }
     // A click on the script at `position` (-1: the root).
-    void select(int position) { tree()->setCurrentItem(position < 0 ? root() : root()->child(position)); }
-    void typeCode(const QString& code)
-    {
-        editor()->selectAll();
-        QTest::keyClick(editor(), Qt::Key_Backspace);
-        for (const QChar key : code) {
-            if (key == u'\n')
-                QTest::keyClick(editor(), Qt::Key_Return);
-            else if (key == u'\t')
-                QTest::keyClick(editor(), Qt::Key_Tab);
-            else
-                QTest::keyClick(editor(), key.toLatin1());
-        }
-    }
-    void typeAddress(const QString& text)
-    {
-        auto* edit = control<QLineEdit>(kAddressEdit);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
+    void select(int position) { selectTreeItem(tree(), position); }
+    void typeCode(const QString& code) { retype(editor(), code); }
+    void typeAddress(const QString& text) { retype(control<QLineEdit>(kAddressEdit), text); }
     void saveAndCompile(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::mouseClick(control<QToolButton>(kSaveAndCompileButton), Qt::LeftButton, modifiers);
     }
-    QMessageBox* message() { return window->findChild<QMessageBox*>(kMessage); }
-    void closeMessages()
-    {
-        for (QMessageBox* box : window->findChildren<QMessageBox*>())
-            delete box;
-    }
-    QStringList labels()
-    {
-        QStringList names;
-        for (int i = 0; i < root()->childCount(); ++i)
-            names << root()->child(i)->text(0);
-        return names;
-    }
+    QMessageBox* message() { return messageBoxNamed(window.get(), kMessage); }
+    void closeMessages() { deleteMessageBoxes(window.get()); }
+    QStringList labels() { return treeItemTexts(tree()); }
 
     ProjectState state;
     CompileLogBook book;

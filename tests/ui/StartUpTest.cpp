@@ -9,6 +9,7 @@
 #include "ui/editor/AboutWindowNames.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/MainWindowNames.h"
+#include "support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +74,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(widget))
-                widget->close();
+        closeTopLevelMessageBoxes();
         setAppDir(previousAppDir);
     }
 

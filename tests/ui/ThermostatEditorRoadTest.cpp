@@ -12,6 +12,7 @@
 #include "objectconfig/PropertyPanelNames.h"
 #include "support/CopyAppFolder.h"
 #include "support/FindControl.h"
+#include "support/UserInput.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/device/TransferWindowNames.h"
 #include "ui/functions/ThermostatEditorWindow.h"
@@ -63,37 +64,10 @@ protected:
     }
 
     // The user's hand in the editor: only controls it shows.
-    void typeInto(const char* name, const QString& keys)
-    {
-        auto* edit = in<QLineEdit>(name);
-        ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(edit->isVisible()) << name;
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, keys);
-    }
-    void chooseIndex(const char* name, int item)
-    {
-        auto* combo = in<QComboBox>(name);
-        ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(combo->isVisible()) << name;
-        ASSERT_LT(item, combo->count()) << name;
-        combo->setCurrentIndex(item);
-        emit combo->activated(item);
-    }
-    void pressOn(QWidget* widget, QPoint point)
-    {
-        ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
-        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
-    }
-    void page(const char* entry) { pressOn(in(entry), QPoint(5, 5)); }
-    void clickButton(const char* name)
-    {
-        auto* button = in<QAbstractButton>(name);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible()) << name;
-        button->click();
-    }
+    void typeInto(const char* name, const QString& keys) { retype(shownControl<QLineEdit>(editorWindow, name), keys); }
+    void chooseIndex(const char* name, int item) { chooseItem(shownControl<QComboBox>(editorWindow, name), item); }
+    void page(const char* entry) { pressMouseOn(in(entry), QPoint(5, 5)); }
+    void clickShown(const char* name) { clickButton(shownControl<QAbstractButton>(editorWindow, name)); }
 
     // The property panel's thermostat button, as the user presses it.
     void openEditor()
@@ -119,10 +93,7 @@ protected:
         ASSERT_EQ(state().objects.size(), 2u);
         click(QPoint(71, 45));
         ASSERT_EQ(state().selectedObject, 1);
-        auto* kinds = control<QComboBox>(PropertyPanelNames::kKindList);
-        const int position = listPositionOfObjectKind(KindTermostato);
-        kinds->setCurrentIndex(position);
-        emit kinds->activated(position);
+        chooseItem(control<QComboBox>(PropertyPanelNames::kKindList), listPositionOfObjectKind(KindTermostato));
         auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
         name->setText(QStringLiteral("Salón"));
         emit name->textEdited(name->text());
@@ -142,9 +113,9 @@ protected:
         const std::pair<const char*, int> buttons[] = {{"confort_off", 10}, {"economy_off", 64}, {"standby_off", 118}};
         int value = 1;
         for (const auto& [icon, x] : buttons) {
-            clickButton(names::kAddButton);
-            clickButton(icon);
-            pressOn(in(names::kRowPictures[0]), QPoint(x, 20));
+            clickShown(names::kAddButton);
+            clickShown(icon);
+            pressMouseOn(in(names::kRowPictures[0]), QPoint(x, 20));
             if (value == 1) {
                 typeInto(names::kButtonSendingEdit, QStringLiteral("1/1/10"));
                 typeInto(names::kButtonStatusEdit, QStringLiteral("1/1/11"));

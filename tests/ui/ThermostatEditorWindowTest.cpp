@@ -11,7 +11,9 @@
 #include "ui/common/DarkStyle.h"
 #include "ui/functions/ThermostatEditorWindow.h"
 
+#include "support/FindControl.h"
 #include "support/ScopedLanguage.h"
+#include "support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +51,7 @@ protected:
 
     void pressOn(const char* name, QPoint point = QPoint(5, 5))
     {
-        auto* widget = window->findChild<QWidget*>(QLatin1String(name));
-        ASSERT_NE(widget, nullptr) << name;
-        ASSERT_TRUE(widget->isVisible()) << name;
-        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+        pressMouseOn(findControl(window.get(), name), point);
     }
 
     // Every shown label holds its whole text, and every shown control lies inside the window.
@@ -113,10 +112,10 @@ TEST_F(ThermostatEditorWindowTest, EveryPageFitsInBothLanguages)
         state.selectedObject = 1;
         window->show();
         pressOn(names::kModesEntry);
-        window->findChild<QAbstractButton*>(QLatin1String(names::kAddButton))->click();
-        window->findChild<QAbstractButton*>(QStringLiteral("confort_off"))->click();
+        clickButton(window.get(), names::kAddButton);
+        clickButton(window.get(), "confort_off");
         pressOn(names::kRowPictures[0], QPoint(10, 20));
-        window->findChild<QAbstractButton*>(QLatin1String(names::kAddButton))->click();
+        clickButton(window.get(), names::kAddButton);
         expectNothingCut(suffix.toStdString() + " external modes");
         grab(suffix + QStringLiteral("_external_modes"));
         window->close();
@@ -145,7 +144,7 @@ TEST_F(ThermostatEditorWindowTest, ABadFieldKeepsTheWindowOpenUntilItIsCorrected
         auto* box = window->findChild<QMessageBox*>(QLatin1String(names::kRefusalMessage));
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->text().contains(QStringLiteral("Constante proporcional (Kp)")));
-        box->findChild<QPushButton*>(QLatin1String(answer))->click();
+        answerMessageBox(box, answer);
         if (answer == names::kCorrectButton) {
             EXPECT_TRUE(window->isVisible());
             EXPECT_TRUE(kp->isVisible()) << "the field's page is in front";
@@ -182,10 +181,7 @@ TEST_F(ThermostatEditorWindowTest, ARefusedLimitStaysWhenThePageIsBuiltAgain)
     ASSERT_TRUE(minimum->isVisible());
     minimum->selectAll();
     minimum->insert(QStringLiteral("30"));  // pasted: typed, its "3" would fit and be stored
-    auto* kinds = window->findChild<QComboBox*>(QLatin1String(names::kLimitKindList));
-    ASSERT_NE(kinds, nullptr);
-    kinds->setCurrentIndex(3);
-    emit kinds->activated(3);
+    chooseItem(findControl<QComboBox>(window.get(), names::kLimitKindList), 3);
     EXPECT_EQ(own.LimitEnabled, 3);
     EXPECT_EQ(minimum->text(), QStringLiteral("30")) << "the page build keeps the refused text";
     EXPECT_DOUBLE_EQ(own.TempMin, 15.0);
@@ -196,7 +192,7 @@ TEST_F(ThermostatEditorWindowTest, ARefusedLimitStaysWhenThePageIsBuiltAgain)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().contains(QStringLiteral("Temperatura mínima")));
     EXPECT_FALSE(minimum->styleSheet().isEmpty()) << "the field is marked";
-    box->findChild<QPushButton*>(QLatin1String(names::kDiscardButton))->click();
+    answerMessageBox(box, names::kDiscardButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_DOUBLE_EQ(own.TempMin, 15.0);
     EXPECT_EQ(minimum->text(), QStringLiteral("15"));

@@ -12,6 +12,7 @@
 #include "functions/TimingsController.h"
 #include "i18n/LanguagePlan.h"
 #include "support/FindControl.h"
+#include "support/UserInput.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/TransferWindow.h"
 #include "ui/functions/TimingCalendarGrid.h"
@@ -77,41 +78,10 @@ protected:
         LoopbackPanelFixture::TearDown();
     }
 
-    void typeInto(QWidget* window, const char* name, const QString& keys)
-    {
-        auto* edit = findControl<QLineEdit>(window, name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, keys);
-    }
-
-    void chooseType(int index)
-    {
-        auto* combo = findControl<QComboBox>(macros, Macros::kTypeCombo);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-
-    void selectNode(QWidget* window, const char* tree, int child)
-    {
-        auto* view = findControl<QTreeWidget>(window, tree);
-        QTreeWidgetItem* root = view->topLevelItem(0);
-        view->setCurrentItem(child < 0 ? root : root->child(child));
-    }
-
-    QStringList children(QWidget* window, const char* tree)
-    {
-        QStringList names;
-        QTreeWidgetItem* root = findControl<QTreeWidget>(window, tree)->topLevelItem(0);
-        for (int i = 0; i < root->childCount(); ++i)
-            names << root->child(i)->text(0);
-        return names;
-    }
-
     // "Cambiar nombre": the caption editor that opens in the tree.
     QLineEdit* startRenaming()
     {
-        trigger(macros, Macros::kRenameMacroItem);
+        triggerAction(macros, Macros::kRenameMacroItem);
         for (QLineEdit* editor :
              findControl<QTreeWidget>(macros, Macros::kTree)->viewport()->findChildren<QLineEdit*>())
             if (editor->isVisible())
@@ -126,8 +96,6 @@ protected:
         emit delegate->commitData(editor);
         emit delegate->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
     }
-
-    void trigger(QWidget* window, const char* action) { findControl<QAction>(window, action)->trigger(); }
 
     void clickCell(int row, int column)
     {
@@ -151,34 +119,34 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     state().importedGroupAddresses.push_back({QString::fromUtf8("Luz salón"), (1 << 11) | (2 << 8) | 3});
     main->showMacrosWindow();
     ASSERT_TRUE(macros->isVisible());
-    trigger(macros, Macros::kAddMacroItem);
-    trigger(macros, Macros::kAddMacroItem);
-    EXPECT_EQ(children(macros, Macros::kTree), (QStringList{"Macro0", "Macro1"}));
-    selectNode(macros, Macros::kTree, 0);
+    triggerAction(macros, Macros::kAddMacroItem);
+    triggerAction(macros, Macros::kAddMacroItem);
+    EXPECT_EQ(treeItemTexts(macros, Macros::kTree), (QStringList{"Macro0", "Macro1"}));
+    selectTreeItem(macros, Macros::kTree, 0);
     EXPECT_FALSE(findControl<QWidget>(macros, Macros::kInfoPanel)->isVisible());
-    typeInto(macros, Macros::kAddressEdit, QStringLiteral("1 2 3"));
+    retype(macros, Macros::kAddressEdit, QStringLiteral("1 2 3"));
     EXPECT_EQ(findControl<QLineEdit>(macros, Macros::kAddressEdit)->text(), QStringLiteral("1/2/3"));
     EXPECT_EQ(findControl<QComboBox>(macros, Macros::kAddressNames)->currentText(), QString::fromUtf8("Luz salón"));
-    chooseType(2);
-    typeInto(macros, Macros::kValueEdit, QStringLiteral("-5"));
+    chooseItem(macros, Macros::kTypeCombo, 2);
+    retype(macros, Macros::kValueEdit, QStringLiteral("-5"));
     findControl<QToolButton>(macros, Macros::kAddStepButton)->click();
-    chooseType(6);
-    typeInto(macros, Macros::kValueEdit, QStringLiteral("1500"));
+    chooseItem(macros, Macros::kTypeCombo, 6);
+    retype(macros, Macros::kValueEdit, QStringLiteral("1500"));
     findControl<QToolButton>(macros, Macros::kAddStepButton)->click();
     auto* steps = findControl<QListWidget>(macros, Macros::kStepList);
     ASSERT_EQ(steps->count(), 2);
     EXPECT_EQ(steps->item(0)->text(), QStringLiteral("1/2/3 -> DPT 6.* (-5)"));
     EXPECT_EQ(steps->item(1)->text(), QStringLiteral("sleep(1500) ms."));
     // A refused step names its field, marks it and stores nothing.
-    typeInto(macros, Macros::kAddressEdit, QStringLiteral("1/2"));
+    retype(macros, Macros::kAddressEdit, QStringLiteral("1/2"));
     findControl<QToolButton>(macros, Macros::kAddStepButton)->click();
     EXPECT_TRUE(findControl<QLineEdit>(macros, Macros::kAddressEdit)->property("error").toBool());
     EXPECT_NE(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
     delete macros->findChild<QMessageBox*>(Macros::kMessage);
     EXPECT_EQ(steps->count(), 2);
-    typeInto(macros, Macros::kAddressEdit, QStringLiteral("1/2/3"));
+    retype(macros, Macros::kAddressEdit, QStringLiteral("1/2/3"));
     EXPECT_FALSE(findControl<QLineEdit>(macros, Macros::kAddressEdit)->property("error").toBool());
-    selectNode(macros, Macros::kTree, 1);
+    selectTreeItem(macros, Macros::kTree, 1);
     findControl<QTreeWidget>(macros, Macros::kTree)->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Noche"));
     EXPECT_EQ(findControl<QLabel>(macros, Macros::kNameLabel)->text(), QStringLiteral("Noche"));
     // "Cambiar nombre" edits the caption in place.
@@ -199,7 +167,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     // A name another macro has is refused and the tree shows the stored name again.
     findControl<QTreeWidget>(macros, Macros::kTree)->topLevelItem(0)->child(1)->setText(0, QStringLiteral("Macro0"));
     QApplication::processEvents();
-    EXPECT_EQ(children(macros, Macros::kTree), (QStringList{"Macro0", "Noche"}));
+    EXPECT_EQ(treeItemTexts(macros, Macros::kTree), (QStringList{"Macro0", "Noche"}));
     EXPECT_NE(macros->findChild<QMessageBox*>(Macros::kMessage), nullptr);
     delete macros->findChild<QMessageBox*>(Macros::kMessage);
     macros->close();
@@ -208,16 +176,16 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     main->showTimingsWindow();
     ASSERT_TRUE(timings->isVisible());
     EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
-    trigger(timings, TimingsWindowNames::kAddAction);
+    triggerAction(timings, TimingsWindowNames::kAddAction);
     auto* scenes = findControl<QListWidget>(timings, TimingsWindowNames::kScenesList);
     ASSERT_TRUE(scenes->isVisible());
     ASSERT_EQ(scenes->count(), 2);
     QTest::mouseClick(scenes->viewport(), Qt::LeftButton, Qt::NoModifier,
                       scenes->visualItemRect(scenes->item(1)).center());
-    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"Noche"});
+    EXPECT_EQ(treeItemTexts(timings, TimingsWindowNames::kTree), QStringList{"Noche"});
     EXPECT_EQ(findControl<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
               QStringLiteral("Temporizaciones(1)"));
-    selectNode(timings, TimingsWindowNames::kTree, 0);
+    selectTreeItem(timings, TimingsWindowNames::kTree, 0);
     ASSERT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
     auto* picker = findControl<QTimeEdit>(timings, TimingsWindowNames::kTimePicker);
     picker->setTime(QTime(7, 30));
@@ -243,7 +211,7 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
     ASSERT_TRUE(main->openProject());
     EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
     EXPECT_EQ(bytesOf(state().timingTable), timingBytes);
-    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"Noche"});
+    EXPECT_EQ(treeItemTexts(timings, TimingsWindowNames::kTree), QStringList{"Noche"});
 
     // Dumped: the panel gets the macro table raw and the timing packed.
     ASSERT_TRUE(dumpToLoopback());
@@ -265,21 +233,21 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     ASSERT_EQ(createTiming(state().timingTable, 2, now), 0);
     ASSERT_EQ(createTiming(state().timingTable, 4, now), 1);
     main->showTimingsWindow();
-    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), (QStringList{"M2", "M4"}));
+    EXPECT_EQ(treeItemTexts(timings, TimingsWindowNames::kTree), (QStringList{"M2", "M4"}));
 
     main->showMacrosWindow();
-    selectNode(macros, Macros::kTree, 2);
+    selectTreeItem(macros, Macros::kTree, 2);
     answer = QMessageBox::No;
-    trigger(macros, Macros::kDeleteMacroItem);
+    triggerAction(macros, Macros::kDeleteMacroItem);
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(countTimings(state().timingTable), 2);
     EXPECT_FALSE(state().isModified());
 
     answer = QMessageBox::Yes;
-    trigger(macros, Macros::kDeleteMacroItem);
+    triggerAction(macros, Macros::kDeleteMacroItem);
     EXPECT_TRUE(state().isModified());
-    EXPECT_EQ(children(macros, Macros::kTree).value(2), QStringLiteral("[Deleted]"));
-    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"M4"});
+    EXPECT_EQ(treeItemTexts(macros, Macros::kTree).value(2), QStringLiteral("[Deleted]"));
+    EXPECT_EQ(treeItemTexts(timings, TimingsWindowNames::kTree), QStringList{"M4"});
     EXPECT_EQ(findControl<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
               QStringLiteral("Temporizaciones(1)"));
     macros->close();
@@ -288,7 +256,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     purgeDeletedMacros(state().macroTable, state().timingTable);
     emit windows().transferWindow()->transferFinished(true);
     EXPECT_EQ(timingRecord(std::as_const(state().timingTable), 0).macro(), 3);
-    EXPECT_EQ(children(timings, TimingsWindowNames::kTree), QStringList{"M4"});
+    EXPECT_EQ(treeItemTexts(timings, TimingsWindowNames::kTree), QStringList{"M4"});
 
     // Clear-all, once agreed, empties both tables and both windows, and marks the project.
     state().clearModified();
@@ -301,8 +269,8 @@ TEST_F(TimingsMacrosWindows, DeletedMacroAndThePurgeReachTheOpenTimingsWindow)
     macros->clearAllMacros();
     EXPECT_EQ(countMacros(state().macroTable), 0);
     EXPECT_TRUE(state().isModified());
-    EXPECT_TRUE(children(macros, Macros::kTree).isEmpty());
-    EXPECT_TRUE(children(timings, TimingsWindowNames::kTree).isEmpty());
+    EXPECT_TRUE(treeItemTexts(macros, Macros::kTree).isEmpty());
+    EXPECT_TRUE(treeItemTexts(timings, TimingsWindowNames::kTree).isEmpty());
 }
 
 // Luces, and Riego in the morning and in the evening; the morning Riego is
@@ -322,14 +290,14 @@ TEST_F(TimingsMacrosWindows, DeletingAnEarlierMacroLeavesTheSelectedTimingSelect
         return timingRecord(std::as_const(state().timingTable), record).event(0).kind() == kind;
     };
     main->showTimingsWindow();
-    selectNode(timings, TimingsWindowNames::kTree, 1);
+    selectTreeItem(timings, TimingsWindowNames::kTree, 1);
     auto* enabled = findControl<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck);
     ASSERT_TRUE(enabled->isChecked());
 
     main->showMacrosWindow();
-    selectNode(macros, Macros::kTree, 0);
+    selectTreeItem(macros, Macros::kTree, 0);
     answer = QMessageBox::Yes;
-    trigger(macros, Macros::kDeleteMacroItem);
+    triggerAction(macros, Macros::kDeleteMacroItem);
     ASSERT_EQ(countTimings(state().timingTable), 2);
     ASSERT_TRUE(runs(0, TimingEventKind::SunrisePlus));
     ASSERT_TRUE(runs(1, TimingEventKind::SunsetPlus));
@@ -353,15 +321,15 @@ TEST_F(TimingsMacrosWindows, ShowingNeverWrites)
     const QByteArray timingBytes = bytesOf(state().timingTable);
 
     main->showMacrosWindow();
-    selectNode(macros, Macros::kTree, 0);
+    selectTreeItem(macros, Macros::kTree, 0);
     EXPECT_TRUE(findControl<QCheckBox>(macros, Macros::kHiddenCheck)->isChecked());
-    selectNode(macros, Macros::kTree, -1);
+    selectTreeItem(macros, Macros::kTree, -1);
     EXPECT_TRUE(findControl<QWidget>(macros, Macros::kInfoPanel)->isVisible());
     macros->close();
     main->showTimingsWindow();
-    selectNode(timings, TimingsWindowNames::kTree, 0);
+    selectTreeItem(timings, TimingsWindowNames::kTree, 0);
     EXPECT_FALSE(findControl<QCheckBox>(timings, TimingsWindowNames::kEnabledCheck)->isChecked());
-    selectNode(timings, TimingsWindowNames::kTree, -1);
+    selectTreeItem(timings, TimingsWindowNames::kTree, -1);
     EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
 
     EXPECT_EQ(bytesOf(state().macroTable), macroBytes);
@@ -414,14 +382,14 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
         const char* suffix = language == ScopedLanguage::English ? "en" : "es";
 
         main->showMacrosWindow();
-        selectNode(macros, Macros::kTree, 0);
+        selectTreeItem(macros, Macros::kTree, 0);
         QApplication::processEvents();
         EXPECT_EQ(layoutProblems(macros), QStringList()) << suffix;
         saveGrabForLook(macros, QStringLiteral("macros_%1.png").arg(QLatin1String(suffix)));
         macros->close();
 
         main->showTimingsWindow();
-        selectNode(timings, TimingsWindowNames::kTree, 0);
+        selectTreeItem(timings, TimingsWindowNames::kTree, 0);
         findControl<QTimeEdit>(timings, TimingsWindowNames::kTimePicker)->setTime(QTime(8, 0));
         findControl<QPushButton>(timings, TimingsWindowNames::kEventCommands[0])->click();
         QApplication::processEvents();
@@ -430,12 +398,12 @@ TEST_F(TimingsMacrosWindows, BothWindowsFitInBothLanguages)
                   QStringLiteral("+ ") + translate(QStringLiteral("Amanecer")));
         saveGrabForLook(timings, QStringLiteral("tempos_%1.png").arg(QLatin1String(suffix)));
         // The macro choice of a new timing, and the hint shown while nothing is selected.
-        trigger(timings, TimingsWindowNames::kAddAction);
+        triggerAction(timings, TimingsWindowNames::kAddAction);
         QApplication::processEvents();
         EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kScenesPage)->isVisible());
         EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
         saveGrabForLook(timings, QStringLiteral("tempos_scenes_%1.png").arg(QLatin1String(suffix)));
-        selectNode(timings, TimingsWindowNames::kTree, -1);
+        selectTreeItem(timings, TimingsWindowNames::kTree, -1);
         QApplication::processEvents();
         EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
         EXPECT_EQ(layoutProblems(timings), QStringList()) << suffix;
@@ -449,12 +417,12 @@ TEST_F(TimingsMacrosWindows, NewProjectEmptiesTheOpenTimingsWindow)
     ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Luces")), 0);
     ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
     main->showTimingsWindow();
-    selectNode(timings, TimingsWindowNames::kTree, 0);
+    selectTreeItem(timings, TimingsWindowNames::kTree, 0);
     ASSERT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
 
     ASSERT_TRUE(main->newProject());
     windows().selectProjectWindow()->close();
-    EXPECT_TRUE(children(timings, TimingsWindowNames::kTree).isEmpty());
+    EXPECT_TRUE(treeItemTexts(timings, TimingsWindowNames::kTree).isEmpty());
     EXPECT_EQ(findControl<QTreeWidget>(timings, TimingsWindowNames::kTree)->topLevelItem(0)->text(0),
               QStringLiteral("Temporizaciones(0)"));
     EXPECT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kInfoPage)->isVisible());
@@ -483,7 +451,7 @@ TEST_F(TimingsMacrosWindows, RemovingALineRemovesItsOwnStep)
         macro.step(k).setValue(steps[k].value);
     }
     main->showMacrosWindow();
-    selectNode(macros, Macros::kTree, 0);
+    selectTreeItem(macros, Macros::kTree, 0);
     auto* lines = findControl<QListWidget>(macros, Macros::kStepList);
     ASSERT_EQ(lines->count(), 3);
     ASSERT_EQ(lines->item(1)->text(), QStringLiteral("1/0/3 -> DPT 5.* (200)"));
@@ -515,7 +483,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
     markMacroDeleted(state().macroTable, 1);
     const QByteArray stored = bytesOf(state().macroTable);
     main->showMacrosWindow();
-    selectNode(macros, Macros::kTree, 1);
+    selectTreeItem(macros, Macros::kTree, 1);
     auto* box = findControl<QCheckBox>(macros, Macros::kHiddenCheck);
     ASSERT_TRUE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
@@ -526,7 +494,7 @@ TEST_F(TimingsMacrosWindows, DeletedMacroKeepsItsHiddenBox)
     saveGrabForLook(macros, QStringLiteral("macros_deleted.png"));
 
     // A macro that is not deleted takes the change.
-    selectNode(macros, Macros::kTree, 0);
+    selectTreeItem(macros, Macros::kTree, 0);
     ASSERT_FALSE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(box->isChecked());
