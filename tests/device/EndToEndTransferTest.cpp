@@ -13,7 +13,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 
-#include "support/SharedServerTest.h"
+#include "support/SharedPanelServerTest.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -57,14 +57,12 @@ bool savePicture(const QString& path, int width, int height)
 
 enum class Kind { Plan, Lumiq };
 
-class EndToEndTransfer : public SharedFtpServerTest<EndToEndTransfer, ::testing::TestWithParam<Kind>> {
+class EndToEndTransfer : public SharedPanelServerTest<EndToEndTransfer, ::testing::TestWithParam<Kind>> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
-        ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
-        ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
+        ASSERT_NO_FATAL_FAILURE(SharedPanelServerTest::SetUp());
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }

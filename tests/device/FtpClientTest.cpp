@@ -1,24 +1,17 @@
 #include "device/transport/FtpClient.h"
 
-#include "support/SharedServerTest.h"
+#include "support/RandomBytes.h"
+#include "support/SharedPanelServerTest.h"
 #include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray randomBytes(qsizetype size)
-{
-    QList<quint32> words((size + 3) / 4);
-    QRandomGenerator::global()->fillRange(words.data(), words.size());
-    return QByteArray(reinterpret_cast<const char*>(words.constData()), size);
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -27,26 +20,12 @@ QByteArray readAll(const QString& path)
 }
 
 // A loopback server that plays the panel, and a client pointed at it.
-class FtpClientTest : public SharedFtpServerTest<FtpClientTest>
+class FtpClientTest : public SharedPanelServerTest<FtpClientTest>
 {
 protected:
-    void SetUp() override
+    void serverReady() override
     {
-        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
-        prepareServer();
-    }
-
-    void startServer(const FtpServerOptions& options)
-    {
-        ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
-        prepareServer();
-    }
-
-    void prepareServer()
-    {
-        // The login folder holds a "Domvirel" too: a relative path would land there.
-        ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
-        ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
+        ASSERT_NO_FATAL_FAILURE(SharedPanelServerTest::serverReady());
         client.setHost("127.0.0.1", server.port());
         client.setAccount(server.user(), server.password());
     }

@@ -1,14 +1,14 @@
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "device/transport/FtpUploadJob.h"
 
-#include "support/SharedServerTest.h"
+#include "support/RandomBytes.h"
+#include "support/SharedPanelServerTest.h"
 #include "QtPrinters.h"
 #include "i18n/Translation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,13 +18,6 @@
 #include <thread>
 
 namespace {
-
-QByteArray randomBytes(qsizetype size)
-{
-    QList<quint32> words((size + 3) / 4);
-    QRandomGenerator::global()->fillRange(words.data(), words.size());
-    return QByteArray(reinterpret_cast<const char*>(words.constData()), size);
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -69,27 +62,9 @@ struct Recording {
 };
 
 // A panel on the loopback, and a transfer folder of package files.
-class FtpUploadJobTest : public SharedFtpServerTest<FtpUploadJobTest>
+class FtpUploadJobTest : public SharedPanelServerTest<FtpUploadJobTest>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(SharedServerTest::SetUp());
-        prepareServer();
-    }
-
-    void startServer(const FtpServerOptions& options)
-    {
-        ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
-        prepareServer();
-    }
-
-    void prepareServer()
-    {
-        ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
-        ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
-    }
-
     QString packageFile(const QString& name, const QByteArray& content)
     {
         QDir().mkpath(transfer.filePath("Transfer"));

@@ -10,14 +10,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-::testing::AssertionResult makePanelFolders(const FtpServerFixture& server)
-{
-    for (const char* folder : {"/Domvirel", "/home/root/Domvirel"})
-        if (!server.makeRemoteDir(QLatin1String(folder)))
-            return ::testing::AssertionFailure() << "the panel folder " << folder << " was not made";
-    return ::testing::AssertionSuccess();
-}
-
 ::testing::AssertionResult runTransfer(TransferWindow& transfer, int timeoutMs)
 {
     auto* button = transfer.findChild<QPushButton*>(QLatin1String(TransferWindowNames::kTransferButton));

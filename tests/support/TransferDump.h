@@ -7,10 +7,6 @@ class FtpServerFixture;
 class TransferWindow;
 struct ProjectState;
 
-// Makes the folders a panel has ("/Domvirel" and "/home/root/Domvirel") on
-// the started `server`.
-::testing::AssertionResult makePanelFolders(const FtpServerFixture& server);
-
 // Presses "volcar" on the shown `transfer` window and waits for the end of the
 // dump; success when every file went up, otherwise the window's status.
 ::testing::AssertionResult runTransfer(TransferWindow& transfer, int timeoutMs = 60000);

@@ -14,6 +14,7 @@
 #include "projectfile/ProjectSaver.h"
 #include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
+#include "support/PanelFolders.h"
 #include "support/GrabForLook.h"
 #include "support/ScopedLanguage.h"
 #include "support/TransferDump.h"

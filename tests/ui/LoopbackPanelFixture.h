@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "support/FtpServerFixture.h"
+#include "support/PanelFolders.h"
 #include "support/TransferDump.h"
 
 #include <memory>

@@ -20,6 +20,7 @@
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include "support/FtpServerFixture.h"
+#include "support/PanelFolders.h"
 #include "support/GrabForLook.h"
 #include "support/HttpServerFixture.h"
 #include "support/OpenDesigner.h"

@@ -19,6 +19,7 @@
 #include "ui/objectconfig/PropertyPanel.h"
 
 #include "support/FtpServerFixture.h"
+#include "support/PanelFolders.h"
 
 #include <QComboBox>
 #include <QFile>

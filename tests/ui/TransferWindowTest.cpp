@@ -6,6 +6,7 @@
 #include "core/tables/MacroTable.h"
 #include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
+#include "support/PanelFolders.h"
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
@@ -68,8 +69,7 @@ protected:
     {
         window.reset();
         ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
-        ASSERT_TRUE(server.makeRemoteDir("/Domvirel"));
-        ASSERT_TRUE(server.makeRemoteDir("/home/root/Domvirel"));
+        ASSERT_TRUE(makePanelFolders(server));
         state.projectFilePath = project.filePath("casa.dknx");
         state.deviceIp = QStringLiteral("127.0.0.1");
         AppSettings settings;
