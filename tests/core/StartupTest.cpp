@@ -59,8 +59,7 @@ TEST(StartupCommandLine, FirstArgumentIsTheProjectAndItsFirstBytesTellIfZipped)
     }
 }
 
-// The program used to end silently on such a file; now it says why and starts
-// without it.
+// On such a file the program says why it cannot use it and starts without it.
 TEST(StartupCommandLine, UnusableProjectIsDroppedWithAReason)
 {
     QTemporaryDir dir;

@@ -1,7 +1,7 @@
 // Every control the language pass names exists in the program's windows, with
 // that objectName. Windows still being built are on an allow-list below; a
-// window's issue takes it off the list when the window is done, and the test
-// also fails for a listed window that lacks nothing any more.
+// window comes off the list when it is done, and the test also fails for a
+// listed window that lacks nothing.
 #include "core/AppPaths.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"

@@ -30,7 +30,7 @@ QImage drawing(int size, bool disabled)
     return image;
 }
 
-// The icon as made before: every size in both looks, added in order.
+// The icon holding all the drawings: every size in both looks, added in order.
 QIcon wholeIcon()
 {
     QIcon icon;

@@ -227,8 +227,8 @@ TEST_F(UpdateWindowTest, AFailedConnectionSaysSoInTheCurrentLanguage)
 }
 
 // Each failure's box is modal to the firmware window: it stays in front of it,
-// the window's buttons wait behind it, and closing the window closes the box
-// (before, a box outlived the window, behind the main window).
+// the window's buttons wait behind it, and closing the window closes the box,
+// so that no box is left behind the main window.
 TEST_F(UpdateWindowTest, FailureBoxesAreModalToTheWindowAndCloseWithIt)
 {
     const struct {

@@ -950,8 +950,8 @@ TEST_F(MainWindowFileTest, TheStartupProjectOpensWithoutDialogs)
 
 TEST_F(MainWindowFileTest, ADoorPhoneProjectNamedAtStartupKeepsItsKind)
 {
-    // Opening without dialogs used to turn it into a plan project, losing its
-    // kind at the next save.
+    // Opened at start-up without dialogs, it stays a door-phone project and
+    // keeps its kind at the next save.
     chooseKind("rooms");
     asker->files = {work.filePath("rooms.dknx")};
     ASSERT_TRUE(main->saveProjectAs());

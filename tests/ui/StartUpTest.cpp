@@ -210,8 +210,8 @@ TEST_F(StartUpTest, StartTimerTickRunsNewWithNoKindChosen)
     EXPECT_FALSE(startUp.editor().projectKindChosen);
 }
 
-// An unusable project on the command line used to end the program without a
-// word; now the user is told, and the program starts as without a project.
+// An unusable project on the command line is reported to the user, and the
+// program starts as without a project.
 TEST_F(StartUpTest, UnusableProjectIsReportedAndTheProgramStartsWithoutIt)
 {
     QDir(appFolder.path()).mkdir("folder.dknx");

@@ -1,4 +1,5 @@
-// Faults that the script compiler once had, each with the sound behaviour.
+// Corner cases of the script compiler (empty statements, temporaries, operator
+// grouping, telegram constants, labels, deep nesting), each with its sound behaviour.
 #include "ScriptTestSupport.h"
 
 #include "scripts/SemanticCheck.h"
