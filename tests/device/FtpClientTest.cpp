@@ -2,6 +2,7 @@
 
 #include "support/RandomBytes.h"
 #include "support/SharedPanelServerTest.h"
+#include "support/WriteFileBytes.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -32,11 +33,7 @@ protected:
 
     QString localFile(const QString& name, const QByteArray& content)
     {
-        const QString path = local.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return writeFileBytes(local.filePath(name), content);
     }
 
     FtpClient client;

@@ -3,6 +3,7 @@
 
 #include "support/RandomBytes.h"
 #include "support/SharedPanelServerTest.h"
+#include "support/WriteFileBytes.h"
 #include "QtPrinters.h"
 #include "i18n/Translation.h"
 
@@ -68,11 +69,7 @@ protected:
     QString packageFile(const QString& name, const QByteArray& content)
     {
         QDir().mkpath(transfer.filePath("Transfer"));
-        const QString path = transfer.filePath("Transfer/" + name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return writeFileBytes(transfer.filePath("Transfer/" + name), content);
     }
 
     FtpUploadRequest request(const QStringList& localPaths, bool lumiq = false)

@@ -14,6 +14,7 @@
 #include "support/FindControl.h"
 #include "support/TransferDump.h"
 #include "support/UserInput.h"
+#include "support/WriteFileBytes.h"
 #include "ui/app/StartUp.h"
 #include "ui/app/Windows.h"
 #include "ui/common/GuardedHandler.h"
@@ -114,11 +115,7 @@ protected:
 
     QString writeAppFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = appFolder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return writeFileBytes(appFolder.filePath(name), bytes);
     }
 
     // A plan picture in the work folder: a light floor with a dark border.

@@ -26,6 +26,7 @@
 #include "support/OpenDesigner.h"
 #include "support/ScopedLanguage.h"
 #include "support/UserInput.h"
+#include "support/WriteFileBytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,11 +101,7 @@ protected:
 
     QString writeBackground(const char* name, QSize size, const char* format)
     {
-        const QString path = folder.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pictureBytes(size, format));
-        return path;
+        return writeFileBytes(folder.filePath(QString::fromLatin1(name)), pictureBytes(size, format));
     }
 
     // "Cargar Plano" with `path`; returns once the picture has been read off

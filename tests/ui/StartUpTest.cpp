@@ -10,6 +10,7 @@
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/MainWindowNames.h"
 #include "support/UserInput.h"
+#include "support/WriteFileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,7 @@ protected:
 
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = appFolder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return writeFileBytes(appFolder.filePath(name), bytes);
     }
 
     // Runs the message loop while `action` runs from inside it; a guard ends a

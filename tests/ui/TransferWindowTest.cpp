@@ -7,6 +7,7 @@
 #include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
 #include "support/PanelFolders.h"
+#include "support/WriteFileBytes.h"
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
@@ -84,11 +85,7 @@ protected:
     QString packageFile(const QString& name, const QByteArray& content)
     {
         QDir().mkpath(project.filePath("Transfer"));
-        const QString path = project.filePath("Transfer/" + name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return writeFileBytes(project.filePath("Transfer/" + name), content);
     }
 
     // Operations that hand the window `files` as the package and count the saves.
