@@ -7,9 +7,9 @@
 #include "i18n/LanguagePlan.h"
 #include "support/CopyAppFolder.h"
 #include "support/GrabForLook.h"
+#include "support/SwitchLanguage.h"
 #include "support/FindControl.h"
 #include "support/UserInput.h"
-#include "ui/common/LanguageApplier.h"
 #include "ui/editor/IconChooserWindow.h"
 #include "ui/editor/IconImportWindow.h"
 #include "ui/editor/IconImportWindowNames.h"
@@ -74,13 +74,7 @@ protected:
     void checkLooks(QDialog* window, const char* grabName)
     {
         for (const bool english : {false, true}) {
-            setLanguageIndex(english ? 1 : 0);
-            LanguageContext context;
-            context.language = english ? 1 : 0;
-            const LanguageApplyReport report = applyLanguage({window}, context);
-            for (const auto& missing : report.missingControls)
-                ADD_FAILURE() << "no control " << missing.control.toStdString() << " in "
-                              << missing.window.toStdString();
+            switchLanguage({window}, english ? 1 : 0);
             window->show();
             window->adjustSize();
             QApplication::processEvents();

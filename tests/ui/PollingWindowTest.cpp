@@ -5,9 +5,9 @@
 #include "core/ProjectState.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
-#include "ui/common/LanguageApplier.h"
 #include "ui/scripts/PollingWindowNames.h"
 #include "support/GrabForLook.h"
+#include "support/SwitchLanguage.h"
 #include "support/UserInput.h"
 
 #include <gtest/gtest.h>
@@ -111,12 +111,7 @@ TEST_F(PollingWindowTest, ShowsAndEditsTheProjectSetting)
 TEST_F(PollingWindowTest, LooksRightInBothLanguages)
 {
     for (const bool english : {false, true}) {
-        setLanguageIndex(english ? 1 : 0);
-        LanguageContext context;
-        context.language = english ? 1 : 0;
-        const LanguageApplyReport report = applyLanguage({window.get()}, context);
-        for (const auto& missing : report.missingControls)
-            ADD_FAILURE() << "no control " << missing.control.toStdString() << " in " << missing.window.toStdString();
+        switchLanguage({window.get()}, english ? 1 : 0);
         window->show();
         type(QStringLiteral("5a"));  // the marker shows too
         QApplication::processEvents();

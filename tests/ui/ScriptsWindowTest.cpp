@@ -4,6 +4,7 @@
 #include "ui/scripts/ScriptsWindow.h"
 #include "support/FindControl.h"
 #include "support/GrabForLook.h"
+#include "support/SwitchLanguage.h"
 #include "support/UserInput.h"
 #include "ui/scripts/ScriptsWindowNames.h"
 
@@ -13,7 +14,6 @@
 #include "i18n/Translation.h"
 #include "scripts/CompileLogBook.h"
 #include "ui/common/GroupAddressField.h"
-#include "ui/common/LanguageApplier.h"
 #include "ui/common/VclColor.h"
 
 #include <gtest/gtest.h>
@@ -329,12 +329,7 @@ TEST_F(ScriptsWindowTest, LooksRightInBothLanguages)
 {
     state.Scripts = {MyScript{2563, 1, QStringLiteral("Luces"), QStringLiteral("enciende o1;")}};
     for (const bool english : {false, true}) {
-        setLanguageIndex(english ? 1 : 0);
-        LanguageContext context;
-        context.language = english ? 1 : 0;
-        const LanguageApplyReport report = applyLanguage({window.get()}, context);
-        for (const auto& missing : report.missingControls)
-            ADD_FAILURE() << "no control " << missing.control.toStdString() << " in " << missing.window.toStdString();
+        switchLanguage({window.get()}, english ? 1 : 0);
         window->hide();
         window->show();
         select(0);
