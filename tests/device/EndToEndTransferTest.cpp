@@ -13,6 +13,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
 
+#include "support/FileBytes.h"
 #include "support/SharedPanelServerTest.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // Every file below `folder`, by its path relative to it, with its bytes.
 QMap<QString, QByteArray> filesBelow(const QString& folder)
 {
@@ -40,7 +35,7 @@ QMap<QString, QByteArray> filesBelow(const QString& folder)
     const QDir base(folder);
     for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
-        files.insert(base.relativeFilePath(path), readAll(path));
+        files.insert(base.relativeFilePath(path), fileBytesOrMissing(path));
     }
     return files;
 }

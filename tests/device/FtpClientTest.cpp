@@ -1,8 +1,8 @@
 #include "device/transport/FtpClient.h"
 
+#include "support/FileBytes.h"
 #include "support/RandomBytes.h"
 #include "support/SharedPanelServerTest.h"
-#include "support/WriteFileBytes.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -13,12 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A loopback server that plays the panel, and a client pointed at it.
 class FtpClientTest : public SharedPanelServerTest<FtpClientTest>
@@ -50,12 +44,12 @@ TEST_F(FtpClientTest, UploadGoesToTheAbsolutePathNotBelowTheLoginFolder)
     for (const QString& name : names) {
         const FtpResult result = client.upload(localFile("x", content), "/Domvirel/" + name);
         ASSERT_TRUE(result.ok()) << result.message().toStdString();
-        EXPECT_EQ(readAll(server.localPath("/Domvirel/" + name)), content) << name.toStdString();
+        EXPECT_EQ(fileBytes(server.localPath("/Domvirel/" + name)), content) << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(server.localPath("/home/root/Domvirel/" + name)));
     }
     // Storing again replaces the file rather than appending to it.
     ASSERT_TRUE(client.upload(localFile("small", "abc"), "/Domvirel/Instal.dat").ok());
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/Instal.dat")), QByteArray("abc"));
+    EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Instal.dat")), QByteArray("abc"));
 }
 
 TEST_F(FtpClientTest, DataConnectionGoesToTheControlConnectionsHost)
@@ -67,7 +61,7 @@ TEST_F(FtpClientTest, DataConnectionGoesToTheControlConnectionsHost)
     client.setConnectTimeoutMs(2000);
     const FtpResult result = client.upload(localFile("f", "data"), "/Domvirel/f");
     ASSERT_TRUE(result.ok()) << result.message().toStdString();
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/f")), QByteArray("data"));
+    EXPECT_EQ(fileBytes(server.localPath("/Domvirel/f")), QByteArray("data"));
 }
 
 TEST_F(FtpClientTest, OneLoginServesEveryOperation)
@@ -125,7 +119,7 @@ TEST_F(FtpClientTest, DownloadAndModificationTimeReadOutsideTheLoginFolder)
     ASSERT_TRUE(server.putRemoteFile("/etc/profile", profile));
     const QString copy = local.filePath("profile");
     ASSERT_TRUE(client.download("/etc/profile", copy).ok());
-    EXPECT_EQ(readAll(copy), profile);
+    EXPECT_EQ(fileBytes(copy), profile);
 
     QDateTime time;
     const FtpResult stamped = client.modificationTime("/etc/profile", &time);

@@ -1,9 +1,9 @@
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "device/transport/FtpUploadJob.h"
 
+#include "support/FileBytes.h"
 #include "support/RandomBytes.h"
 #include "support/SharedPanelServerTest.h"
-#include "support/WriteFileBytes.h"
 #include "QtPrinters.h"
 #include "i18n/Translation.h"
 
@@ -19,12 +19,6 @@
 #include <thread>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What a job reported through its callbacks, in order.
 struct Recording {
@@ -125,12 +119,12 @@ TEST_F(FtpUploadJobTest, WholePackageArrivesInOrderAfterTheCleanUp)
 
     for (const auto& [name, content] : package) {
         const QString remote = PanelUploadPlan::remotePathFor(name);
-        EXPECT_EQ(readAll(server.localPath(remote)), content) << remote.toStdString();
+        EXPECT_EQ(fileBytes(server.localPath(remote)), content) << remote.toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(server.localPath("/Domvirel/Paneles/salon_conf.png")));
     EXPECT_FALSE(QFileInfo::exists(server.localPath("/Domvirel/Plano5.jpg")));
     EXPECT_FALSE(QFileInfo::exists(server.localPath("/Domvirel/script_07.data")));
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/other.txt")), QByteArray("keep"));
+    EXPECT_EQ(fileBytes(server.localPath("/Domvirel/other.txt")), QByteArray("keep"));
     EXPECT_TRUE(QDir(server.localPath("/home/root/Domvirel")).isEmpty());
 
     // One login; every deletion, then the folder, then the files in list order.
@@ -164,7 +158,7 @@ TEST_F(FtpUploadJobTest, ExistingPicturesFolderIsFine)
     ASSERT_TRUE(server.makeRemoteDir("/Domvirel/Paneles"));
     const FtpUploadResult result = runJob(request({packageFile("a_conf.png", "png")}, true));
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/Paneles/a_conf.png")), QByteArray("png"));
+    EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Paneles/a_conf.png")), QByteArray("png"));
     EXPECT_EQ(server.countCommands("DELE"), 100);
 }
 
@@ -178,8 +172,8 @@ TEST_F(FtpUploadJobTest, PicturesFolderTheServerWillNotMakeCostsOnlyItsPictures)
     EXPECT_EQ(result.failedFiles, QStringList{"/Domvirel/Paneles/salon_conf.png"});
     EXPECT_EQ(result.uploadedCount, 2);
     EXPECT_TRUE(result.message.contains("/Domvirel/Paneles/salon_conf.png")) << result.message.toStdString();
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/Instal.dat")), QByteArray("a"));
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/Plano0.jpg")), QByteArray("c"));
+    EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Instal.dat")), QByteArray("a"));
+    EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Plano0.jpg")), QByteArray("c"));
 }
 
 TEST_F(FtpUploadJobTest, RefusedLoginEndsEverything)
@@ -226,7 +220,7 @@ TEST_F(FtpUploadJobTest, RefusedFileIsNamedAndTheOthersStillGoUp)
     EXPECT_EQ(result.uploadedCount, 2);
     EXPECT_TRUE(result.message.contains("/Domvirel/Gates.dat")) << result.message.toStdString();
     EXPECT_TRUE(result.message.contains("550")) << result.message.toStdString();
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/Plano0.jpg")), QByteArray("c"));
+    EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Plano0.jpg")), QByteArray("c"));
     EXPECT_TRUE(recording.statuses.contains(translate("Subiendo") + "...."));
     EXPECT_FALSE(recording.statuses.contains(translate("éxito")));
 }

@@ -2,6 +2,7 @@
 
 #include "ZipBuilder.h"
 #include "QtPrinters.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Every file below `root`, relative, sorted.
 QStringList tree(const QString& root)
@@ -114,10 +109,10 @@ TEST_F(ResourcePackInstallTest, AGoodPackReplacesTheFoldersItCarriesAndUnpacksTh
               (QStringList{"Demo BGs/old.txt", "Demo Themes/more.xml", "Demo Themes/t.xml", "Ejecutables/skins",
                            "Iconos bmp/old.txt", "Resources/new.bmp", "Update/actualizado",
                            "Yatu Backgrounds/Rooms/y.jpg", "notes.txt"}));
-    EXPECT_EQ(readAll(app.filePath("Yatu Backgrounds/Rooms/y.jpg")), QByteArray("Y"));
-    EXPECT_EQ(readAll(app.filePath("Demo BGs/old.txt")), QByteArray("old Demo BGs"));
-    EXPECT_EQ(readAll(app.filePath("Demo Themes/t.xml")), QByteArray("new theme"));
-    EXPECT_EQ(readAll(app.filePath("Update/actualizado")), QByteArray("new marker"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Yatu Backgrounds/Rooms/y.jpg")), QByteArray("Y"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Demo BGs/old.txt")), QByteArray("old Demo BGs"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Demo Themes/t.xml")), QByteArray("new theme"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Update/actualizado")), QByteArray("new marker"));
     EXPECT_TRUE(QFileInfo(app.filePath("Ejecutables/skins")).isExecutable());
     EXPECT_FALSE(QFileInfo(app.filePath("notes.txt")).isExecutable());
 }
@@ -178,8 +173,8 @@ TEST_F(ResourcePackInstallTest, APackThatCannotGoInPlaceLeavesEverythingAsItWas)
         EXPECT_FALSE(ResourcePackInstaller::install(c.pack, app.path(), &error));
         EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
         EXPECT_EQ(tree(app.path()), before);
-        EXPECT_EQ(readAll(app.filePath("Resources/old.txt")), QByteArray("old Resources"));
-        EXPECT_EQ(readAll(app.filePath("Iconos bmp/old.txt")), QByteArray("old Iconos bmp"));
+        EXPECT_EQ(fileBytesOrMissing(app.filePath("Resources/old.txt")), QByteArray("old Resources"));
+        EXPECT_EQ(fileBytesOrMissing(app.filePath("Iconos bmp/old.txt")), QByteArray("old Iconos bmp"));
         EXPECT_TRUE(tree(outside.path()).isEmpty());
     }
 }
@@ -208,7 +203,7 @@ TEST_F(ResourcePackInstallTest, ABombOrABrokenPackLeavesTheFoldersAsTheyWere)
     corrupt[52] = char(corrupt[52] ^ 0x55);  // inside the compressed data
     EXPECT_FALSE(ResourcePackInstaller::install(corrupt, app.path(), &error));
     EXPECT_EQ(tree(app.path()), before);
-    EXPECT_EQ(readAll(app.filePath("Resources/old.txt")), QByteArray("old Resources"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Resources/old.txt")), QByteArray("old Resources"));
 }
 
 }  // namespace

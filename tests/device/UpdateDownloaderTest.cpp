@@ -1,6 +1,7 @@
 #include "device/updates/SignatureVerifier.h"
 #include "device/updates/UpdateDownloader.h"
 
+#include "support/FileBytes.h"
 #include "support/HeapInUse.h"
 #include "support/QtWarningCatcher.h"
 #include "support/SharedServerTest.h"
@@ -21,12 +22,6 @@ const QString Lumiq = QStringLiteral("/actualizacionbotoneran/");
 const QString RevIruzaz = QStringLiteral("/actualizacionovk/");
 const QString Porvex = QStringLiteral("/actualizacionporvexknx/");
 const QString Application = QStringLiteral("/actualizacionQiVOKNX/");
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QByteArray sha256Of(const QString& path)
 {
@@ -134,10 +129,10 @@ TEST_F(UpdateDownloaderTest, OnlyProductOneTouchesOnlyItsFiles)
     const UpdateDownloadResult result = download({false, true, false, false});
     ASSERT_TRUE(result.ok) << result.failure.text().toStdString();
     EXPECT_EQ(paths(), (QStringList{RevIruzaz + "root.tar.gz", RevIruzaz + "root.tar.gz.sig", RevIruzaz + "version.txt"}));
-    EXPECT_EQ(readAll(updateFolder() + "/root.tar.gz"), QByteArray("OVK image"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/root.tar.gz"), QByteArray("OVK image"));
     EXPECT_TRUE(SignatureVerifier(publisher.publicKeyBase64()).verifyFile(updateFolder() + "/root.tar.gz", nullptr));
-    EXPECT_EQ(readAll(updateFolder() + "/version_ulka.txt"), QByteArray("ovk 2\r\n"));
-    EXPECT_EQ(readAll(updateFolder() + "/version_lq.txt"), QByteArray("lq 1\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/version_ulka.txt"), QByteArray("ovk 2\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/version_lq.txt"), QByteArray("lq 1\r\n"));
     EXPECT_FALSE(result.applicationUpdated);
     EXPECT_EQ(statuses, (QStringList{"Descargando firmware RevIruzaz", "Firmware RevIruzaz descargado"}));
 }
@@ -150,8 +145,8 @@ TEST_F(UpdateDownloaderTest, AFailureInProductTwoKeepsZeroAndOneAndARetryFetches
     EXPECT_EQ(result.completed, (std::array<bool, 4>{true, true, false, false}));
     EXPECT_EQ(result.failure.key, QStringLiteral("Error de actualización"));
     EXPECT_TRUE(result.failure.text().contains("root_pvx_knx.tar.gz"));
-    EXPECT_EQ(readAll(updateFolder() + "/version_lq.txt"), QByteArray("lq 2\r\n"));
-    EXPECT_EQ(readAll(updateFolder() + "/version_ulka.txt"), QByteArray("ovk 2\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/version_lq.txt"), QByteArray("lq 2\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/version_ulka.txt"), QByteArray("ovk 2\r\n"));
     EXPECT_FALSE(QFileInfo::exists(updateFolder() + "/version_pvx.txt"));
     EXPECT_FALSE(QFileInfo::exists(updateFolder() + "/root_pvx.tar.gz"));
 
@@ -160,9 +155,9 @@ TEST_F(UpdateDownloaderTest, AFailureInProductTwoKeepsZeroAndOneAndARetryFetches
     result = download({true, true, true, false});
     ASSERT_TRUE(result.ok) << result.failure.text().toStdString();
     EXPECT_EQ(paths().mid(before).first(), Lumiq + "root_lq.tar.gz");  // from the first product again
-    EXPECT_EQ(readAll(updateFolder() + "/root_pvx.tar.gz"), QByteArray("PVX image"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/root_pvx.tar.gz"), QByteArray("PVX image"));
     EXPECT_TRUE(QFileInfo::exists(updateFolder() + "/root_pvx.tar.gz.sig"));
-    EXPECT_EQ(readAll(updateFolder() + "/version_pvx.txt"), QByteArray("pvx 2\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/version_pvx.txt"), QByteArray("pvx 2\r\n"));
 }
 
 TEST_F(UpdateDownloaderTest, ABadSignatureOnTheZ39ImageLeavesTheVersionCopy)
@@ -172,7 +167,7 @@ TEST_F(UpdateDownloaderTest, ABadSignatureOnTheZ39ImageLeavesTheVersionCopy)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.failure.text().contains("root_lq_Z39.tar.gz"));
     EXPECT_FALSE(QFileInfo::exists(updateFolder() + "/root_lq_Z39.tar.gz"));
-    EXPECT_EQ(readAll(updateFolder() + "/version_lq.txt"), QByteArray("lq 1\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/version_lq.txt"), QByteArray("lq 1\r\n"));
     EXPECT_FALSE(paths().contains(Lumiq + "version.txt"));
 }
 
@@ -193,12 +188,12 @@ TEST_F(UpdateDownloaderTest, AGoodPackInstallsAndTheProgramIsKeptNeverRun)
     ASSERT_TRUE(result.ok) << result.failure.text().toStdString();
     EXPECT_TRUE(result.applicationUpdated);
     EXPECT_EQ(result.savedProgram, app.filePath("replace.exe"));
-    EXPECT_EQ(readAll(app.filePath("replace.exe")), QByteArray("#!/bin/sh\necho new\n"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("replace.exe")), QByteArray("#!/bin/sh\necho new\n"));
     EXPECT_FALSE(QFileInfo(app.filePath("replace.exe")).isExecutable());
-    EXPECT_EQ(readAll(app.filePath("Resources/new.bmp")), QByteArray("new"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Resources/new.bmp")), QByteArray("new"));
     EXPECT_FALSE(QFileInfo::exists(app.filePath("Resources/old.bmp")));
     EXPECT_FALSE(QFileInfo::exists(app.filePath("resources.zip")));
-    EXPECT_EQ(readAll(updateFolder() + "/version.txt"), QByteArray("app 2\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/version.txt"), QByteArray("app 2\r\n"));
     for (const QString& path : paths())
         EXPECT_FALSE(path.contains("Instalador")) << path.toStdString();
     EXPECT_FALSE(QFileInfo::exists(app.filePath("Instalador.exe")));  // nothing stale left to start
@@ -214,7 +209,7 @@ TEST_F(UpdateDownloaderTest, ATamperedPackLeavesTheFoldersAsTheyWere)
     const UpdateDownloadResult result = download({false, false, false, true});
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.failure.text().contains("resources.zip"));
-    EXPECT_EQ(readAll(app.filePath("Resources/old.bmp")), QByteArray("old"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Resources/old.bmp")), QByteArray("old"));
     EXPECT_FALSE(QFileInfo::exists(app.filePath("Resources/new.bmp")));
     EXPECT_FALSE(QFileInfo::exists(updateFolder() + "/version.txt"));
 }
@@ -228,8 +223,8 @@ TEST_F(UpdateDownloaderTest, AnEmptyProgramSavesNothingAndTheRestGoesOn)
     EXPECT_FALSE(QFileInfo::exists(app.filePath("replace.exe")));
     EXPECT_TRUE(result.savedProgram.isEmpty());
     EXPECT_FALSE(paths().contains(Application + "QivoKNX.exe.sig"));
-    EXPECT_EQ(readAll(app.filePath("Resources/new.bmp")), QByteArray("new"));
-    EXPECT_EQ(readAll(updateFolder() + "/version.txt"), QByteArray("app 2\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Resources/new.bmp")), QByteArray("new"));
+    EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/version.txt"), QByteArray("app 2\r\n"));
 }
 
 TEST_F(UpdateDownloaderTest, WithoutAPublisherKeyNothingIsAsked)
@@ -310,7 +305,7 @@ TEST_F(UpdateDownloaderTest, AnUnfinishedImageLeavesTheOldOneAndNoPart)
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.cancelled, c.cancel);
         EXPECT_EQ(result.failure.text(), c.shown);
-        EXPECT_EQ(readAll(updateFolder() + "/root.tar.gz"), QByteArray("old image"));
+        EXPECT_EQ(fileBytesOrMissing(updateFolder() + "/root.tar.gz"), QByteArray("old image"));
         EXPECT_EQ(namesIn(updateFolder()), before);
     }
 }

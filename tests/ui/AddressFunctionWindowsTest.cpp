@@ -12,6 +12,7 @@
 #include "i18n/LanguagePlan.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectSaver.h"
+#include "support/FileBytes.h"
 #include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
 #include "support/PanelFolders.h"
@@ -46,12 +47,6 @@
 #include <QToolButton>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QByteArray crlf(const QList<QByteArray>& lines)
 {
@@ -336,7 +331,7 @@ TEST_F(AddressFunctionWindows, WhatTheWindowsTakeIsSavedReopenedAndReachesThePan
     reopened.deviceIp = QStringLiteral("127.0.0.1");
     ASSERT_TRUE(dumpThroughTransferWindow(reopened, server));
 
-    const auto onPanel = [&](const char* name) { return readAll(server.localPath(QStringLiteral("/Domvirel/") + name)); };
+    const auto onPanel = [&](const char* name) { return fileBytesOrMissing(server.localPath(QStringLiteral("/Domvirel/") + name)); };
     EXPECT_EQ(onPanel("date_time.dat"), crlf({"2049", "2050", "2051", "2562"}));
     EXPECT_EQ(onPanel("Alarmas.dat"), crlf({"Humo:4097", "Agua:4098"}));
     EXPECT_EQ(onPanel("SimulacionPresencia.dat"), crlf({"6145", "6147"}));

@@ -11,6 +11,7 @@
 #include "functions/LogicGatesWindowNames.h"
 #include "functions/SwipeActionsWindowNames.h"
 #include "support/CopyAppFolder.h"
+#include "support/FileBytes.h"
 #include "support/GrabForLook.h"
 #include "support/FindControl.h"
 #include "support/UserInput.h"
@@ -32,13 +33,6 @@
 #include <QToolButton>
 
 namespace {
-
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class GatesListsSwipeWindows : public LoopbackPanelFixture {
 protected:
@@ -194,7 +188,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
 
     // Dumped: "Gates.dat" is the table, the associations list the dimmer's addresses.
     ASSERT_TRUE(dumpToLoopback());
-    const QByteArray gatesFile = readFile(server.localPath(QStringLiteral("/Domvirel/Gates.dat")));
+    const QByteArray gatesFile = fileBytes(server.localPath(QStringLiteral("/Domvirel/Gates.dat")));
     EXPECT_EQ(gatesFile, gateTable());
     ASSERT_EQ(gatesFile.size(), 18600);
     const int input1At = 3 * 186 + 2;
@@ -204,7 +198,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     EXPECT_EQ(gatesFile.mid(input1At + 36 + 4, 5), QByteArray("21.5\0", 5));
     const std::optional<QByteArray> associations = BinaryTableFiles::multipleAssociations(state(), nullptr);
     ASSERT_TRUE(associations.has_value());
-    EXPECT_EQ(readFile(server.localPath(QStringLiteral("/Domvirel/multiple_associations"))), *associations);
+    EXPECT_EQ(fileBytes(server.localPath(QStringLiteral("/Domvirel/multiple_associations"))), *associations);
 }
 
 TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
@@ -272,7 +266,7 @@ TEST_F(GatesListsSwipeWindows, SwipeLinesOfALumiqProjectReachThePanel)
         << windows().transferWindow()->findChild<QLabel*>(TransferWindowNames::kStatusLabel)
                ->text()
                .toStdString();
-    const QByteArray file = readFile(server.localPath(QStringLiteral("/Domvirel/accion_defecto.dat")));
+    const QByteArray file = fileBytes(server.localPath(QStringLiteral("/Domvirel/accion_defecto.dat")));
     EXPECT_TRUE(file.contains("---UP\r\n1/2/3:35:-2:212\r\n4/4/4:33:1:0\r\n5/5/5:33:1:0\r\n"))
         << file.toStdString();
     EXPECT_TRUE(file.contains("---DOWN\r\n1/2/3:200:5:220\r\n6/6/6:33:1:0")) << file.toStdString();

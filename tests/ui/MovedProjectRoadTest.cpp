@@ -6,6 +6,7 @@
 
 #include "device/panelfiles/TransferPackage.h"
 #include "support/CopyAppFolder.h"
+#include "support/FileBytes.h"
 #include "support/FindControl.h"
 #include "support/UserInput.h"
 #include "ui/device/TransferWindowNames.h"
@@ -18,12 +19,6 @@
 #include <QPushButton>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class MovedProjectRoadTest : public LoopbackPanelFixture {
 protected:
@@ -97,7 +92,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
                                              .arg(QDir::toNativeSeparators(away.filePath("fondo1.png")))))
         << missing->text().toStdString();
     delete missing;
-    EXPECT_NE(readFile(moved), readFile(home.filePath("casa.dknx"))) << "written over the copy";
+    EXPECT_NE(fileBytes(moved), fileBytes(home.filePath("casa.dknx"))) << "written over the copy";
 
     // Dumped: everything goes up but the two backgrounds, which are named.
     ASSERT_TRUE(dumpToLoopback())
@@ -112,7 +107,7 @@ TEST_F(MovedProjectRoadTest, ALumiqProjectCopiedWithoutItsBackgroundsIsSavedAndD
     EXPECT_TRUE(skipped->text().contains("fondo2.png")) << skipped->text().toStdString();
     EXPECT_FALSE(QFile::exists(server.localPath("/Domvirel/Plano3.jpg")));
     EXPECT_FALSE(QFile::exists(server.localPath("/Domvirel/Plano4.jpg")));
-    EXPECT_TRUE(readFile(server.localPath("/Domvirel/themes_custom.json")).contains("\"skin_background\" : \"Plano3.jpg\""));
+    EXPECT_TRUE(fileBytes(server.localPath("/Domvirel/themes_custom.json")).contains("\"skin_background\" : \"Plano3.jpg\""));
     EXPECT_TRUE(QFile::exists(server.localPath("/Domvirel/actualizado")));
 }
 
@@ -153,7 +148,7 @@ TEST_F(MovedProjectRoadTest, APollingPeriodOfZeroOrBelowOpensAsOneWithTheMessage
 
         const TransferPackage package = buildTransferPackage(state(), TransferPackageOptions());
         ASSERT_TRUE(package.ok) << package.errorMessage.toStdString();
-        EXPECT_EQ(readFile(package.transferFolder + "/TimerPolling.txt"), c.timerFile);
+        EXPECT_EQ(fileBytes(package.transferFolder + "/TimerPolling.txt"), c.timerFile);
     }
 
     // The project named on the command line is opened the same way.

@@ -14,6 +14,7 @@
 #include "objectconfig/PanelDesigner.h"
 #include "objectconfig/PanelDesignerNames.h"
 #include "projectfile/ProjectFile.h"
+#include "support/FileBytes.h"
 #include "support/FindControl.h"
 #include "support/TransferDump.h"
 #include "ui/common/LanguageApplier.h"
@@ -26,7 +27,6 @@
 #include "support/OpenDesigner.h"
 #include "support/ScopedLanguage.h"
 #include "support/UserInput.h"
-#include "support/WriteFileBytes.h"
 
 #include <QAction>
 #include <QApplication>

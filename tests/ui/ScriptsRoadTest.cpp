@@ -4,6 +4,7 @@
 // compiled files while the dump's compiler lines reach the window's log.
 #include "LoopbackPanelFixture.h"
 
+#include "support/FileBytes.h"
 #include "support/FindControl.h"
 #include "support/UserInput.h"
 #include "ui/device/TransferWindow.h"
@@ -23,13 +24,6 @@
 namespace {
 
 using namespace ScriptsWindowNames;
-
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ScriptsRoadTest : public LoopbackPanelFixture {
 protected:

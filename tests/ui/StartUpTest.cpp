@@ -9,8 +9,8 @@
 #include "ui/editor/AboutWindowNames.h"
 #include "ui/editor/MainWindow.h"
 #include "ui/editor/MainWindowNames.h"
+#include "support/FileBytes.h"
 #include "support/UserInput.h"
-#include "support/WriteFileBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "device/panelfiles/BinaryTableFiles.h"
 #include "functions/TimingsController.h"
 #include "i18n/LanguagePlan.h"
+#include "support/FileBytes.h"
 #include "support/FindControl.h"
 #include "support/UserInput.h"
 #include "ui/common/LanguageApplier.h"
@@ -41,12 +42,6 @@
 namespace {
 
 namespace Macros = MacrosWindowNames;
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 template <std::size_t N>
 QByteArray bytesOf(const std::array<std::uint8_t, N>& table)
@@ -215,8 +210,8 @@ TEST_F(TimingsMacrosWindows, MacrosAndATimingAreSavedReopenedAndDumped)
 
     // Dumped: the panel gets the macro table raw and the timing packed.
     ASSERT_TRUE(dumpToLoopback());
-    EXPECT_EQ(readAll(server.localPath(QStringLiteral("/Domvirel/scenes_hidden.data"))), macroBytes);
-    const QByteArray packed = readAll(server.localPath(QStringLiteral("/Domvirel/tempos_hidden.data")));
+    EXPECT_EQ(fileBytesOrMissing(server.localPath(QStringLiteral("/Domvirel/scenes_hidden.data"))), macroBytes);
+    const QByteArray packed = fileBytesOrMissing(server.localPath(QStringLiteral("/Domvirel/tempos_hidden.data")));
     EXPECT_EQ(packed, BinaryTableFiles::timingsHidden(state()));
     ASSERT_EQ(packed.size(), 64 * BinaryTableFiles::kPackedTimingRecordSize);
     EXPECT_EQ(packed[0], 1);       // the macro "Noche"

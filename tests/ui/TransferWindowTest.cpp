@@ -4,10 +4,10 @@
 #include "core/ObjetoOnOff.h"
 #include "core/ProjectState.h"
 #include "core/tables/MacroTable.h"
+#include "support/FileBytes.h"
 #include "support/FindControl.h"
 #include "support/FtpServerFixture.h"
 #include "support/PanelFolders.h"
-#include "support/WriteFileBytes.h"
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
@@ -36,12 +36,6 @@
 namespace {
 
 using namespace TransferWindowNames;
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // A top-level widget of this name, as the message boxes are.
 QWidget* topLevelNamed(const QString& name)
@@ -190,12 +184,12 @@ TEST_F(FtpWindowTest, BuiltPackageGoesUpWholeAndTheProjectIsSaved)
     for (const QString& local : list) {
         const QString remote = PanelUploadPlan::remotePathFor(local);
         panelPictureSent |= remote == QLatin1String("/Domvirel/Paneles/salon_conf.png");
-        EXPECT_EQ(readAll(server.localPath(remote)), readAll(local)) << remote.toStdString();
+        EXPECT_EQ(fileBytesOrMissing(server.localPath(remote)), fileBytesOrMissing(local)) << remote.toStdString();
     }
     EXPECT_TRUE(panelPictureSent) << list.join('\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(server.localPath("/Domvirel/Plano7.jpg")));
     EXPECT_FALSE(QFileInfo::exists(server.localPath("/Domvirel/script_05.data")));
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/notas.txt")), "keep");
+    EXPECT_EQ(fileBytesOrMissing(server.localPath("/Domvirel/notas.txt")), "keep");
     EXPECT_EQ(server.countCommands("STOR"), list.size());
     EXPECT_EQ(server.countCommands("DELE"), 501);
 
@@ -257,7 +251,7 @@ TEST_F(FtpWindowTest, RefusedLoginShowsTheReplyAndTouchesNothing)
     EXPECT_FALSE(status().contains(server.password()));
     EXPECT_EQ(server.countCommands("DELE"), 0);
     EXPECT_EQ(server.countCommands("STOR"), 0);
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/Gates.dat")), "old");
+    EXPECT_EQ(fileBytesOrMissing(server.localPath("/Domvirel/Gates.dat")), "old");
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
     EXPECT_EQ(control<QPushButton>(kCancelButton)->text(), translate("salir"));
@@ -280,8 +274,8 @@ TEST_F(FtpWindowTest, FailedFileIsNamedAndNothingIsSaved)
     EXPECT_FALSE(transfer());
     EXPECT_TRUE(status().contains("/Domvirel/Gates.dat")) << status().toStdString();
     EXPECT_NE(status(), translate("éxito"));
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/Instal.dat")), "1\r\n");
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/date_time.dat")), "2\r\n");
+    EXPECT_EQ(fileBytesOrMissing(server.localPath("/Domvirel/Instal.dat")), "1\r\n");
+    EXPECT_EQ(fileBytesOrMissing(server.localPath("/Domvirel/date_time.dat")), "2\r\n");
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(control<QPushButton>(kTransferButton)->isEnabled());
 }
@@ -312,7 +306,7 @@ TEST_F(FtpWindowTest, StopEndsTheUploadAtOnceAndTheNextTransferRuns)
     // A new press starts afresh.
     files = {packageFile("Instal.dat", "1\r\n")};
     EXPECT_TRUE(transfer()) << status().toStdString();
-    EXPECT_EQ(readAll(server.localPath("/Domvirel/Instal.dat")), "1\r\n");
+    EXPECT_EQ(fileBytesOrMissing(server.localPath("/Domvirel/Instal.dat")), "1\r\n");
     EXPECT_EQ(saves, 1);
 }
 

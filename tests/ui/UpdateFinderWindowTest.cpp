@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ProjectState.h"
+#include "support/FileBytes.h"
 #include "support/GrabForLook.h"
 #include "support/HttpServerFixture.h"
 #include "support/ScopedLanguage.h"
@@ -27,12 +28,6 @@ namespace {
 using namespace UpdateFinderWindowNames;
 
 const QString PeerScript = QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py");
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Stands in for the main window: counts the closes the finder asks for.
 class MainStandIn : public QWidget
@@ -157,8 +152,8 @@ TEST_F(UpdateFinderTest, MenuCheckQuestionDownloadAndFinalText)
     QTRY_COMPARE_WITH_TIMEOUT(label(kStatusLabel)->text(), QStringLiteral("Aplicación actualizada"), 10000);
     EXPECT_EQ(label(kHeadlineLabel)->text(), QStringLiteral("Sistema actualizado"));
     EXPECT_FALSE(button(kCancelButton)->isVisible());
-    EXPECT_EQ(readAll(app.filePath("Update/root.tar.gz")), QByteArray("image"));
-    EXPECT_EQ(readAll(app.filePath("Update/version_ulka.txt")), QByteArray("2\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Update/root.tar.gz")), QByteArray("image"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Update/version_ulka.txt")), QByteArray("2\r\n"));
     expectNothingClipped("update-finder-final-es.png");
 
     button(kConfirmButton)->click();  // closes the window
@@ -217,7 +212,7 @@ TEST_F(UpdateFinderTest, AFailedDownloadNamesTheFileAndOffersBothButtons)
     EXPECT_TRUE(label(kStatusLabel)->text().contains("root_pvx_knx.tar.gz"));
     EXPECT_TRUE(button(kConfirmButton)->isVisible());
     EXPECT_FALSE(QFile::exists(app.filePath("Update/root_pvx.tar.gz")));
-    EXPECT_EQ(readAll(app.filePath("Update/version_pvx.txt")), QByteArray("1\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Update/version_pvx.txt")), QByteArray("1\r\n"));
 }
 
 // The downloads can be stopped while they run: the button says it is being
@@ -249,8 +244,8 @@ TEST_F(UpdateFinderTest, CancelStopsARunningDownload)
     EXPECT_EQ(label(kStatusLabel)->text(), QStringLiteral("Descarga cancelada"));
     EXPECT_TRUE(button(kCancelButton)->isVisible());
     EXPECT_TRUE(finder->model().pendingUpdates()[1]);
-    EXPECT_EQ(readAll(app.filePath("Update/root.tar.gz")), QByteArray("old image"));
-    EXPECT_EQ(readAll(app.filePath("Update/version_ulka.txt")), QByteArray("1\r\n"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Update/root.tar.gz")), QByteArray("old image"));
+    EXPECT_EQ(fileBytesOrMissing(app.filePath("Update/version_ulka.txt")), QByteArray("1\r\n"));
     expectNothingClipped("update-finder-cancelled-es.png");
 }
 
