@@ -11,6 +11,7 @@
 #include "ui/common/QtTranslations.h"
 #include "ui/editor/LanguagePass.h"
 #include "support/OpenDesigner.h"
+#include "support/TextParts.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include <QAbstractButton>
@@ -21,28 +22,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace {
-
-// A shown text and the parts it may be built of ("Caption (1 bit)", "+ name",
-// "text: value", lines).
-QStringList partsOf(const QString& text)
-{
-    QStringList parts{text, text.trimmed()};
-    static const QRegularExpression separators(QStringLiteral("[\\n:()]|^[+-] "));
-    for (const QString& part : text.split(separators, Qt::SkipEmptyParts))
-        parts << part << part.trimmed();
-    return parts;
-}
 
 // The Spanish texts among `texts` that have an English row.
 QStringList spanishWithEnglish(const QStringList& texts)
 {
     QStringList found;
     for (const QString& text : texts) {
-        for (const QString& part : partsOf(text)) {
+        for (const QString& part : textParts(text)) {
             if (!part.isEmpty() && hasEnglish(part) && translateTo(part, 1) != part) {
                 found << QStringLiteral("\"%1\" in \"%2\"").arg(part, text);
                 break;

@@ -13,6 +13,7 @@
 #include "core/tables/TimingTable.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "support/GrabForLook.h"
+#include "support/TextParts.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/functions/AddressListWindow.h"
@@ -35,17 +36,6 @@
 #include <set>
 
 namespace {
-
-// A shown text and the parts it may be built of ("Caption (1 bit)", "+ name",
-// "text: value", "Temporizaciones(1)", lines).
-QStringList partsOf(const QString& text)
-{
-    QStringList parts{text, text.trimmed()};
-    static const QRegularExpression separators(QStringLiteral("[\\n:()]|^[+-] "));
-    for (const QString& part : text.split(separators, Qt::SkipEmptyParts))
-        parts << part << part.trimmed();
-    return parts;
-}
 
 // English texts of the table that are not Spanish texts as well ("Macros").
 const std::set<QString>& englishOnlyTexts()
@@ -75,7 +65,7 @@ QStringList inOldLanguage(const QStringList& texts, int language)
 {
     QStringList found;
     for (const QString& text : texts) {
-        for (const QString& part : partsOf(text)) {
+        for (const QString& part : textParts(text)) {
             if (inOtherLanguage(part, language)) {
                 found << QStringLiteral("\"%1\" in \"%2\"").arg(part, text);
                 break;
