@@ -178,7 +178,7 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     state().clearModified();
     main->changeSelectedObjectIcon();
     ASSERT_TRUE(chooser->isVisible());
-    EXPECT_EQ(chooser->iconSelectionMode(), IconChooserWindow::PlanObject);
+    EXPECT_EQ(chooser->iconSelectionMode(), IconChooserWindow::ForPlanObject);
     EXPECT_FALSE(findControl<QLabel>(chooser, IconChooserWindowNames::kCurrentIcon)->pixmap().isNull());
     chooser->reject();
     EXPECT_FALSE(state().isModified());
@@ -197,7 +197,7 @@ TEST_F(EditorDialogsTest, TheChooserGivesTheObjectTheClickedIconAndClosingChange
     // Mode 1 goes to the designer's receiver only; with no caller a click only closes.
     int elementIcon = -1;
     chooser->setElementIconHandler([&](int number, const QString&) { elementIcon = number; });
-    chooser->setIconSelectionMode(IconChooserWindow::PanelElement);
+    chooser->setIconSelectionMode(IconChooserWindow::ForPanelElement);
     chooser->open();
     findControl<QToolButton>(chooser, "lg_e_off")->click();
     EXPECT_EQ(elementIcon, 17);

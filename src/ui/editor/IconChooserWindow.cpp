@@ -179,8 +179,8 @@ void IconChooserWindow::chooseIcon(PaletteIcon& icon)
         icon.hint = stockIconPath(icon.componentName);
     // The chooser closes first: the receiver may show a message of its own.
     accept();
-    if (iconSelectionMode_ == PlanObject && planObjectHandler_)
+    if (iconSelectionMode_ == ForPlanObject && planObjectHandler_)
         planObjectHandler_(icon.tag, icon.hint);
-    else if (iconSelectionMode_ == PanelElement && elementHandler_)
+    else if (iconSelectionMode_ == ForPanelElement && elementHandler_)
         elementHandler_(icon.tag, icon.hint);
 }

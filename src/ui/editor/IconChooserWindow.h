@@ -24,7 +24,7 @@ class IconChooserWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kCategoryCount = IconChooserWindowNames::kCategoryCount;
-    enum Mode { NoCaller = -1, PlanObject = 0, PanelElement = 1 };
+    enum Mode { NoCaller = -1, ForPlanObject = 0, ForPanelElement = 1 };
     // Receives the chosen icon's number and the path of its bitmap file.
     using IconHandler = std::function<void(int iconNumber, const QString& path)>;
 

@@ -277,7 +277,7 @@ void MainWindow::changeSelectedObjectIcon()
     IconChooserWindow* chooser = windows_.iconChooserWindow();
     if (!chooser)
         return;
-    chooser->setIconSelectionMode(IconChooserWindow::PlanObject);
+    chooser->setIconSelectionMode(IconChooserWindow::ForPlanObject);
     chooser->setCurrentIcon(PictureLoader::load(placement_->currentIconPath()));
     openModal(chooser);
 }
@@ -336,7 +336,7 @@ void MainWindow::connectWindow(PanelDesignerWindow& designer)
         IconChooserWindow* chooser = windows_.iconChooserWindow();
         if (!chooser)
             return;
-        chooser->setIconSelectionMode(IconChooserWindow::PanelElement);
+        chooser->setIconSelectionMode(IconChooserWindow::ForPanelElement);
         chooser->setCurrentIcon(QImage());
         // Over the designer, which is itself modal.
         chooser->setWindowModality(Qt::ApplicationModal);
