@@ -1,7 +1,7 @@
 // A custom panel of 200 named elements over a full-size background: the canvas
 // as the designer renders it after every change, and the hit test of a press
 // on the last element (the worst case of a last-to-first search).
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
 #include "core/ProjectState.h"
 #include "objectconfig/PanelDesigner.h"
 
@@ -18,13 +18,13 @@ constexpr int kElements = 200;
 // the four kinds, each 40 x 40 and named, spread over a 480 x 270 background.
 void fillPanel(ProjectState& state, const QString& background, int count)
 {
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->ImageBG = background;
     QImage glyph(40, 40, QImage::Format_RGB32);
     glyph.fill(Qt::white);
     const int kinds[] = {KindLabel, KindButton, KindSlider, KindStepper};
     for (int i = 0; i < count; ++i) {
-        std::unique_ptr<Objeto> element = createObjectOfKind(kinds[i % 4]);
+        std::unique_ptr<PlanObject> element = createObjectOfKind(kinds[i % 4]);
         element->Left = (i * 37) % 440;
         element->Top = (i * 23) % 220;
         element->Width = element->Height = 40;

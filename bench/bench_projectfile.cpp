@@ -12,22 +12,22 @@
 #include "BenchSupport.h"
 #include "MeasuredRun.h"
 #include "core/AppPaths.h"
+#include "core/BlindObject.h"
+#include "core/CustomPanelObject.h"
+#include "core/DimmerObject.h"
 #include "core/JpegWriter.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoTermostato.h"
+#include "core/OnOffObject.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
 #include "core/ProjectState.h"
+#include "core/ScratchFolder.h"
+#include "core/ThermostatObject.h"
 #include "core/tables/LogicGateTable.h"
 #include "projectfile/ProjectArchive.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectXml.h"
 #include "projectfile/ProjectXmlReader.h"
 #include "projectfile/ProjectXmlWriter.h"
-#include "core/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,10 +76,10 @@ QImage makePicture(int seed, QSize size)
 void addObjects(ProjectState& state)
 {
     for (int i = 0; i < kObjects; ++i) {
-        std::unique_ptr<Objeto> object;
+        std::unique_ptr<PlanObject> object;
         switch (i % 6) {
         case 0: {
-            auto thermostat = std::make_unique<ObjetoTermostato>();
+            auto thermostat = std::make_unique<ThermostatObject>();
             thermostat->DA = {1, 2, 3};
             for (int b = 0; b < 10; b += 2) {
                 thermostat->Buttons[size_t(b)].Exist = true;
@@ -89,21 +89,21 @@ void addObjects(ProjectState& state)
             break;
         }
         case 1: {
-            auto panel = std::make_unique<ObjetoConfigurador>();
+            auto panel = std::make_unique<CustomPanelObject>();
             for (int e = 0; e < 8; ++e) {
-                auto label = std::make_unique<ObjetoLabel>();
+                auto label = std::make_unique<PanelLabel>();
                 label->objectLabel = QStringLiteral("Elemento %1").arg(e);
                 label->Mult = 0.1f;
                 panel->Elements.push_back(std::move(label));
-                panel->Elements.push_back(std::make_unique<ObjetoButton>());
+                panel->Elements.push_back(std::make_unique<PanelButton>());
             }
             object = std::move(panel);
             break;
         }
-        case 2: object = std::make_unique<ObjetoDimmer>(); break;
-        case 3: object = std::make_unique<ObjetoPersiana>(); break;
+        case 2: object = std::make_unique<DimmerObject>(); break;
+        case 3: object = std::make_unique<BlindObject>(); break;
         default: {
-            auto onOff = std::make_unique<ObjetoOnOff>();
+            auto onOff = std::make_unique<OnOffObject>();
             onOff->DN = {2305, 2306, 2307};
             object = std::move(onOff);
             break;

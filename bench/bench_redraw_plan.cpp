@@ -4,10 +4,10 @@
 // objects each with its own glyph and label, as on a real plan; and a full
 // Lumiq page of eight keys.
 #include "core/EditorState.h"
-#include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
-#include "editor/PlacementController.h"
+#include "core/ThermostatObject.h"
 #include "editor/CanvasDrawing.h"
+#include "editor/PlacementController.h"
 #include "editor/PlanRenderer.h"
 
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ void fillPlan(ProjectState& state, EditorState& editor, int objects, bool ownGly
     for (int i = 0; i < 20; ++i)
         palette.push_back(benchGlyph(i));
     for (int i = 0; i < objects; ++i) {
-        auto object = std::make_unique<Objeto>();
+        auto object = std::make_unique<PlanObject>();
         object->Left = (i * 157) % 3950;
         object->Top = (i * 211) % 2940;
         object->objectLabel = QStringLiteral("Objeto %1").arg(i);
@@ -122,7 +122,7 @@ void BM_DragStep(benchmark::State& run)
     PlanRenderer renderer(state, editor);
     PlacementController placement(state, editor, renderer);
     fillPlan(state, editor, int(run.range(0)), true);
-    const Objeto& dragged = *state.objects[state.objects.size() / 2];
+    const PlanObject& dragged = *state.objects[state.objects.size() / 2];
     const QPoint grip(dragged.Left + 20, dragged.Top + 20);
     placement.mousePress(Qt::LeftButton, grip);
     int step = 0;
@@ -144,9 +144,9 @@ void BM_RedrawLumiqPage(benchmark::State& run)
     state.lumiqProject = 1;
     state.themes[0].alpha[1] = 160;
     state.themes[0].radius[0] = 12;
-    state.objects.push_back(std::make_unique<ObjetoTermostato>());
+    state.objects.push_back(std::make_unique<ThermostatObject>());
     for (int i = 0; i < 8; ++i) {
-        auto key = std::make_unique<Objeto>();
+        auto key = std::make_unique<PlanObject>();
         key->Left = i % 2;
         key->Top = i / 2;
         key->iconNumber = i;

@@ -75,7 +75,7 @@ BENCHMARK(BM_CompileLargeScript)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillis
 void BM_CompileAllForDump(benchmark::State& state)
 {
     QTemporaryDir folder;
-    std::vector<MyScript> scripts(static_cast<std::size_t>(state.range(0)));
+    std::vector<ProjectScript> scripts(static_cast<std::size_t>(state.range(0)));
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         scripts[i].Name = QStringLiteral("script %1").arg(i);
         scripts[i].Code = QString::fromStdString(generatedScript(10));

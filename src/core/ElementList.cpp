@@ -1,10 +1,10 @@
 #include "core/ElementList.h"
 
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
 
 #include <algorithm>
 
-ElementList::ElementList(const ElementList& other) : std::vector<std::unique_ptr<Objeto>>()
+ElementList::ElementList(const ElementList& other) : std::vector<std::unique_ptr<PlanObject>>()
 {
     reserve(other.size());
     for (const auto& element : other)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Componente_Termostato.h"
 #include "core/ElementList.h"
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
+#include "core/ThermostatButton.h"
 
 #include <QString>
 #include <memory>
@@ -45,7 +45,7 @@ enum class ExtraList : unsigned char {
 // kind's member seen from the base class: use it only on objects of that kind).
 template <class Record>
 using FieldMember = std::variant<int Record::*, bool Record::*, AddressList Record::*, QString Record::*,
-                                 double Record::*, float Record::*, std::vector<Componente_Termostato> Record::*,
+                                 double Record::*, float Record::*, std::vector<ThermostatButton> Record::*,
                                  ElementList Record::*>;
 
 template <class Record>
@@ -61,7 +61,7 @@ struct RecordField {
     // The files (project file and object lists) carry the field only when this
     // holds for the object; null: always. It is evaluated on the object as read
     // so far, so it may only look at fields that come before it.
-    bool (*presentWhen)(const Objeto&) = nullptr;
+    bool (*presentWhen)(const PlanObject&) = nullptr;
     // The member once more under a second key (the thermostat's TempRef): only
     // the project file has it; everything else takes the field once.
     bool repeatedKey = false;
@@ -71,7 +71,7 @@ struct RecordField {
 
     template <class Owner, class T>
     constexpr RecordField(const char* key, FieldValue value, T Owner::*member, int slot = -1, int panelRow = 0,
-                          ExtraList extraList = ExtraList::No, bool (*presentWhen)(const Objeto&) = nullptr)
+                          ExtraList extraList = ExtraList::No, bool (*presentWhen)(const PlanObject&) = nullptr)
         : key(key), value(value), member(static_cast<T Record::*>(member)), slot(slot), panelRow(panelRow),
           extraList(extraList), presentWhen(presentWhen)
     {
@@ -101,19 +101,19 @@ struct RecordField {
     {
         return record.*std::get<T Record::*>(member);
     }
-    bool isPresent(const Objeto& object) const { return !presentWhen || presentWhen(object); }
+    bool isPresent(const PlanObject& object) const { return !presentWhen || presentWhen(object); }
 };
 
-using ObjectField = RecordField<Objeto>;
-using ButtonField = RecordField<Componente_Termostato>;
+using ObjectField = RecordField<PlanObject>;
+using ButtonField = RecordField<ThermostatButton>;
 
 // One kind: its code, its class and its own fields in the project file's order.
 struct ObjectKindFields {
     int kind;
     const std::type_info* type;
     std::span<const ObjectField> fields;
-    std::unique_ptr<Objeto> (*create)();
-    bool (*same)(const Objeto& a, const Objeto& b);  // both of this class
+    std::unique_ptr<PlanObject> (*create)();
+    bool (*same)(const PlanObject& a, const PlanObject& b);  // both of this class
 };
 
 namespace ObjectFields {
@@ -133,8 +133,8 @@ inline constexpr const char* kParentTopKey = "PosYParent";
 // The children every plan object has, in the project file's order.
 std::span<const ObjectField> commonFields();
 
-// The key of a field every object has, by its member: commonKey(&Objeto::Left) is "PosX".
-const char* commonKey(int Objeto::*member);
+// The key of a field every object has, by its member: commonKey(&PlanObject::Left) is "PosX".
+const char* commonKey(int PlanObject::*member);
 
 // The children of a custom-panel element of `kind` in the project file's
 // order: its label, its own fields, its icon and position, then its own fields
@@ -149,13 +149,13 @@ std::span<const ObjectKindFields> kinds();
 
 // The kind of the object's class (not of its objectTypeCode), or null for a
 // class no table describes.
-const ObjectKindFields* kindOf(const Objeto& object);
+const ObjectKindFields* kindOf(const PlanObject& object);
 
 // The kind of a kind code, or null.
 const ObjectKindFields* kindOfCode(int kindCode);
 
 // True when `field` is an extra address list of `object` (of its kind) as the
 // object stands now.
-bool isExtraList(const ObjectField& field, const Objeto& object);
+bool isExtraList(const ObjectField& field, const PlanObject& object);
 
 }  // namespace ObjectFields

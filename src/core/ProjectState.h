@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/MyScript.h"
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
+#include "core/ProjectScript.h"
 #include "core/Theme.h"
 
 #include <QImage>
@@ -119,7 +119,7 @@ struct ProjectState {
     QString archiveFolder;
 
     // --- lists ---
-    std::vector<std::unique_ptr<Objeto>> objects;  // every plan object, in drawing order
+    std::vector<std::unique_ptr<PlanObject>> objects;  // every plan object, in drawing order
     std::vector<QString> planImagePaths;           // 100 entries; relative to the project folder, empty = none
     std::vector<QString> planNames;                // 100 entries
     std::vector<QString> screenSaverImages;
@@ -127,7 +127,7 @@ struct ProjectState {
     std::vector<NamedAddress> importedGroupAddresses;
     std::vector<NamedAddress> technicalAlarms;
     std::vector<ImportedIcon> importedIcons;
-    std::vector<MyScript> Scripts;
+    std::vector<ProjectScript> Scripts;
     std::vector<Theme> themes;  // always three
 
     // --- fixed tables (raw bytes; typed views live beside the code that reads them) ---

@@ -44,7 +44,7 @@ EditOutcome CopyPasteController::paste()
     return placeClone(state_.objects[source]->clone());
 }
 
-EditOutcome CopyPasteController::placeClone(std::unique_ptr<Objeto> clone)
+EditOutcome CopyPasteController::placeClone(std::unique_ptr<PlanObject> clone)
 {
     if (!clone)
         return {};

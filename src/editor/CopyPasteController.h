@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class Objeto;
+class PlanObject;
 class PlanRenderer;
 struct EditorState;
 struct ProjectState;
@@ -37,7 +37,7 @@ public:
     // on the current plan; appends it, selects it, shows its properties and
     // draws it. Marks the project modified. The panel must have been committed
     // and cleared by the caller.
-    EditOutcome placeClone(std::unique_ptr<Objeto> clone);
+    EditOutcome placeClone(std::unique_ptr<PlanObject> clone);
 
 private:
     ProjectState& state_;

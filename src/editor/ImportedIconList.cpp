@@ -1,6 +1,6 @@
 #include "editor/ImportedIconList.h"
 
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "editor/PlanPaths.h"
@@ -16,7 +16,7 @@ void ImportedIconList::forEachObject(F f) const
 {
     for (const auto& object : state_.objects) {
         f(*object);
-        if (auto* panel = dynamic_cast<ObjetoConfigurador*>(object.get()))
+        if (auto* panel = dynamic_cast<CustomPanelObject*>(object.get()))
             for (const auto& element : panel->Elements)
                 f(*element);
     }
@@ -143,7 +143,7 @@ bool ImportedIconList::removePair(int pair)
     state_.importedIcons.erase(state_.importedIcons.begin() + first, state_.importedIcons.begin() + last);
     // The panel finds an imported picture by its number: later pictures moved down.
     const int removed = last - first;
-    forEachObject([&](Objeto& object) {
+    forEachObject([&](PlanObject& object) {
         if (object.iconNumber >= iconNumber(last))
             object.iconNumber -= removed;
     });
@@ -156,7 +156,7 @@ int ImportedIconList::objectsUsingPair(int pair) const
     if (pair < 0 || 2 * pair >= count())
         return 0;
     int users = 0;
-    forEachObject([&](const Objeto& object) {
+    forEachObject([&](const PlanObject& object) {
         if (object.iconNumber == iconNumber(2 * pair) || object.iconNumber == iconNumber(2 * pair + 1))
             ++users;
     });

@@ -39,7 +39,7 @@ EditOutcome KeyMoveController::move(MoveDirection direction)
 {
     if (!hasSelection())
         return {};
-    Objeto& object = *state_.objects[state_.selectedObject];
+    PlanObject& object = *state_.objects[state_.selectedObject];
     const int grid = state_.gridEnabled ? state_.gridSize : 0;
     const bool horizontal = direction == MoveDirection::Left || direction == MoveDirection::Right;
     const int sign = direction == MoveDirection::Left || direction == MoveDirection::Up ? -1 : 1;
@@ -64,7 +64,7 @@ int KeyMoveController::keyAt(int page, int column, int row, int except) const
 {
     // Object 0 is the status-bar thermostat, never a key of a page.
     for (int i = 1; i < int(state_.objects.size()); ++i) {
-        const Objeto& key = *state_.objects[i];
+        const PlanObject& key = *state_.objects[i];
         if (i != except && key.planIndex == page && key.Left == column && key.Top == row)
             return i;
     }
@@ -109,8 +109,8 @@ EditOutcome KeyMoveController::swapLumiqKey(MoveDirection direction)
     // The panel's pending edits are stored, not dropped; a wrong field stops the exchange.
     if (!hooks_.commitPending())
         return {};
-    Objeto& key = *state_.objects[selected];
-    Objeto& other = *state_.objects[neighbour];
+    PlanObject& key = *state_.objects[selected];
+    PlanObject& other = *state_.objects[neighbour];
     std::swap(key.Left, other.Left);
     std::swap(key.Top, other.Top);
     renderer_.redrawPlan();

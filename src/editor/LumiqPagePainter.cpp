@@ -155,7 +155,7 @@ void LumiqPagePainter::drawKeySelection(int oldIndex, int newIndex)
     if (newIndex == 0)
         highlightStatusBar(editor_.statusBarSelected);
     if (newIndex >= 0 && newIndex < count && !editor_.canvas.isNull()) {
-        const Objeto& key = *state_.objects[newIndex];
+        const PlanObject& key = *state_.objects[newIndex];
         const QRect marker = keySelectionMarker(key.Top, key.Left);
         if (!marker.isEmpty()) {
             QPainter painter(&editor_.canvas);
@@ -168,7 +168,7 @@ void LumiqPagePainter::eraseKeySelection(int index)
 {
     if (index < 0 || index >= int(state_.objects.size()))
         return;
-    const Objeto& old = *state_.objects[index];
+    const PlanObject& old = *state_.objects[index];
     const int top = 105 * old.Top + 40;
     restoreFromClean(old.Left == 0 ? QRect(0, top, 10, 50) : QRect(262, top, 11, 50));
     if (index == 0)

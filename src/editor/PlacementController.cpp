@@ -3,11 +3,11 @@
 #include "i18n/Translation.h"
 
 #include "core/AppPaths.h"
+#include "core/CustomPanelObject.h"
 #include "core/EditorState.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "editor/LumiqPagePainter.h"
 #include "editor/PlanRenderer.h"
 #include "editor/PropertyPanelRefusal.h"
@@ -70,7 +70,7 @@ EditOutcome PlacementController::redrawModified()
 int PlacementController::hitTest(QPoint p) const
 {
     for (int i = int(state_.objects.size()) - 1; i >= 0; --i) {
-        const Objeto& o = *state_.objects[i];
+        const PlanObject& o = *state_.objects[i];
         if (o.planIndex == editor_.currentPlan && o.Left < p.x() && p.x() < o.Left + o.Width && o.Top < p.y()
             && p.y() < o.Top + o.Height)
             return i;
@@ -81,7 +81,7 @@ int PlacementController::hitTest(QPoint p) const
 int PlacementController::lumiqHitTest(QPoint p) const
 {
     for (int i = int(state_.objects.size()) - 1; i >= 1; --i) {
-        const Objeto& o = *state_.objects[i];
+        const PlanObject& o = *state_.objects[i];
         if (o.planIndex == editor_.currentPlan && std::abs(128 * o.Left + 71 - p.x()) < kKeyHitHalf
             && std::abs(105 * o.Top + 45 - p.y()) < kKeyHitHalf)
             return i;
@@ -122,7 +122,7 @@ void PlacementController::ensureStatusBarThermostat()
 {
     if (!state_.objects.empty())
         return;
-    state_.objects.push_back(ObjetoTermostato::makeStatusBarThermostat());
+    state_.objects.push_back(ThermostatObject::makeStatusBarThermostat());
     state_.markModified();
 }
 
@@ -171,7 +171,7 @@ EditOutcome PlacementController::mouseMove(QPoint p)
     const int index = editor_.draggedObjectIndex;
     if (!editor_.draggingObject || index < 0 || index >= int(state_.objects.size()))
         return outcome;
-    Objeto& object = *state_.objects[index];
+    PlanObject& object = *state_.objects[index];
     int left = clampToCanvas(p.x() - kHalfIcon, editor_.canvas.width() - kIconSize);
     int top = clampToCanvas(p.y() - kHalfIcon, editor_.canvas.height() - kIconSize);
     if (state_.gridEnabled && state_.gridSize > 0) {
@@ -279,7 +279,7 @@ EditOutcome PlacementController::placeObject(PaletteIcon& sender)
 
 EditOutcome PlacementController::placePlanObject(PaletteIcon& sender)
 {
-    auto object = std::make_unique<Objeto>();
+    auto object = std::make_unique<PlanObject>();
     object->planIndex = editor_.currentPlan;
     object->objectLabel.clear();
     if (state_.yatuProject && state_.roomsMode) {
@@ -318,7 +318,7 @@ EditOutcome PlacementController::placeLumiqKey(PaletteIcon& sender)
 {
     ensureStatusBarThermostat();
     const int n = LumiqPagePainter::countObjectsOnPage(state_, editor_.currentPlan);
-    auto key = std::make_unique<Objeto>();
+    auto key = std::make_unique<PlanObject>();
     key->planIndex = editor_.currentPlan;
     key->objectLabel.clear();
     key->Left = n % 2;
@@ -350,7 +350,7 @@ bool PlacementController::canDeleteSelected() const
 void PlacementController::closeLumiqGap(int plan, int row, int column)
 {
     for (std::size_t i = 1; i < state_.objects.size(); ++i) {
-        Objeto& key = *state_.objects[i];
+        PlanObject& key = *state_.objects[i];
         if (key.planIndex != plan)
             continue;
         if (key.Top == row && key.Left > column) {
@@ -375,8 +375,8 @@ EditOutcome PlacementController::deleteSelected()
     if (!hooks_.commitPending())
         return refusedByPropertyPanel(state_, editor_, renderer_);
     const int selected = state_.selectedObject;
-    std::unique_ptr<Objeto> removed = std::move(state_.objects[selected]);
-    if (auto* panel = dynamic_cast<ObjetoConfigurador*>(removed.get()))
+    std::unique_ptr<PlanObject> removed = std::move(state_.objects[selected]);
+    if (auto* panel = dynamic_cast<CustomPanelObject*>(removed.get()))
         panel->Elements.clear();
     state_.objects.erase(state_.objects.begin() + selected);
     editor_.copySource = remapIndex(editor_.copySource, selected, -1);
@@ -421,7 +421,7 @@ EditOutcome PlacementController::applyChosenIcon(int iconNumber, const QString& 
         outcome.answer = RuleOutcome::refusal(error);
         return outcome;
     }
-    Objeto& object = *state_.objects[state_.selectedObject];
+    PlanObject& object = *state_.objects[state_.selectedObject];
     object.setGlyph(bitmap);
     object.Hint = path;
     object.iconName = QFileInfo(path).completeBaseName();

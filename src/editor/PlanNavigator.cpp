@@ -1,7 +1,7 @@
 #include "editor/PlanNavigator.h"
 
+#include "core/CustomPanelObject.h"
 #include "core/EditorState.h"
-#include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "editor/PlanRenderer.h"
 
@@ -64,7 +64,7 @@ EditOutcome PlanNavigator::showPlan(int plan)
 EditOutcome PlanNavigator::deleteCurrentPlan()
 {
     auto& objects = state_.objects;
-    const Objeto* copied = editor_.copySource >= 0 && editor_.copySource < int(objects.size())
+    const PlanObject* copied = editor_.copySource >= 0 && editor_.copySource < int(objects.size())
                                ? objects[editor_.copySource].get()
                                : nullptr;
     for (std::size_t i = 0; i < objects.size();) {
@@ -77,7 +77,7 @@ EditOutcome PlanNavigator::deleteCurrentPlan()
             ++i;
             continue;
         }
-        if (auto* panel = dynamic_cast<ObjetoConfigurador*>(objects[i].get()))
+        if (auto* panel = dynamic_cast<CustomPanelObject*>(objects[i].get()))
             panel->Elements.clear();
         objects.erase(objects.begin() + std::ptrdiff_t(i));
     }

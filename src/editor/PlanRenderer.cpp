@@ -268,7 +268,7 @@ std::vector<PlanDrawItem> PlanRenderer::drawItems(std::vector<QRect>& painted, b
         glyphCache_.clear();
     objectLabels_.resize(state_.objects.size());
     for (std::size_t i = 0; i < state_.objects.size(); ++i) {
-        const Objeto& object = *state_.objects[i];
+        const PlanObject& object = *state_.objects[i];
         if (object.planIndex != editor_.currentPlan)
             continue;
         PlanDrawItem item;
@@ -341,7 +341,7 @@ qsizetype PlanRenderer::cacheLimit() const
     return std::max<qsizetype>(kGlyphCacheLimit, 2 * qsizetype(state_.objects.size()));
 }
 
-QRect PlanRenderer::labelRect(const Objeto& object, const PlanLabelPictures::Label& label) const
+QRect PlanRenderer::labelRect(const PlanObject& object, const PlanLabelPictures::Label& label) const
 {
     const int x = object.Left + object.Width / 2 - label.advance / 2;
     return QRect(x, object.Top + object.Height + kLabelGap, label.advance, label.height);
@@ -351,7 +351,7 @@ QRect PlanRenderer::objectFootprint(int index)
 {
     if (index < 0 || index >= int(state_.objects.size()))
         return {};
-    const Objeto& object = *state_.objects[index];
+    const PlanObject& object = *state_.objects[index];
     if (object.planIndex != editor_.currentPlan)
         return {};
     // The selection frame reaches a pen width around the box.
@@ -498,7 +498,7 @@ void PlanRenderer::redrawPlanObjects(const QRect& area)
         painter.setClipRect(area);
         painter.setFont(labelFont_);
         for (std::size_t i = 0; i < state_.objects.size(); ++i) {
-            const Objeto& object = *state_.objects[i];
+            const PlanObject& object = *state_.objects[i];
             if (object.planIndex == editor_.currentPlan && objectFootprint(int(i)).intersects(area))
                 drawObject(painter, object, int(i) == state_.selectedObject);
         }
@@ -507,7 +507,7 @@ void PlanRenderer::redrawPlanObjects(const QRect& area)
         trackedCanvasKey_ = editor_.canvas.cacheKey();
 }
 
-void PlanRenderer::drawObject(QPainter& painter, const Objeto& object, bool selected)
+void PlanRenderer::drawObject(QPainter& painter, const PlanObject& object, bool selected)
 {
     const QRect box(object.Left, object.Top, object.Width, object.Height);
     const QImage& glyph = object.glyph();
@@ -531,7 +531,7 @@ void PlanRenderer::redrawLumiqKeys()
 {
     const QColor selection = ModelColor::toQColor(ModelColor::kSelection);
     for (std::size_t i = 1; i < state_.objects.size(); ++i) {
-        const Objeto& key = *state_.objects[i];
+        const PlanObject& key = *state_.objects[i];
         if (key.planIndex != editor_.currentPlan)
             continue;
         lumiq_.drawKey(key.iconNumber, key.Top, key.Left, key.objectLabel);

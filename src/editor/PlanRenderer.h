@@ -2,11 +2,11 @@
 
 #include "editor/EditOutcome.h"
 #include "editor/LumiqPagePainter.h"
+#include "editor/PictureStamp.h"
 #include "editor/PlanBandPainter.h"
 #include "editor/PlanDrawItem.h"
 #include "editor/PlanGlyph.h"
 #include "editor/PlanLabelPictures.h"
-#include "editor/PictureStamp.h"
 #include "editor/ShowPlanResult.h"
 
 #include <QFont>
@@ -19,7 +19,7 @@
 
 struct EditorState;
 struct ProjectState;
-class Objeto;
+class PlanObject;
 class QPainter;
 
 // The canvas of the plan editor, without widgets: loads the current plan's
@@ -94,13 +94,13 @@ private:
     // `restore` but for the areas that a label cell of `items` covers whole.
     std::vector<QRect> withoutLabelCells(const std::vector<QRect>& restore, const std::vector<PlanDrawItem>& items) const;
     // One object drawn straight onto the canvas (a drag step's clipped repaint).
-    void drawObject(QPainter& painter, const Objeto& object, bool selected);
+    void drawObject(QPainter& painter, const PlanObject& object, bool selected);
     // `restore` gets the background back, then with `grid` the grid lines are
     // drawn over the whole canvas; band by band, shared out when large.
     void paintGround(const std::vector<QRect>& restore, bool grid);
     // The objects drawn band by band, `restore` first getting its ground back.
     void drawInBands(const std::vector<QRect>& restore, std::vector<QRect>& painted, bool& bounded);
-    QRect labelRect(const Objeto& object, const PlanLabelPictures::Label& label) const;
+    QRect labelRect(const PlanObject& object, const PlanLabelPictures::Label& label) const;
     void drawGridLines(const QRect& area);
     void redrawLumiqKeys();
     // The picture of the file `stamp` names: the one offered for it, or decoded now.

@@ -1,8 +1,8 @@
 #include "editor/ProjectKindSwitch.h"
 
 #include "core/EditorState.h"
-#include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "editor/EditingStateReset.h"
 
 namespace {
@@ -54,7 +54,7 @@ bool ProjectKindSwitch::switchTo(ProjectKind kind)
         break;
     case ProjectKind::Lumiq:
         if (empties)
-            state_.objects.push_back(ObjetoTermostato::makeStatusBarThermostat());
+            state_.objects.push_back(ThermostatObject::makeStatusBarThermostat());
         state_.roomsMode = false;
         state_.yatuProject = false;
         state_.lumiqProject = 1;

@@ -63,7 +63,7 @@ RoomTreeModel RoomsController::roomTree() const
     if (!tree.visible)
         return tree;
     for (int index : roomObjects()) {
-        const Objeto& object = *state_.objects[index];
+        const PlanObject& object = *state_.objects[index];
         tree.nodes << object.objectLabel + QStringLiteral(" - ") + objectTypeName(object.objectTypeCode);
     }
     return tree;
@@ -146,7 +146,7 @@ EditOutcome RoomsController::copyNode(int room)
     if (!hooks_.commitPending())
         return refusedByPropertyPanel(state_, editor_, renderer_);
     // The copy is taken after the commit: it is the object the user sees.
-    std::unique_ptr<Objeto> copy = state_.objects[state_.selectedObject]->clone();
+    std::unique_ptr<PlanObject> copy = state_.objects[state_.selectedObject]->clone();
     copy->planIndex = room;
     state_.objects.push_back(std::move(copy));
     hooks_.commitAndClear();
@@ -160,7 +160,7 @@ EditOutcome RoomsController::moveNode(int room)
         return {};
     if (!hooks_.commitPending())
         return refusedByPropertyPanel(state_, editor_, renderer_);
-    Objeto& object = *state_.objects[state_.selectedObject];
+    PlanObject& object = *state_.objects[state_.selectedObject];
     const bool changed = object.planIndex != room;
     object.planIndex = room;
     hooks_.commitAndClear();

@@ -12,7 +12,7 @@ AddressListController::AddressListController(ProjectState& state, int listNumber
 {
 }
 
-Objeto* AddressListController::selectedObject() const
+PlanObject* AddressListController::selectedObject() const
 {
     const int selected = state_.selectedObject;
     if (selected < 0 || std::size_t(selected) >= state_.objects.size())
@@ -22,14 +22,14 @@ Objeto* AddressListController::selectedObject() const
 
 bool AddressListController::hasList() const
 {
-    Objeto* object = selectedObject();
+    PlanObject* object = selectedObject();
     return object && extraAddressList(*object, listNumber_);
 }
 
 QStringList AddressListController::lines() const
 {
     QStringList out;
-    if (Objeto* object = selectedObject())
+    if (PlanObject* object = selectedObject())
         if (const AddressList* list = extraAddressList(*object, listNumber_))
             for (const int address : *list)
                 out << formatGroupAddress(address);
@@ -38,7 +38,7 @@ QStringList AddressListController::lines() const
 
 int AddressListController::firstAddress() const
 {
-    if (Objeto* object = selectedObject())
+    if (PlanObject* object = selectedObject())
         if (const AddressList* list = extraAddressList(*object, listNumber_); list && !list->empty())
             return list->front();
     return 0;
@@ -46,7 +46,7 @@ int AddressListController::firstAddress() const
 
 RuleOutcome AddressListController::add(const QString& text, const QString& fieldCaption)
 {
-    Objeto* object = selectedObject();
+    PlanObject* object = selectedObject();
     AddressList* list = object ? extraAddressList(*object, listNumber_) : nullptr;
     if (!list)
         return {};
@@ -67,7 +67,7 @@ RuleOutcome AddressListController::add(const QString& text, const QString& field
 
 RuleOutcome AddressListController::remove(int line)
 {
-    Objeto* object = selectedObject();
+    PlanObject* object = selectedObject();
     AddressList* list = object ? extraAddressList(*object, listNumber_) : nullptr;
     if (!list || list->size() < 2 || line < 0 || line >= int(list->size()))
         return {};

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-class Objeto;
+class PlanObject;
 struct ProjectState;
 
 // The list window's rules: one extra address list of the selected object
@@ -31,7 +31,7 @@ public:
     RuleOutcome remove(int line);
 
 private:
-    Objeto* selectedObject() const;
+    PlanObject* selectedObject() const;
 
     ProjectState& state_;
     int listNumber_;

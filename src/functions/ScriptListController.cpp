@@ -1,6 +1,6 @@
 #include "functions/ScriptListController.h"
 
-#include "core/MyScript.h"
+#include "core/ProjectScript.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "objectconfig/GroupAddressEntry.h"
@@ -54,7 +54,7 @@ int ScriptListController::labelColour(int position) const
     return isScript(position) && state_.Scripts[std::size_t(position)].Start == 1 ? kOrange : kGrey;
 }
 
-const MyScript* ScriptListController::currentScript() const
+const ProjectScript* ScriptListController::currentScript() const
 {
     return isScript(current_) ? &state_.Scripts[std::size_t(current_)] : nullptr;
 }
@@ -62,7 +62,7 @@ const MyScript* ScriptListController::currentScript() const
 int ScriptListController::startupCount() const
 {
     int startup = 0;
-    for (const MyScript& script : state_.Scripts)
+    for (const ProjectScript& script : state_.Scripts)
         startup += script.Start != 0 ? 1 : 0;
     return startup;
 }
@@ -72,7 +72,7 @@ QString ScriptListController::freeName() const
     for (int k = 1;; ++k) {
         const QString name = QStringLiteral("Script%1").arg(k);
         bool taken = false;
-        for (const MyScript& script : state_.Scripts)
+        for (const ProjectScript& script : state_.Scripts)
             taken = taken || script.Name == name;  // exact: "script2" leaves "Script2" free
         if (!taken)
             return name;
@@ -90,7 +90,7 @@ RuleOutcome ScriptListController::storeCurrent()
         return RuleOutcome::unchanged();
     const ScriptEditorContents contents = reader_();
     const bool codeChanged = storeCode(contents.code);
-    MyScript& script = state_.Scripts[std::size_t(current_)];
+    ProjectScript& script = state_.Scripts[std::size_t(current_)];
     const AddressReading reading = GroupAddressEntry::read(contents.addressText, addressCaption());
     if (!reading.ok())
         return RuleOutcome::refusal(reading.refusal);
@@ -109,7 +109,7 @@ void ScriptListController::storeCode()
 
 bool ScriptListController::storeCode(const QString& code)
 {
-    MyScript& script = state_.Scripts[std::size_t(current_)];
+    ProjectScript& script = state_.Scripts[std::size_t(current_)];
     if (sameCode(script.Code, code))
         return false;
     script.Code = code;  // as typed; the compiler reads it as windows-1252
@@ -134,7 +134,7 @@ RuleOutcome ScriptListController::add()
     const RuleOutcome stored = storeCurrent();
     if (stored.refused)
         return stored;
-    MyScript script;
+    ProjectScript script;
     script.Name = freeName();
     state_.Scripts.push_back(script);
     markModified();
@@ -177,7 +177,7 @@ RuleOutcome ScriptListController::rename(int position, const QString& name)
             return RuleOutcome::refusal(
                 translate(QStringLiteral("No puede haber dos scripts con el mismo nombre")));
     }
-    MyScript& script = state_.Scripts[std::size_t(position)];
+    ProjectScript& script = state_.Scripts[std::size_t(position)];
     if (script.Name == name)
         return stored;
     script.Name = name;
@@ -189,7 +189,7 @@ RuleOutcome ScriptListController::setStart(bool on)
 {
     if (!isScript(current_))
         return RuleOutcome::unchanged();
-    MyScript& script = state_.Scripts[std::size_t(current_)];
+    ProjectScript& script = state_.Scripts[std::size_t(current_)];
     if ((script.Start != 0) == on)
         return RuleOutcome::unchanged();
     if (on && startupCount() >= kMaxStartup)

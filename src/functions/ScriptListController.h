@@ -7,7 +7,7 @@
 #include <functional>
 
 struct ProjectState;
-struct MyScript;
+struct ProjectScript;
 
 // What the editor of the script window holds for the current script, as typed.
 struct ScriptEditorContents {
@@ -56,7 +56,7 @@ public:
 
     // The position of the script being edited, -1 for none.
     int current() const { return current_; }
-    const MyScript* currentScript() const;
+    const ProjectScript* currentScript() const;
 
     // Writes the editor's text and address into the current script. An
     // unfinished address is refused, naming the field; the text is stored all the same.

@@ -1,6 +1,6 @@
 #include "functions/ThermostatButtonRows.h"
 
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 #include "functions/ThermostatIcons.h"
 
 namespace {
@@ -23,13 +23,13 @@ int ThermostatButtonRows::slotAt(int x)
     return offset == 0 ? -1 : slot;
 }
 
-bool ThermostatButtonRows::isByteRow(const ObjetoTermostato& thermostat, int slot)
+bool ThermostatButtonRows::isByteRow(const ThermostatObject& thermostat, int slot)
 {
     const int control = rowOf(slot) == 1 ? thermostat.ControlRow1 : thermostat.ControlRow2;
     return control == kByteControl;
 }
 
-int ThermostatButtonRows::firstInRow(const ObjetoTermostato& thermostat, int row)
+int ThermostatButtonRows::firstInRow(const ThermostatObject& thermostat, int row)
 {
     for (int k = 0; k < kSlotsPerRow; ++k) {
         const int slot = slotOf(row, k);
@@ -39,10 +39,10 @@ int ThermostatButtonRows::firstInRow(const ObjetoTermostato& thermostat, int row
     return -1;
 }
 
-Componente_Termostato ThermostatButtonRows::newButton(const ObjetoTermostato& thermostat, int row,
+ThermostatButton ThermostatButtonRows::newButton(const ThermostatObject& thermostat, int row,
                                                       const ThermostatIcon& icon, const QImage& picture)
 {
-    Componente_Termostato button;
+    ThermostatButton button;
     button.Exist = true;
     button.IconName = QString::fromLatin1(icon.stem);
     button.Icon = icon.number;
@@ -57,11 +57,11 @@ Componente_Termostato ThermostatButtonRows::newButton(const ObjetoTermostato& th
     return button;
 }
 
-bool ThermostatButtonRows::setAddress(ObjetoTermostato& thermostat, int slot, bool sending, int address)
+bool ThermostatButtonRows::setAddress(ThermostatObject& thermostat, int slot, bool sending, int address)
 {
     if (!validSlot(slot) || std::size_t(slot) >= thermostat.Buttons.size())
         return false;
-    const auto store = [sending, address](Componente_Termostato& button) {
+    const auto store = [sending, address](ThermostatButton& button) {
         int& field = sending ? button.DA : button.DN;
         const bool changed = field != address;
         field = address;
@@ -72,18 +72,18 @@ bool ThermostatButtonRows::setAddress(ObjetoTermostato& thermostat, int slot, bo
     bool changed = false;
     const int row = rowOf(slot);
     for (int k = 0; k < kSlotsPerRow; ++k) {
-        Componente_Termostato& button = thermostat.Buttons[std::size_t(slotOf(row, k))];
+        ThermostatButton& button = thermostat.Buttons[std::size_t(slotOf(row, k))];
         if (button.Exist)
             changed = store(button) || changed;
     }
     return changed;
 }
 
-bool ThermostatButtonRows::remove(ObjetoTermostato& thermostat, int slot)
+bool ThermostatButtonRows::remove(ThermostatObject& thermostat, int slot)
 {
     if (!validSlot(slot) || std::size_t(slot) >= thermostat.Buttons.size())
         return false;
-    Componente_Termostato& button = thermostat.Buttons[std::size_t(slot)];
+    ThermostatButton& button = thermostat.Buttons[std::size_t(slot)];
     const bool changed = button.Exist || button.DA != 0 || button.DN != 0 || !button.Label.isEmpty();
     button.Exist = false;
     button.DA = 0;

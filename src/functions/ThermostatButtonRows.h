@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Componente_Termostato.h"
+#include "core/ThermostatButton.h"
 
 #include <QImage>
 #include <QString>
 
-class ObjetoTermostato;
+class ThermostatObject;
 struct ThermostatIcon;
 
 // The rules of a thermostat's two rows of mode buttons (`Buttons`, slots 0..4
@@ -32,23 +32,23 @@ public:
     static int slotOf(int row, int slotInRow) { return (row - 1) * kSlotsPerRow + slotInRow; }
 
     // True when the row of `slot` is a "Byte" row.
-    static bool isByteRow(const ObjetoTermostato& thermostat, int slot);
+    static bool isByteRow(const ThermostatObject& thermostat, int slot);
     // The lowest slot in use of `row`, or -1.
-    static int firstInRow(const ObjetoTermostato& thermostat, int row);
+    static int firstInRow(const ThermostatObject& thermostat, int row);
 
     // A new button of `icon` for `row`: no label, value 0, and no addresses,
     // except in a "Byte" row, where it takes those of the row's first button.
-    static Componente_Termostato newButton(const ObjetoTermostato& thermostat, int row, const ThermostatIcon& icon,
+    static ThermostatButton newButton(const ThermostatObject& thermostat, int row, const ThermostatIcon& icon,
                                            const QImage& picture);
 
     // Stores a sending (`sending`) or status address for the button in `slot`:
     // in a "Byte" row every button in use of the row gets it. True when a
     // button changed.
-    static bool setAddress(ObjetoTermostato& thermostat, int slot, bool sending, int address);
+    static bool setAddress(ThermostatObject& thermostat, int slot, bool sending, int address);
 
     // Empties `slot`: not in use, no addresses, no label; its icon and value stay
     // in the record. True when the button changed.
-    static bool remove(ObjetoTermostato& thermostat, int slot);
+    static bool remove(ThermostatObject& thermostat, int slot);
 
     // The value edit's typing rule: digits only, at most 255.
     // "300" gives "255", "12a" gives "12"; an empty text stays empty.

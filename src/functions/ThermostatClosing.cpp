@@ -1,6 +1,6 @@
 #include "functions/ThermostatClosing.h"
 
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 #include "core/TypedNumber.h"
 #include "functions/ThermostatEditorSession.h"
 #include "functions/ThermostatFieldChecks.h"
@@ -17,11 +17,11 @@ using F = ThermostatField;
 
 QString ThermostatClosing::storedText(ThermostatField field) const
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     if (field == F::ButtonSending || field == F::ButtonStatus) {
         if (session_.selectedSlot < 0 || std::size_t(session_.selectedSlot) >= t.Buttons.size())
             return GroupAddressEntry::emptyText();
-        const Componente_Termostato& button = t.Buttons[std::size_t(session_.selectedSlot)];
+        const ThermostatButton& button = t.Buttons[std::size_t(session_.selectedSlot)];
         return GroupAddressEntry::text(field == F::ButtonSending ? button.DA : button.DN);
     }
     if (field == F::ProbeAddress)
@@ -113,7 +113,7 @@ void ThermostatClosing::copyDecimal(ThermostatField field, double& setting)
 
 void ThermostatClosing::copyLimitedCase()
 {
-    ObjetoTermostato& t = *session_.thermostat();
+    ThermostatObject& t = *session_.thermostat();
     const ThermostatEditorView& v = session_.view;
     copyAddress(F::Reference, t.DRef);
     if (v.limits.kind.index >= 0)
@@ -131,7 +131,7 @@ void ThermostatClosing::copyLimitedCase()
 
 void ThermostatClosing::copyFullCase()
 {
-    ObjetoTermostato& t = *session_.thermostat();
+    ThermostatObject& t = *session_.thermostat();
     const ThermostatEditorView::Sensor& s = session_.view.sensor;
     // The probe settings live in the controls until now.
     if (s.probeEnabled.index >= 0)

@@ -2,9 +2,9 @@
 
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
-#include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "core/TypedNumber.h"
 #include "functions/PidPresets.h"
 #include "functions/ThermostatButtonRows.h"
@@ -28,7 +28,7 @@ ThermostatEditorController::ThermostatEditorController(ProjectState& state, Edit
     };
 }
 
-const ObjetoTermostato* ThermostatEditorController::thermostat() const
+const ThermostatObject* ThermostatEditorController::thermostat() const
 {
     return session_.thermostat();
 }
@@ -38,7 +38,7 @@ const ObjetoTermostato* ThermostatEditorController::thermostat() const
 bool ThermostatEditorController::open()
 {
     session_.objectIndex = session_.state.selectedObject;
-    ObjetoTermostato* t = session_.thermostat();
+    ThermostatObject* t = session_.thermostat();
     if (!t) {
         session_.objectIndex = -1;
         return false;
@@ -80,7 +80,7 @@ void ThermostatEditorController::choosePage(int page)
 
 void ThermostatEditorController::choose(ThermostatChoice choice, int index)
 {
-    ObjetoTermostato* t = session_.thermostat();
+    ThermostatObject* t = session_.thermostat();
     ThermostatListView& list = session_.view.list(choice);
     if (!t || index < 0 || index >= int(list.items.size()) || !list.enabled)
         return;
@@ -132,7 +132,7 @@ void ThermostatEditorController::choose(ThermostatChoice choice, int index)
 
 void ThermostatEditorController::chooseType(int index)
 {
-    ObjetoTermostato& t = *session_.thermostat();
+    ThermostatObject& t = *session_.thermostat();
     const bool wasInternal = t.Interno;
     t.Interno = index == 0;
     session_.currentPage = PageGeneral;
@@ -160,7 +160,7 @@ void ThermostatEditorController::chooseLimitKind(int index)
 
 void ThermostatEditorController::choosePreset(int index)
 {
-    ObjetoTermostato& t = *session_.thermostat();
+    ThermostatObject& t = *session_.thermostat();
     const std::span<const PidPreset> presets = PidPresets::all();
     if (index < 0 || std::size_t(index) >= presets.size())
         return;
@@ -183,7 +183,7 @@ void ThermostatEditorController::choosePreset(int index)
 
 void ThermostatEditorController::chooseRowControl(int row, int index)
 {
-    ObjetoTermostato& t = *session_.thermostat();
+    ThermostatObject& t = *session_.thermostat();
     session_.assign(row == 1 ? t.ControlRow1 : t.ControlRow2, index);
     session_.selectedSlot = -1;
     pages_.hideButtonPanels();
@@ -252,7 +252,7 @@ QString ThermostatEditorController::editAddress(ThermostatField field, const QSt
 void ThermostatEditorController::storeAddress(ThermostatField field, int address)
 {
     if (field == F::ButtonSending || field == F::ButtonStatus) {
-        ObjetoTermostato& t = *session_.thermostat();
+        ThermostatObject& t = *session_.thermostat();
         if (session_.selectedSlot >= 0 &&
             ThermostatButtonRows::setAddress(t, session_.selectedSlot, field == F::ButtonSending, address))
             session_.markModified();
@@ -268,7 +268,7 @@ QString ThermostatEditorController::editPidParameter(ThermostatField field, cons
     const std::optional<int> value = TypedNumber::wholeNumber(text);
     if (!value)
         return text;  // not stored; closing names it
-    ObjetoTermostato& t = *session_.thermostat();
+    ThermostatObject& t = *session_.thermostat();
     int& setting = field == F::Kp ? t.Kp : field == F::Ki ? t.Ki : t.T;
     session_.assign(setting, *value);
     // A value typed by hand is the user's own: "Personalizado".
@@ -287,7 +287,7 @@ QString ThermostatEditorController::editLimit(ThermostatField field, const QStri
 void ThermostatEditorController::storeLimits()
 {
     // A bound becomes valid also when the other one changes: all three are looked at.
-    ObjetoTermostato& t = *session_.thermostat();
+    ThermostatObject& t = *session_.thermostat();
     const std::pair<ThermostatField, double*> limits[] = {
         {F::Deviation, &t.TempDesv}, {F::Minimum, &t.TempMin}, {F::Maximum, &t.TempMax}};
     for (const auto& [field, setting] : limits) {
@@ -303,7 +303,7 @@ QString ThermostatEditorController::editValue(const QString& text)
 {
     const QString kept = ThermostatButtonRows::valueText(text);
     checks_.put(F::ButtonValue, kept);
-    ObjetoTermostato& t = *session_.thermostat();
+    ThermostatObject& t = *session_.thermostat();
     if (kept.isEmpty() || session_.selectedSlot < 0 || std::size_t(session_.selectedSlot) >= t.Buttons.size())
         return kept;
     session_.assign(t.Buttons[std::size_t(session_.selectedSlot)].Value, kept.toInt());
@@ -332,7 +332,7 @@ void ThermostatEditorController::pressModesBackground()
 void ThermostatEditorController::selectButtonSlot(int slot)
 {
     pages_.hideButtonPanels();
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     if (slot < 0 || std::size_t(slot) >= t.Buttons.size() || !t.Buttons[std::size_t(slot)].Exist) {
         session_.selectedSlot = -1;
         return;
@@ -343,7 +343,7 @@ void ThermostatEditorController::selectButtonSlot(int slot)
     // Showing a button's addresses stores nothing: only typing does. A refused
     // text stays, as it does when the panel is left by a click beside the rows,
     // so that closing still names it instead of it being lost.
-    const Componente_Termostato& button = t.Buttons[std::size_t(slot)];
+    const ThermostatButton& button = t.Buttons[std::size_t(slot)];
     checks_.reloadAddress(F::ButtonSending, button.DA);
     checks_.reloadAddress(F::ButtonStatus, button.DN);
     const bool byteRow = ThermostatButtonRows::isByteRow(t, slot);
@@ -356,7 +356,7 @@ void ThermostatEditorController::selectButtonSlot(int slot)
 
 void ThermostatEditorController::pressRow(int row, int x)
 {
-    ObjetoTermostato* t = session_.thermostat();
+    ThermostatObject* t = session_.thermostat();
     if (!t || (row != 1 && row != 2))
         return;
     const int hit = ThermostatButtonRows::slotAt(x);
@@ -370,7 +370,7 @@ void ThermostatEditorController::pressRow(int row, int x)
         return;
     // The new button takes a "Byte" row's addresses before it replaces anything.
     const QImage picture = PictureLoader::load(stockIconPath(QString::fromLatin1(icon->stem)));
-    Componente_Termostato button = ThermostatButtonRows::newButton(*t, row, *icon, picture);
+    ThermostatButton button = ThermostatButtonRows::newButton(*t, row, *icon, picture);
     if (hit >= 0) {
         const int slot = ThermostatButtonRows::slotOf(row, hit);
         t->Buttons[std::size_t(slot)] = button;
@@ -382,7 +382,7 @@ void ThermostatEditorController::pressRow(int row, int x)
 
 void ThermostatEditorController::deleteButton()
 {
-    ObjetoTermostato* t = session_.thermostat();
+    ThermostatObject* t = session_.thermostat();
     if (!t || session_.selectedSlot < 0 || t->Interno)
         return;
     if (ThermostatButtonRows::remove(*t, session_.selectedSlot))
@@ -392,7 +392,7 @@ void ThermostatEditorController::deleteButton()
 
 QImage ThermostatEditorController::rowImage(int row) const
 {
-    const ObjetoTermostato* t = session_.thermostat();
+    const ThermostatObject* t = session_.thermostat();
     if (!t)
         return ThermostatRowPainter::paint({}, row, -1, rowBackground_);
     return ThermostatRowPainter::paint(t->Buttons, row, session_.selectedSlot, rowBackground_);

@@ -14,7 +14,7 @@
 
 struct EditorState;
 struct ProjectState;
-class ObjetoTermostato;
+class ThermostatObject;
 
 // The rules of the thermostat editor over plain state, the one class its
 // window talks to: which pages a thermostat offers, what each page shows, and
@@ -92,7 +92,7 @@ public:
     // Row 1 or 2 as painted: background, icons, the selected button's frame.
     QImage rowImage(int row) const;
     // The thermostat being edited; nullptr before open() found one.
-    const ObjetoTermostato* thermostat() const;
+    const ThermostatObject* thermostat() const;
 
     // Called after the controller marked the project modified.
     std::function<void()> onProjectModified;

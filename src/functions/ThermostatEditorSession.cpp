@@ -1,18 +1,18 @@
 #include "functions/ThermostatEditorSession.h"
 
-#include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 
-ObjetoTermostato* ThermostatEditorSession::thermostat() const
+ThermostatObject* ThermostatEditorSession::thermostat() const
 {
     if (objectIndex < 0 || std::size_t(objectIndex) >= state.objects.size())
         return nullptr;
-    return dynamic_cast<ObjetoTermostato*>(state.objects[std::size_t(objectIndex)].get());
+    return dynamic_cast<ThermostatObject*>(state.objects[std::size_t(objectIndex)].get());
 }
 
 bool ThermostatEditorSession::internal() const
 {
-    const ObjetoTermostato* t = thermostat();
+    const ThermostatObject* t = thermostat();
     return t && t->Interno;
 }
 

@@ -6,7 +6,7 @@
 
 struct EditorState;
 struct ProjectState;
-class ObjetoTermostato;
+class ThermostatObject;
 
 // What the thermostat editor's rules share while the window is open: the
 // project, the thermostat being edited, what the window shows, and the one
@@ -27,7 +27,7 @@ struct ThermostatEditorSession {
     std::function<void()> onModified;  // after the project was marked modified
 
     // The thermostat being edited; nullptr before an opening found one.
-    ObjetoTermostato* thermostat() const;
+    ThermostatObject* thermostat() const;
     // The thermostat being edited is the panel's own.
     bool internal() const;
 

@@ -1,6 +1,6 @@
 #include "functions/ThermostatFieldChecks.h"
 
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 #include "core/TypedNumber.h"
 #include "functions/ThermostatEditorSession.h"
 #include "functions/ThermostatFields.h"
@@ -98,7 +98,7 @@ std::optional<QString> ThermostatFieldChecks::refusal(ThermostatField field) con
     const std::optional<double> value = readDecimal(text);
     if (!value)
         return translate("no es un número");
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     if (field == F::Deviation)
         return *value < 0 ? std::optional<QString>(translate("no puede ser negativa")) : std::nullopt;
     // The other bound as its field shows it, or as stored while that text is no number.

@@ -1,6 +1,6 @@
 #include "functions/ThermostatFields.h"
 
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 #include "functions/ThermostatEditorNames.h"
 #include "i18n/Translation.h"
 
@@ -100,13 +100,13 @@ QString caption(ThermostatField field)
     return translate(QString::fromUtf8(e.section)) + QStringLiteral(": ") + caption;
 }
 
-int* addressSetting(ObjetoTermostato& thermostat, ThermostatField field)
+int* addressSetting(ThermostatObject& thermostat, ThermostatField field)
 {
-    ObjetoTermostato* t = &thermostat;
+    ThermostatObject* t = &thermostat;
     const auto entry = [t](int index, bool sending) -> int* {
         if (std::size_t(index) >= t->Buttons_Interno.size())
             return nullptr;
-        Componente_Termostato& button = t->Buttons_Interno[std::size_t(index)];
+        ThermostatButton& button = t->Buttons_Interno[std::size_t(index)];
         return sending ? &button.DA : &button.DN;
     };
     switch (field) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <span>
 
-class ObjetoTermostato;
+class ThermostatObject;
 
 // One group-address field of the thermostat editor: its list of imported
 // names, its edit, and what the list shows while the address has no name.
@@ -57,7 +57,7 @@ inline constexpr int kAutoEntry = 8;
 // The setting of `thermostat` that the address field of `field` stores into
 // as it is typed; nullptr for the selected button's addresses (stored through
 // the button rows), the probe (stored only by the closing copy) and the numbers.
-int* addressSetting(ObjetoTermostato& thermostat, ThermostatField field);
+int* addressSetting(ThermostatObject& thermostat, ThermostatField field);
 
 // Kp, Ki and the period: whole numbers.
 bool isPidParameter(ThermostatField field);

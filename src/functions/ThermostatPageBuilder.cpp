@@ -1,8 +1,8 @@
 #include "functions/ThermostatPageBuilder.h"
 
 #include "core/EditorState.h"
-#include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "functions/PidPresets.h"
 #include "functions/ThermostatEditorSession.h"
 #include "functions/ThermostatFieldChecks.h"
@@ -68,7 +68,7 @@ void ThermostatPageBuilder::captionPageList()
 
 void ThermostatPageBuilder::loadLimitedCaseControls()
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     checks_.loadAddress(F::Reference, t.DRef);
     checks_.loadAddress(F::LockAddress, t.DLock);
     fillLimitList();
@@ -82,7 +82,7 @@ void ThermostatPageBuilder::loadLimitedCaseControls()
 
 void ThermostatPageBuilder::loadFullCaseControls()
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     checks_.loadAddress(F::HeatPwm, t.CalorON);
     checks_.loadAddress(F::CoolPwm, t.FrioON);
     checks_.loadAddress(F::HeatContinuous, t.PWMC);
@@ -96,7 +96,7 @@ void ThermostatPageBuilder::loadFullCaseControls()
 
 void ThermostatPageBuilder::loadSensorControls()
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     ThermostatEditorView::Sensor& s = session_.view.sensor;
     fillList(s.probeEnabled, {"No", "Sí"});
     s.probeEnabled.index = t.SensorEnabled;
@@ -173,7 +173,7 @@ void ThermostatPageBuilder::buildPage(int page)
 
 void ThermostatPageBuilder::buildGeneralPage()
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     ThermostatEditorView::General& g = session_.view.general;
     caption(g.typeCaption, "Tipo de termostato");
     caption(g.infoPanelCaption, "Información en el panel inferior");
@@ -204,7 +204,7 @@ void ThermostatPageBuilder::buildGeneralPage()
 
 void ThermostatPageBuilder::buildModesPage()
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     ThermostatEditorView::Modes& m = session_.view.modes;
     ThermostatEditorView::ControllerModes& c = session_.view.controllerModes;
     for (std::size_t row = 0; row < m.rows.size(); ++row) {
@@ -241,12 +241,12 @@ void ThermostatPageBuilder::buildModesPage()
     if (automatic)
         c.change.index = t.PerController;
     setShown(automatic, c.changeCaption, c.change, c.addressPanel);
-    const auto entry = [&t](int index) -> const Componente_Termostato* {
+    const auto entry = [&t](int index) -> const ThermostatButton* {
         return std::size_t(index) < t.Buttons_Interno.size() ? &t.Buttons_Interno[std::size_t(index)]
                                                              : nullptr;
     };
     const auto loadPair = [this, &entry](int index, ThermostatField sending, ThermostatField status) {
-        const Componente_Termostato* button = entry(index);
+        const ThermostatButton* button = entry(index);
         checks_.reloadAddress(sending, button ? button->DA : 0);
         checks_.reloadAddress(status, button ? button->DN : 0);
     };
@@ -257,7 +257,7 @@ void ThermostatPageBuilder::buildModesPage()
 
 void ThermostatPageBuilder::fillLimitList()
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     ThermostatListView& kind = session_.view.limits.kind;
     if (t.Interno) {
         fillList(kind, {"Ningún límite", "Consigna relativa", "Límites absolutos", "Ambos"});
@@ -271,7 +271,7 @@ void ThermostatPageBuilder::fillLimitList()
 
 void ThermostatPageBuilder::buildLimitsPage()
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     ThermostatEditorView::Limits& l = session_.view.limits;
     session_.view.front = ThermostatEditorView::Panel::Limits;
     caption(l.kindCaption, "Límites de consigna");
@@ -313,7 +313,7 @@ void ThermostatPageBuilder::placeLimitPanels(int index)
 
 void ThermostatPageBuilder::buildPidPage()
 {
-    const ObjetoTermostato& t = *session_.thermostat();
+    const ThermostatObject& t = *session_.thermostat();
     ThermostatEditorView::Pid& p = session_.view.pid;
     session_.view.front = ThermostatEditorView::Panel::Pid;
     caption(p.outputsTitle, "Objetos de comunicación");

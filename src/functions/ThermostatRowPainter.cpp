@@ -16,7 +16,7 @@ QColor modelColour(int bgr)
 
 }  // namespace
 
-QImage ThermostatRowPainter::paint(const std::vector<Componente_Termostato>& buttons, int row, int selectedSlot,
+QImage ThermostatRowPainter::paint(const std::vector<ThermostatButton>& buttons, int row, int selectedSlot,
                                    const QImage& background)
 {
     QImage image;
@@ -31,7 +31,7 @@ QImage ThermostatRowPainter::paint(const std::vector<Componente_Termostato>& but
         const int slot = ThermostatButtonRows::slotOf(row, k);
         if (std::size_t(slot) >= buttons.size())
             break;
-        const Componente_Termostato& button = buttons[std::size_t(slot)];
+        const ThermostatButton& button = buttons[std::size_t(slot)];
         if (!button.Exist)
             continue;
         const int x = ThermostatButtonRows::iconX(slot);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Componente_Termostato.h"
+#include "core/ThermostatButton.h"
 
 #include <QImage>
 #include <vector>
@@ -13,7 +13,7 @@ public:
     // `background` is the 270 x 40 row picture ("Resources/row.bmp"); a null
     // picture gives a plain dark row of that size. `row` is 1 or 2;
     // `selectedSlot` 0..9 or -1.
-    static QImage paint(const std::vector<Componente_Termostato>& buttons, int row, int selectedSlot,
+    static QImage paint(const std::vector<ThermostatButton>& buttons, int row, int selectedSlot,
                         const QImage& background);
 
     // The frame colour of the selected button (0x00BBGGRR).

@@ -1,24 +1,24 @@
 #include "objectconfig/DesignerElementFields.h"
 
-#include "core/ObjetoButton.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoStepper.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
+#include "core/PanelSlider.h"
+#include "core/PanelStepper.h"
 
-AddressList* notificationList(Objeto& element)
+AddressList* notificationList(PlanObject& element)
 {
-    if (auto* e = dynamic_cast<ObjetoLabel*>(&element)) return &e->DN;
-    if (auto* e = dynamic_cast<ObjetoButton*>(&element)) return &e->DN;
-    if (auto* e = dynamic_cast<ObjetoSlider*>(&element)) return &e->DN;
-    if (auto* e = dynamic_cast<ObjetoStepper*>(&element)) return &e->DN;
+    if (auto* e = dynamic_cast<PanelLabel*>(&element)) return &e->DN;
+    if (auto* e = dynamic_cast<PanelButton*>(&element)) return &e->DN;
+    if (auto* e = dynamic_cast<PanelSlider*>(&element)) return &e->DN;
+    if (auto* e = dynamic_cast<PanelStepper*>(&element)) return &e->DN;
     return nullptr;
 }
 
-int* actuationAddress(Objeto& element)
+int* actuationAddress(PlanObject& element)
 {
-    if (auto* e = dynamic_cast<ObjetoButton*>(&element)) return &e->DA;
-    if (auto* e = dynamic_cast<ObjetoSlider*>(&element)) return &e->DA;
-    if (auto* e = dynamic_cast<ObjetoStepper*>(&element)) return &e->DA;
+    if (auto* e = dynamic_cast<PanelButton*>(&element)) return &e->DA;
+    if (auto* e = dynamic_cast<PanelSlider*>(&element)) return &e->DA;
+    if (auto* e = dynamic_cast<PanelStepper*>(&element)) return &e->DA;
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/ObjectFields.h"
 
-AddressList* extraAddressList(Objeto& object, int listNumber)
+AddressList* extraAddressList(PlanObject& object, int listNumber)
 {
     // The class decides, not the kind code, so an object whose code does not
     // match its class never yields a list it does not have.
@@ -17,7 +17,7 @@ AddressList* extraAddressList(Objeto& object, int listNumber)
     return nullptr;
 }
 
-const AddressList* extraAddressList(const Objeto& object, int listNumber)
+const AddressList* extraAddressList(const PlanObject& object, int listNumber)
 {
-    return extraAddressList(const_cast<Objeto&>(object), listNumber);
+    return extraAddressList(const_cast<PlanObject&>(object), listNumber);
 }

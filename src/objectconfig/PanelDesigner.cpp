@@ -2,8 +2,8 @@
 // selection, deleting and a button's icon.
 #include "objectconfig/PanelDesigner.h"
 
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
+#include "core/PanelButton.h"
 #include "core/PictureLoader.h"
 #include "i18n/Translation.h"
 
@@ -24,12 +24,12 @@ const std::array<PaletteItem, 5>& PanelDesigner::palette()
 
 PanelDesigner::PanelDesigner(ProjectState& state) : state_(state) {}
 
-ObjetoConfigurador* PanelDesigner::panel() const
+CustomPanelObject* PanelDesigner::panel() const
 {
     const int index = state_.selectedObject;
     if (index < 0 || index >= int(state_.objects.size()) || !state_.objects[size_t(index)])
         return nullptr;
-    return dynamic_cast<ObjetoConfigurador*>(state_.objects[size_t(index)].get());
+    return dynamic_cast<CustomPanelObject*>(state_.objects[size_t(index)].get());
 }
 
 // ---- Opening ----
@@ -42,7 +42,7 @@ QString PanelDesigner::open()
     carriedTag_ = 0;
     urlPicture_ = QImage();
     background_ = QImage();
-    ObjetoConfigurador* p = panel();
+    CustomPanelObject* p = panel();
     if (!p)
         return translate("Seleccione un panel personalizado para configurarlo");
     fromUrl_ = p->isURL;
@@ -59,13 +59,13 @@ QString PanelDesigner::openWithBackground()
 
 QString PanelDesigner::storedFileBackground() const
 {
-    const ObjetoConfigurador* p = panel();
+    const CustomPanelObject* p = panel();
     return p && !p->isURL ? p->ImageBG : QString();
 }
 
 QString PanelDesigner::showStoredFileBackground(const DecodedBackground& decoded)
 {
-    const ObjetoConfigurador* p = panel();
+    const CustomPanelObject* p = panel();
     if (!p || p->isURL)
         return QString();
     background_ = decoded.picture;
@@ -81,9 +81,9 @@ void PanelDesigner::setSelected(int index)
 
 // ---- Elements ----
 
-Objeto* PanelDesigner::element(int index) const
+PlanObject* PanelDesigner::element(int index) const
 {
-    const ObjetoConfigurador* p = panel();
+    const CustomPanelObject* p = panel();
     if (!p || index < 0 || index >= int(p->Elements.size()))
         return nullptr;
     return p->Elements[size_t(index)].get();
@@ -94,14 +94,14 @@ int PanelDesigner::selectedElement() const
     return element(state_.selectedPanelElement) ? state_.selectedPanelElement : -1;
 }
 
-Objeto* PanelDesigner::selectedElementObject() const
+PlanObject* PanelDesigner::selectedElementObject() const
 {
     return element(state_.selectedPanelElement);
 }
 
 bool PanelDesigner::deleteSelected()
 {
-    ObjetoConfigurador* p = panel();
+    CustomPanelObject* p = panel();
     const int index = selectedElement();
     if (!p || index < 0)
         return false;
@@ -116,13 +116,13 @@ bool PanelDesigner::deleteSelected()
 
 bool PanelDesigner::selectedIsButton() const
 {
-    return dynamic_cast<ObjetoButton*>(selectedElementObject()) != nullptr;
+    return dynamic_cast<PanelButton*>(selectedElementObject()) != nullptr;
 }
 
 QString PanelDesigner::applyElementIcon(int iconNumber, const QString& path)
 {
-    Objeto* e = selectedElementObject();
-    if (!panel() || !dynamic_cast<ObjetoButton*>(e))
+    PlanObject* e = selectedElementObject();
+    if (!panel() || !dynamic_cast<PanelButton*>(e))
         return QString();
     QString error;
     const QImage picture = PictureLoader::load(path, &error);

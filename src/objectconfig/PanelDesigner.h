@@ -11,8 +11,8 @@
 #include <array>
 #include <QString>
 
-class ObjetoConfigurador;
-class Objeto;
+class CustomPanelObject;
+class PlanObject;
 class QPainter;
 
 // One entry of the designer's palette: the picture "Iconos bmp/<name>.bmp" and
@@ -72,7 +72,7 @@ public:
     // result says so.
     QString showStoredFileBackground(const DecodedBackground& decoded);
     // The custom panel being designed, or none.
-    ObjetoConfigurador* panel() const;
+    CustomPanelObject* panel() const;
 
     // ---- Background ----
 
@@ -154,7 +154,7 @@ public:
     // ---- Elements ----
 
     int selectedElement() const;
-    Objeto* selectedElementObject() const;
+    PlanObject* selectedElementObject() const;
     // Deletes the selected element; false when none is selected.
     bool deleteSelected();
     // Gives the selected button the picture at `path`; other kinds are left
@@ -177,7 +177,7 @@ private:
     void markModified() { state_.markModified(); }
     void setSelected(int index);
     void placeMovedElement();
-    Objeto* element(int index) const;
+    PlanObject* element(int index) const;
     static int clampAxis(int pointer, int size, int canvasStart, int canvasSize, int current);
 
     ProjectState& state_;

@@ -2,7 +2,7 @@
 // and where the canvas sits in the 480 x 270 area.
 #include "objectconfig/PanelDesigner.h"
 
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
 #include "core/PictureLoader.h"
 #include "i18n/Translation.h"
 
@@ -41,7 +41,7 @@ QImage PanelDesigner::decodeUrlPicture(const QByteArray& body, QString* reason)
 
 QString PanelDesigner::applyFileBackground(const QString& path, const DecodedBackground& decoded)
 {
-    ObjetoConfigurador* p = panel();
+    CustomPanelObject* p = panel();
     if (!p)
         return QString();
     if (decoded.picture.isNull())
@@ -74,7 +74,7 @@ void PanelDesigner::keepUrlBackground(const QString& url, const QString& user, c
                                       const QImage& picture)
 {
     setUrlPicture(picture);
-    ObjetoConfigurador* p = panel();
+    CustomPanelObject* p = panel();
     if (!p)
         return;
     const bool changed = p->ImageBG != url || p->UserConf != user || p->PassConf != password || !p->isURL;
@@ -88,7 +88,7 @@ void PanelDesigner::keepUrlBackground(const QString& url, const QString& user, c
 
 void PanelDesigner::clearBackground()
 {
-    ObjetoConfigurador* p = panel();
+    CustomPanelObject* p = panel();
     fromUrl_ = false;
     urlPicture_ = QImage();
     background_ = QImage();

@@ -2,7 +2,7 @@
 // and the selection frame.
 #include "objectconfig/PanelDesigner.h"
 
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
 #include "core/TransparentColour.h"
 
 #include <QFontMetrics>
@@ -33,7 +33,7 @@ QImage PanelDesigner::shownPicture(const QImage& picture, const QString& iconNam
 
 QImage PanelDesigner::carriedPictureShown() const
 {
-    const Objeto* moved = element(draggedIndex_);
+    const PlanObject* moved = element(draggedIndex_);
     return shownPicture(carriedPicture_, moved ? moved->iconName : paletteItemName_);
 }
 
@@ -49,12 +49,12 @@ QImage PanelDesigner::renderCustomPanel() const
 
 void PanelDesigner::drawPanelElements(QPainter& painter) const
 {
-    const ObjetoConfigurador* p = panel();
+    const CustomPanelObject* p = panel();
     if (!p)
         return;
     const QFontMetrics metrics(painter.font());
     for (int i = 0; i < int(p->Elements.size()); ++i) {
-        const Objeto* e = p->Elements[size_t(i)].get();
+        const PlanObject* e = p->Elements[size_t(i)].get();
         if (!e || i == draggedIndex_)
             continue;
         const QImage& glyph = e->glyph();

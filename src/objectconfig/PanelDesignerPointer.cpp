@@ -3,11 +3,11 @@
 #include "objectconfig/PanelDesigner.h"
 
 #include "core/AppPaths.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoStepper.h"
+#include "core/CustomPanelObject.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
+#include "core/PanelSlider.h"
+#include "core/PanelStepper.h"
 #include "core/PictureLoader.h"
 #include "i18n/Translation.h"
 
@@ -26,11 +26,11 @@ QString palettePicturePath(const QString& name)
 
 int PanelDesigner::hitTest(QPoint point) const
 {
-    const ObjetoConfigurador* p = panel();
+    const CustomPanelObject* p = panel();
     if (!p)
         return -1;
     for (int i = int(p->Elements.size()) - 1; i >= 0; --i) {
-        const Objeto* e = p->Elements[size_t(i)].get();
+        const PlanObject* e = p->Elements[size_t(i)].get();
         if (e && e->Left < point.x() && point.x() < e->Left + e->Width && e->Top < point.y() &&
             point.y() < e->Top + e->Height)
             return i;
@@ -48,7 +48,7 @@ PanelDesigner::PressResult PanelDesigner::press(Qt::MouseButton button, QPoint p
         if (hit >= 0) {
             draggedIndex_ = hit;
             setSelected(hit);
-            const Objeto* e = element(hit);
+            const PlanObject* e = element(hit);
             const QRect canvas = canvasRect();
             carriedPicture_ = e->glyph();
             carriedRect_ = QRect(canvas.left() + e->Left, canvas.top() + e->Top, carriedPicture_.width(),
@@ -97,7 +97,7 @@ void PanelDesigner::carry(QPoint areaPoint)
 
 void PanelDesigner::placeMovedElement()
 {
-    Objeto* e = element(draggedIndex_);
+    PlanObject* e = element(draggedIndex_);
     dragging_ = false;
     draggedIndex_ = -1;
     if (!e)
@@ -153,23 +153,23 @@ QString PanelDesigner::takePaletteItem(int tag)
 
 void PanelDesigner::dropCarried()
 {
-    ObjetoConfigurador* p = panel();
+    CustomPanelObject* p = panel();
     const bool carryingItem = dragging_ && draggedIndex_ < 0 && carriedTag_ > 0;
     dragging_ = false;
     if (!p || !carryingItem)
         return;
-    std::unique_ptr<Objeto> created;
+    std::unique_ptr<PlanObject> created;
     switch (carriedTag_) {
-    case 1: created = std::make_unique<ObjetoLabel>(); break;
-    case 2: created = std::make_unique<ObjetoButton>(); break;
+    case 1: created = std::make_unique<PanelLabel>(); break;
+    case 2: created = std::make_unique<PanelButton>(); break;
     case 3:
     case 4: {
-        auto slider = std::make_unique<ObjetoSlider>();
+        auto slider = std::make_unique<PanelSlider>();
         slider->TipoSlider = carriedTag_ == 3 ? 0 : 1;
         created = std::move(slider);
         break;
     }
-    case 5: created = std::make_unique<ObjetoStepper>(); break;
+    case 5: created = std::make_unique<PanelStepper>(); break;
     default: return;
     }
     const QPoint place = carriedRect_.topLeft() - canvasRect().topLeft();

@@ -1,8 +1,8 @@
 // What the panel designer's property column shows for the selected element.
 #include "objectconfig/PanelDesigner.h"
 
-#include "core/ObjetoButton.h"
-#include "core/ObjetoLabel.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
 #include "objectconfig/DesignerElementFields.h"
 #include "objectconfig/DesignerValueRules.h"
 
@@ -11,21 +11,21 @@
 ElementPropertyView PanelDesigner::properties(QChar decimalSeparator) const
 {
     ElementPropertyView view;
-    Objeto* e = selectedElementObject();
+    PlanObject* e = selectedElementObject();
     if (!e)
         return view;
     view.visible = true;
     view.kind = e->objectTypeCode;
     view.name = e->objectLabel;
     const AddressList* dn = notificationList(*e);
-    if (const auto* label = dynamic_cast<const ObjetoLabel*>(e)) {
+    if (const auto* label = dynamic_cast<const PanelLabel*>(e)) {
         view.row2Visible = true;
         view.row2Caption = QStringLiteral("Dirección de notificación");
         view.row2Address = firstEntry(dn);
         view.factorRowVisible = true;
         view.factorText = DesignerValueRules::floatText(label->Mult, decimalSeparator);
         view.offsetText = DesignerValueRules::floatText(label->Desv, decimalSeparator);
-    } else if (const auto* button = dynamic_cast<const ObjetoButton*>(e)) {
+    } else if (const auto* button = dynamic_cast<const PanelButton*>(e)) {
         view.pushBoxVisible = true;
         view.pushButton = button->EsPulsador;
         view.row1Visible = true;
@@ -57,7 +57,7 @@ ElementPropertyView PanelDesigner::properties(QChar decimalSeparator) const
 
 void PanelDesigner::setPushButton(bool on)
 {
-    auto* button = dynamic_cast<ObjetoButton*>(selectedElementObject());
+    auto* button = dynamic_cast<PanelButton*>(selectedElementObject());
     if (!button || button->EsPulsador == on)
         return;
     button->EsPulsador = on;

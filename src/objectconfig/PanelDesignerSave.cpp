@@ -1,8 +1,8 @@
 // The save of the panel designer's property column into the selected element.
 #include "objectconfig/PanelDesigner.h"
 
-#include "core/ObjetoButton.h"
-#include "core/ObjetoLabel.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerElementFields.h"
 #include "objectconfig/DesignerValueRules.h"
@@ -23,7 +23,7 @@ QString caption(const QString& key, const QString& suffix)
 
 RuleOutcome PanelDesigner::save(const ElementPropertyInput& input)
 {
-    Objeto* e = selectedElementObject();
+    PlanObject* e = selectedElementObject();
     if (!e)
         return RuleOutcome::unchanged();
     const ElementPropertyView shown = properties(QLocale().decimalPoint().front());
@@ -70,7 +70,7 @@ RuleOutcome PanelDesigner::save(const ElementPropertyInput& input)
         }
     }
 
-    const std::unique_ptr<Objeto> before = e->clone();
+    const std::unique_ptr<PlanObject> before = e->clone();
     e->objectLabel = input.name;
     if (row1)
         if (int* da = actuationAddress(*e))
@@ -78,11 +78,11 @@ RuleOutcome PanelDesigner::save(const ElementPropertyInput& input)
     if (row2)
         if (AddressList* dn = notificationList(*e))
             setFirstEntry(*dn, *row2);
-    if (auto* label = dynamic_cast<ObjetoLabel*>(e)) {
+    if (auto* label = dynamic_cast<PanelLabel*>(e)) {
         label->Mult = *factor;
         label->Desv = *offset;
     }
-    if (auto* button = dynamic_cast<ObjetoButton*>(e); button && value) {
+    if (auto* button = dynamic_cast<PanelButton*>(e); button && value) {
         button->TipoDato = std::clamp(input.dataType, 0, 5);
         button->ValorDato = *value;
     }

@@ -1,11 +1,11 @@
 #include "objectconfig/PanelFieldBindings.h"
 
+#include "core/BlindObject.h"
+#include "core/CameraObject.h"
+#include "core/ChartObject.h"
 #include "core/ObjectFields.h"
-#include "core/ObjetoCamara.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
+#include "core/OnOffObject.h"
+#include "core/SceneObject.h"
 #include "objectconfig/PropertyPanelNames.h"
 
 #include <map>
@@ -17,13 +17,13 @@ namespace {
 // Bindings are only used on objects of their own class, which the panel checks
 // with panelKindOf() first.
 template <class T>
-const T& as(const Objeto& object)
+const T& as(const PlanObject& object)
 {
     return dynamic_cast<const T&>(object);
 }
 
 template <class T>
-T& as(Objeto& object)
+T& as(PlanObject& object)
 {
     return dynamic_cast<T&>(object);
 }
@@ -34,8 +34,8 @@ FieldBinding label()
     b.control = QLatin1String(names::kNameEdit);
     b.conversion = FieldConversion::Text;
     b.captionKey = QStringLiteral("Nombre");
-    b.read = [](const Objeto& o) { return QVariant(o.objectLabel); };
-    b.write = [](Objeto& o, const QVariant& v) { o.objectLabel = v.toString(); };
+    b.read = [](const PlanObject& o) { return QVariant(o.objectLabel); };
+    b.write = [](PlanObject& o, const QVariant& v) { o.objectLabel = v.toString(); };
     return b;
 }
 
@@ -46,18 +46,18 @@ FieldBinding firstAddressOf(const char* control, List list)
     FieldBinding b;
     b.control = QString::fromLatin1(control);
     b.conversion = FieldConversion::FirstAddress;
-    b.read = [list](const Objeto& o) {
+    b.read = [list](const PlanObject& o) {
         const AddressList& entries = list(o);
         return QVariant(entries.empty() ? 0 : entries.front());
     };
-    b.write = [list](Objeto& o, const QVariant& v) {
+    b.write = [list](PlanObject& o, const QVariant& v) {
         AddressList& entries = list(o);
         if (entries.empty())
             entries.push_back(v.toInt());
         else
             entries.front() = v.toInt();
     };
-    b.listSize = [list](const Objeto& o) { return static_cast<int>(list(o).size()); };
+    b.listSize = [list](const PlanObject& o) { return static_cast<int>(list(o).size()); };
     return b;
 }
 
@@ -74,8 +74,8 @@ FieldBinding indexOf(const char* control, Number number)
     FieldBinding b;
     b.control = QString::fromLatin1(control);
     b.conversion = FieldConversion::Index;
-    b.read = [number](const Objeto& o) { return QVariant(number(o)); };
-    b.write = [number](Objeto& o, const QVariant& v) { number(o) = v.toInt(); };
+    b.read = [number](const PlanObject& o) { return QVariant(number(o)); };
+    b.write = [number](PlanObject& o, const QVariant& v) { number(o) = v.toInt(); };
     return b;
 }
 
@@ -120,8 +120,8 @@ FieldBinding text(const char* control, QString T::*field, const char* captionKey
     b.control = QString::fromLatin1(control);
     b.conversion = FieldConversion::Text;
     b.captionKey = QString::fromUtf8(captionKey);
-    b.read = [field](const Objeto& o) { return QVariant(as<T>(o).*field); };
-    b.write = [field](Objeto& o, const QVariant& v) { as<T>(o).*field = v.toString(); };
+    b.read = [field](const PlanObject& o) { return QVariant(as<T>(o).*field); };
+    b.write = [field](PlanObject& o, const QVariant& v) { as<T>(o).*field = v.toString(); };
     return b;
 }
 
@@ -169,51 +169,47 @@ std::vector<FieldBinding> joined(std::vector<FieldBinding> head, const std::vect
 
 std::vector<FieldBinding> onOffFields()
 {
-    using O = ObjetoOnOff;
     return {label(),
-            address<O>(names::kActuationEdit, &O::DA),
-            address<O>(names::kPressObjectEdit, &O::DAPress),
-            address<O>(names::kReleaseObjectEdit, &O::DARelease),
-            firstAddress<O>(names::kNotificationEdit, &O::DN),
-            index<O>(names::kButtonFunctionList, &O::Clase),
-            index<O>(names::kObjectsSentList, &O::TipoObjetos),
-            index<O>(names::kPressDataTypeList, &O::TipoDatoPress),
-            index<O>(names::kReleaseDataTypeList, &O::TipoDatoRelease),
-            value<O>(names::kPressValueEdit, &O::ValorPress, names::kPressDataTypeList, "Valor al pulsar"),
-            value<O>(names::kReleaseValueEdit, &O::ValorRelease, names::kReleaseDataTypeList, "Valor al soltar"),
-            whole<O>(names::kDetectionTimeEdit, &O::TiempoDeteccion, "Tiempo de detección (ms.)", 0)};
+            address<OnOffObject>(names::kActuationEdit, &OnOffObject::DA),
+            address<OnOffObject>(names::kPressObjectEdit, &OnOffObject::DAPress),
+            address<OnOffObject>(names::kReleaseObjectEdit, &OnOffObject::DARelease),
+            firstAddress<OnOffObject>(names::kNotificationEdit, &OnOffObject::DN),
+            index<OnOffObject>(names::kButtonFunctionList, &OnOffObject::Clase),
+            index<OnOffObject>(names::kObjectsSentList, &OnOffObject::TipoObjetos),
+            index<OnOffObject>(names::kPressDataTypeList, &OnOffObject::TipoDatoPress),
+            index<OnOffObject>(names::kReleaseDataTypeList, &OnOffObject::TipoDatoRelease),
+            value<OnOffObject>(names::kPressValueEdit, &OnOffObject::ValorPress, names::kPressDataTypeList, "Valor al pulsar"),
+            value<OnOffObject>(names::kReleaseValueEdit, &OnOffObject::ValorRelease, names::kReleaseDataTypeList, "Valor al soltar"),
+            whole<OnOffObject>(names::kDetectionTimeEdit, &OnOffObject::TiempoDeteccion, "Tiempo de detección (ms.)", 0)};
 }
 
 std::vector<FieldBinding> blindFields()
 {
-    using O = ObjetoPersiana;
     FieldBinding venetian;
     venetian.control = QLatin1String(names::kVenetianCheck);
     venetian.conversion = FieldConversion::Check;
-    venetian.read = [](const Objeto& o) { return QVariant(as<O>(o).TPersiana == 1); };
-    venetian.write = [](Objeto& o, const QVariant& v) { as<O>(o).TPersiana = v.toBool() ? 1 : 0; };
+    venetian.read = [](const PlanObject& o) { return QVariant(as<BlindObject>(o).TPersiana == 1); };
+    venetian.write = [](PlanObject& o, const QVariant& v) { as<BlindObject>(o).TPersiana = v.toBool() ? 1 : 0; };
     return joined({label(), venetian}, rowFields(KindPersiana, names::kVenetianCheck));
 }
 
 std::vector<FieldBinding> sceneFields()
 {
-    using O = ObjetoPulsador;
     FieldBinding save;
     save.control = QLatin1String(names::kSaveSceneCheck);
     save.conversion = FieldConversion::Check;
-    save.read = [](const Objeto& o) { return QVariant(as<O>(o).SaveScene); };
-    save.write = [](Objeto& o, const QVariant& v) { as<O>(o).SaveScene = v.toBool(); };
-    FieldBinding number = whole<O>(names::kSceneNumberEdit, &O::ValorDato, "Número de escena (1-64)", 1);
+    save.read = [](const PlanObject& o) { return QVariant(as<SceneObject>(o).SaveScene); };
+    save.write = [](PlanObject& o, const QVariant& v) { as<SceneObject>(o).SaveScene = v.toBool(); };
+    FieldBinding number = whole<SceneObject>(names::kSceneNumberEdit, &SceneObject::ValorDato, "Número de escena (1-64)", 1);
     number.conversion = FieldConversion::SceneNumber;
     number.maximum = 64;
-    return joined({label(), index<O>(names::kSceneDataTypeList, &O::TipoDato)}, rowFields(KindPulsador),
-                  {number, save, whole<O>(names::kSceneTimeEdit, &O::TimeScene, "T (ms.)", 0)});
+    return joined({label(), index<SceneObject>(names::kSceneDataTypeList, &SceneObject::TipoDato)}, rowFields(KindPulsador),
+                  {number, save, whole<SceneObject>(names::kSceneTimeEdit, &SceneObject::TimeScene, "T (ms.)", 0)});
 }
 
 std::vector<FieldBinding> chartFields()
 {
-    using O = ObjetoGrafica;
-    return joined({label(), index<O>(names::kChartDataTypeList, &O::Tipo_grafica)}, rowFields(KindGrafica));
+    return joined({label(), index<ChartObject>(names::kChartDataTypeList, &ChartObject::Tipo_grafica)}, rowFields(KindGrafica));
 }
 
 const std::map<int, std::vector<FieldBinding>>& allBindings()
@@ -226,7 +222,7 @@ const std::map<int, std::vector<FieldBinding>>& allBindings()
         {KindPersiana, blindFields()},
         {KindConfigurador, {label()}},
         {KindPulsador, sceneFields()},
-        {KindCamara, {label(), text<ObjetoCamara>(names::kUrlEdit, &ObjetoCamara::URL, "Url")}},
+        {KindCamara, {label(), text<CameraObject>(names::kUrlEdit, &CameraObject::URL, "Url")}},
         {KindColorPicker, joined({label()}, rowFields(KindColorPicker))},
         {KindGrafica, chartFields()},
     };
@@ -235,7 +231,7 @@ const std::map<int, std::vector<FieldBinding>>& allBindings()
 
 }  // namespace
 
-int panelKindOf(const Objeto& object)
+int panelKindOf(const PlanObject& object)
 {
     // Each class stands for exactly one kind.
     const ObjectKindFields* kind = ObjectFields::kindOf(object);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
 
 #include <QString>
 #include <QVariant>
@@ -24,9 +24,9 @@ enum class FieldConversion {
 struct FieldBinding {
     QString control;  // objectName of the editing control
     FieldConversion conversion = FieldConversion::Text;
-    std::function<QVariant(const Objeto&)> read;         // the field's value
-    std::function<void(Objeto&, const QVariant&)> write;  // stores a value
-    std::function<int(const Objeto&)> listSize;         // FirstAddress: entries of the list
+    std::function<QVariant(const PlanObject&)> read;         // the field's value
+    std::function<void(PlanObject&, const QVariant&)> write;  // stores a value
+    std::function<int(const PlanObject&)> listSize;         // FirstAddress: entries of the list
     QString typeControl;      // Value: the data-type list of the same panel
     int minimum = 0;          // WholeNumber
     int maximum = std::numeric_limits<int>::max();
@@ -42,9 +42,9 @@ struct AddressRowLayout {
     bool listButton = false;
 };
 
-// The kind an object is by its class (0 for a plain Objeto or an element of a
+// The kind an object is by its class (0 for a plain PlanObject or an element of a
 // custom panel); the panel trusts the class, not objectTypeCode.
-int panelKindOf(const Objeto& object);
+int panelKindOf(const PlanObject& object);
 
 // The fields the panel edits for objects of `kind`, in the order the commit
 // reads and checks them. The label is the first field of every kind.

@@ -1,10 +1,10 @@
 #include "objectconfig/PropertyPanelController.h"
 
+#include "core/ChartObject.h"
 #include "core/EditorState.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPulsador.h"
+#include "core/OnOffObject.h"
 #include "core/ProjectState.h"
+#include "core/SceneObject.h"
 #include "core/TypedNumber.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DataTypeRules.h"
@@ -271,7 +271,7 @@ RuleOutcome PropertyPanelController::commit()
         return RuleOutcome::unchanged();
     }
 
-    Objeto& stored = *state_.objects[static_cast<std::size_t>(index)];
+    PlanObject& stored = *state_.objects[static_cast<std::size_t>(index)];
     // The panel's texts belong to the object it shows: an object that was
     // replaced, moved or changed in kind behind the panel's back is left alone.
     if (index != shown_ || &stored != shownInstance_ || panelKindOf(stored) != kind) {
@@ -377,9 +377,9 @@ QString PropertyPanelController::refusalMessage(const FieldBinding& binding) con
     return message;
 }
 
-std::unique_ptr<Objeto> PropertyPanelController::freshObject(int kind, const Objeto& old) const
+std::unique_ptr<PlanObject> PropertyPanelController::freshObject(int kind, const PlanObject& old) const
 {
-    std::unique_ptr<Objeto> fresh = createObjectOfKind(kind);
+    std::unique_ptr<PlanObject> fresh = createObjectOfKind(kind);
     fresh->setGlyph(old.glyph());
     fresh->Left = old.Left;
     fresh->Top = old.Top;
@@ -399,20 +399,20 @@ bool PropertyPanelController::chooseKind(int position)
     const int kind = objectKindAtListPosition(position);
     if (!validIndex(index) || kind < 0)
         return false;
-    const Objeto& old = *state_.objects[static_cast<std::size_t>(index)];
+    const PlanObject& old = *state_.objects[static_cast<std::size_t>(index)];
     if (!view_.kind.enabled || panelKindOf(old) == kind)
         return false;
 
     // The object becomes a new object of the chosen kind with the kind's
     // starting values; the panel's pending edits belonged to the old kind.
-    std::unique_ptr<Objeto> fresh = freshObject(kind, old);
-    if (auto* onOff = dynamic_cast<ObjetoOnOff*>(fresh.get())) {
+    std::unique_ptr<PlanObject> fresh = freshObject(kind, old);
+    if (auto* onOff = dynamic_cast<OnOffObject*>(fresh.get())) {
         onOff->TipoObjetos = 0;
-    } else if (auto* scene = dynamic_cast<ObjetoPulsador*>(fresh.get())) {
+    } else if (auto* scene = dynamic_cast<SceneObject*>(fresh.get())) {
         scene->ValorDato = DataTypeRules::kFirstScene;
         scene->SaveScene = view_.saveScene.checked;
         scene->TipoDato = std::max(0, view_.sceneDataType.index);
-    } else if (auto* chart = dynamic_cast<ObjetoGrafica*>(fresh.get())) {
+    } else if (auto* chart = dynamic_cast<ChartObject*>(fresh.get())) {
         chart->Tipo_grafica = std::max(0, view_.chartDataType.index);
     }
     state_.objects[static_cast<std::size_t>(index)] = std::move(fresh);

@@ -15,7 +15,7 @@
 struct EditorState;
 struct FieldBinding;
 struct ProjectState;
-class Objeto;
+class PlanObject;
 
 // The rules of the property panel over plain state: what the panel shows for
 // the selected object, what typing and choosing do to its controls, and what a
@@ -128,7 +128,7 @@ private:
     std::optional<QVariant> parse(const FieldBinding& binding) const;
     QString refusalMessage(const FieldBinding& binding) const;
     QString captionOf(PanelField field, const QString& fallbackKey) const;
-    std::unique_ptr<Objeto> freshObject(int kind, const Objeto& old) const;
+    std::unique_ptr<PlanObject> freshObject(int kind, const PlanObject& old) const;
     void storeGeneralAddress(PanelField field);
     bool validIndex(int index) const;
 
@@ -140,5 +140,5 @@ private:
     RuleOutcome lastRefusal_;
     int refusedObject_ = -1;  // the object whose edits the last refusal kept (-1 none)
     int shown_ = -1;
-    const Objeto* shownInstance_ = nullptr;  // compared, never read: detects a replaced object
+    const PlanObject* shownInstance_ = nullptr;  // compared, never read: detects a replaced object
 };

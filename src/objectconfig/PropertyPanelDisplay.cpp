@@ -1,10 +1,10 @@
 #include "objectconfig/PropertyPanelDisplay.h"
 
+#include "core/BlindObject.h"
 #include "core/EditorState.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoTermostato.h"
+#include "core/OnOffObject.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DataTypeRules.h"
 #include "objectconfig/GroupAddressEntry.h"
@@ -143,7 +143,7 @@ bool PropertyPanelDisplay::unsupportedHere(int kind) const
 void PropertyPanelDisplay::show(int index)
 {
     shown_ = index;
-    const Objeto& object = *state_.objects[static_cast<std::size_t>(index)];
+    const PlanObject& object = *state_.objects[static_cast<std::size_t>(index)];
     const int kind = panelKindOf(object);
 
     view_.objectShown = true;
@@ -188,13 +188,13 @@ void PropertyPanelDisplay::show(int index)
     }
 }
 
-void PropertyPanelDisplay::showName(const Objeto& object)
+void PropertyPanelDisplay::showName(const PlanObject& object)
 {
     view_.name.visible = true;
     view_.name.text = object.objectLabel;
 }
 
-void PropertyPanelDisplay::showRow(int kind, int row, const Objeto& source, const Objeto& markerSource,
+void PropertyPanelDisplay::showRow(int kind, int row, const PlanObject& source, const PlanObject& markerSource,
                                    bool visible, bool listButton)
 {
     const PanelField field = rowField(row);
@@ -214,22 +214,22 @@ void PropertyPanelDisplay::showRow(int kind, int row, const Objeto& source, cons
     }
 }
 
-void PropertyPanelDisplay::setMarker(PanelListButtonView& button, int kind, PanelField field, const Objeto& object)
+void PropertyPanelDisplay::setMarker(PanelListButtonView& button, int kind, PanelField field, const PlanObject& object)
 {
     const FieldBinding* b = bindingOf(kind, field);
     button.marker = (b && b->listSize && b->listSize(object) > 1) ? 1 : 0;
 }
 
-void PropertyPanelDisplay::showRows(const Objeto& object)
+void PropertyPanelDisplay::showRows(const PlanObject& object)
 {
     const int kind = panelKindOf(object);
     for (const AddressRowLayout& layout : addressRows(kind))
         showRow(kind, layout.row, object, object, true, layout.listButton);
 }
 
-void PropertyPanelDisplay::showOnOff(const Objeto& object)
+void PropertyPanelDisplay::showOnOff(const PlanObject& object)
 {
-    const auto& o = dynamic_cast<const ObjetoOnOff&>(object);
+    const auto& o = dynamic_cast<const OnOffObject&>(object);
     view_.buttonPanelShown = true;
     view_.buttonFunction.visible = true;
     view_.buttonFunction.index = o.Clase;
@@ -310,16 +310,16 @@ void PropertyPanelDisplay::layoutButtonPanel()
     lookUpName(PanelField::ReleaseObject);
 }
 
-void PropertyPanelDisplay::showThermostat(int index, const Objeto& object)
+void PropertyPanelDisplay::showThermostat(int index, const PlanObject& object)
 {
-    const auto& o = dynamic_cast<const ObjetoTermostato&>(object);
+    const auto& o = dynamic_cast<const ThermostatObject&>(object);
     // The Lumiq panel's own thermostat, the first object, keeps its kind.
     if (state_.lumiqProject != 0 && index == 0)
         view_.kind.enabled = false;
 
     const bool rowsShown = editor_.statusBarSelected || !o.Interno;
     // An internal thermostat shows the panel's own thermostat's addresses.
-    const Objeto* source = &object;
+    const PlanObject* source = &object;
     if (o.Interno && !state_.objects.empty() && panelKindOf(*state_.objects.front()) == KindTermostato)
         source = state_.objects.front().get();
 
@@ -335,9 +335,9 @@ void PropertyPanelDisplay::showThermostat(int index, const Objeto& object)
     view_.thermostatButtonShown = true;
 }
 
-void PropertyPanelDisplay::showBlind(const Objeto& object)
+void PropertyPanelDisplay::showBlind(const PlanObject& object)
 {
-    const auto& o = dynamic_cast<const ObjetoPersiana&>(object);
+    const auto& o = dynamic_cast<const BlindObject&>(object);
     const bool venetian = o.TPersiana == 1;
     view_.venetian.visible = true;
     view_.venetian.checked = venetian;
@@ -355,7 +355,7 @@ void PropertyPanelDisplay::showSlatRows(bool shown)
     view_.listButtons[3].visible = shown;
 }
 
-void PropertyPanelDisplay::showScene(const Objeto& object)
+void PropertyPanelDisplay::showScene(const PlanObject& object)
 {
     const int kind = KindPulsador;
     view_.dataTypeCaption.text = translate("Número de escena (1-64)");
@@ -372,7 +372,7 @@ void PropertyPanelDisplay::showScene(const Objeto& object)
     view_.saveScene.checked = fieldBinding(kind, QLatin1String(names::kSaveSceneCheck))->read(object).toBool();
 }
 
-void PropertyPanelDisplay::showChart(const Objeto& object)
+void PropertyPanelDisplay::showChart(const PlanObject& object)
 {
     const int kind = KindGrafica;
     showRow(kind, 1, object, object, true, false);

@@ -8,7 +8,7 @@
 
 struct EditorState;
 struct ProjectState;
-class Objeto;
+class PlanObject;
 
 // Fills the property panel's view from a plan object: which controls the
 // object's kind shows, with which captions and texts. Nothing here changes
@@ -46,17 +46,17 @@ public:
     bool unsupportedHere(int kind) const;
 
 private:
-    void showName(const Objeto& object);
-    void showRows(const Objeto& object);
-    void showOnOff(const Objeto& object);
+    void showName(const PlanObject& object);
+    void showRows(const PlanObject& object);
+    void showOnOff(const PlanObject& object);
     // The captions of the press and release panels: press/release, or short/long press.
     void wordValuePanels(bool longShort);
-    void showThermostat(int index, const Objeto& object);
-    void showBlind(const Objeto& object);
-    void showScene(const Objeto& object);
-    void showChart(const Objeto& object);
-    void showRow(int kind, int row, const Objeto& source, const Objeto& markerSource, bool visible, bool listButton);
-    void setMarker(PanelListButtonView& button, int kind, PanelField field, const Objeto& object);
+    void showThermostat(int index, const PlanObject& object);
+    void showBlind(const PlanObject& object);
+    void showScene(const PlanObject& object);
+    void showChart(const PlanObject& object);
+    void showRow(int kind, int row, const PlanObject& source, const PlanObject& markerSource, bool visible, bool listButton);
+    void setMarker(PanelListButtonView& button, int kind, PanelField field, const PlanObject& object);
     std::optional<QString> defaultCaption(PanelField field) const;
 
     const ProjectState& state_;

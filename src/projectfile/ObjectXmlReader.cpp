@@ -3,8 +3,8 @@
 #include "core/AppPaths.h"
 #include "core/DataTypeCodes.h"
 #include "core/KnxAddress.h"
-#include "core/ObjetoTermostato.h"
 #include "core/PictureLoader.h"
+#include "core/ThermostatObject.h"
 #include "projectfile/ProjectXml.h"
 
 #include <QFileInfo>
@@ -51,20 +51,20 @@ QString ObjectXmlReader::rerootIconPath(const QString& storedPath)
     return appDir() + QStringLiteral("/Iconos bmp/") + lastPathComponent(storedPath);
 }
 
-void ObjectXmlReader::readObjects(pugi::xml_node project, std::vector<std::unique_ptr<Objeto>>& objects)
+void ObjectXmlReader::readObjects(pugi::xml_node project, std::vector<std::unique_ptr<PlanObject>>& objects)
 {
     const pugi::xml_node section = project.child(ObjectFields::kObjectsSection);
     for (pugi::xml_node record : X::elementChildren(section))
-        if (std::unique_ptr<Objeto> object = readObject(record))
+        if (std::unique_ptr<PlanObject> object = readObject(record))
             objects.push_back(std::move(object));
 }
 
-std::unique_ptr<Objeto> ObjectXmlReader::readObject(pugi::xml_node record)
+std::unique_ptr<PlanObject> ObjectXmlReader::readObject(pugi::xml_node record)
 {
     const std::optional<int> type = kindCode(record, KindNone, KindGrafica);
     if (!type)
         return nullptr;
-    std::unique_ptr<Objeto> object = createObjectOfKind(*type);
+    std::unique_ptr<PlanObject> object = createObjectOfKind(*type);
     for (const ObjectField& f : ObjectFields::commonFields())
         readField(record, f, *object);
     // Missing children leave the defaults, which these leave alone.
@@ -79,11 +79,11 @@ std::unique_ptr<Objeto> ObjectXmlReader::readObject(pugi::xml_node record)
     return object;
 }
 
-void ObjectXmlReader::readField(pugi::xml_node e, const ObjectField& f, Objeto& object)
+void ObjectXmlReader::readField(pugi::xml_node e, const ObjectField& f, PlanObject& object)
 {
     // The lists read replace the constructor's, a thermostat's mode buttons included.
     if (f.value == FieldValue::ButtonRecords)
-        f.get<std::vector<Componente_Termostato>>(object) = readThermostatButtons(e.child(f.key));
+        f.get<std::vector<ThermostatButton>>(object) = readThermostatButtons(e.child(f.key));
     else if (f.value == FieldValue::ElementRecords)
         f.get<ElementList>(object) = readPanelElements(e.child(f.key));
     else
@@ -115,13 +115,13 @@ void ObjectXmlReader::readValue(pugi::xml_node e, const RecordField<Record>& f, 
     }
 }
 
-std::vector<Componente_Termostato> ObjectXmlReader::readThermostatButtons(pugi::xml_node list)
+std::vector<ThermostatButton> ObjectXmlReader::readThermostatButtons(pugi::xml_node list)
 {
-    std::vector<Componente_Termostato> buttons(ObjetoTermostato::kButtonCount);
+    std::vector<ThermostatButton> buttons(ThermostatObject::kButtonCount);
     // Each record on its own: a missing Button<i> leaves only slot i in its initial state.
     for (const auto& [index, record] :
-         X::indexedChildren(list, ObjectFields::kButtonPrefix, ObjetoTermostato::kButtonCount)) {
-        Componente_Termostato& b = buttons[size_t(index)];
+         X::indexedChildren(list, ObjectFields::kButtonPrefix, ThermostatObject::kButtonCount)) {
+        ThermostatButton& b = buttons[size_t(index)];
         for (const ButtonField& f : ObjectFields::buttonFields())
             readValue(record, f, b);
         // A button without an icon name keeps the empty name and no picture.
@@ -137,18 +137,18 @@ ElementList ObjectXmlReader::readPanelElements(pugi::xml_node list)
     // Every Element<i> is read in index order; a gap or a bad record drops only itself.
     for (const auto& [index, record] : X::indexedChildren(list, ObjectFields::kElementPrefix, kMaxElementIndex)) {
         (void)index;
-        if (std::unique_ptr<Objeto> element = readPanelElement(record))
+        if (std::unique_ptr<PlanObject> element = readPanelElement(record))
             elements.push_back(std::move(element));
     }
     return elements;
 }
 
-std::unique_ptr<Objeto> ObjectXmlReader::readPanelElement(pugi::xml_node e)
+std::unique_ptr<PlanObject> ObjectXmlReader::readPanelElement(pugi::xml_node e)
 {
     const std::optional<int> type = kindCode(e, KindLabel, KindStepper);
     if (!type)
         return nullptr;
-    std::unique_ptr<Objeto> element = createObjectOfKind(*type);
+    std::unique_ptr<PlanObject> element = createObjectOfKind(*type);
     for (const ObjectField* f : ObjectFields::elementRecord(*ObjectFields::kindOf(*element)))
         readField(e, *f, *element);
     element->iconName = iconBaseName(element->iconName);

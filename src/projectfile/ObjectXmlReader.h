@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Componente_Termostato.h"
 #include "core/ObjectFields.h"
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
+#include "core/ThermostatButton.h"
 
 #include <QHash>
 #include <QImage>
@@ -23,7 +23,7 @@ public:
     explicit ObjectXmlReader(int currentFormatProject);
 
     // Appends the objects of `project`'s "Objects" section to `objects`.
-    void readObjects(pugi::xml_node project, std::vector<std::unique_ptr<Objeto>>& objects);
+    void readObjects(pugi::xml_node project, std::vector<std::unique_ptr<PlanObject>>& objects);
 
     // The file name part of an icon name from a file: it only ever names a file
     // inside "Iconos bmp".
@@ -33,13 +33,13 @@ public:
     static QString rerootIconPath(const QString& storedPath);
 
 private:
-    std::unique_ptr<Objeto> readObject(pugi::xml_node record);
-    void readField(pugi::xml_node record, const ObjectField& field, Objeto& object);
+    std::unique_ptr<PlanObject> readObject(pugi::xml_node record);
+    void readField(pugi::xml_node record, const ObjectField& field, PlanObject& object);
     template <class Record>
     void readValue(pugi::xml_node record, const RecordField<Record>& field, Record& target) const;
-    std::vector<Componente_Termostato> readThermostatButtons(pugi::xml_node list);
+    std::vector<ThermostatButton> readThermostatButtons(pugi::xml_node list);
     ElementList readPanelElements(pugi::xml_node list);
-    std::unique_ptr<Objeto> readPanelElement(pugi::xml_node record);
+    std::unique_ptr<PlanObject> readPanelElement(pugi::xml_node record);
     QImage stockGlyph(const QString& iconName);
 
     int currentFormatProject_;

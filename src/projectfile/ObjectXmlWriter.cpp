@@ -33,7 +33,7 @@ void appendValue(pugi::xml_node parent, const RecordField<Record>& f, const Reco
 // The kind whose children the object gets: the class decides, not only the
 // code. An object whose code does not match its class gets the common
 // children only, and reopens with the kind's defaults.
-const ObjectKindFields* planKind(const Objeto& object)
+const ObjectKindFields* planKind(const PlanObject& object)
 {
     const ObjectKindFields* kind = ObjectFields::kindOf(object);
     if (!kind || kind->kind != object.objectTypeCode || kind->kind > KindGrafica)
@@ -43,7 +43,7 @@ const ObjectKindFields* planKind(const Objeto& object)
 
 }  // namespace
 
-void ObjectXmlWriter::writeObjects(pugi::xml_node project, const std::vector<std::unique_ptr<Objeto>>& objects)
+void ObjectXmlWriter::writeObjects(pugi::xml_node project, const std::vector<std::unique_ptr<PlanObject>>& objects)
 {
     pugi::xml_node objectsNode = project.append_child(ObjectFields::kObjectsSection);
     for (size_t i = 0; i < objects.size(); ++i)
@@ -51,7 +51,7 @@ void ObjectXmlWriter::writeObjects(pugi::xml_node project, const std::vector<std
             writeObject(objectsNode, *objects[i], int(i));
 }
 
-void ObjectXmlWriter::writeObject(pugi::xml_node objectsNode, const Objeto& object, int index)
+void ObjectXmlWriter::writeObject(pugi::xml_node objectsNode, const PlanObject& object, int index)
 {
     pugi::xml_node e = objectsNode.append_child(ObjectFields::kObjectElement);
     X::setAttribute(e, ObjectFields::kKindAttribute, X::formatInt(object.objectTypeCode));
@@ -64,10 +64,10 @@ void ObjectXmlWriter::writeObject(pugi::xml_node objectsNode, const Objeto& obje
                 writeField(e, f, object);
 }
 
-void ObjectXmlWriter::writeField(pugi::xml_node e, const ObjectField& f, const Objeto& object)
+void ObjectXmlWriter::writeField(pugi::xml_node e, const ObjectField& f, const PlanObject& object)
 {
     if (f.value == FieldValue::ButtonRecords)
-        writeThermostatButtons(e, f.key, f.get<std::vector<Componente_Termostato>>(object));
+        writeThermostatButtons(e, f.key, f.get<std::vector<ThermostatButton>>(object));
     else if (f.value == FieldValue::ElementRecords)
         writePanelElements(e, f.key, object, f.get<ElementList>(object));
     else
@@ -75,7 +75,7 @@ void ObjectXmlWriter::writeField(pugi::xml_node e, const ObjectField& f, const O
 }
 
 void ObjectXmlWriter::writeThermostatButtons(pugi::xml_node e, const char* listName,
-                                             const std::vector<Componente_Termostato>& buttons)
+                                             const std::vector<ThermostatButton>& buttons)
 {
     pugi::xml_node list = e.append_child(listName);
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -86,7 +86,7 @@ void ObjectXmlWriter::writeThermostatButtons(pugi::xml_node e, const char* listN
     }
 }
 
-void ObjectXmlWriter::writePanelElements(pugi::xml_node e, const char* listName, const Objeto& panel,
+void ObjectXmlWriter::writePanelElements(pugi::xml_node e, const char* listName, const PlanObject& panel,
                                          const ElementList& items)
 {
     pugi::xml_node elements = e.append_child(listName);
@@ -95,7 +95,7 @@ void ObjectXmlWriter::writePanelElements(pugi::xml_node e, const char* listName,
             writePanelElement(elements, *items[i], int(i), panel);
 }
 
-void ObjectXmlWriter::writePanelElement(pugi::xml_node elements, const Objeto& item, int index, const Objeto& panel)
+void ObjectXmlWriter::writePanelElement(pugi::xml_node elements, const PlanObject& item, int index, const PlanObject& panel)
 {
     const ObjectKindFields* kind = ObjectFields::kindOf(item);
     if (!kind || kind->kind < KindLabel)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ObjectFields.h"
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
 
 #include <memory>
 #include <pugixml.hpp>
@@ -13,14 +13,14 @@
 // (ObjectFields) list them.
 class ObjectXmlWriter {
 public:
-    static void writeObjects(pugi::xml_node project, const std::vector<std::unique_ptr<Objeto>>& objects);
+    static void writeObjects(pugi::xml_node project, const std::vector<std::unique_ptr<PlanObject>>& objects);
 
 private:
-    static void writeObject(pugi::xml_node objectsNode, const Objeto& object, int index);
-    static void writeField(pugi::xml_node element, const ObjectField& field, const Objeto& object);
+    static void writeObject(pugi::xml_node objectsNode, const PlanObject& object, int index);
+    static void writeField(pugi::xml_node element, const ObjectField& field, const PlanObject& object);
     static void writeThermostatButtons(pugi::xml_node element, const char* listName,
-                                       const std::vector<Componente_Termostato>& buttons);
-    static void writePanelElements(pugi::xml_node element, const char* listName, const Objeto& panel,
+                                       const std::vector<ThermostatButton>& buttons);
+    static void writePanelElements(pugi::xml_node element, const char* listName, const PlanObject& panel,
                                    const ElementList& items);
-    static void writePanelElement(pugi::xml_node elements, const Objeto& item, int index, const Objeto& panel);
+    static void writePanelElement(pugi::xml_node elements, const PlanObject& item, int index, const PlanObject& panel);
 };

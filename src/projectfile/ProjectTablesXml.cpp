@@ -169,10 +169,10 @@ void ProjectTablesXml::readDefaultActions(pugi::xml_node section, QStringList& u
     readDirection("DefaultActionDown", down);
 }
 
-void ProjectTablesXml::writeScripts(pugi::xml_node project, const std::vector<MyScript>& scripts)
+void ProjectTablesXml::writeScripts(pugi::xml_node project, const std::vector<ProjectScript>& scripts)
 {
     pugi::xml_node section = project.append_child("Scripts");
-    for (const MyScript& script : scripts) {
+    for (const ProjectScript& script : scripts) {
         pugi::xml_node e = section.append_child("Script");
         X::appendInt(e, "Address", script.Address);
         X::appendInt(e, "Start", script.Start);
@@ -181,10 +181,10 @@ void ProjectTablesXml::writeScripts(pugi::xml_node project, const std::vector<My
     }
 }
 
-void ProjectTablesXml::readScripts(pugi::xml_node section, std::vector<MyScript>& scripts)
+void ProjectTablesXml::readScripts(pugi::xml_node section, std::vector<ProjectScript>& scripts)
 {
     scripts.clear();
-    MyScript work;
+    ProjectScript work;
     work.Name = QStringLiteral("Script");
     for (pugi::xml_node e : X::elementChildren(section)) {
         X::readInt(e, "Address", work.Address);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/DateTimeValue.h"
-#include "core/MyScript.h"
+#include "core/ProjectScript.h"
 #include "core/ProjectState.h"
 
 // The automation tables of the project XML: swipe default actions, scripts,
@@ -16,9 +16,9 @@ public:
     // Empties both lists, then reads the lines of each direction on its own.
     static void readDefaultActions(pugi::xml_node section, QStringList& up, QStringList& down);
 
-    static void writeScripts(pugi::xml_node project, const std::vector<MyScript>& scripts);
+    static void writeScripts(pugi::xml_node project, const std::vector<ProjectScript>& scripts);
     // Replaces the list; a value missing in a record is the previous record's.
-    static void readScripts(pugi::xml_node section, std::vector<MyScript>& scripts);
+    static void readScripts(pugi::xml_node section, std::vector<ProjectScript>& scripts);
 
     static void writeLogicGates(pugi::xml_node project, const ProjectState::LogicGateTableBytes& table);
     // Resets every record (three inputs, operands DPT 5 "0"), then reads up to 100 gates.

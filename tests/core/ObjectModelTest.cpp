@@ -1,20 +1,20 @@
+#include "core/BlindObject.h"
+#include "core/CameraObject.h"
+#include "core/ChartObject.h"
+#include "core/ColourPickerObject.h"
+#include "core/CustomPanelObject.h"
+#include "core/DimmerObject.h"
 #include "core/KnxAddress.h"
 #include "core/ObjectFields.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoCamara.h"
-#include "core/ObjetoColorPicker.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoStepper.h"
-#include "core/ObjetoTermostato.h"
+#include "core/OnOffObject.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
+#include "core/PanelSlider.h"
+#include "core/PanelStepper.h"
+#include "core/SceneObject.h"
+#include "core/SoundObject.h"
 #include "core/Theme.h"
+#include "core/ThermostatObject.h"
 #include "i18n/Translation.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,8 @@ namespace {
 // its value as text, and a writer that stores a value unlike any default.
 struct Field {
     std::string name;
-    std::function<QString(const Objeto&)> read;
-    std::function<void(Objeto&)> change;
+    std::function<QString(const PlanObject&)> read;
+    std::function<void(PlanObject&)> change;
     QString defaultText;
     bool isAddressList = false;
 };
@@ -55,8 +55,8 @@ template <class T, class V>
 Field field(const char* name, V T::*member, V defaultValue)
 {
     return Field{name,
-                 [member](const Objeto& o) { return asText(dynamic_cast<const T&>(o).*member); },
-                 [member](Objeto& o) {
+                 [member](const PlanObject& o) { return asText(dynamic_cast<const T&>(o).*member); },
+                 [member](PlanObject& o) {
                      V& value = dynamic_cast<T&>(o).*member;
                      value = changedValue(value);
                  },
@@ -74,74 +74,66 @@ const AddressList kZero{0};
 // Every kind with every own field and its default.
 const std::vector<KindFields>& allKinds()
 {
-    using B = ObjetoButton;
-    using C = ObjetoColorPicker;
-    using D = ObjetoDimmer;
-    using L = ObjetoLabel;
-    using O = ObjetoOnOff;
-    using P = ObjetoPersiana;
-    using S = ObjetoSonido;
-    using T = ObjetoTermostato;
     static const std::vector<KindFields> kinds{
-        {KindNone, typeid(Objeto), {}},
-        {KindOnOff, typeid(O),
-         {field("DA", &O::DA, 0), field("DAPress", &O::DAPress, 0), field("DARelease", &O::DARelease, 0),
-          field("DN", &O::DN, kZero), field("Clase", &O::Clase, 0), field("ValorPress", &O::ValorPress, 1),
-          field("ValorRelease", &O::ValorRelease, 0), field("TipoDatoPress", &O::TipoDatoPress, 0),
-          field("TipoDatoRelease", &O::TipoDatoRelease, 0), field("TipoObjetos", &O::TipoObjetos, 1),
-          field("TiempoDeteccion", &O::TiempoDeteccion, 300)}},
-        {KindDimmer, typeid(D),
-         {field("DA", &D::DA, 0), field("DN", &D::DN, kZero), field("DANivel", &D::DANivel, 0),
-          field("DNNivel", &D::DNNivel, kZero)}},
-        {KindTermostato, typeid(T),
-         {field("DA", &T::DA, kZero), field("DN", &T::DN, kZero), field("DAConsigna", &T::DAConsigna, kZero),
-          field("DNConsigna", &T::DNConsigna, kZero), field("DAAmbiente", &T::DAAmbiente, kZero),
-          field("DNAmbiente", &T::DNAmbiente, kZero), field("DRef", &T::DRef, 0), field("DLock", &T::DLock, 0),
-          field("ControlRow1", &T::ControlRow1, 0), field("ControlRow2", &T::ControlRow2, 0),
-          field("Placebo", &T::Placebo, 0), field("LockEnabled", &T::LockEnabled, 1),
-          field("TypeController", &T::TypeController, 2), field("PerController", &T::PerController, 0),
-          field("LimitEnabled", &T::LimitEnabled, 0), field("TempDesv", &T::TempDesv, 3.0),
-          field("TempMin", &T::TempMin, 15.0), field("TempMax", &T::TempMax, 25.0),
-          field("SensorEnabled", &T::SensorEnabled, 0), field("SensorDir", &T::SensorDir, 0),
-          field("SensorWeight", &T::SensorWeight, 0), field("ShowSonda", &T::ShowSonda, 0),
-          field("Interno", &T::Interno, false), field("Kp", &T::Kp, 20), field("Ki", &T::Ki, 10),
-          field("T", &T::T, 1), field("Desv", &T::Desv, 0), field("Preset", &T::Preset, 0),
-          field("CalorON", &T::CalorON, 0), field("FrioON", &T::FrioON, 0), field("PWMC", &T::PWMC, 0),
-          field("PWMF", &T::PWMF, 0)}},
-        {KindSonido, typeid(S),
-         {field("DA", &S::DA, 0), field("DN", &S::DN, kZero), field("DAVolumen", &S::DAVolumen, 0),
-          field("DNVolumen", &S::DNVolumen, kZero), field("DACanal", &S::DACanal, 0),
-          field("DNCanal", &S::DNCanal, kZero)}},
-        {KindPersiana, typeid(P),
-         {field("TPersiana", &P::TPersiana, 0), field("DA", &P::DA, 0), field("DN", &P::DN, kZero),
-          field("DANivel", &P::DANivel, 0), field("DNNivel", &P::DNNivel, kZero), field("DALama", &P::DALama, 0),
-          field("DNLama", &P::DNLama, kZero)}},
-        {KindConfigurador, typeid(ObjetoConfigurador),
-         {field("ImageBG", &ObjetoConfigurador::ImageBG, QString()),
-          field("UserConf", &ObjetoConfigurador::UserConf, QString()),
-          field("PassConf", &ObjetoConfigurador::PassConf, QString()),
-          field("isURL", &ObjetoConfigurador::isURL, false)}},
-        {KindPulsador, typeid(ObjetoPulsador),
-         {field("SaveScene", &ObjetoPulsador::SaveScene, false), field("DA", &ObjetoPulsador::DA, 0),
-          field("DN", &ObjetoPulsador::DN, kZero), field("TipoDato", &ObjetoPulsador::TipoDato, 0),
-          field("ValorDato", &ObjetoPulsador::ValorDato, 0), field("TimeScene", &ObjetoPulsador::TimeScene, 300)}},
-        {KindCamara, typeid(ObjetoCamara), {field("URL", &ObjetoCamara::URL, QString())}},
-        {KindColorPicker, typeid(C),
-         {field("DAR", &C::DAR, 0), field("DNR", &C::DNR, kZero), field("DAG", &C::DAG, 0),
-          field("DNG", &C::DNG, kZero), field("DAB", &C::DAB, 0), field("DNB", &C::DNB, kZero),
-          field("DAO", &C::DAO, 0), field("DNO", &C::DNO, kZero)}},
-        {KindGrafica, typeid(ObjetoGrafica),
-         {field("DN", &ObjetoGrafica::DN, 0), field("Tipo_grafica", &ObjetoGrafica::Tipo_grafica, 0)}},
-        {KindLabel, typeid(L),
-         {field("DN", &L::DN, kZero), field("Mult", &L::Mult, 1.0f), field("Desv", &L::Desv, 0.0f)}},
-        {KindButton, typeid(B),
-         {field("EsPulsador", &B::EsPulsador, false), field("DA", &B::DA, 0), field("DN", &B::DN, kZero),
-          field("TipoDato", &B::TipoDato, 0), field("ValorDato", &B::ValorDato, 0)}},
-        {KindSlider, typeid(ObjetoSlider),
-         {field("DA", &ObjetoSlider::DA, 0), field("DN", &ObjetoSlider::DN, kZero),
-          field("TipoSlider", &ObjetoSlider::TipoSlider, 0)}},
-        {KindStepper, typeid(ObjetoStepper),
-         {field("DA", &ObjetoStepper::DA, 0), field("DN", &ObjetoStepper::DN, kZero)}},
+        {KindNone, typeid(PlanObject), {}},
+        {KindOnOff, typeid(OnOffObject),
+         {field("DA", &OnOffObject::DA, 0), field("DAPress", &OnOffObject::DAPress, 0), field("DARelease", &OnOffObject::DARelease, 0),
+          field("DN", &OnOffObject::DN, kZero), field("Clase", &OnOffObject::Clase, 0), field("ValorPress", &OnOffObject::ValorPress, 1),
+          field("ValorRelease", &OnOffObject::ValorRelease, 0), field("TipoDatoPress", &OnOffObject::TipoDatoPress, 0),
+          field("TipoDatoRelease", &OnOffObject::TipoDatoRelease, 0), field("TipoObjetos", &OnOffObject::TipoObjetos, 1),
+          field("TiempoDeteccion", &OnOffObject::TiempoDeteccion, 300)}},
+        {KindDimmer, typeid(DimmerObject),
+         {field("DA", &DimmerObject::DA, 0), field("DN", &DimmerObject::DN, kZero), field("DANivel", &DimmerObject::DANivel, 0),
+          field("DNNivel", &DimmerObject::DNNivel, kZero)}},
+        {KindTermostato, typeid(ThermostatObject),
+         {field("DA", &ThermostatObject::DA, kZero), field("DN", &ThermostatObject::DN, kZero), field("DAConsigna", &ThermostatObject::DAConsigna, kZero),
+          field("DNConsigna", &ThermostatObject::DNConsigna, kZero), field("DAAmbiente", &ThermostatObject::DAAmbiente, kZero),
+          field("DNAmbiente", &ThermostatObject::DNAmbiente, kZero), field("DRef", &ThermostatObject::DRef, 0), field("DLock", &ThermostatObject::DLock, 0),
+          field("ControlRow1", &ThermostatObject::ControlRow1, 0), field("ControlRow2", &ThermostatObject::ControlRow2, 0),
+          field("Placebo", &ThermostatObject::Placebo, 0), field("LockEnabled", &ThermostatObject::LockEnabled, 1),
+          field("TypeController", &ThermostatObject::TypeController, 2), field("PerController", &ThermostatObject::PerController, 0),
+          field("LimitEnabled", &ThermostatObject::LimitEnabled, 0), field("TempDesv", &ThermostatObject::TempDesv, 3.0),
+          field("TempMin", &ThermostatObject::TempMin, 15.0), field("TempMax", &ThermostatObject::TempMax, 25.0),
+          field("SensorEnabled", &ThermostatObject::SensorEnabled, 0), field("SensorDir", &ThermostatObject::SensorDir, 0),
+          field("SensorWeight", &ThermostatObject::SensorWeight, 0), field("ShowSonda", &ThermostatObject::ShowSonda, 0),
+          field("Interno", &ThermostatObject::Interno, false), field("Kp", &ThermostatObject::Kp, 20), field("Ki", &ThermostatObject::Ki, 10),
+          field("T", &ThermostatObject::T, 1), field("Desv", &ThermostatObject::Desv, 0), field("Preset", &ThermostatObject::Preset, 0),
+          field("CalorON", &ThermostatObject::CalorON, 0), field("FrioON", &ThermostatObject::FrioON, 0), field("PWMC", &ThermostatObject::PWMC, 0),
+          field("PWMF", &ThermostatObject::PWMF, 0)}},
+        {KindSonido, typeid(SoundObject),
+         {field("DA", &SoundObject::DA, 0), field("DN", &SoundObject::DN, kZero), field("DAVolumen", &SoundObject::DAVolumen, 0),
+          field("DNVolumen", &SoundObject::DNVolumen, kZero), field("DACanal", &SoundObject::DACanal, 0),
+          field("DNCanal", &SoundObject::DNCanal, kZero)}},
+        {KindPersiana, typeid(BlindObject),
+         {field("TPersiana", &BlindObject::TPersiana, 0), field("DA", &BlindObject::DA, 0), field("DN", &BlindObject::DN, kZero),
+          field("DANivel", &BlindObject::DANivel, 0), field("DNNivel", &BlindObject::DNNivel, kZero), field("DALama", &BlindObject::DALama, 0),
+          field("DNLama", &BlindObject::DNLama, kZero)}},
+        {KindConfigurador, typeid(CustomPanelObject),
+         {field("ImageBG", &CustomPanelObject::ImageBG, QString()),
+          field("UserConf", &CustomPanelObject::UserConf, QString()),
+          field("PassConf", &CustomPanelObject::PassConf, QString()),
+          field("isURL", &CustomPanelObject::isURL, false)}},
+        {KindPulsador, typeid(SceneObject),
+         {field("SaveScene", &SceneObject::SaveScene, false), field("DA", &SceneObject::DA, 0),
+          field("DN", &SceneObject::DN, kZero), field("TipoDato", &SceneObject::TipoDato, 0),
+          field("ValorDato", &SceneObject::ValorDato, 0), field("TimeScene", &SceneObject::TimeScene, 300)}},
+        {KindCamara, typeid(CameraObject), {field("URL", &CameraObject::URL, QString())}},
+        {KindColorPicker, typeid(ColourPickerObject),
+         {field("DAR", &ColourPickerObject::DAR, 0), field("DNR", &ColourPickerObject::DNR, kZero), field("DAG", &ColourPickerObject::DAG, 0),
+          field("DNG", &ColourPickerObject::DNG, kZero), field("DAB", &ColourPickerObject::DAB, 0), field("DNB", &ColourPickerObject::DNB, kZero),
+          field("DAO", &ColourPickerObject::DAO, 0), field("DNO", &ColourPickerObject::DNO, kZero)}},
+        {KindGrafica, typeid(ChartObject),
+         {field("DN", &ChartObject::DN, 0), field("Tipo_grafica", &ChartObject::Tipo_grafica, 0)}},
+        {KindLabel, typeid(PanelLabel),
+         {field("DN", &PanelLabel::DN, kZero), field("Mult", &PanelLabel::Mult, 1.0f), field("Desv", &PanelLabel::Desv, 0.0f)}},
+        {KindButton, typeid(PanelButton),
+         {field("EsPulsador", &PanelButton::EsPulsador, false), field("DA", &PanelButton::DA, 0), field("DN", &PanelButton::DN, kZero),
+          field("TipoDato", &PanelButton::TipoDato, 0), field("ValorDato", &PanelButton::ValorDato, 0)}},
+        {KindSlider, typeid(PanelSlider),
+         {field("DA", &PanelSlider::DA, 0), field("DN", &PanelSlider::DN, kZero),
+          field("TipoSlider", &PanelSlider::TipoSlider, 0)}},
+        {KindStepper, typeid(PanelStepper),
+         {field("DA", &PanelStepper::DA, 0), field("DN", &PanelStepper::DN, kZero)}},
     };
     return kinds;
 }
@@ -150,17 +142,17 @@ const std::vector<KindFields>& allKinds()
 const std::vector<Field>& baseFields()
 {
     static const std::vector<Field> fields{
-        field("Left", &Objeto::Left, 0), field("Top", &Objeto::Top, 0), field("Width", &Objeto::Width, 40),
-        field("Height", &Objeto::Height, 40), field("Hint", &Objeto::Hint, QString()),
-        field("planIndex", &Objeto::planIndex, 0), field("iconNumber", &Objeto::iconNumber, 0),
-        field("objectLabel", &Objeto::objectLabel, QString()),
-        field("iconName", &Objeto::iconName, QStringLiteral("lighton")),
+        field("Left", &PlanObject::Left, 0), field("Top", &PlanObject::Top, 0), field("Width", &PlanObject::Width, 40),
+        field("Height", &PlanObject::Height, 40), field("Hint", &PlanObject::Hint, QString()),
+        field("planIndex", &PlanObject::planIndex, 0), field("iconNumber", &PlanObject::iconNumber, 0),
+        field("objectLabel", &PlanObject::objectLabel, QString()),
+        field("iconName", &PlanObject::iconName, QStringLiteral("lighton")),
     };
     return fields;
 }
 
 // Changes every field of the object, base fields included, away from its default.
-void changeEverything(Objeto& object, const KindFields& kind)
+void changeEverything(PlanObject& object, const KindFields& kind)
 {
     for (const Field& f : baseFields())
         f.change(object);
@@ -169,7 +161,7 @@ void changeEverything(Objeto& object, const KindFields& kind)
     object.setGlyph(QImage(8, 8, QImage::Format_RGB32));
 }
 
-void expectSameFields(const Objeto& copy, const Objeto& original, const KindFields& kind)
+void expectSameFields(const PlanObject& copy, const PlanObject& original, const KindFields& kind)
 {
     EXPECT_EQ(typeid(copy), kind.type);
     EXPECT_EQ(copy.objectTypeCode, original.objectTypeCode);
@@ -246,7 +238,7 @@ TEST(ObjectModel, EveryKindStartsWithItsDefaults)
     for (const KindFields& kind : allKinds()) {
         SCOPED_TRACE(kind.kind);
         const auto object = createObjectOfKind(kind.kind);
-        const Objeto& created = *object;
+        const PlanObject& created = *object;
         EXPECT_EQ(typeid(created), kind.type);
         EXPECT_EQ(object->objectTypeCode, kind.kind);
         for (const Field& f : baseFields())
@@ -255,12 +247,12 @@ TEST(ObjectModel, EveryKindStartsWithItsDefaults)
             EXPECT_EQ(f.read(*object), f.defaultText) << f.name;
     }
     const auto unknown = createObjectOfKind(55);
-    const Objeto& plain = *unknown;
-    EXPECT_EQ(typeid(plain), typeid(Objeto));
-    EXPECT_TRUE(ObjetoConfigurador().Elements.empty());
+    const PlanObject& plain = *unknown;
+    EXPECT_EQ(typeid(plain), typeid(PlanObject));
+    EXPECT_TRUE(CustomPanelObject().Elements.empty());
     // The chart's status address and a thermostat button's addresses are single ints.
-    static_assert(std::is_same_v<decltype(ObjetoGrafica::DN), int>);
-    static_assert(std::is_same_v<decltype(Componente_Termostato::DN), int>);
+    static_assert(std::is_same_v<decltype(ChartObject::DN), int>);
+    static_assert(std::is_same_v<decltype(ThermostatButton::DN), int>);
 }
 
 TEST(ObjectModel, EveryAddressListOfANewObjectHoldsExactlyZero)
@@ -297,7 +289,7 @@ TEST(ObjectModel, CloneCopiesEveryFieldOfEveryKindIndependently)
 
 TEST(ObjectModel, CustomPanelCloneCopiesItsElements)
 {
-    ObjetoConfigurador panel;
+    CustomPanelObject panel;
     panel.ImageBG = "http://127.0.0.1/bg.jpg";
     panel.isURL = true;
     for (int kind : {KindLabel, KindButton, KindSlider, KindStepper}) {
@@ -305,13 +297,13 @@ TEST(ObjectModel, CustomPanelCloneCopiesItsElements)
         element->Left = kind;
         panel.Elements.push_back(std::move(element));
     }
-    static_cast<ObjetoLabel&>(*panel.Elements[0]).Mult = 0.1f;
-    static_cast<ObjetoButton&>(*panel.Elements[1]).DN = {2563, 10};
-    static_cast<ObjetoSlider&>(*panel.Elements[2]).TipoSlider = 1;
-    static_cast<ObjetoStepper&>(*panel.Elements[3]).DA = 4606;
+    static_cast<PanelLabel&>(*panel.Elements[0]).Mult = 0.1f;
+    static_cast<PanelButton&>(*panel.Elements[1]).DN = {2563, 10};
+    static_cast<PanelSlider&>(*panel.Elements[2]).TipoSlider = 1;
+    static_cast<PanelStepper&>(*panel.Elements[3]).DA = 4606;
 
     auto copy = panel.clone();
-    auto& copied = dynamic_cast<ObjetoConfigurador&>(*copy);
+    auto& copied = dynamic_cast<CustomPanelObject&>(*copy);
     ASSERT_EQ(copied.Elements.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         const KindFields* kind = nullptr;
@@ -326,12 +318,12 @@ TEST(ObjectModel, CustomPanelCloneCopiesItsElements)
     EXPECT_TRUE(copied.isURL);
 
     panel.Elements.clear();  // the copy's elements outlive the original's
-    EXPECT_EQ(static_cast<ObjetoButton&>(*copied.Elements[1]).DN, (AddressList{2563, 10}));
+    EXPECT_EQ(static_cast<PanelButton&>(*copied.Elements[1]).DN, (AddressList{2563, 10}));
 }
 
 TEST(ObjectModel, ThermostatHasTenButtonsPerRowAndThreeModeButtons)
 {
-    const ObjetoTermostato thermostat;
+    const ThermostatObject thermostat;
     ASSERT_EQ(thermostat.Buttons.size(), 10u);
     ASSERT_EQ(thermostat.Buttons_Interno.size(), 10u);
 
@@ -346,7 +338,7 @@ TEST(ObjectModel, ThermostatHasTenButtonsPerRowAndThreeModeButtons)
         {8, "Modo mixto", "button_1_5_off", 79},
     };
     for (const auto& m : modes) {
-        const Componente_Termostato& b = thermostat.Buttons_Interno[m.index];
+        const ThermostatButton& b = thermostat.Buttons_Interno[m.index];
         EXPECT_TRUE(b.Exist) << m.index;
         EXPECT_EQ(b.Label, translate(QString::fromUtf8(m.label)));
         EXPECT_EQ(b.IconName, m.iconName);
@@ -356,7 +348,7 @@ TEST(ObjectModel, ThermostatHasTenButtonsPerRowAndThreeModeButtons)
         EXPECT_EQ(b.Value, 0);
     }
 
-    const Componente_Termostato empty;
+    const ThermostatButton empty;
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(thermostat.Buttons[i] == empty) << "row button " << i;
         if (i < 6 || i > 8) {
@@ -364,20 +356,20 @@ TEST(ObjectModel, ThermostatHasTenButtonsPerRowAndThreeModeButtons)
         }
     }
     EXPECT_FALSE(empty.Exist);
-    EXPECT_EQ(empty.Icon, Componente_Termostato::kUnsetIcon);
+    EXPECT_EQ(empty.Icon, ThermostatButton::kUnsetIcon);
     EXPECT_TRUE(empty.Label.isEmpty());
     EXPECT_TRUE(empty.IconName.isEmpty());
 }
 
 TEST(ObjectModel, ThermostatCloneCopiesItsButtons)
 {
-    ObjetoTermostato thermostat;
+    ThermostatObject thermostat;
     thermostat.Buttons[3] = {true, 12, "Eco", "eco_on", 2563, 2564, 2, QImage(4, 4, QImage::Format_RGB32)};
     thermostat.Buttons_Interno[7].Label = "Calor";
     thermostat.DAConsigna = {100, 200};
 
     const auto copy = thermostat.clone();
-    const auto& copied = dynamic_cast<const ObjetoTermostato&>(*copy);
+    const auto& copied = dynamic_cast<const ThermostatObject&>(*copy);
     ASSERT_EQ(copied.Buttons.size(), 10u);
     ASSERT_EQ(copied.Buttons_Interno.size(), 10u);
     for (int i = 0; i < 10; ++i) {
@@ -453,23 +445,22 @@ TEST(ObjectModel, TheFieldTableDescribesEveryFieldOfEveryKind)
 
 TEST(ObjectModel, TheButtonTableDescribesEveryFieldOfAThermostatButton)
 {
-    using C = Componente_Termostato;
-    const std::map<std::string, std::function<void(C&)>> change{
-        {"Exist", [](C& b) { b.Exist = true; }},         {"Icon", [](C& b) { b.Icon = 81; }},
-        {"Label", [](C& b) { b.Label = "Eco"; }},        {"IconName", [](C& b) { b.IconName = "eco_on"; }},
-        {"DA", [](C& b) { b.DA = 2563; }},               {"DN", [](C& b) { b.DN = 2564; }},
-        {"Value", [](C& b) { b.Value = -3; }},
+    const std::map<std::string, std::function<void(ThermostatButton&)>> change{
+        {"Exist", [](ThermostatButton& b) { b.Exist = true; }},         {"Icon", [](ThermostatButton& b) { b.Icon = 81; }},
+        {"Label", [](ThermostatButton& b) { b.Label = "Eco"; }},        {"IconName", [](ThermostatButton& b) { b.IconName = "eco_on"; }},
+        {"DA", [](ThermostatButton& b) { b.DA = 2563; }},               {"DN", [](ThermostatButton& b) { b.DN = 2564; }},
+        {"Value", [](ThermostatButton& b) { b.Value = -3; }},
     };
     const std::span<const ButtonField> table = ObjectFields::buttonFields();
     EXPECT_EQ(table.size(), change.size());
     for (const ButtonField& f : table) {
         SCOPED_TRACE(f.key);
         ASSERT_TRUE(change.count(f.key));
-        C changed;
+        ThermostatButton changed;
         change.at(f.key)(changed);
-        EXPECT_FALSE(changed == C());
+        EXPECT_FALSE(changed == ThermostatButton());
         for (const ButtonField& other : table)
-            EXPECT_EQ(tableText(other, changed) == tableText(other, C()), &other != &f) << other.key;
+            EXPECT_EQ(tableText(other, changed) == tableText(other, ThermostatButton()), &other != &f) << other.key;
     }
 }
 
@@ -495,25 +486,25 @@ TEST(ObjectModel, ObjectsAreEqualWhenEveryStoredFieldIs)
         }
     }
     // The same common fields on objects of two kinds.
-    ObjetoOnOff light;
-    Objeto plain;
+    OnOffObject light;
+    PlanObject plain;
     plain.objectTypeCode = KindOnOff;
     EXPECT_FALSE(sameObject(plain, light));
-    EXPECT_TRUE(static_cast<const Objeto&>(plain) == static_cast<const Objeto&>(light));  // the common fields only
-    EXPECT_TRUE(ObjetoPersiana() == ObjetoPersiana());
+    EXPECT_TRUE(static_cast<const PlanObject&>(plain) == static_cast<const PlanObject&>(light));  // the common fields only
+    EXPECT_TRUE(BlindObject() == BlindObject());
 }
 
 TEST(ObjectModel, PanelsAndThermostatsCompareTheirElementsAndButtons)
 {
-    ObjetoConfigurador panel;
+    CustomPanelObject panel;
     panel.Elements.push_back(createObjectOfKind(KindLabel));
     panel.Elements.push_back(createObjectOfKind(KindButton));
-    ObjetoConfigurador copy = panel;
+    CustomPanelObject copy = panel;
     EXPECT_NE(copy.Elements[0].get(), panel.Elements[0].get());
     EXPECT_TRUE(copy == panel);
     copy.Elements[1]->setGlyph(QImage(4, 4, QImage::Format_RGB32));
     EXPECT_TRUE(copy == panel);
-    static_cast<ObjetoButton&>(*copy.Elements[1]).ValorDato = 9;
+    static_cast<PanelButton&>(*copy.Elements[1]).ValorDato = 9;
     EXPECT_FALSE(copy == panel);
     copy = panel;
     EXPECT_TRUE(copy == panel);
@@ -522,8 +513,8 @@ TEST(ObjectModel, PanelsAndThermostatsCompareTheirElementsAndButtons)
     copy.Elements.pop_back();
     EXPECT_FALSE(copy == panel);
 
-    ObjetoTermostato thermostat;
-    ObjetoTermostato other = thermostat;
+    ThermostatObject thermostat;
+    ThermostatObject other = thermostat;
     other.Buttons[4].button = QImage(4, 4, QImage::Format_RGB32);
     EXPECT_TRUE(other == thermostat);
     other.Buttons[4].Value = 1;

@@ -13,9 +13,9 @@ namespace {
 
 using scripttest::repeated;
 
-MyScript script(const QString& name, const QString& code, int start = 0, int address = 0)
+ProjectScript script(const QString& name, const QString& code, int start = 0, int address = 0)
 {
-    MyScript s;
+    ProjectScript s;
     s.Name = name;
     s.Code = code;
     s.Start = start;
@@ -54,7 +54,7 @@ TEST_F(CompileAll, NothingToDoForNoScripts)
 
 TEST_F(CompileAll, NumbersStartupScriptsFrom90AndOthersByPosition)
 {
-    const std::vector<MyScript> scripts = {
+    const std::vector<ProjectScript> scripts = {
         script("a", "enciende o1;"), script("b", "enciende o2;", 1), script("c", "enciende o3;"),
         script("d", "enciende o4;", 1), script("e", "enciende o5;"),
     };
@@ -88,7 +88,7 @@ TEST_F(CompileAll, FileIsTheAddressThenTheImage)
 TEST_F(CompileAll, ScriptsWithErrorsAreListedUnderOneHeading)
 {
     QStringList log;
-    const std::vector<MyScript> scripts = {
+    const std::vector<ProjectScript> scripts = {
         script("Luces", "enciende o1"), script("Bien", "apaga o1;"), script("Riego", "goto nada;"),
     };
     const ScriptTransferResult result = ScriptFiles::compileAll(
@@ -121,7 +121,7 @@ TEST_F(CompileAll, AScriptWithABlankNameIsNamedByItsRow)
     };
     for (const auto& c : cases) {
         const ScopedLanguage language(c.language);
-        const std::vector<MyScript> scripts = {
+        const std::vector<ProjectScript> scripts = {
             script("Luces", "enciende o1"), script("Bien", "apaga o1;"), script(c.blank, "goto nada;"),
             script(c.blank, QString::fromStdString(repeated("espera 1;", 1025))),
         };
@@ -133,7 +133,7 @@ TEST_F(CompileAll, AScriptWithABlankNameIsNamedByItsRow)
 
 TEST_F(CompileAll, ScriptTooLargeHasItsOwnMessage)
 {
-    const std::vector<MyScript> scripts = {
+    const std::vector<ProjectScript> scripts = {
         script("Grande", QString::fromStdString(repeated("espera 1;", 1025))), script("Luces", "enciende o1"),
         script("Corto", "enciende o1;"),
     };
@@ -147,7 +147,7 @@ TEST_F(CompileAll, ScriptTooLargeHasItsOwnMessage)
 
 TEST_F(CompileAll, FailedStartupScriptTakesNoNumber)
 {
-    const std::vector<MyScript> scripts = {script("x", "goto x", 1), script("y", "enciende o1;", 1)};
+    const std::vector<ProjectScript> scripts = {script("x", "goto x", 1), script("y", "enciende o1;", 1)};
     const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());
     EXPECT_EQ(fileNames(result.writtenFiles), QStringList({"script_90.data"}));
 }
@@ -168,7 +168,7 @@ TEST_F(CompileAll, NoTwoScriptsShareAFile)
     // 97 scripts, start-up ones at positions 3 and 10: the ordinary scripts at
     // positions 90 and 91 take the numbers 3 and 10 that those left free; the
     // five after them find no number.
-    std::vector<MyScript> scripts;
+    std::vector<ProjectScript> scripts;
     for (int i = 0; i < 97; ++i)
         scripts.push_back(script(QStringLiteral("s%1").arg(i), "enciende o1;", (i == 3 || i == 10) ? 1 : 0));
     const ScopedLanguage english(ScopedLanguage::English);
@@ -191,7 +191,7 @@ TEST_F(CompileAll, NoTwoScriptsShareAFile)
 
 TEST_F(CompileAll, AtMostTenStartupScripts)
 {
-    std::vector<MyScript> scripts;
+    std::vector<ProjectScript> scripts;
     for (int i = 0; i < 12; ++i)
         scripts.push_back(script(QStringLiteral("start%1").arg(i), "enciende o1;", 1));
     const ScriptTransferResult result = ScriptFiles::compileAll(scripts, folder.path());

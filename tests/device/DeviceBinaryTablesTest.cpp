@@ -3,18 +3,18 @@
 
 #include "DeviceFixture.h"
 
+#include "core/BlindObject.h"
+#include "core/CameraObject.h"
+#include "core/ChartObject.h"
+#include "core/ColourPickerObject.h"
+#include "core/CustomPanelObject.h"
 #include "core/DateTimeValue.h"
-#include "core/ObjetoCamara.h"
-#include "core/ObjetoColorPicker.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoTermostato.h"
+#include "core/DimmerObject.h"
+#include "core/OnOffObject.h"
+#include "core/PanelLabel.h"
+#include "core/SceneObject.h"
+#include "core/SoundObject.h"
+#include "core/ThermostatObject.h"
 #include "core/tables/LogicGateTable.h"
 #include "core/tables/MacroTable.h"
 #include "core/tables/TimingTable.h"
@@ -178,20 +178,20 @@ TEST_F(DeviceBinaryTables, TimingsPacked)
 
 TEST_F(DeviceBinaryTables, MultipleAssociations)
 {
-    auto onOff = std::make_unique<ObjetoOnOff>();
+    auto onOff = std::make_unique<OnOffObject>();
     onOff->DN = {1, 2};
-    auto dimmer = std::make_unique<ObjetoDimmer>();
+    auto dimmer = std::make_unique<DimmerObject>();
     dimmer->DN = {5};
     dimmer->DNNivel = {6, 7, 8};
-    auto blind = std::make_unique<ObjetoPersiana>();
+    auto blind = std::make_unique<BlindObject>();
     blind->DN = {9, 10};  // never sent
     blind->DNNivel = {11};
     blind->DNLama = {12, 13, 14, 15, 16, 17, 18, 19};
-    auto thermostat = std::make_unique<ObjetoTermostato>();
+    auto thermostat = std::make_unique<ThermostatObject>();
     thermostat->Interno = true;
     thermostat->DA = {20, 21};
     thermostat->DN = {22, 23};
-    auto camera = std::make_unique<ObjetoCamara>();
+    auto camera = std::make_unique<CameraObject>();
     state.objects.push_back(std::move(onOff));
     state.objects.push_back(std::move(dimmer));
     state.objects.push_back(std::move(blind));
@@ -205,7 +205,7 @@ TEST_F(DeviceBinaryTables, MultipleAssociations)
     EXPECT_EQ(readAll(path("multiple_associations")), expected);
 
     // Nine addresses do not fit the panel's record: refused, naming the object.
-    auto crowded = std::make_unique<ObjetoOnOff>();
+    auto crowded = std::make_unique<OnOffObject>();
     crowded->objectLabel = "Pasillo";
     crowded->DN = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     state.objects.push_back(std::move(crowded));
@@ -221,28 +221,28 @@ TEST_F(DeviceBinaryTables, MultipleAssociations)
 // custom panel's elements send none.
 TEST_F(DeviceBinaryTables, MultipleAssociationsOfTheOtherKinds)
 {
-    auto sound = std::make_unique<ObjetoSonido>();
+    auto sound = std::make_unique<SoundObject>();
     sound->DN = {30, 31};
     sound->DNVolumen = {32, 33};
     sound->DNCanal = {34};
-    auto scene = std::make_unique<ObjetoPulsador>();
+    auto scene = std::make_unique<SceneObject>();
     scene->DN = {40, 41};
-    auto colour = std::make_unique<ObjetoColorPicker>();
+    auto colour = std::make_unique<ColourPickerObject>();
     colour->DNR = {50, 51};
     colour->DNG = {52};
     colour->DNB = {53, 54};
     colour->DNO = {55, 56, 57};
-    auto thermostat = std::make_unique<ObjetoTermostato>();
+    auto thermostat = std::make_unique<ThermostatObject>();
     thermostat->DA = {60, 61};
     thermostat->DN = {62, 63};
     thermostat->DAConsigna = {64, 65};
     thermostat->DNConsigna = {66, 67};
     thermostat->DAAmbiente = {68, 69};
     thermostat->DNAmbiente = {70, 71};
-    auto chart = std::make_unique<ObjetoGrafica>();
+    auto chart = std::make_unique<ChartObject>();
     chart->DN = 80;
-    auto panel = std::make_unique<ObjetoConfigurador>();
-    auto label = std::make_unique<ObjetoLabel>();
+    auto panel = std::make_unique<CustomPanelObject>();
+    auto label = std::make_unique<PanelLabel>();
     label->DN = {90, 91};
     panel->Elements.push_back(std::move(label));
     state.objects.push_back(std::move(sound));

@@ -3,22 +3,22 @@
 
 #include "DeviceFixture.h"
 
-#include "core/ObjetoButton.h"
-#include "core/ObjetoCamara.h"
-#include "core/ObjetoColorPicker.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoStepper.h"
-#include "core/ObjetoTermostato.h"
-#include "device/panelfiles/PanelFileWriter.h"
+#include "core/BlindObject.h"
+#include "core/CameraObject.h"
+#include "core/ChartObject.h"
+#include "core/ColourPickerObject.h"
+#include "core/CustomPanelObject.h"
+#include "core/DimmerObject.h"
+#include "core/OnOffObject.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
+#include "core/PanelSlider.h"
+#include "core/PanelStepper.h"
+#include "core/SceneObject.h"
+#include "core/SoundObject.h"
+#include "core/ThermostatObject.h"
 #include "device/panelfiles/ObjectRecordWriter.h"
+#include "device/panelfiles/PanelFileWriter.h"
 #include "device/panelfiles/PlanPositions.h"
 
 #include <cmath>
@@ -45,7 +45,7 @@ T& add(ProjectState& state, int plan, int left, int top, const QString& label, i
 }
 
 template <class T>
-T& addElement(ObjetoConfigurador& panel, int left, int top, const QString& label, int icon)
+T& addElement(CustomPanelObject& panel, int left, int top, const QString& label, int icon)
 {
     auto element = std::make_unique<T>();
     element->Left = left;
@@ -98,7 +98,7 @@ TEST_F(DeviceObjectList, PlanProjectInstalDatByteForByte)
     state.enableChronos = 1;
     ASSERT_EQ(state.currentFormatProject, 1);
 
-    auto& onOff = add<ObjetoOnOff>(state, 0, 400, 300, QString::fromUtf8("Salón"), 5);
+    auto& onOff = add<OnOffObject>(state, 0, 400, 300, QString::fromUtf8("Salón"), 5);
     onOff.DA = 2563;
     onOff.DAPress = 10;
     onOff.DARelease = 11;
@@ -106,15 +106,15 @@ TEST_F(DeviceObjectList, PlanProjectInstalDatByteForByte)
     onOff.Clase = 1;
     onOff.TipoDatoPress = 2;    // DPT 6 in the property panel's order
     onOff.TipoDatoRelease = 3;  // DPT 7
-    auto& chart = add<ObjetoGrafica>(state, 2, 12, 24, "0", 9);
+    auto& chart = add<ChartObject>(state, 2, 12, 24, "0", 9);
     chart.DN = 100;
     chart.Tipo_grafica = 2;
-    add<Objeto>(state, 0, 1, 1, "sin tipo", 1);
-    auto& blind = add<ObjetoPersiana>(state, 0, 0, 0, "Persiana\r\nnorte", 20);
+    add<PlanObject>(state, 0, 1, 1, "sin tipo", 1);
+    auto& blind = add<BlindObject>(state, 0, 0, 0, "Persiana\r\nnorte", 20);
     blind.TPersiana = 1;
     blind.DA = 1, blind.DN = {2}, blind.DANivel = 3, blind.DNNivel = {4}, blind.DALama = 5, blind.DNLama = {6};
 
-    auto& thermo = add<ObjetoTermostato>(state, 0, 800, 480, "Termo", 30);
+    auto& thermo = add<ThermostatObject>(state, 0, 800, 480, "Termo", 30);
     thermo.DA = {100};
     thermo.DN = {101, 102};
     thermo.DAConsigna = {103};
@@ -130,24 +130,24 @@ TEST_F(DeviceObjectList, PlanProjectInstalDatByteForByte)
     thermo.Buttons[3].Exist = true, thermo.Buttons[3].Icon = 43, thermo.Buttons[3].DA = 230;
     thermo.Buttons[3].DN = 231, thermo.Buttons[3].Value = 4;
 
-    auto& panel = add<ObjetoConfigurador>(state, 0, 100, 50, "Panel", 60);
+    auto& panel = add<CustomPanelObject>(state, 0, 100, 50, "Panel", 60);
     panel.ImageBG = "fondos\\salon.png";
-    auto& value = addElement<ObjetoLabel>(panel, 10, 20, "T", 0);
+    auto& value = addElement<PanelLabel>(panel, 10, 20, "T", 0);
     value.DN = {300}, value.Mult = 0.5f, value.Desv = -1.25f;
-    auto& push = addElement<ObjetoButton>(panel, 30, 40, "B", 3);
+    auto& push = addElement<PanelButton>(panel, 30, 40, "B", 3);
     push.EsPulsador = true, push.DA = 301, push.TipoDato = 3, push.ValorDato = 7;
-    auto& slider = addElement<ObjetoSlider>(panel, 50, 60, "S", 4);
+    auto& slider = addElement<PanelSlider>(panel, 50, 60, "S", 4);
     slider.DA = 302, slider.DN = {303}, slider.TipoSlider = 1;
 
-    auto& web = add<ObjetoConfigurador>(state, 0, 0, 0, "Web", 61);
+    auto& web = add<CustomPanelObject>(state, 0, 0, 0, "Web", 61);
     web.isURL = true;
     web.ImageBG = "https://cam.example/img.jpg";
     web.UserConf = "ana";
     web.PassConf = "p@ss:1";
-    auto& stepper = addElement<ObjetoStepper>(web, 1, 2, "St", 5);
+    auto& stepper = addElement<PanelStepper>(web, 1, 2, "St", 5);
     stepper.DA = 400, stepper.DN = {401};
 
-    auto& camera = add<ObjetoCamara>(state, 0, 2, 3, "Cam", 70);
+    auto& camera = add<CameraObject>(state, 0, 2, 3, "Cam", 70);
     camera.URL = QString::fromUtf8("http://10.0.0.5/vídeo");
 
     const QByteArray salon = "Sal\xc3\xb3n";
@@ -206,21 +206,21 @@ TEST_F(DeviceObjectList, PlanProjectInstalDatByteForByte)
 TEST_F(DeviceObjectList, SlotOrderOfEveryOtherKind)
 {
     state.lumiqProject = 1;  // positions unscaled: no picture needed
-    auto& dimmer = add<ObjetoDimmer>(state, 0, 0, 0, "d", 0);
+    auto& dimmer = add<DimmerObject>(state, 0, 0, 0, "d", 0);
     dimmer.DA = 1, dimmer.DN = {2}, dimmer.DANivel = 3, dimmer.DNNivel = {4};
-    auto& sound = add<ObjetoSonido>(state, 0, 0, 0, "s", 0);
+    auto& sound = add<SoundObject>(state, 0, 0, 0, "s", 0);
     sound.DA = 1, sound.DN = {2}, sound.DAVolumen = 3, sound.DNVolumen = {4}, sound.DACanal = 5, sound.DNCanal = {6};
-    auto& scene = add<ObjetoPulsador>(state, 0, 0, 0, "p", 0);
+    auto& scene = add<SceneObject>(state, 0, 0, 0, "p", 0);
     scene.DA = 1, scene.DN = {2}, scene.TipoDato = 2, scene.ValorDato = 4, scene.SaveScene = true;
     scene.TimeScene = 500;
-    auto& colour = add<ObjetoColorPicker>(state, 0, 0, 0, "c", 0);
+    auto& colour = add<ColourPickerObject>(state, 0, 0, 0, "c", 0);
     colour.DAR = 1, colour.DNR = {2}, colour.DAG = 3, colour.DNG = {4}, colour.DAB = 5, colour.DNB = {6};
     colour.DAO = 7, colour.DNO = {8};
-    auto& venetianless = add<ObjetoPersiana>(state, 0, 0, 0, "b", 0);
+    auto& venetianless = add<BlindObject>(state, 0, 0, 0, "b", 0);
     venetianless.TPersiana = 0;
-    auto& button = add<ObjetoConfigurador>(state, 0, 0, 0, "u", 0);
+    auto& button = add<CustomPanelObject>(state, 0, 0, 0, "u", 0);
     button.isURL = true;
-    auto& plain = addElement<ObjetoButton>(button, 0, 0, "x", 0);
+    auto& plain = addElement<PanelButton>(button, 0, 0, "x", 0);
     plain.DA = 9, plain.DN = {10};
 
     PanelFileWriter files(state);
@@ -256,17 +256,17 @@ TEST_F(DeviceObjectList, DoorPhoneRoomsFiles)
     state.planNames[2] = QString::fromUtf8("Baño\nplanta");
     state.planNames[5] = "Trastero";
 
-    add<ObjetoOnOff>(state, 2, 10, 20, "Luz", 1);
-    auto& dimmer = add<ObjetoDimmer>(state, 0, 5, 5, "Regulador", 2);
+    add<OnOffObject>(state, 2, 10, 20, "Luz", 1);
+    auto& dimmer = add<DimmerObject>(state, 0, 5, 5, "Regulador", 2);
     dimmer.DA = 10, dimmer.DN = {11}, dimmer.DANivel = 12, dimmer.DNNivel = {13};
-    add<Objeto>(state, 5, 0, 0, "", 0);
-    auto& p2 = add<ObjetoConfigurador>(state, 2, 0, 0, "P2", 3);
+    add<PlanObject>(state, 5, 0, 0, "", 0);
+    auto& p2 = add<CustomPanelObject>(state, 2, 0, 0, "P2", 3);
     p2.isURL = true, p2.ImageBG = "http://x/y";
-    auto& s2 = addElement<ObjetoStepper>(p2, 7, 8, "S2", 0);
+    auto& s2 = addElement<PanelStepper>(p2, 7, 8, "S2", 0);
     s2.DA = 30, s2.DN = {31};
-    auto& p0 = add<ObjetoConfigurador>(state, 0, 0, 0, "P0", 4);
+    auto& p0 = add<CustomPanelObject>(state, 0, 0, 0, "P0", 4);
     p0.isURL = true, p0.ImageBG = "rtsp://z";
-    auto& s0 = addElement<ObjetoStepper>(p0, 7, 8, "S0", 0);
+    auto& s0 = addElement<PanelStepper>(p0, 7, 8, "S0", 0);
     s0.DA = 20, s0.DN = {21};
 
     QByteArray dimmerRecs, onOffRecs, p0Recs, p2Recs;
@@ -308,7 +308,7 @@ TEST_F(DeviceObjectList, LumiqInternalThermostatTakesThePanelThermostat)
 {
     state.lumiqProject = 1;
     state.statusBarMode = 0;
-    auto& own = add<ObjetoTermostato>(state, 0, -1, -1, "", 0);
+    auto& own = add<ThermostatObject>(state, 0, -1, -1, "", 0);
     own.Interno = true;
     own.DA = {500}, own.DN = {501}, own.DAConsigna = {502}, own.DNConsigna = {503};
     own.DAAmbiente = {504}, own.DNAmbiente = {505};
@@ -316,7 +316,7 @@ TEST_F(DeviceObjectList, LumiqInternalThermostatTakesThePanelThermostat)
     own.Buttons_Interno[6].DA = 600, own.Buttons_Interno[6].DN = 601;
     own.Buttons_Interno[7].DA = 610, own.Buttons_Interno[7].DN = 611;
     own.Buttons_Interno[8].DA = 620, own.Buttons_Interno[8].DN = 621;
-    auto& key = add<ObjetoTermostato>(state, 1, 1, 2, "Clima", 12);
+    auto& key = add<ThermostatObject>(state, 1, 1, 2, "Clima", 12);
     key.Interno = true;
     key.Kp = 99, key.ControlRow1 = 3, key.DA = {7};
     key.Buttons_Interno[7].Exist = false;
@@ -351,8 +351,8 @@ TEST_F(DeviceObjectList, LumiqInternalThermostatTakesThePanelThermostat)
 TEST_F(DeviceObjectList, LumiqFirstObjectIsCheckedBeforeUseAsThermostat)
 {
     state.lumiqProject = 1;
-    add<ObjetoOnOff>(state, 0, 0, 0, "luz", 1).DA = 1;
-    auto& thermo = add<ObjetoTermostato>(state, 0, 1, 1, "t", 2);
+    add<OnOffObject>(state, 0, 0, 0, "luz", 1).DA = 1;
+    auto& thermo = add<ThermostatObject>(state, 0, 1, 1, "t", 2);
     thermo.Interno = true;
     thermo.DA = {77};
     thermo.Kp = 42;
@@ -402,7 +402,7 @@ TEST_F(DeviceObjectList, DoorPhonePositionsFollowTheCanvas)
     state.planImagePaths[1] = "sala.png";
     state.planImagePaths[2] = "cocina.JPG";
     for (int plan = 0; plan < 3; ++plan)
-        add<ObjetoOnOff>(state, plan, 400, 240, "luz", 0);
+        add<OnOffObject>(state, plan, 400, 240, "luz", 0);
 
     const struct {
         bool doorPhone;
@@ -441,7 +441,7 @@ TEST_F(DeviceObjectList, PlanPicturesAreReadByContentAndFailuresNamed)
     state.planImagePaths[1] = "b.jpeg";
     state.planImagePaths[2] = path("c.png");  // absolute paths are taken as they are
     for (int plan = 0; plan < 3; ++plan)
-        add<ObjetoGrafica>(state, plan, 400, 300, "g", 0);
+        add<ChartObject>(state, plan, 400, 300, "g", 0);
 
     PanelFileWriter files(state);
     ASSERT_TRUE(files.writeObjectList(path("Instal.dat")));
@@ -484,7 +484,7 @@ TEST_F(DeviceObjectList, InvalidIndividualAddressIsRefused)
 TEST_F(DeviceObjectList, UpdateMarker)
 {
     state.deviceIndividualAddress = -5;  // would be refused in an object list
-    add<ObjetoGrafica>(state, 0, 0, 0, "no picture", 0);
+    add<ChartObject>(state, 0, 0, 0, "no picture", 0);
     PanelFileWriter files(state);
     ASSERT_TRUE(QDir().mkpath(path("rooms")));
     ASSERT_TRUE(files.writeObjectList(path("actualizado")));
@@ -520,7 +520,7 @@ TEST_F(DeviceBackgroundReference, CredentialsFollowTheScheme)
         {"0", "", "", ""},
     };
     for (const Case& c : cases) {
-        ObjetoConfigurador panel;
+        CustomPanelObject panel;
         panel.isURL = true;
         panel.ImageBG = c.url;
         panel.UserConf = c.user;

@@ -2,8 +2,8 @@
 
 #include "DeviceFixture.h"
 
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoOnOff.h"
+#include "core/CustomPanelObject.h"
+#include "core/OnOffObject.h"
 #include "core/tables/MacroTable.h"
 #include "device/panelfiles/PanelFileWriter.h"
 
@@ -24,7 +24,7 @@ struct FileCase {
 
 void addPanel(ProjectState& state, const QString& background, bool isURL)
 {
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->ImageBG = background;
     panel->isURL = isURL;
     state.objects.push_back(std::move(panel));
@@ -50,7 +50,7 @@ TEST_F(DeviceSettingsFiles, EveryFileByteForByte)
         {"PlanosConfigurador.dat", &PanelFileWriter::writeCustomPanelPictures,
          [](ProjectState& s) {
              addPanel(s, "C:\\fotos\\salon.png", false);
-             s.objects.push_back(std::make_unique<ObjetoOnOff>());
+             s.objects.push_back(std::make_unique<OnOffObject>());
              addPanel(s, "http://cam/x.jpg", true);
              addPanel(s, "", false);
              addPanel(s, QString::fromUtf8("fondos/Año.bmp"), false);

@@ -3,10 +3,10 @@
 // loopback FTP server, whose panel folder must then hold exactly the files of
 // the "Transfer" folder.
 
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoTermostato.h"
+#include "core/CustomPanelObject.h"
+#include "core/OnOffObject.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "device/panelfiles/TransferPackage.h"
 #include "device/transport/FtpUploadJob.h"
@@ -71,7 +71,7 @@ protected:
         state.technicalAlarms.push_back({QStringLiteral("Inundación"), (1 << 11) | (2 << 8) | 3});
         if (GetParam() == Kind::Lumiq) {
             state.lumiqProject = 1;
-            auto own = std::make_unique<ObjetoTermostato>();
+            auto own = std::make_unique<ThermostatObject>();
             own->Interno = true;
             own->Left = own->Top = -1;
             state.objects.push_back(std::move(own));
@@ -81,14 +81,14 @@ protected:
             ASSERT_TRUE(savePicture(path("planta.png"), 640, 360));
             ASSERT_TRUE(savePicture(path("salon.png"), 300, 200));
             state.planImagePaths[0] = QStringLiteral("planta.png");
-            auto panel = std::make_unique<ObjetoConfigurador>();
+            auto panel = std::make_unique<CustomPanelObject>();
             panel->objectLabel = QStringLiteral("Salón");
             panel->ImageBG = QStringLiteral("salon.png");
             panel->Left = 200;
             panel->Top = 100;
             state.objects.push_back(std::move(panel));
         }
-        auto light = std::make_unique<ObjetoOnOff>();
+        auto light = std::make_unique<OnOffObject>();
         light->objectLabel = QStringLiteral("Luz cocina");
         light->DA = (1 << 11) | 1;
         light->Left = 40;

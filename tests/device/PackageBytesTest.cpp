@@ -11,9 +11,9 @@
 
 #include "DeviceFixture.h"
 
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoTermostato.h"
+#include "core/CustomPanelObject.h"
+#include "core/OnOffObject.h"
+#include "core/ThermostatObject.h"
 #include "device/panelfiles/TransferPackage.h"
 
 #include <QCryptographicHash>
@@ -117,11 +117,11 @@ TEST_F(PackageBytes, DoorPhoneProjectWithPicturesOfEveryKind)
         state.planImagePaths[std::size_t(i * 3)] = plans[i];
 
     save("fondos/panel.bmp", noisy(1000, 200, 8), "BMP");
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->planIndex = 3;
     panel->ImageBG = "fondos/panel.bmp";
     state.objects.push_back(std::move(panel));
-    auto light = std::make_unique<ObjetoOnOff>();
+    auto light = std::make_unique<OnOffObject>();
     light->planIndex = 3;
     light->Left = 500;
     light->Top = 120;
@@ -182,7 +182,7 @@ TEST_F(PackageBytes, DoorPhoneProjectWithPicturesOfEveryKind)
 TEST_F(PackageBytes, LumiqProjectWithThemeBackgrounds)
 {
     state.lumiqProject = 1;
-    auto own = std::make_unique<ObjetoTermostato>();
+    auto own = std::make_unique<ThermostatObject>();
     own->Interno = true;
     own->Left = own->Top = -1;
     state.objects.push_back(std::move(own));

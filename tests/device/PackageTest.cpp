@@ -4,12 +4,12 @@
 #include "DeviceFixture.h"
 
 #include "core/AppPaths.h"
+#include "core/CustomPanelObject.h"
 #include "core/DiskSync.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoTermostato.h"
+#include "core/OnOffObject.h"
+#include "core/PanelButton.h"
 #include "core/PictureLoader.h"
+#include "core/ThermostatObject.h"
 #include "device/panelfiles/PanelTextFile.h"
 #include "device/panelfiles/ReplacedFiles.h"
 #include "device/panelfiles/TransferPackage.h"
@@ -108,7 +108,7 @@ protected:
     void makeLumiq()
     {
         state.lumiqProject = 1;
-        auto own = std::make_unique<ObjetoTermostato>();
+        auto own = std::make_unique<ThermostatObject>();
         own->Interno = true;
         own->Left = own->Top = -1;
         state.objects.push_back(std::move(own));
@@ -174,17 +174,17 @@ TEST_F(Package, DoorPhoneProjectWithEveryPicture)
     savePicture("fondos/salon.bmp", 1000, 200, "BMP");
     savePicture("otros/salon.bmp", 300, 150, "BMP");
     for (const char* background : {"fondos/salon.bmp", "otros/salon.bmp"}) {
-        auto panel = std::make_unique<ObjetoConfigurador>();
+        auto panel = std::make_unique<CustomPanelObject>();
         panel->planIndex = 3;
         panel->ImageBG = background;
         state.objects.push_back(std::move(panel));
     }
-    auto web = std::make_unique<ObjetoConfigurador>();
+    auto web = std::make_unique<CustomPanelObject>();
     web->isURL = true;
     web->ImageBG = "http://cam/a.jpg";
     web->planIndex = 3;
     state.objects.push_back(std::move(web));
-    auto light = std::make_unique<ObjetoOnOff>();
+    auto light = std::make_unique<OnOffObject>();
     light->planIndex = 7;
     light->Left = 800;
     state.objects.push_back(std::move(light));
@@ -293,7 +293,7 @@ protected:
             state.planImagePaths[std::size_t(plan)] = QStringLiteral("planos/p%1.png").arg(plan);
         }
         savePicture("fondo.bmp", 600, 300, "BMP");
-        auto panel = std::make_unique<ObjetoConfigurador>();
+        auto panel = std::make_unique<CustomPanelObject>();
         panel->ImageBG = "fondo.bmp";
         state.objects.push_back(std::move(panel));
         state.screenSaverEnabled = true;
@@ -391,7 +391,7 @@ TEST_F(Package, LargeCustomPanelBackgroundIsLimited)
     savePicture("grande.png", 1000, 200, "PNG");
     savePicture("plan.png", 800, 480, "PNG");
     state.planImagePaths[0] = "plan.png";
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->ImageBG = "grande.png";
     state.objects.push_back(std::move(panel));
     const TransferPackage package = build();
@@ -424,7 +424,7 @@ TEST_F(Package, OversizedPicturesStopThePackageWithTheirSize)
         [&] { state.planImagePaths[2] = "enorme.jpg"; },
         [&] {
             state.planImagePaths[0] = "plan.png";
-            auto panel = std::make_unique<ObjetoConfigurador>();
+            auto panel = std::make_unique<CustomPanelObject>();
             panel->objectLabel = "Riego";
             panel->ImageBG = "enorme.jpg";
             state.objects.push_back(std::move(panel));
@@ -457,7 +457,7 @@ TEST_F(Package, AddressesAndPositionsThePanelCannotHoldAreRefusedByName)
     savePicture("plan.png", 800, 480, "PNG");
     struct Case {
         const char* field;  // named in the message; empty when the package goes ahead
-        std::function<void(ObjetoOnOff&, ObjetoTermostato&, ObjetoConfigurador&)> set;
+        std::function<void(OnOffObject&, ThermostatObject&, CustomPanelObject&)> set;
     };
     const Case cases[] = {
         {"DA", [](auto& o, auto&, auto&) { o.DA = -1; }},
@@ -470,7 +470,7 @@ TEST_F(Package, AddressesAndPositionsThePanelCannotHoldAreRefusedByName)
         {"PosX", [](auto& o, auto&, auto&) { o.Left = 2147483647; }},
         {"PosY", [](auto&, auto& t, auto&) { t.Top = -2147483647 - 1; }},
         {"PosX", [](auto&, auto&, auto& p) { p.Elements[0]->Left = 481; }},
-        {"DA", [](auto&, auto&, auto& p) { static_cast<ObjetoButton&>(*p.Elements[0]).DA = 65536; }},
+        {"DA", [](auto&, auto&, auto& p) { static_cast<PanelButton&>(*p.Elements[0]).DA = 65536; }},
         {"", [](auto& o, auto&, auto&) { o.DA = -2; o.DAPress = 65535; o.Left = 16384; o.Top = -1; }},
         {"", [](auto&, auto& t, auto& p) { t.Buttons[3].DA = -7; p.Elements[0]->Left = 480; }},  // a button not there
     };
@@ -479,14 +479,14 @@ TEST_F(Package, AddressesAndPositionsThePanelCannotHoldAreRefusedByName)
         state.objects.clear();
         state.planImagePaths[0] = "plan.png";
         savePicture("fondo.png", 300, 200, "PNG");
-        auto light = std::make_unique<ObjetoOnOff>();
+        auto light = std::make_unique<OnOffObject>();
         light->objectLabel = "Luz";
-        auto thermostat = std::make_unique<ObjetoTermostato>();
+        auto thermostat = std::make_unique<ThermostatObject>();
         thermostat->objectLabel = "Clima";
-        auto panel = std::make_unique<ObjetoConfigurador>();
+        auto panel = std::make_unique<CustomPanelObject>();
         panel->objectLabel = "Riego";
         panel->ImageBG = "fondo.png";
-        auto button = std::make_unique<ObjetoButton>();
+        auto button = std::make_unique<PanelButton>();
         button->objectLabel = "Abrir";
         panel->Elements.push_back(std::move(button));
         c.set(*light, *thermostat, *panel);
@@ -555,7 +555,7 @@ TEST_F(Package, ThemeBackgroundsThatCannotBeReadAreLeftOutAndNamed)
 
 TEST_F(Package, CustomPanelWithoutBackgroundIsNamed)
 {
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->objectLabel = "Riego";
     state.objects.push_back(std::move(panel));
     const TransferPackage package = build();

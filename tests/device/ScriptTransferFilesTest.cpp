@@ -31,14 +31,14 @@ TEST(ScriptTransferFiles, ReplaceEarlierFilesWholeAndLeaveNoSideFiles)
         file.write("an older, longer file from the previous transfer");
     }
     ProjectState state;
-    state.Scripts = {MyScript{0x1234, 0, "Luces", "enciende o1;"}, MyScript{0x0100, 1, "Arranque", "apaga o2;"}};
+    state.Scripts = {ProjectScript{0x1234, 0, "Luces", "enciende o1;"}, ProjectScript{0x0100, 1, "Arranque", "apaga o2;"}};
     QStringList paths;
     QString error;
     ASSERT_TRUE(ScriptTransfer::buildScriptTransferFiles(state, folder.path(), paths, &error, nullptr)) << error.toStdString();
 
     ASSERT_EQ(paths, (QStringList{earlier, QDir(folder.path()).filePath("script_90.data")}));
     for (std::size_t i = 0; i < state.Scripts.size(); ++i) {
-        const MyScript& script = state.Scripts[i];
+        const ProjectScript& script = state.Scripts[i];
         const CompiledScript compiled = ScriptCompiler::compile(script.Code);
         EXPECT_EQ(contents(paths[qsizetype(i)]), ScriptFiles::compiledScriptFile(script.Address, compiled.image));
     }
@@ -52,7 +52,7 @@ TEST(ScriptTransferFiles, AnUnwritableFileFailsTheTransferByName)
     // A folder where the compiled file should go: the file cannot take its name.
     ASSERT_TRUE(QDir(folder.path()).mkdir("script_00.data"));
     ProjectState state;
-    state.Scripts = {MyScript{0, 0, "Luces", "enciende o1;"}};
+    state.Scripts = {ProjectScript{0, 0, "Luces", "enciende o1;"}};
     QStringList paths;
     QString error;
     EXPECT_FALSE(ScriptTransfer::buildScriptTransferFiles(state, folder.path(), paths, &error, nullptr));

@@ -15,7 +15,7 @@ TEST(ScriptTransferLog, CompilerLinesReachTheCompileLog)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ProjectState state;
-    state.Scripts = {MyScript{0, 0, "Luces", "enciende o1;"}, MyScript{0, 1, "Riego", "enciende o1"}};
+    state.Scripts = {ProjectScript{0, 0, "Luces", "enciende o1;"}, ProjectScript{0, 1, "Riego", "enciende o1"}};
     CompileLogBook log;
     log.append(QStringLiteral("earlier line"));
     QStringList paths;

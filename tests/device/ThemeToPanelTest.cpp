@@ -4,7 +4,7 @@
 
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 #include "device/panelfiles/TransferPackage.h"
 #include "editor/ThemeEditor.h"
 
@@ -17,7 +17,7 @@ class ThemeToPanel : public DeviceProject {};
 TEST_F(ThemeToPanel, EditedThemeValuesReachTheThemeFileAndTheIconSheets)
 {
     state.lumiqProject = 1;
-    auto own = std::make_unique<ObjetoTermostato>();
+    auto own = std::make_unique<ThermostatObject>();
     own->Interno = true;
     own->Left = own->Top = -1;
     state.objects.push_back(std::move(own));

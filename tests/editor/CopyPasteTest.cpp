@@ -28,7 +28,7 @@ protected:
     }
 
     // The description of an object with its position and plan set to those given.
-    static QString describeAt(const Objeto& object, int left, int top, int plan)
+    static QString describeAt(const PlanObject& object, int left, int top, int plan)
     {
         auto copy = object.clone();
         copy->Left = left;
@@ -65,8 +65,8 @@ TEST_F(CopyPasteTest, ListsAndElementsOfTheCloneAreItsOwn)
     const int thermostat = addConfigured(KindTermostato);
     copyPaste.copy();
     copyPaste.paste();
-    auto& source = static_cast<ObjetoTermostato&>(*state.objects[thermostat]);
-    auto& clone = static_cast<ObjetoTermostato&>(*state.objects.back());
+    auto& source = static_cast<ThermostatObject&>(*state.objects[thermostat]);
+    auto& clone = static_cast<ThermostatObject&>(*state.objects.back());
     const QString before = describe(source);
     clone.DN.push_back(999);
     clone.DAAmbiente[0] = 1;
@@ -77,8 +77,8 @@ TEST_F(CopyPasteTest, ListsAndElementsOfTheCloneAreItsOwn)
     const int panel = addConfigured(KindConfigurador);
     copyPaste.copy();
     copyPaste.paste();
-    auto& panelSource = static_cast<ObjetoConfigurador&>(*state.objects[panel]);
-    auto& panelClone = static_cast<ObjetoConfigurador&>(*state.objects.back());
+    auto& panelSource = static_cast<CustomPanelObject&>(*state.objects[panel]);
+    auto& panelClone = static_cast<CustomPanelObject&>(*state.objects.back());
     ASSERT_EQ(panelClone.Elements.size(), 1u);
     EXPECT_NE(panelClone.Elements[0].get(), panelSource.Elements[0].get());
     panelClone.Elements[0]->objectLabel = QStringLiteral("cambiada");

@@ -1,8 +1,8 @@
 // The icon-pair import and delete windows' rules: pictures read when chosen,
 // pairs stored relative to the project, removal that keeps every object's picture.
 #include "PlanEditorFixture.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
+#include "core/PanelButton.h"
 #include "editor/IconPairImport.h"
 #include "editor/IconPairRemoval.h"
 #include "editor/ImportedIconList.h"
@@ -109,8 +109,8 @@ TEST_F(IconPairDialogsTest, RemovingAPairKeepsEveryObjectsPicture)
     const int usesPair0 = addImportedObject(1);
     const int usesPair2Off = addImportedObject(4);
     const int usesPair2On = addImportedObject(5);
-    auto panel = std::make_unique<ObjetoConfigurador>();
-    auto element = std::make_unique<ObjetoButton>();
+    auto panel = std::make_unique<CustomPanelObject>();
+    auto element = std::make_unique<PanelButton>();
     element->iconNumber = ImportedIconList::iconNumber(5);
     panel->Elements.push_back(std::move(element));
     state.objects.push_back(std::move(panel));
@@ -123,7 +123,7 @@ TEST_F(IconPairDialogsTest, RemovingAPairKeepsEveryObjectsPicture)
     EXPECT_EQ(state.objects[usesPair0]->iconNumber, 1001);
     EXPECT_EQ(state.objects[usesPair2Off]->iconNumber, 1002);
     EXPECT_EQ(state.objects[usesPair2On]->iconNumber, 1003);
-    EXPECT_EQ(static_cast<ObjetoConfigurador&>(*state.objects.back()).Elements[0]->iconNumber, 1003);
+    EXPECT_EQ(static_cast<CustomPanelObject&>(*state.objects.back()).Elements[0]->iconNumber, 1003);
     ImportedIconList icons(state);
     EXPECT_EQ(icons.picturePath(2), state.objects[usesPair2Off]->Hint);
     EXPECT_EQ(icons.picturePath(3), state.objects[usesPair2On]->Hint);

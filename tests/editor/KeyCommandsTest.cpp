@@ -84,7 +84,7 @@ TEST(KeyCommandTableTest, ContextComesFromTheProject)
     ProjectState state;
     state.yatuProject = true;
     state.roomsMode = true;
-    state.objects.push_back(std::make_unique<Objeto>());
+    state.objects.push_back(std::make_unique<PlanObject>());
     state.selectedObject = 0;
     KeyContext c = KeyCommandTable::contextFor(state, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier,
                                                KeyFocus::Canvas);
@@ -268,7 +268,7 @@ TEST_F(LumiqSwapTest, TheExchangeActsOnTheKeysAsTheStoreLeftThem)
     state.selectedObject = a;
     EditorHooks hooks = log.hooks();
     hooks.commitPendingPropertyEdits = [&] {
-        std::unique_ptr<Objeto> stored = state.objects[a]->clone();
+        std::unique_ptr<PlanObject> stored = state.objects[a]->clone();
         stored->objectLabel = QStringLiteral("Salon");
         state.objects[a] = std::move(stored);
         return true;

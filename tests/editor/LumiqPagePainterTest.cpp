@@ -2,7 +2,7 @@
 // the selection marker and the status bar, checked on pixels.
 #include "PlanEditorFixture.h"
 
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 #include "editor/LumiqPagePainter.h"
 
 #include <cmath>
@@ -47,7 +47,7 @@ protected:
         theme.radius[0] = 10;
         writePicture(QStringLiteral("page.png"), 272, 480, kPage);
         state.planImagePaths[0] = QStringLiteral("page.png");
-        auto thermostat = std::make_unique<ObjetoTermostato>();
+        auto thermostat = std::make_unique<ThermostatObject>();
         thermostat->Interno = true;
         thermostat->Left = thermostat->Top = -1;
         state.objects.push_back(std::move(thermostat));

@@ -2,7 +2,7 @@
 // hit boxes, the status bar and deleting with the gap closed.
 #include "PlanEditorFixture.h"
 
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 #include "editor/LumiqPagePainter.h"
 
 using namespace planeditor_test;
@@ -36,7 +36,7 @@ TEST_F(LumiqPlacementTest, FirstKeyCreatesTheStatusBarThermostatThenKeysFillTheG
     EXPECT_FALSE(outcome.answer.refused);
     EXPECT_TRUE(outcome.answer.changed);
     ASSERT_EQ(state.objects.size(), 2u);
-    const auto* thermostat = dynamic_cast<ObjetoTermostato*>(state.objects[0].get());
+    const auto* thermostat = dynamic_cast<ThermostatObject*>(state.objects[0].get());
     ASSERT_NE(thermostat, nullptr);
     EXPECT_TRUE(thermostat->Interno);
     EXPECT_EQ(cell(0), QPoint(-1, -1));
@@ -125,7 +125,7 @@ TEST_F(LumiqPlacementTest, PressOnTheStatusBarOfAnEmptyProjectCreatesItsThermost
 {
     const EditOutcome outcome = placement.mousePress(Qt::LeftButton, {10, 470});
     ASSERT_EQ(state.objects.size(), 1u);
-    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state.objects[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<ThermostatObject*>(state.objects[0].get()), nullptr);
     EXPECT_EQ(state.selectedObject, 0);
     EXPECT_TRUE(outcome.answer.changed);
 }

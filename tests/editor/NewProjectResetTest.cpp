@@ -2,7 +2,7 @@
 // written after it is that of a fresh project carrying only the kept settings.
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
 #include "core/ProjectState.h"
 #include "editor/NewProjectReset.h"
 #include "projectfile/ProjectFile.h"
@@ -84,7 +84,7 @@ const std::vector<FieldCase>& fieldCases()
         emptiedList<&S::Scripts>("Scripts", [](auto& v) { v.resize(2); }),
         field<&S::timingTable>("timingTable", kCleared, [](auto& v) { v[4103] = 0; }),
         field<&S::macroTable>("macroTable", kCleared, [](auto& v) { v[0] = 0; }),
-        emptiedList<&S::objects>("objects", [](auto& v) { v.push_back(std::make_unique<Objeto>()); }),
+        emptiedList<&S::objects>("objects", [](auto& v) { v.push_back(std::make_unique<PlanObject>()); }),
         emptiedList<&S::importedIcons>("importedIcons",
                                        [](auto& v) { v = {{QStringLiteral("off.png"), QImage()}}; }),
         // What New keeps: the installation's addresses and settings.
@@ -185,8 +185,8 @@ TEST(NewProject, WritesTheFileOfAFreshProjectWithOnlyTheKeptSettings)
 TEST(NewProject, ForgetsTheEditingStateAndWaitsForTheKind)
 {
     ProjectState state;
-    state.objects.push_back(std::make_unique<Objeto>());
-    state.objects.push_back(std::make_unique<Objeto>());
+    state.objects.push_back(std::make_unique<PlanObject>());
+    state.objects.push_back(std::make_unique<PlanObject>());
     EditorState editor;
     editor.currentPlan = 7;
     editor.editedObjectIndex = 1;

@@ -3,7 +3,7 @@
 #include "PlanEditorFixture.h"
 
 #include "core/AppPaths.h"
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
 
 using namespace planeditor_test;
 
@@ -149,7 +149,7 @@ TEST_F(PlacementTest, PlacingPutsAStockIconInTheCentreAndFillsInItsHint)
     const EditOutcome outcome = placement.placeObject(camera);
     ASSERT_FALSE(outcome.answer.refused);
     ASSERT_EQ(state.objects.size(), 1u);
-    const Objeto& placed = *state.objects[0];
+    const PlanObject& placed = *state.objects[0];
     EXPECT_EQ(QPoint(placed.Left, placed.Top), QPoint(380, 220));
     EXPECT_EQ(QSize(placed.Width, placed.Height), QSize(40, 40));
     EXPECT_EQ(placed.objectTypeCode, 0);
@@ -220,11 +220,11 @@ TEST_F(PlacementTest, DeletingRemovesTheSelectedObjectAndMarksModified)
 {
     showPlanWithBackground();
     addObject(100, 100);
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->Left = 300;
     panel->Top = 300;
     panel->setGlyph(testGlyph());
-    panel->Elements.push_back(std::make_unique<Objeto>());
+    panel->Elements.push_back(std::make_unique<PlanObject>());
     state.objects.push_back(std::move(panel));
     addObject(500, 100);
     editor.copySource = 2;
@@ -268,7 +268,7 @@ TEST_F(PlacementTest, BringingToFrontMovesTheObjectLastAndItsIndexesFollow)
     state.selectedObject = 0;
     editor.editedObjectIndex = 0;
     editor.copySource = 1;
-    Objeto* first = state.objects[0].get();
+    PlanObject* first = state.objects[0].get();
     const EditOutcome outcome = placement.bringToFront();
     EXPECT_FALSE(outcome.answer.refused);
     EXPECT_EQ(state.objects[2].get(), first);
@@ -293,7 +293,7 @@ TEST_F(PlacementTest, ChosenIconReplacesGlyphHintNameNumberAndSize)
     const EditOutcome outcome = placement.applyChosenIcon(3, path);
     EXPECT_FALSE(outcome.answer.refused);
     EXPECT_TRUE(outcome.planShown);
-    const Objeto& object = *state.objects[0];
+    const PlanObject& object = *state.objects[0];
     EXPECT_EQ(object.Hint, path);
     EXPECT_EQ(object.iconName, QStringLiteral("lamp.big"));
     EXPECT_EQ(object.iconNumber, 3);

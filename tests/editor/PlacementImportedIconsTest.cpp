@@ -139,7 +139,7 @@ TEST_F(PlacementImportedIconsTest, ObjectsPlacedFromAnImportedIconTakeItsNumberA
     icons.importPair(bitmap(QStringLiteral("off.bmp"), qRgb(1, 1, 1)), bitmap(QStringLiteral("on.bmp"), qRgb(2, 2, 2)));
     PaletteIcon on = icons.paletteIcon(1);
     ASSERT_FALSE(placement.placeObject(on).answer.refused);
-    const Objeto& placed = *state.objects.back();
+    const PlanObject& placed = *state.objects.back();
     EXPECT_EQ(placed.iconNumber, 1001);
     EXPECT_EQ(placed.iconName, QStringLiteral("1001"));
     EXPECT_EQ(placed.Hint, dir.filePath(QStringLiteral("on.bmp")));

@@ -86,7 +86,7 @@ protected:
     // Appends a 40 x 40 object with the test glyph; returns its index.
     int addObject(int left, int top, int plan = 0, const QString& label = {})
     {
-        auto object = std::make_unique<Objeto>();
+        auto object = std::make_unique<PlanObject>();
         object->Left = left;
         object->Top = top;
         object->planIndex = plan;

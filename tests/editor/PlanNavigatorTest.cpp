@@ -1,8 +1,8 @@
 // Moving between plans, deleting a plan, and the grid switches.
 #include "PlanEditorFixture.h"
 
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoTermostato.h"
+#include "core/CustomPanelObject.h"
+#include "core/ThermostatObject.h"
 
 using namespace planeditor_test;
 
@@ -84,9 +84,9 @@ TEST_F(PlanNavigatorTest, DeletingAPlanRemovesItsObjectsAndBackgroundOnly)
     state.planNames[2] = QStringLiteral("Planta baja");
     addObject(10, 10, 2);
     addObject(10, 10, 1);
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->planIndex = 2;
-    panel->Elements.push_back(std::make_unique<Objeto>());
+    panel->Elements.push_back(std::make_unique<PlanObject>());
     state.objects.push_back(std::move(panel));
     addObject(20, 20, 3);
     editor.copySource = 3;  // the object of plan 3
@@ -113,7 +113,7 @@ TEST_F(PlanNavigatorTest, DeletingALumiqPageKeepsTheStatusBarThermostatAndTheBac
     state.lumiqProject = 1;
     state.planImagePaths[0] = QStringLiteral("page.png");
     writePicture(QStringLiteral("page.png"), 272, 480);
-    auto thermostat = std::make_unique<ObjetoTermostato>();
+    auto thermostat = std::make_unique<ThermostatObject>();
     thermostat->Interno = true;
     thermostat->Left = thermostat->Top = -1;
     state.objects.push_back(std::move(thermostat));
@@ -122,7 +122,7 @@ TEST_F(PlanNavigatorTest, DeletingALumiqPageKeepsTheStatusBarThermostatAndTheBac
     addObject(0, 0, 1);
     navigator.deleteCurrentPlan();
     ASSERT_EQ(state.objects.size(), 2u);
-    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state.objects[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<ThermostatObject*>(state.objects[0].get()), nullptr);
     EXPECT_EQ(state.objects[1]->planIndex, 1);
     EXPECT_EQ(state.planImagePaths[0], QStringLiteral("page.png"));
 }

@@ -32,7 +32,7 @@ void referenceRedraw(const ProjectState& state, int plan, QImage& canvas)
     painter.setFont(font);
     const QFontMetrics metrics(painter.font());
     for (std::size_t i = 0; i < state.objects.size(); ++i) {
-        const Objeto& object = *state.objects[i];
+        const PlanObject& object = *state.objects[i];
         if (object.planIndex != plan)
             continue;
         const QRect box(object.Left, object.Top, object.Width, object.Height);
@@ -126,7 +126,7 @@ protected:
         QRandomGenerator random(seed);
         const QImage shared = solidGlyph(1);
         for (int i = 0; i < count; ++i) {
-            auto object = std::make_unique<Objeto>();
+            auto object = std::make_unique<PlanObject>();
             // Some hang over the canvas edges.
             object->Left = random.bounded(-30, width);
             object->Top = random.bounded(-30, height);
@@ -191,7 +191,7 @@ TEST_F(PlanRendererPixelTest, RepaintsEqualThePlainDrawingSteps)
         // Stacked marks reach out of the text cell, above and below, here across
         // lines at multiples of 64 pixels, where a large picture is cut to be shared out.
         for (int k = 0; k < 6; ++k) {
-            auto object = std::make_unique<Objeto>();
+            auto object = std::make_unique<PlanObject>();
             object->Left = 60 + 70 * k;
             object->Top = 329 - k;
             object->objectLabel = QStringLiteral("\u00c5\u0301\u0301\u0301 \u00e7\u0323\u0323\u0323\u0323 j");
@@ -202,7 +202,7 @@ TEST_F(PlanRendererPixelTest, RepaintsEqualThePlainDrawingSteps)
         // hanging over the left and right edges.
         const QPoint runPlaces[] = {{-17, 40}, {c.size.width() - 23, 100}, {200, 120}, {230, 315}, {-5, -11}};
         for (std::size_t k = 0; k < std::size(runPlaces); ++k) {
-            auto object = std::make_unique<Objeto>();
+            auto object = std::make_unique<PlanObject>();
             object->Left = runPlaces[k].x();
             object->Top = runPlaces[k].y();
             object->objectLabel = kLabels[k];
@@ -268,7 +268,7 @@ TEST_F(PlanRendererPixelTest, DragStepsEqualThePlainDrawingSteps)
         state.gridSize = 8;
         showBackground(patternedBackground(420, 300));
         addMixedObjects(50, 420, 300, 7);
-        auto dragged = std::make_unique<Objeto>();
+        auto dragged = std::make_unique<PlanObject>();
         dragged->Left = 200;
         dragged->Top = 150;
         dragged->objectLabel = QStringLiteral("ƒ Persiana jjj");

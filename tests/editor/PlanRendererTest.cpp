@@ -130,7 +130,7 @@ TEST_F(PlanRendererTest, LaterObjectsCoverEarlierFramesAndOnlyTheCurrentPlanIsDr
 TEST_F(PlanRendererTest, ObjectWithUnreadableIconStillShowsLabelAndFrame)
 {
     showPlanWithBackground();
-    auto object = std::make_unique<Objeto>();
+    auto object = std::make_unique<PlanObject>();
     object->Left = 100;
     object->Top = 100;
     object->Hint = dir.filePath(QStringLiteral("missing.bmp"));

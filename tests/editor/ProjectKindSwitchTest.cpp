@@ -1,9 +1,9 @@
 // Switching the project kind: which switch asks, what agreeing empties, the
 // status-bar thermostat as object 0 of a Lumiq project, and the modified flag.
 #include "core/EditorState.h"
-#include "core/Objeto.h"
-#include "core/ObjetoTermostato.h"
+#include "core/PlanObject.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "editor/ProjectKindSwitch.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +59,9 @@ protected:
         state.yatuProject = c.from == From::DoorPhonePlans || c.from == From::DoorPhoneRooms;
         state.roomsMode = c.from == From::DoorPhoneRooms;
         if (c.from == From::Lumiq)
-            state.objects.push_back(ObjetoTermostato::makeStatusBarThermostat());
+            state.objects.push_back(ThermostatObject::makeStatusBarThermostat());
         for (int plan : {0, 1}) {
-            auto object = std::make_unique<Objeto>();
+            auto object = std::make_unique<PlanObject>();
             object->planIndex = plan;
             state.objects.push_back(std::move(object));
         }
@@ -97,7 +97,7 @@ TEST_P(ProjectKindSwitchTest, AsksEmptiesAndSetsTheKind)
         const std::size_t expected = c.to == ProjectKind::Lumiq ? 1 : 0;
         ASSERT_EQ(state.objects.size(), expected);
         if (expected == 1) {
-            auto* thermostat = dynamic_cast<ObjetoTermostato*>(state.objects[0].get());
+            auto* thermostat = dynamic_cast<ThermostatObject*>(state.objects[0].get());
             ASSERT_NE(thermostat, nullptr) << "object 0 of a Lumiq project is the status-bar thermostat";
             EXPECT_TRUE(thermostat->Interno);
             EXPECT_EQ(QPoint(thermostat->Left, thermostat->Top), QPoint(-1, -1));
@@ -127,13 +127,13 @@ TEST(ProjectKindSwitchBack, LumiqAgainStartsFromAFreshStatusBarThermostat)
     kinds.switchTo(ProjectKind::Lumiq);
     ASSERT_EQ(state.objects.size(), 1u);
     state.objects[0]->objectLabel = QStringLiteral("Salón");
-    state.objects.push_back(std::make_unique<Objeto>());
+    state.objects.push_back(std::make_unique<PlanObject>());
 
     EXPECT_TRUE(kinds.switchTo(ProjectKind::Plan));
     EXPECT_TRUE(state.objects.empty()) << "the status-bar thermostat goes with the Lumiq kind";
     EXPECT_TRUE(kinds.switchTo(ProjectKind::Lumiq));
     ASSERT_EQ(state.objects.size(), 1u);
-    auto* thermostat = dynamic_cast<ObjetoTermostato*>(state.objects[0].get());
+    auto* thermostat = dynamic_cast<ThermostatObject*>(state.objects[0].get());
     ASSERT_NE(thermostat, nullptr);
     EXPECT_TRUE(thermostat->objectLabel.isEmpty());
 }

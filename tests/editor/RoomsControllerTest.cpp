@@ -160,8 +160,8 @@ TEST_F(RoomsControllerTest, CopyOfEveryKindIsCompleteAppendedAndIndependent)
     // The thermostat's lists are its own.
     const auto kindIt = std::find(kinds.begin(), kinds.end(), int(KindTermostato));
     const int source = int(kindIt - kinds.begin()) * 2;
-    auto& original = static_cast<ObjetoTermostato&>(*state.objects[source]);
-    auto& copy = static_cast<ObjetoTermostato&>(*state.objects[source + 1]);
+    auto& original = static_cast<ThermostatObject&>(*state.objects[source]);
+    auto& copy = static_cast<ThermostatObject&>(*state.objects[source + 1]);
     const QString before = describe(original);
     copy.DN.push_back(999);
     copy.Buttons[1].Label = QStringLiteral("otro");

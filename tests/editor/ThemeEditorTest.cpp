@@ -3,8 +3,8 @@
 // two previews on pixels and the page repainted from its clean background.
 #include "PlanEditorFixture.h"
 
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoTermostato.h"
+#include "core/OnOffObject.h"
+#include "core/ThermostatObject.h"
 #include "editor/PixelBlend.h"
 #include "editor/ThemeEditor.h"
 #include "editor/ThemePreviews.h"
@@ -28,7 +28,7 @@ protected:
     {
         PlanEditorTest::SetUp();
         state.lumiqProject = 1;
-        auto thermostat = std::make_unique<ObjetoTermostato>();
+        auto thermostat = std::make_unique<ThermostatObject>();
         thermostat->Interno = true;
         thermostat->Left = thermostat->Top = -1;
         state.objects.push_back(std::move(thermostat));
@@ -43,7 +43,7 @@ protected:
     // One key on page 0 and the page shown.
     void showPageWithKey()
     {
-        auto key = std::make_unique<ObjetoOnOff>();
+        auto key = std::make_unique<OnOffObject>();
         key->Left = 0;
         key->Top = 0;
         key->planIndex = 0;

@@ -1,9 +1,9 @@
 // The extra address lists of the selected object and the swipe default
 // actions: what is stored, what is refused, and when the project is marked.
+#include "core/BlindObject.h"
+#include "core/DimmerObject.h"
 #include "core/KnxAddress.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
+#include "core/OnOffObject.h"
 #include "core/ProjectState.h"
 #include "functions/AddressListController.h"
 #include "functions/AddressListWindowNames.h"
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(AddressListTest, AddAndRemoveOnTheListOfTheKindAndNumber)
 {
-    ObjetoDimmer& dimmer = select<ObjetoDimmer>();
+    DimmerObject& dimmer = select<DimmerObject>();
     AddressListController dn(state, 2);
     EXPECT_EQ(dn.lines(), QStringList{"0/0/0"});
 
@@ -73,7 +73,7 @@ TEST_F(AddressListTest, AddAndRemoveOnTheListOfTheKindAndNumber)
 
 TEST_F(AddressListTest, RemoveNeedsTwoAddressesAndALine)
 {
-    select<ObjetoPersiana>();
+    select<BlindObject>();
     AddressListController lamella(state, 4);
     EXPECT_FALSE(lamella.remove(0).changed) << "a single address stays";
     lamella.add("3/3/3", "D");
@@ -86,7 +86,7 @@ TEST_F(AddressListTest, RemoveNeedsTwoAddressesAndALine)
 
     // An on/off object edits one list whatever number the row passes.
     state.objects.clear();
-    select<ObjetoOnOff>();
+    select<OnOffObject>();
     AddressListController two(state, 2);
     AddressListController eleven(state, 11);
     two.add("5/5/5", "D");

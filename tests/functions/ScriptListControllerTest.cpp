@@ -20,7 +20,7 @@ protected:
     void addScripts(int ordinary, int startup)
     {
         for (int i = 0; i < ordinary + startup; ++i) {
-            MyScript script;
+            ProjectScript script;
             script.Name = QStringLiteral("S%1").arg(i);
             script.Start = i >= ordinary ? 1 : 0;
             state.Scripts.push_back(script);
@@ -29,7 +29,7 @@ protected:
     QStringList names() const
     {
         QStringList list;
-        for (const MyScript& script : state.Scripts)
+        for (const ProjectScript& script : state.Scripts)
             list << script.Name;
         return list;
     }
@@ -63,7 +63,7 @@ TEST_F(ScriptListControllerTest, NewScriptsTakeTheSmallestFreeNumber)
     for (const Case& c : cases) {
         state.Scripts.clear();
         for (const QString& name : c.existing)
-            state.Scripts.push_back(MyScript{0, 0, name, {}});
+            state.Scripts.push_back(ProjectScript{0, 0, name, {}});
         ASSERT_FALSE(controller.add().refused);
         EXPECT_EQ(state.Scripts.back().Name, c.added) << c.existing.join(',').toStdString();
         EXPECT_EQ(state.Scripts.back().Address, 0);
@@ -126,7 +126,7 @@ TEST_F(ScriptListControllerTest, StartupFlagKeepsBothLimits)
 // taken as typed, untrimmed.
 TEST_F(ScriptListControllerTest, RenameRefusesOnlyAnotherScriptsName)
 {
-    state.Scripts = {MyScript{0, 0, "Luces", {}}, MyScript{0, 0, "Riego", {}}};
+    state.Scripts = {ProjectScript{0, 0, "Luces", {}}, ProjectScript{0, 0, "Riego", {}}};
     struct Case {
         int position;
         QString name;
@@ -161,7 +161,7 @@ TEST_F(ScriptListControllerTest, RenameRefusesOnlyAnotherScriptsName)
 TEST_F(ScriptListControllerTest, RepeatedNamesStayReachableByPosition)
 {
     // An opened project is taken as stored, repeated names included.
-    state.Scripts = {MyScript{0, 0, "Doble", "enciende o1;"}, MyScript{0, 0, "Doble", "apaga o1;"}};
+    state.Scripts = {ProjectScript{0, 0, "Doble", "enciende o1;"}, ProjectScript{0, 0, "Doble", "apaga o1;"}};
     open(0);
     EXPECT_EQ(controller.currentScript()->Code, QStringLiteral("enciende o1;"));
     EXPECT_FALSE(controller.rename(0, "Primero").refused);
@@ -203,7 +203,7 @@ TEST_F(ScriptListControllerTest, DeletingMovesTheCurrentScriptAsTheTreeDoes)
 
 TEST_F(ScriptListControllerTest, EditsAreStoredBeforeEveryCommand)
 {
-    state.Scripts = {MyScript{0, 0, "A", {}}, MyScript{0, 0, "B", {}}};
+    state.Scripts = {ProjectScript{0, 0, "A", {}}, ProjectScript{0, 0, "B", {}}};
     const std::function<RuleOutcome()> commands[] = {
         [this] { return controller.add(); },
         [this] { return controller.rename(1, "C"); },
@@ -220,15 +220,15 @@ TEST_F(ScriptListControllerTest, EditsAreStoredBeforeEveryCommand)
         EXPECT_EQ(state.Scripts[0].Address, 2563);
         EXPECT_TRUE(state.isModified());
         controller.reset();
-        state.Scripts[0] = MyScript{0, 0, "A", {}};
+        state.Scripts[0] = ProjectScript{0, 0, "A", {}};
         if (state.Scripts.size() < 2)
-            state.Scripts.push_back(MyScript{0, 0, "B", {}});
+            state.Scripts.push_back(ProjectScript{0, 0, "B", {}});
     }
 }
 
 TEST_F(ScriptListControllerTest, UnfinishedAddressIsNamedAndNotStored)
 {
-    state.Scripts = {MyScript{2563, 0, "Luces", {}}, MyScript{0, 0, "Riego", {}}};
+    state.Scripts = {ProjectScript{2563, 0, "Luces", {}}, ProjectScript{0, 0, "Riego", {}}};
     for (const QString& text : {QStringLiteral("1/2/"), QStringLiteral("1//3"), QStringLiteral("1/2"), QStringLiteral("abc")}) {
         open(0);
         editor.code = QStringLiteral("enciende o1;");
@@ -254,7 +254,7 @@ TEST_F(ScriptListControllerTest, UnfinishedAddressIsNamedAndNotStored)
 // for the next selection or the closing, and nothing is refused.
 TEST_F(ScriptListControllerTest, StoringTheCodeLeavesTheAddress)
 {
-    state.Scripts = {MyScript{2563, 0, "Luces", "enciende o1;"}, MyScript{0, 0, "Riego", {}}};
+    state.Scripts = {ProjectScript{2563, 0, "Luces", "enciende o1;"}, ProjectScript{0, 0, "Riego", {}}};
     for (const QString& text : {QStringLiteral("1/2/4"), QStringLiteral("1/2/"), QStringLiteral("0/0/0")}) {
         SCOPED_TRACE(text.toStdString());
         open(0);
@@ -276,7 +276,7 @@ TEST_F(ScriptListControllerTest, StoringTheCodeLeavesTheAddress)
 
 TEST_F(ScriptListControllerTest, OnlyChangesMarkTheProjectModified)
 {
-    state.Scripts = {MyScript{2563, 1, "Luces", "enciende o1;\r\napaga o1;"}};
+    state.Scripts = {ProjectScript{2563, 1, "Luces", "enciende o1;\r\napaga o1;"}};
     const std::function<void()> unchanged[] = {
         [this] { controller.reset(); },
         [this] { open(0); },

@@ -2,8 +2,8 @@
 // offers, what every choice and typed text stores, and what closing copies or
 // refuses. Every case ends by looking at the thermostat's own fields.
 #include "core/EditorState.h"
-#include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "functions/PidPresets.h"
 #include "functions/ThermostatButtonRows.h"
 #include "functions/ThermostatEditorController.h"
@@ -34,26 +34,26 @@ class ThermostatEditorTest : public ::testing::Test {
 protected:
     void SetUp() override { buildTranslations(); }
 
-    ObjetoTermostato& makeThermostat(bool interno, bool lumiq, bool fromStatusBar)
+    ThermostatObject& makeThermostat(bool interno, bool lumiq, bool fromStatusBar)
     {
-        auto object = std::make_unique<ObjetoTermostato>();
+        auto object = std::make_unique<ThermostatObject>();
         object->Interno = interno;
-        ObjetoTermostato& thermostat = *object;
+        ThermostatObject& thermostat = *object;
         state.objects.push_back(std::move(object));
         state.selectedObject = int(state.objects.size()) - 1;
         state.lumiqProject = lumiq ? 1 : 0;
         editor.statusBarThermostat = fromStatusBar;
         return thermostat;
     }
-    ObjetoTermostato& openExternal()
+    ThermostatObject& openExternal()
     {
-        ObjetoTermostato& t = makeThermostat(false, false, false);
+        ThermostatObject& t = makeThermostat(false, false, false);
         EXPECT_TRUE(controller.open());
         return t;
     }
-    ObjetoTermostato& openStatusBarThermostat()
+    ThermostatObject& openStatusBarThermostat()
     {
-        ObjetoTermostato& t = makeThermostat(true, true, true);
+        ThermostatObject& t = makeThermostat(true, true, true);
         EXPECT_TRUE(controller.open());
         return t;
     }
@@ -116,7 +116,7 @@ TEST_F(ThermostatEditorTest, EachCaseOffersItsPagesAndTypeList)
         // Opening and closing without a change leave the project as it was.
         EXPECT_EQ(controller.close(), RuleOutcome::unchanged());
         EXPECT_FALSE(state.isModified());
-        const auto& t = dynamic_cast<const ObjetoTermostato&>(*state.objects[0]);
+        const auto& t = dynamic_cast<const ThermostatObject&>(*state.objects[0]);
         EXPECT_EQ(t.Interno, c.interno);
         EXPECT_EQ(t.LimitEnabled, 0);
         EXPECT_EQ(t.Kp, 20);
@@ -125,7 +125,7 @@ TEST_F(ThermostatEditorTest, EachCaseOffersItsPagesAndTypeList)
 
 TEST_F(ThermostatEditorTest, OpensOnlyOnAThermostat)
 {
-    state.objects.push_back(std::make_unique<Objeto>());
+    state.objects.push_back(std::make_unique<PlanObject>());
     state.selectedObject = 0;
     EXPECT_FALSE(controller.open());
     state.selectedObject = -1;
@@ -135,7 +135,7 @@ TEST_F(ThermostatEditorTest, OpensOnlyOnAThermostat)
 
 TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
 {
-    ObjetoTermostato& t = makeThermostat(true, true, false);
+    ThermostatObject& t = makeThermostat(true, true, false);
     t.LimitEnabled = 2;
     editor.editedObjectIndex = 0;
     int typeChanges = 0;
@@ -160,7 +160,7 @@ TEST_F(ThermostatEditorTest, TheTypeChoiceTurnsALumiqPlanThermostatExternal)
 
 TEST_F(ThermostatEditorTest, TheFullCaseKeepsTheTypeListShut)
 {
-    ObjetoTermostato& t = openExternal();
+    ThermostatObject& t = openExternal();
     choose(C::Type, 0);
     EXPECT_FALSE(t.Interno);
     EXPECT_FALSE(state.isModified());
@@ -170,7 +170,7 @@ TEST_F(ThermostatEditorTest, TheFullCaseKeepsTheTypeListShut)
 
 TEST_F(ThermostatEditorTest, GeneralChoicesStoreAtOnce)
 {
-    ObjetoTermostato& t = openStatusBarThermostat();
+    ThermostatObject& t = openStatusBarThermostat();
     int redraws = 0;
     controller.onStatusBarModeChanged = [&] { ++redraws; };
     EXPECT_EQ(list(C::InfoPanel).index, 2);
@@ -194,16 +194,16 @@ TEST_F(ThermostatEditorTest, GeneralChoicesStoreAtOnce)
 
 TEST_F(ThermostatEditorTest, AddressesTypedOrChosenReachTheirSettings)
 {
-    ObjetoTermostato& t = openStatusBarThermostat();
+    ThermostatObject& t = openStatusBarThermostat();
     state.importedGroupAddresses = {{"Calefacción", (1 << 11) | 5}, {"Frío", (1 << 11) | 6}};
     struct Row {
         F edit;
-        int ObjetoTermostato::*field;
+        int ThermostatObject::*field;
     };
     const Row rows[] = {
-        {F::HeatPwm, &ObjetoTermostato::CalorON},     {F::CoolPwm, &ObjetoTermostato::FrioON},
-        {F::HeatContinuous, &ObjetoTermostato::PWMC}, {F::CoolContinuous, &ObjetoTermostato::PWMF},
-        {F::Reference, &ObjetoTermostato::DRef},      {F::Calibration, &ObjetoTermostato::Desv}};
+        {F::HeatPwm, &ThermostatObject::CalorON},     {F::CoolPwm, &ThermostatObject::FrioON},
+        {F::HeatContinuous, &ThermostatObject::PWMC}, {F::CoolContinuous, &ThermostatObject::PWMF},
+        {F::Reference, &ThermostatObject::DRef},      {F::Calibration, &ThermostatObject::Desv}};
     int n = 1;
     for (const Row& row : rows) {
         SCOPED_TRACE(ThermostatFields::objectName(row.edit));
@@ -260,7 +260,7 @@ TEST_F(ThermostatEditorTest, LimitListAndPanelsForEveryChoice)
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.interno ? "internal " : "external ") << c.index);
         state.objects.clear();
-        ObjetoTermostato& t = makeThermostat(c.interno, true, c.interno);
+        ThermostatObject& t = makeThermostat(c.interno, true, c.interno);
         ASSERT_TRUE(controller.open());
         controller.choosePage(ThermostatEditorController::PageLimits);
         EXPECT_EQ(view().front, Panel::Limits);
@@ -282,7 +282,7 @@ TEST_F(ThermostatEditorTest, LimitListAndPanelsForEveryChoice)
 
 TEST_F(ThermostatEditorTest, BothLimitsOnAnExternalThermostatShowAsAbsoluteAndCloseAsAbsolute)
 {
-    ObjetoTermostato& t = makeThermostat(false, true, false);
+    ThermostatObject& t = makeThermostat(false, true, false);
     t.LimitEnabled = 3;
     ASSERT_TRUE(controller.open());
     controller.choosePage(ThermostatEditorController::PageLimits);
@@ -298,7 +298,7 @@ TEST_F(ThermostatEditorTest, TemperaturesAreDecimalsWithCommaOrPoint)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    ObjetoTermostato& t = openStatusBarThermostat();
+    ThermostatObject& t = openStatusBarThermostat();
     t.TempMin = 16.5;
     controller.choosePage(ThermostatEditorController::PageLimits);
     EXPECT_EQ(edit(F::Deviation).text, "3");
@@ -319,7 +319,7 @@ TEST_F(ThermostatEditorTest, TemperaturesAreDecimalsWithCommaOrPoint)
 
 TEST_F(ThermostatEditorTest, ABoundWaitsForTheOtherOne)
 {
-    ObjetoTermostato& t = openStatusBarThermostat();
+    ThermostatObject& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PageLimits);
     type(F::Minimum, "30");  // above the maximum 25: not stored yet
     EXPECT_DOUBLE_EQ(t.TempMin, 15.0);
@@ -368,7 +368,7 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.objects.clear();
-        ObjetoTermostato& t = makeThermostat(true, true, true);
+        ThermostatObject& t = makeThermostat(true, true, true);
         t.LockEnabled = 0;
         t.LimitEnabled = 2;  // absolute limits
         ASSERT_TRUE(controller.open());
@@ -406,7 +406,7 @@ TEST_F(ThermostatEditorTest, ARefusedTextStaysWhenItsPageIsBuiltAgain)
 
 TEST_F(ThermostatEditorTest, PresetsWriteTheirValuesAndStayChosen)
 {
-    ObjetoTermostato& t = openStatusBarThermostat();
+    ThermostatObject& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PagePid);
     EXPECT_EQ(view().front, Panel::Pid);
     EXPECT_EQ(list(C::Preset).items.size(), 7);
@@ -456,7 +456,7 @@ TEST_F(ThermostatEditorTest, PresetsWriteTheirValuesAndStayChosen)
 
 TEST_F(ThermostatEditorTest, TheProbePanelAndItsReset)
 {
-    ObjetoTermostato& t = openStatusBarThermostat();
+    ThermostatObject& t = openStatusBarThermostat();
     controller.choosePage(ThermostatEditorController::PageSensor);
     EXPECT_EQ(view().front, Panel::Sensor);
     EXPECT_FALSE(view().sensor.probePanel.visible);
@@ -518,7 +518,7 @@ TEST_F(ThermostatEditorTest, ValueTyping)
 
 TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
 {
-    ObjetoTermostato& t = openExternal();
+    ThermostatObject& t = openExternal();
     controller.choosePage(ThermostatEditorController::PageModes);
     EXPECT_EQ(view().front, Panel::Modes);
     controller.showIconPicker();
@@ -527,7 +527,7 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
     controller.pickIcon(15);  // confort_off
     controller.pressRow(1, 54);
     EXPECT_EQ(controller.pickedIcon(), -1);
-    for (const Componente_Termostato& b : t.Buttons)
+    for (const ThermostatButton& b : t.Buttons)
         EXPECT_FALSE(b.Exist);
     EXPECT_FALSE(state.isModified());
 
@@ -568,7 +568,7 @@ TEST_F(ThermostatEditorTest, PlacingSelectingAndDeletingButtons)
 
 TEST_F(ThermostatEditorTest, AByteRowSharesItsAddresses)
 {
-    ObjetoTermostato& t = openExternal();
+    ThermostatObject& t = openExternal();
     controller.choosePage(ThermostatEditorController::PageModes);
     choose(C::Row1Control, 1);
     EXPECT_EQ(t.ControlRow1, 1);
@@ -660,7 +660,7 @@ TEST_F(ThermostatEditorTest, ARefusedButtonAddressStaysHoweverItsPanelIsLeft)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << field.control << ", " << c.what);
             state.objects.clear();
-            ObjetoTermostato& t = openExternal();
+            ThermostatObject& t = openExternal();
             controller.choosePage(ThermostatEditorController::PageModes);
             for (const int x : {kFirst, kSecond}) {
                 controller.pickIcon(0);
@@ -706,7 +706,7 @@ TEST_F(ThermostatEditorTest, ARefusedButtonAddressStaysHoweverItsPanelIsLeft)
 // selecting another button then shows that button's own addresses.
 TEST_F(ThermostatEditorTest, AValidButtonAddressStaysWithItsButtonWhenAnotherIsSelected)
 {
-    ObjetoTermostato& t = openExternal();
+    ThermostatObject& t = openExternal();
     controller.choosePage(ThermostatEditorController::PageModes);
     for (const int x : {10, 64}) {
         controller.pickIcon(0);
@@ -731,7 +731,7 @@ TEST_F(ThermostatEditorTest, AValidButtonAddressStaysWithItsButtonWhenAnotherIsS
 
 TEST_F(ThermostatEditorTest, InternalModesPageShowsTheChangeAddressesOnlyForAuto)
 {
-    ObjetoTermostato& t = openStatusBarThermostat();
+    ThermostatObject& t = openStatusBarThermostat();
     t.Buttons_Interno[7].DA = 99;
     controller.choosePage(ThermostatEditorController::PageModes);
     EXPECT_EQ(view().front, Panel::ControllerModes);
@@ -776,7 +776,7 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
     for (const BadField& c : cases) {
         SCOPED_TRACE(testing::Message() << c.control << " \"" << c.text << "\"");
         state.objects.clear();
-        ObjetoTermostato& t = makeThermostat(true, true, true);
+        ThermostatObject& t = makeThermostat(true, true, true);
         t.SensorEnabled = 1;
         ASSERT_TRUE(controller.open());
         state.clearModified();
@@ -816,7 +816,7 @@ TEST_F(ThermostatEditorTest, ClosingNamesEveryBadFieldAndStoresNothingOfIt)
 
 TEST_F(ThermostatEditorTest, ACorrectedFieldLosesItsMarkAndCloses)
 {
-    ObjetoTermostato& t = openStatusBarThermostat();
+    ThermostatObject& t = openStatusBarThermostat();
     type(F::Kp, "1a");
     type(F::Maximum, "10");
     const RuleOutcome refused = controller.close();
@@ -836,7 +836,7 @@ TEST_F(ThermostatEditorTest, ACorrectedFieldLosesItsMarkAndCloses)
 TEST_F(ThermostatEditorTest, AStoredOddValueIsNoRefusal)
 {
     // Written by an older version: a minimum above the maximum stays as it was.
-    ObjetoTermostato& t = makeThermostat(false, false, false);
+    ThermostatObject& t = makeThermostat(false, false, false);
     t.TempMin = 30;
     t.TempMax = 20;
     t.DRef = -2;

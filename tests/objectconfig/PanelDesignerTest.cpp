@@ -1,12 +1,12 @@
 // The free panel designer's rules without a display: background placement, hit
 // test, the click threshold, carrying and clamping, palette drops, deleting,
 // the property column per kind and the save with its refusals.
+#include "core/CustomPanelObject.h"
 #include "core/KnxAddress.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoStepper.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
+#include "core/PanelSlider.h"
+#include "core/PanelStepper.h"
 #include "core/ProjectState.h"
 #include "objectconfig/DesignerValueRules.h"
 #include "objectconfig/PanelDesigner.h"
@@ -38,21 +38,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        auto custom = std::make_unique<ObjetoConfigurador>();
+        auto custom = std::make_unique<CustomPanelObject>();
         custom->ImageBG = writePicture(dir, QStringLiteral("fondo.jpg"), QSize(480, 270), "JPG");
-        state.objects.push_back(std::make_unique<ObjetoConfigurador>());  // another panel first
+        state.objects.push_back(std::make_unique<CustomPanelObject>());  // another panel first
         state.objects.push_back(std::move(custom));
         state.selectedObject = 1;
         ASSERT_EQ(designer.openWithBackground(), QString());
         state.clearModified();
     }
 
-    ObjetoConfigurador& panel() { return *designer.panel(); }
+    CustomPanelObject& panel() { return *designer.panel(); }
 
     // An element of `kind` at (left, top) with the size w x h.
-    Objeto& add(int kind, int left, int top, int w = 40, int h = 40)
+    PlanObject& add(int kind, int left, int top, int w = 40, int h = 40)
     {
-        std::unique_ptr<Objeto> e = createObjectOfKind(kind);
+        std::unique_ptr<PlanObject> e = createObjectOfKind(kind);
         e->Left = left;
         e->Top = top;
         e->Width = w;
@@ -133,7 +133,7 @@ TEST_F(DesignerTest, OpeningNeedsACustomPanelAndResetsCarrying)
     EXPECT_EQ(designer.panel(), nullptr);
 
     // A panel without a background opens with no canvas; the palette does nothing.
-    state.objects[0] = std::make_unique<ObjetoConfigurador>();
+    state.objects[0] = std::make_unique<CustomPanelObject>();
     EXPECT_EQ(designer.open(), QString());
     EXPECT_FALSE(designer.hasCanvas());
     EXPECT_EQ(designer.takePaletteItem(2), QString());
@@ -254,7 +254,7 @@ TEST_F(DesignerTest, EachPaletteItemDropsItsElement)
         designer.carry({240, 135});
         designer.dropCarried();
         EXPECT_FALSE(designer.isCarrying());
-        const Objeto& e = *panel().Elements.back();
+        const PlanObject& e = *panel().Elements.back();
         EXPECT_EQ(e.objectTypeCode, c.kind) << c.name;
         EXPECT_EQ(e.iconName, QString::fromLatin1(c.name));
         EXPECT_EQ(e.iconNumber, c.tag);
@@ -262,7 +262,7 @@ TEST_F(DesignerTest, EachPaletteItemDropsItsElement)
         EXPECT_EQ(QPoint(e.Left, e.Top), QPoint(240 - size.width() / 2, 135 - size.height() / 2)) << c.name;
         EXPECT_TRUE(e.objectLabel.isEmpty());
         if (c.tipoSlider >= 0) {
-            EXPECT_EQ(dynamic_cast<const ObjetoSlider&>(e).TipoSlider, c.tipoSlider);
+            EXPECT_EQ(dynamic_cast<const PanelSlider&>(e).TipoSlider, c.tipoSlider);
         }
         EXPECT_EQ(state.selectedPanelElement, -1);
     }
@@ -310,7 +310,7 @@ TEST_F(DesignerTest, ElementFacesKeepTheirDarkBodyOnLightAndDarkBackgrounds)
             EXPECT_FALSE(designer.carriedPictureShown().hasAlphaChannel());
             designer.carry({240, 135});
             designer.dropCarried();
-            const Objeto& e = *panel().Elements.back();
+            const PlanObject& e = *panel().Elements.back();
             SCOPED_TRACE(e.iconName.toStdString());
             const QImage face = e.glyph().convertToFormat(QImage::Format_RGB32);
             const QRgb body = face.pixel(0, face.height() - 1);
@@ -372,7 +372,7 @@ TEST_F(DesignerTest, IconChangesOnlyForButtons)
     designer.press(Qt::RightButton, {110, 10});
     EXPECT_TRUE(designer.selectedIsButton());
     EXPECT_EQ(designer.applyElementIcon(7, icon), QString());
-    const Objeto& button = *panel().Elements[1];
+    const PlanObject& button = *panel().Elements[1];
     EXPECT_EQ(button.iconName, QStringLiteral("bombilla"));
     EXPECT_EQ(button.iconNumber, 7);
     EXPECT_EQ(QSize(button.Width, button.Height), QSize(64, 48));
@@ -386,13 +386,13 @@ TEST_F(DesignerTest, IconChangesOnlyForButtons)
 TEST_F(DesignerTest, PropertyRowsPerKind)
 {
     ScopedLanguage spanish(ScopedLanguage::Spanish);
-    auto& label = dynamic_cast<ObjetoLabel&>(add(KindLabel, 0, 0));
+    auto& label = dynamic_cast<PanelLabel&>(add(KindLabel, 0, 0));
     label.DN = {0x0A03};
     label.Mult = 0.1f;
-    auto& button = dynamic_cast<ObjetoButton&>(add(KindButton, 50, 0));
+    auto& button = dynamic_cast<PanelButton&>(add(KindButton, 50, 0));
     button.DA = 0x10001;  // only the low 16 bits are shown
     button.DN = {0x0102};
-    auto& slider = dynamic_cast<ObjetoSlider&>(add(KindSlider, 100, 0));
+    auto& slider = dynamic_cast<PanelSlider&>(add(KindSlider, 100, 0));
     slider.DA = 0x0203;
     add(KindStepper, 150, 0);
 
@@ -478,9 +478,9 @@ TEST(DesignerValueRulesTest, FloatsShowAsTheShortestTextOfTheSameValue)
 TEST_F(DesignerTest, SavePerKindAndItsRefusals)
 {
     ScopedLanguage spanish(ScopedLanguage::Spanish);
-    auto& label = dynamic_cast<ObjetoLabel&>(add(KindLabel, 0, 0));
-    auto& button = dynamic_cast<ObjetoButton&>(add(KindButton, 50, 0));
-    auto& slider = dynamic_cast<ObjetoSlider&>(add(KindSlider, 100, 0));
+    auto& label = dynamic_cast<PanelLabel&>(add(KindLabel, 0, 0));
+    auto& button = dynamic_cast<PanelButton&>(add(KindButton, 50, 0));
+    auto& slider = dynamic_cast<PanelSlider&>(add(KindSlider, 100, 0));
 
     // label
     state.selectedPanelElement = 0;
@@ -561,11 +561,11 @@ TEST_F(DesignerTest, SavePerKindAndItsRefusals)
 
 TEST_F(DesignerTest, ShowSaveShowChangesNothing)
 {
-    auto& label = dynamic_cast<ObjetoLabel&>(add(KindLabel, 0, 0));
+    auto& label = dynamic_cast<PanelLabel&>(add(KindLabel, 0, 0));
     label.Mult = 0.1f;
     label.Desv = -7.3f;
     label.DN = {77, 88};
-    auto& button = dynamic_cast<ObjetoButton&>(add(KindButton, 50, 0));
+    auto& button = dynamic_cast<PanelButton&>(add(KindButton, 50, 0));
     button.EsPulsador = true;
     button.TipoDato = 2;
     button.ValorDato = -100;
@@ -574,7 +574,7 @@ TEST_F(DesignerTest, ShowSaveShowChangesNothing)
     add(KindStepper, 100, 0);
     for (int i = 0; i < 3; ++i) {
         state.selectedPanelElement = i;
-        const std::unique_ptr<Objeto> before = panel().Elements[size_t(i)]->clone();
+        const std::unique_ptr<PlanObject> before = panel().Elements[size_t(i)]->clone();
         const ElementPropertyView v = designer.properties(u',');
         const ElementPropertyInput in{v.name,       formatGroupAddress(v.row1Address), formatGroupAddress(v.row2Address),
                                       v.factorText, v.offsetText, v.dataType, v.valueText};

@@ -27,7 +27,7 @@ class PropertyPanelControllerTest : public ::testing::Test {
 protected:
     void SetUp() override { buildTranslations(); }
 
-    int add(std::unique_ptr<Objeto> object)
+    int add(std::unique_ptr<PlanObject> object)
     {
         state.objects.push_back(std::move(object));
         return static_cast<int>(state.objects.size()) - 1;
@@ -58,7 +58,7 @@ protected:
     // What the caption combo of an address field shows, and whether it is highlighted.
     QString caption(PanelField field) const { return view().address(field)->caption.value_or(QString()); }
     bool highlighted(PanelField field) const { return view().address(field)->highlighted; }
-    Objeto& object(int index) { return *state.objects[static_cast<std::size_t>(index)]; }
+    PlanObject& object(int index) { return *state.objects[static_cast<std::size_t>(index)]; }
     template <class T>
     T& as(int index)
     {
@@ -82,7 +82,7 @@ TEST_F(PropertyPanelControllerTest, ShowCommitShowAgainChangesNothingForEveryKin
         const int other = add(KindDimmer);
         const int index = add(kind);
         const QString before = describe(object(index));
-        const Objeto* instance = &object(index);
+        const PlanObject* instance = &object(index);
         state.clearModified();
 
         ASSERT_TRUE(select(index)) << kind;
@@ -103,10 +103,10 @@ TEST_F(PropertyPanelControllerTest, ShowCommitShowAgainChangesNothingInSpecialCa
     state.lumiqProject = 1;
     const int own = add(KindTermostato);
     auto internal = configuredObject(KindTermostato);
-    dynamic_cast<ObjetoTermostato&>(*internal).Interno = true;
+    dynamic_cast<ThermostatObject&>(*internal).Interno = true;
     const int inner = add(std::move(internal));
     auto blind = configuredObject(KindPersiana);
-    dynamic_cast<ObjetoPersiana&>(*blind).TPersiana = 1;
+    dynamic_cast<BlindObject&>(*blind).TPersiana = 1;
     const int venetian = add(std::move(blind));
     const int sound = add(KindSonido);
     const int camera = add(KindCamara);
@@ -173,7 +173,7 @@ TEST_F(PropertyPanelControllerTest, ShowsRowsMarkersAndTheSpecialLayouts)
     EXPECT_FALSE(view().edit(F::Row3).visible);
 
     auto internal = configuredObject(KindTermostato);
-    dynamic_cast<ObjetoTermostato&>(*internal).Interno = true;
+    dynamic_cast<ThermostatObject&>(*internal).Interno = true;
     const int thermostat = add(std::move(internal));
     ASSERT_TRUE(select(thermostat));
     EXPECT_TRUE(view().thermostatButtonShown);
@@ -182,7 +182,7 @@ TEST_F(PropertyPanelControllerTest, ShowsRowsMarkersAndTheSpecialLayouts)
     const int scene = add(KindPulsador);
     ASSERT_TRUE(select(scene));
     EXPECT_EQ(text(F::SceneNumber), QStringLiteral("0"));  // shown as stored
-    EXPECT_EQ(as<ObjetoPulsador>(scene).ValorDato, 0);
+    EXPECT_EQ(as<SceneObject>(scene).ValorDato, 0);
     EXPECT_EQ(text(F::SceneTime), QStringLiteral("750"));
     EXPECT_EQ(caption(F::Row1), translate(QStringLiteral("Ejecución escena")));
 }
@@ -208,7 +208,7 @@ TEST_F(PropertyPanelControllerTest, CommitStoresWhatTheUserTypedAndKeepsWhatTheP
 {
     const int index = add(KindOnOff);
     ASSERT_TRUE(select(index));
-    const Objeto* before = &object(index);
+    const PlanObject* before = &object(index);
     retype(F::Name, QStringLiteral("Lámpara"));
     retype(F::Actuation, QStringLiteral("2 3 4"));
     retype(F::Notification, QStringLiteral("2/3/5"));
@@ -216,7 +216,7 @@ TEST_F(PropertyPanelControllerTest, CommitStoresWhatTheUserTypedAndKeepsWhatTheP
     retype(F::ReleaseObject, QString());  // emptied: no address
     ASSERT_TRUE(panel.commitAndClear());
 
-    const auto& o = as<ObjetoOnOff>(index);
+    const auto& o = as<OnOffObject>(index);
     EXPECT_EQ(&o, before);  // stored into the object itself: a reference held across the commit stays valid
     EXPECT_EQ(o.objectLabel, QStringLiteral("Lámpara"));
     EXPECT_EQ(o.DA, 2 * 2048 + 3 * 256 + 4);
@@ -238,7 +238,7 @@ TEST_F(PropertyPanelControllerTest, ACommaAndAPointGiveTheSameDecimalValue)
         ASSERT_TRUE(select(index));
         retype(F::PressValue, QString::fromLatin1(typed));
         ASSERT_TRUE(panel.commitAndClear());
-        EXPECT_EQ(as<ObjetoOnOff>(index).ValorPress, encodeDpt9(18.25f)) << typed;
+        EXPECT_EQ(as<OnOffObject>(index).ValorPress, encodeDpt9(18.25f)) << typed;
     }
 }
 
@@ -253,9 +253,9 @@ TEST_F(PropertyPanelControllerTest, ChangingTheDataTypeStoresTheValueUnderTheNew
     EXPECT_EQ(text(F::ReleaseValue), QStringLiteral("1"));
     EXPECT_EQ(text(F::PressValue), QStringLiteral("21,50"));  // the other panel is left alone
     ASSERT_TRUE(panel.commitAndClear());
-    EXPECT_EQ(as<ObjetoOnOff>(index).TipoDatoRelease, 0);
-    EXPECT_EQ(as<ObjetoOnOff>(index).ValorRelease, 1);
-    EXPECT_EQ(as<ObjetoOnOff>(index).ValorPress, 0x0C33);
+    EXPECT_EQ(as<OnOffObject>(index).TipoDatoRelease, 0);
+    EXPECT_EQ(as<OnOffObject>(index).ValorRelease, 1);
+    EXPECT_EQ(as<OnOffObject>(index).ValorPress, 0x0C33);
 }
 
 TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsStartingValues)
@@ -265,7 +265,7 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
     state.clearModified();
     ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindOnOff)));
 
-    const auto& o = as<ObjetoOnOff>(index);
+    const auto& o = as<OnOffObject>(index);
     EXPECT_EQ(o.objectTypeCode, KindOnOff);
     EXPECT_EQ(o.Clase, 0);
     EXPECT_EQ(o.ValorPress, 1);
@@ -281,7 +281,7 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
     EXPECT_TRUE(view().actuation.edit.visible);
 
     // Choosing the kind the object already has rebuilds nothing.
-    const Objeto* instance = &object(index);
+    const PlanObject* instance = &object(index);
     EXPECT_FALSE(panel.chooseKind(listPositionOfObjectKind(KindOnOff)));
     EXPECT_EQ(&object(index), instance);
 
@@ -289,8 +289,8 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
     retype(F::Name, QStringLiteral("x"));
     ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindPulsador)));
     EXPECT_TRUE(object(index).objectLabel.isEmpty());
-    EXPECT_EQ(as<ObjetoPulsador>(index).ValorDato, 1);
-    EXPECT_EQ(as<ObjetoPulsador>(index).TimeScene, 300);
+    EXPECT_EQ(as<SceneObject>(index).ValorDato, 1);
+    EXPECT_EQ(as<SceneObject>(index).TimeScene, 300);
     EXPECT_EQ(text(F::SceneNumber), QStringLiteral("1"));
 }
 
@@ -300,8 +300,8 @@ TEST_F(PropertyPanelControllerTest, ACustomPanelChangedToAnotherKindLeavesItsEle
     ASSERT_TRUE(select(index));
     retype(F::Name, QStringLiteral("Nuevo"));
     ASSERT_TRUE(panel.commitAndClear());
-    EXPECT_EQ(dynamic_cast<ObjetoConfigurador&>(object(index)).Elements.size(), 1u);
-    EXPECT_EQ(dynamic_cast<ObjetoConfigurador&>(object(index)).ImageBG, QStringLiteral("fondo.jpg"));
+    EXPECT_EQ(dynamic_cast<CustomPanelObject&>(object(index)).Elements.size(), 1u);
+    EXPECT_EQ(dynamic_cast<CustomPanelObject&>(object(index)).ImageBG, QStringLiteral("fondo.jpg"));
     ASSERT_TRUE(select(index));
     ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindCamara)));
     EXPECT_EQ(object(index).objectTypeCode, KindCamara);
@@ -374,7 +374,7 @@ TEST_F(PropertyPanelControllerTest, ACorrectedFieldLetsTheCommitThrough)
     type(F::Row3, QStringLiteral("6"));
     EXPECT_FALSE(view().edit(F::Row3).refused);
     ASSERT_TRUE(panel.commitAndClear());
-    EXPECT_EQ(as<ObjetoDimmer>(index).DANivel, 4 * 2048 + 5 * 256 + 6);
+    EXPECT_EQ(as<DimmerObject>(index).DANivel, 4 * 2048 + 5 * 256 + 6);
     EXPECT_EQ(panel.lastRefusal(), RuleOutcome());
 }
 
@@ -417,7 +417,7 @@ TEST_F(PropertyPanelControllerTest, OnlyACommitThatChangesTheObjectMarksTheProje
     EXPECT_TRUE(panel.hasPendingEdits());
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_TRUE(state.isModified());
-    EXPECT_EQ(as<ObjetoSonido>(index).DAVolumen, 2048 + 256 + 1);
+    EXPECT_EQ(as<SoundObject>(index).DAVolumen, 2048 + 256 + 1);
 }
 
 TEST_F(PropertyPanelControllerTest, AnObjectReplacedBehindThePanelIsNotOverwritten)
@@ -441,7 +441,7 @@ TEST_F(PropertyPanelControllerTest, VenetianSwitchShowsAndStoresTheSlatRows)
     EXPECT_EQ(text(F::Row3), QStringLiteral("0/1/249"));  // the stored slat address
     retype(F::Row4, QStringLiteral("3/3/3"));
     ASSERT_TRUE(panel.commitAndClear());
-    auto& blind = as<ObjetoPersiana>(index);
+    auto& blind = as<BlindObject>(index);
     EXPECT_EQ(blind.TPersiana, 1);
     EXPECT_EQ(blind.DNLama, AddressList{3 * 2048 + 3 * 256 + 3});
     EXPECT_EQ(blind.DALama, 505);
@@ -450,8 +450,8 @@ TEST_F(PropertyPanelControllerTest, VenetianSwitchShowsAndStoresTheSlatRows)
     panel.setChecked(PanelCheck::Venetian, false);
     EXPECT_FALSE(view().edit(F::Row3).visible);
     ASSERT_TRUE(panel.commitAndClear());
-    EXPECT_EQ(as<ObjetoPersiana>(index).TPersiana, 0);
-    EXPECT_EQ(as<ObjetoPersiana>(index).DALama, 505);
+    EXPECT_EQ(as<BlindObject>(index).TPersiana, 0);
+    EXPECT_EQ(as<BlindObject>(index).DALama, 505);
 }
 
 TEST_F(PropertyPanelControllerTest, ButtonFunctionsLayOutTheButtonPanel)
@@ -475,8 +475,8 @@ TEST_F(PropertyPanelControllerTest, ButtonFunctionsLayOutTheButtonPanel)
     EXPECT_TRUE(view().actuation.edit.visible);
     EXPECT_TRUE(view().notification.edit.visible);
     ASSERT_TRUE(panel.commitAndClear());
-    EXPECT_EQ(as<ObjetoOnOff>(index).Clase, 0);
-    EXPECT_EQ(as<ObjetoOnOff>(index).TipoObjetos, 1);
+    EXPECT_EQ(as<OnOffObject>(index).Clase, 0);
+    EXPECT_EQ(as<OnOffObject>(index).TipoObjetos, 1);
 }
 
 TEST_F(PropertyPanelControllerTest, ImportedNamesReplaceCaptionsAndCanBeChosen)
@@ -500,8 +500,8 @@ TEST_F(PropertyPanelControllerTest, ImportedNamesReplaceCaptionsAndCanBeChosen)
     panel.chooseName(F::Row3, 1);
     EXPECT_EQ(text(F::Row3), QStringLiteral("0/0/101"));
     ASSERT_TRUE(panel.commitAndClear());
-    EXPECT_EQ(as<ObjetoDimmer>(index).DANivel, 101);
-    EXPECT_EQ(as<ObjetoDimmer>(index).DA, 2048 + 2 * 256 + 34);
+    EXPECT_EQ(as<DimmerObject>(index).DANivel, 101);
+    EXPECT_EQ(as<DimmerObject>(index).DA, 2048 + 2 * 256 + 34);
 
     ASSERT_TRUE(select(index));
     panel.restoreGroupAddresses();
@@ -566,7 +566,7 @@ TEST_F(PropertyPanelControllerTest, DptNineExtremesShownAreCommittedBackUnchange
 {
     for (const int raw : {0x7FFF, 0xF801, 0xF800}) {
         state.objects.clear();
-        auto light = std::make_unique<ObjetoOnOff>();
+        auto light = std::make_unique<OnOffObject>();
         light->Clase = 1;
         light->TipoObjetos = 2;
         light->TipoDatoPress = light->TipoDatoRelease = 5;
@@ -583,8 +583,8 @@ TEST_F(PropertyPanelControllerTest, DptNineExtremesShownAreCommittedBackUnchange
         panel.choose(C::ReleaseDataType, 5);
         EXPECT_EQ(text(F::PressValue), shown);
         EXPECT_TRUE(select(other)) << raw << ": " << text(F::PressValue).toStdString();
-        EXPECT_EQ(as<ObjetoOnOff>(index).ValorPress, raw);
-        EXPECT_EQ(as<ObjetoOnOff>(index).ValorRelease, raw);
+        EXPECT_EQ(as<OnOffObject>(index).ValorPress, raw);
+        EXPECT_EQ(as<OnOffObject>(index).ValorRelease, raw);
         EXPECT_FALSE(state.isModified()) << raw;
     }
 }

@@ -172,23 +172,23 @@ TEST(PropertyPanelValueRanges, SceneNumberAndAdministratorCodeWhileTyped)
 TEST(PropertyPanelExtraLists, ListButtonsOpenTheKindsStatusLists)
 {
     auto dimmer = panel_test::configuredObject(KindDimmer);
-    auto& d = dynamic_cast<ObjetoDimmer&>(*dimmer);
+    auto& d = dynamic_cast<DimmerObject&>(*dimmer);
     EXPECT_EQ(extraAddressList(*dimmer, 2), &d.DN);
     EXPECT_EQ(extraAddressList(*dimmer, 4), &d.DNNivel);
     EXPECT_EQ(extraAddressList(*dimmer, 6), nullptr);
 
     auto blind = panel_test::configuredObject(KindPersiana);
-    EXPECT_EQ(extraAddressList(*blind, 4), &dynamic_cast<ObjetoPersiana&>(*blind).DNLama);
+    EXPECT_EQ(extraAddressList(*blind, 4), &dynamic_cast<BlindObject&>(*blind).DNLama);
 
     auto thermostat = panel_test::configuredObject(KindTermostato);
-    auto& t = dynamic_cast<ObjetoTermostato&>(*thermostat);
+    auto& t = dynamic_cast<ThermostatObject&>(*thermostat);
     EXPECT_EQ(extraAddressList(*thermostat, 6), &t.DNAmbiente);
     t.Interno = true;
     EXPECT_EQ(extraAddressList(*thermostat, 3), &t.DAConsigna);
     EXPECT_EQ(extraAddressList(*thermostat, 6), nullptr);
 
     auto onOff = panel_test::configuredObject(KindOnOff);
-    EXPECT_EQ(extraAddressList(*onOff, 11), &dynamic_cast<ObjetoOnOff&>(*onOff).DN);
+    EXPECT_EQ(extraAddressList(*onOff, 11), &dynamic_cast<OnOffObject&>(*onOff).DN);
     auto camera = panel_test::configuredObject(KindCamara);
     EXPECT_EQ(extraAddressList(*camera, 2), nullptr);
 }

@@ -3,18 +3,18 @@
 // Plan objects of every kind with settings unlike their defaults, and a text
 // that lists every field of an object, so tests can tell whether anything changed.
 
+#include "core/BlindObject.h"
+#include "core/CameraObject.h"
+#include "core/ChartObject.h"
+#include "core/ColourPickerObject.h"
+#include "core/CustomPanelObject.h"
+#include "core/DimmerObject.h"
 #include "core/KnxAddress.h"
-#include "core/ObjetoCamara.h"
-#include "core/ObjetoColorPicker.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoTermostato.h"
+#include "core/OnOffObject.h"
+#include "core/PanelLabel.h"
+#include "core/SceneObject.h"
+#include "core/SoundObject.h"
+#include "core/ThermostatObject.h"
 
 #include <QStringList>
 #include <memory>
@@ -27,10 +27,10 @@ inline QString list(const AddressList& l)
     return QStringLiteral("[") + formatAddressList(l) + QStringLiteral("]");
 }
 
-inline QString buttons(const std::vector<Componente_Termostato>& b)
+inline QString buttons(const std::vector<ThermostatButton>& b)
 {
     QStringList parts;
-    for (const Componente_Termostato& c : b)
+    for (const ThermostatButton& c : b)
         parts << QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
                      .arg(c.Exist)
                      .arg(c.Icon)
@@ -42,20 +42,20 @@ inline QString buttons(const std::vector<Componente_Termostato>& b)
 }
 
 // Every field of the object, its class included.
-inline QString describe(const Objeto& o)
+inline QString describe(const PlanObject& o)
 {
     QStringList f;
     f << QString::fromLatin1(typeid(o).name()) << QString::number(o.objectTypeCode) << QString::number(o.Left)
       << QString::number(o.Top) << QString::number(o.Width) << QString::number(o.Height) << o.Hint
       << QString::number(o.planIndex) << QString::number(o.iconNumber) << o.objectLabel << o.iconName;
-    if (auto* x = dynamic_cast<const ObjetoOnOff*>(&o))
+    if (auto* x = dynamic_cast<const OnOffObject*>(&o))
         f << QString::number(x->DA) << QString::number(x->DAPress) << QString::number(x->DARelease) << list(x->DN)
           << QString::number(x->Clase) << QString::number(x->ValorPress) << QString::number(x->ValorRelease)
           << QString::number(x->TipoDatoPress) << QString::number(x->TipoDatoRelease)
           << QString::number(x->TipoObjetos) << QString::number(x->TiempoDeteccion);
-    if (auto* x = dynamic_cast<const ObjetoDimmer*>(&o))
+    if (auto* x = dynamic_cast<const DimmerObject*>(&o))
         f << QString::number(x->DA) << list(x->DN) << QString::number(x->DANivel) << list(x->DNNivel);
-    if (auto* x = dynamic_cast<const ObjetoTermostato*>(&o)) {
+    if (auto* x = dynamic_cast<const ThermostatObject*>(&o)) {
         f << buttons(x->Buttons) << buttons(x->Buttons_Interno) << list(x->DA) << list(x->DN) << list(x->DAConsigna)
           << list(x->DNConsigna) << list(x->DAAmbiente) << list(x->DNAmbiente);
         for (int v : {x->DRef, x->DLock, x->ControlRow1, x->ControlRow2, x->Placebo, x->LockEnabled,
@@ -65,31 +65,31 @@ inline QString describe(const Objeto& o)
             f << QString::number(v);
         f << QString::number(x->TempDesv) << QString::number(x->TempMin) << QString::number(x->TempMax);
     }
-    if (auto* x = dynamic_cast<const ObjetoSonido*>(&o))
+    if (auto* x = dynamic_cast<const SoundObject*>(&o))
         f << QString::number(x->DA) << list(x->DN) << QString::number(x->DAVolumen) << list(x->DNVolumen)
           << QString::number(x->DACanal) << list(x->DNCanal);
-    if (auto* x = dynamic_cast<const ObjetoPersiana*>(&o))
+    if (auto* x = dynamic_cast<const BlindObject*>(&o))
         f << QString::number(x->TPersiana) << QString::number(x->DA) << list(x->DN) << QString::number(x->DANivel)
           << list(x->DNNivel) << QString::number(x->DALama) << list(x->DNLama);
-    if (auto* x = dynamic_cast<const ObjetoConfigurador*>(&o)) {
+    if (auto* x = dynamic_cast<const CustomPanelObject*>(&o)) {
         f << x->ImageBG << x->UserConf << x->PassConf << QString::number(x->isURL);
         for (const auto& e : x->Elements)
             f << describe(*e);
     }
-    if (auto* x = dynamic_cast<const ObjetoPulsador*>(&o))
+    if (auto* x = dynamic_cast<const SceneObject*>(&o))
         f << QString::number(x->SaveScene) << QString::number(x->DA) << list(x->DN) << QString::number(x->TipoDato)
           << QString::number(x->ValorDato) << QString::number(x->TimeScene);
-    if (auto* x = dynamic_cast<const ObjetoCamara*>(&o))
+    if (auto* x = dynamic_cast<const CameraObject*>(&o))
         f << x->URL;
-    if (auto* x = dynamic_cast<const ObjetoColorPicker*>(&o))
+    if (auto* x = dynamic_cast<const ColourPickerObject*>(&o))
         f << QString::number(x->DAR) << list(x->DNR) << QString::number(x->DAG) << list(x->DNG)
           << QString::number(x->DAB) << list(x->DNB) << QString::number(x->DAO) << list(x->DNO);
-    if (auto* x = dynamic_cast<const ObjetoGrafica*>(&o))
+    if (auto* x = dynamic_cast<const ChartObject*>(&o))
         f << QString::number(x->DN) << QString::number(x->Tipo_grafica);
     return f.join(u'|');
 }
 
-inline void setCommon(Objeto& o, const char* label)
+inline void setCommon(PlanObject& o, const char* label)
 {
     o.Left = 120;
     o.Top = 80;
@@ -103,11 +103,11 @@ inline void setCommon(Objeto& o, const char* label)
 // include values a careless display or commit would alter: extra status
 // addresses, a DPT 9 value with a non-normal encoding, a scene number 0, slat
 // addresses of a blind that is not venetian, thermostat buttons and settings.
-inline std::unique_ptr<Objeto> configuredObject(int kind)
+inline std::unique_ptr<PlanObject> configuredObject(int kind)
 {
     switch (kind) {
     case KindOnOff: {
-        auto o = std::make_unique<ObjetoOnOff>();
+        auto o = std::make_unique<OnOffObject>();
         setCommon(*o, "Luz salón");
         o->DA = 2563;
         o->DAPress = 2564;
@@ -123,7 +123,7 @@ inline std::unique_ptr<Objeto> configuredObject(int kind)
         return o;
     }
     case KindDimmer: {
-        auto o = std::make_unique<ObjetoDimmer>();
+        auto o = std::make_unique<DimmerObject>();
         setCommon(*o, "Regulable");
         o->DA = 100;
         o->DN = {101, 102};
@@ -132,7 +132,7 @@ inline std::unique_ptr<Objeto> configuredObject(int kind)
         return o;
     }
     case KindTermostato: {
-        auto o = std::make_unique<ObjetoTermostato>();
+        auto o = std::make_unique<ThermostatObject>();
         setCommon(*o, "Clima");
         o->DA = {200, 201};
         o->DN = {202};
@@ -150,7 +150,7 @@ inline std::unique_ptr<Objeto> configuredObject(int kind)
         return o;
     }
     case KindSonido: {
-        auto o = std::make_unique<ObjetoSonido>();
+        auto o = std::make_unique<SoundObject>();
         setCommon(*o, "Música");
         o->DA = 400;
         o->DN = {401};
@@ -161,7 +161,7 @@ inline std::unique_ptr<Objeto> configuredObject(int kind)
         return o;
     }
     case KindPersiana: {
-        auto o = std::make_unique<ObjetoPersiana>();
+        auto o = std::make_unique<BlindObject>();
         setCommon(*o, "Persiana");
         o->TPersiana = 0;
         o->DA = 500;  // not edited in the panel, kept all the same
@@ -173,18 +173,18 @@ inline std::unique_ptr<Objeto> configuredObject(int kind)
         return o;
     }
     case KindConfigurador: {
-        auto o = std::make_unique<ObjetoConfigurador>();
+        auto o = std::make_unique<CustomPanelObject>();
         setCommon(*o, "Panel");
         o->ImageBG = QStringLiteral("fondo.jpg");
         o->UserConf = QStringLiteral("u");
         o->PassConf = QStringLiteral("p");
-        auto element = std::make_unique<ObjetoLabel>();
+        auto element = std::make_unique<PanelLabel>();
         element->objectLabel = QStringLiteral("etiqueta");
         o->Elements.push_back(std::move(element));
         return o;
     }
     case KindPulsador: {
-        auto o = std::make_unique<ObjetoPulsador>();
+        auto o = std::make_unique<SceneObject>();
         setCommon(*o, "Escena");
         o->SaveScene = true;
         o->DA = 600;
@@ -195,13 +195,13 @@ inline std::unique_ptr<Objeto> configuredObject(int kind)
         return o;
     }
     case KindCamara: {
-        auto o = std::make_unique<ObjetoCamara>();
+        auto o = std::make_unique<CameraObject>();
         setCommon(*o, "Cámara");
         o->URL = QStringLiteral("http://10.0.0.5/video");
         return o;
     }
     case KindColorPicker: {
-        auto o = std::make_unique<ObjetoColorPicker>();
+        auto o = std::make_unique<ColourPickerObject>();
         setCommon(*o, "Color");
         o->DAR = 700;
         o->DNR = {701};
@@ -214,14 +214,14 @@ inline std::unique_ptr<Objeto> configuredObject(int kind)
         return o;
     }
     case KindGrafica: {
-        auto o = std::make_unique<ObjetoGrafica>();
+        auto o = std::make_unique<ChartObject>();
         setCommon(*o, "Consumo");
         o->DN = 800;
         o->Tipo_grafica = 2;
         return o;
     }
     default: {
-        auto o = std::make_unique<Objeto>();
+        auto o = std::make_unique<PlanObject>();
         setCommon(*o, "");
         return o;
     }

@@ -5,15 +5,15 @@
 #include "ProjectFileTestSupport.h"
 
 #include "core/AppPaths.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoTermostato.h"
+#include "core/BlindObject.h"
+#include "core/ChartObject.h"
+#include "core/CustomPanelObject.h"
+#include "core/OnOffObject.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
 #include "core/ProjectState.h"
+#include "core/SceneObject.h"
+#include "core/ThermostatObject.h"
 #include "projectfile/ProjectFile.h"
 
 #include <QTemporaryDir>
@@ -77,16 +77,16 @@ TEST_F(ObjectRecords, AChildThatDoesNotConvertKeepsTheDefaultAndTheRestIsRead)
          "<Object Type=\"7\"><SaveScene>yes</SaveScene><TimeScene>5</TimeScene><DN></DN></Object>"
          "</Objects>");
     ASSERT_EQ(state.objects.size(), 3u);
-    const auto& chart = object<ObjetoGrafica>(0);
+    const auto& chart = object<ChartObject>(0);
     EXPECT_EQ(chart.DN, 0);
     EXPECT_EQ(chart.Tipo_grafica, 3);
     EXPECT_EQ(chart.Left, 0);
     EXPECT_EQ(chart.Top, -7);
-    const auto& blind = object<ObjetoPersiana>(1);
+    const auto& blind = object<BlindObject>(1);
     EXPECT_EQ(blind.DALama, 0);  // a plain blind's slats are not read
     EXPECT_EQ(blind.DNLama, AddressList{0});
     EXPECT_EQ(blind.DANivel, 4);
-    const auto& scene = object<ObjetoPulsador>(2);
+    const auto& scene = object<SceneObject>(2);
     EXPECT_FALSE(scene.SaveScene);
     EXPECT_EQ(scene.TimeScene, 5);
     EXPECT_EQ(scene.DN, AddressList{0});  // what the empty list text gives
@@ -98,10 +98,10 @@ TEST_F(ObjectRecords, OlderFilesGetTheirDataTypesConverted)
                                "<Object Type=\"6\"><Elements><Element0 Type=\"101\"><TipoDato>2</TipoDato>"
                                "</Element0></Elements></Object></Objects>";
     open(objects);
-    EXPECT_EQ(object<ObjetoOnOff>(0).TipoDatoPress, 3);
-    EXPECT_EQ(dynamic_cast<const ObjetoButton&>(*object<ObjetoConfigurador>(1).Elements.at(0)).TipoDato, 3);
+    EXPECT_EQ(object<OnOffObject>(0).TipoDatoPress, 3);
+    EXPECT_EQ(dynamic_cast<const PanelButton&>(*object<CustomPanelObject>(1).Elements.at(0)).TipoDato, 3);
     open("<OldProject>1</OldProject>" + objects);
-    EXPECT_EQ(object<ObjetoOnOff>(0).TipoDatoPress, 2);
+    EXPECT_EQ(object<OnOffObject>(0).TipoDatoPress, 2);
 }
 
 TEST_F(ObjectRecords, IconPathsIntoAnotherInstallationPointIntoOurs)
@@ -124,7 +124,7 @@ TEST_F(ObjectRecords, ThermostatValuesAreReadOneByOne)
          "<TempRef>2305</TempRef><DRef>2306</DRef><Kp>abc</Kp><Ki>11</Ki><TempDesv>2.5</TempDesv>"
          "<TempMin>NaN</TempMin><TempMax>1,5</TempMax><Interno>true</Interno><DA>1,2</DA>"
          "</Object></Objects>");
-    const auto& t = object<ObjetoTermostato>(0);
+    const auto& t = object<ThermostatObject>(0);
     EXPECT_EQ(t.DRef, 2305);  // TempRef is read after DRef
     EXPECT_EQ(t.Kp, 20);
     EXPECT_EQ(t.Ki, 11);
@@ -137,8 +137,8 @@ TEST_F(ObjectRecords, ThermostatValuesAreReadOneByOne)
     // constructor's mode buttons included.
     for (const auto* list : {&t.Buttons, &t.Buttons_Interno}) {
         ASSERT_EQ(list->size(), 10u);
-        for (const Componente_Termostato& b : *list)
-            EXPECT_TRUE(b == Componente_Termostato());
+        for (const ThermostatButton& b : *list)
+            EXPECT_TRUE(b == ThermostatButton());
     }
 }
 
@@ -155,9 +155,9 @@ TEST_F(ObjectRecords, AMissingThermostatButtonDropsOnlyItself)
     }
     buttons += "</Buttons>";
     open("<Objects><Object Type=\"3\">" + buttons + "</Object></Objects>");
-    const auto& t = object<ObjetoTermostato>(0);
+    const auto& t = object<ThermostatObject>(0);
     ASSERT_EQ(t.Buttons.size(), 10u);
-    EXPECT_TRUE(t.Buttons[3] == Componente_Termostato());
+    EXPECT_TRUE(t.Buttons[3] == ThermostatButton());
     EXPECT_EQ(t.Buttons[9].Label, QStringLiteral("b9"));
     EXPECT_EQ(t.Buttons[2].Icon, 0);
     EXPECT_EQ(t.Buttons[4].Icon, 7);
@@ -180,18 +180,18 @@ TEST_F(ObjectRecords, PanelElementsAreReadInIndexOrderAndAGapDropsNothing)
          "<Element01 Type=\"102\"/>"
          "</Elements></Object><Object Type=\"1\"><Label>after</Label></Object></Objects>");
     ASSERT_EQ(state.objects.size(), 2u);
-    const auto& panel = object<ObjetoConfigurador>(0);
+    const auto& panel = object<CustomPanelObject>(0);
     EXPECT_TRUE(panel.isURL);
     EXPECT_TRUE(panel.UserConf.isEmpty());
     EXPECT_EQ(panel.PassConf, QStringLiteral("s3cr&t"));
     ASSERT_EQ(panel.Elements.size(), 3u);
-    const auto& label = dynamic_cast<const ObjetoLabel&>(*panel.Elements[0]);
+    const auto& label = dynamic_cast<const PanelLabel&>(*panel.Elements[0]);
     EXPECT_EQ(label.Mult, 0.1f);
     EXPECT_EQ(label.Desv, 0.0f);
     EXPECT_TRUE(label.objectLabel.isEmpty());
     EXPECT_EQ(label.Left, -4);
     EXPECT_EQ(QSize(label.Width, label.Height), QSize(8, 6));
-    const auto& button = dynamic_cast<const ObjetoButton&>(*panel.Elements[1]);
+    const auto& button = dynamic_cast<const PanelButton&>(*panel.Elements[1]);
     EXPECT_TRUE(button.EsPulsador);
     EXPECT_EQ(button.TipoDato, 5);
     EXPECT_EQ(button.ValorDato, 100);

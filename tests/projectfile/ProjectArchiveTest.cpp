@@ -4,7 +4,7 @@
 #include "ProjectFileTestSupport.h"
 
 #include "core/DiskSync.h"
-#include "core/ObjetoOnOff.h"
+#include "core/OnOffObject.h"
 #include "core/ProjectState.h"
 #include "core/ScratchFolder.h"
 #include "projectfile/ProjectArchive.h"
@@ -314,7 +314,7 @@ protected:
         writeFile(dir.path(), QStringLiteral("project.dknx"), oldBytes);
         state.projectFilePath = target;
         state.markModified();
-        state.objects.push_back(std::make_unique<ObjetoOnOff>());
+        state.objects.push_back(std::make_unique<OnOffObject>());
     }
 
     void expectOldFileKept()
@@ -608,7 +608,7 @@ TEST(ProjectSaverTest, CommitsPendingEditsSavesAndClearsTheModifiedFlag)
     QTemporaryDir dir;
     ProjectState state;
     state.markModified();
-    state.objects.push_back(std::make_unique<ObjetoOnOff>());
+    state.objects.push_back(std::make_unique<OnOffObject>());
     int commits = 0;
     ProjectSaver saver(state, [&] {
         ++commits;

@@ -4,21 +4,21 @@
 
 #include "ProjectFileTestSupport.h"
 
-#include "core/ObjetoButton.h"
-#include "core/ObjetoCamara.h"
-#include "core/ObjetoColorPicker.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoStepper.h"
-#include "core/ObjetoTermostato.h"
+#include "core/BlindObject.h"
+#include "core/CameraObject.h"
+#include "core/ChartObject.h"
+#include "core/ColourPickerObject.h"
+#include "core/CustomPanelObject.h"
+#include "core/DimmerObject.h"
+#include "core/OnOffObject.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
+#include "core/PanelSlider.h"
+#include "core/PanelStepper.h"
 #include "core/ProjectState.h"
+#include "core/SceneObject.h"
+#include "core/SoundObject.h"
+#include "core/ThermostatObject.h"
 #include "core/tables/LogicGateTable.h"
 #include "projectfile/ProjectFile.h"
 
@@ -40,7 +40,7 @@ private:
     int last_ = 1000;
 };
 
-void setCommon(Objeto& o, Values& v)
+void setCommon(PlanObject& o, Values& v)
 {
     o.Left = -v.next();
     o.Top = v.next();
@@ -61,9 +61,9 @@ T& addObject(ProjectState& s, Values& v)
     return ref;
 }
 
-Componente_Termostato button(Values& v)
+ThermostatButton button(Values& v)
 {
-    Componente_Termostato b;
+    ThermostatButton b;
     b.Exist = true;
     b.Icon = v.next();
     b.Label = v.text("botón ");
@@ -76,9 +76,9 @@ Componente_Termostato button(Values& v)
 
 void addEveryObjectKind(ProjectState& s, Values& v)
 {
-    addObject<Objeto>(s, v);
+    addObject<PlanObject>(s, v);
 
-    auto& onOff = addObject<ObjetoOnOff>(s, v);
+    auto& onOff = addObject<OnOffObject>(s, v);
     onOff.Clase = 2;
     onOff.DA = v.next();
     onOff.DAPress = v.next();
@@ -91,13 +91,13 @@ void addEveryObjectKind(ProjectState& s, Values& v)
     onOff.ValorRelease = -v.next();
     onOff.TiempoDeteccion = v.next();
 
-    auto& dimmer = addObject<ObjetoDimmer>(s, v);
+    auto& dimmer = addObject<DimmerObject>(s, v);
     dimmer.DA = v.next();
     dimmer.DN = v.list();
     dimmer.DANivel = v.next();
     dimmer.DNNivel = v.list();
 
-    auto& t = addObject<ObjetoTermostato>(s, v);
+    auto& t = addObject<ThermostatObject>(s, v);
     t.DA = v.list();
     t.DN = v.list();
     t.DAConsigna = v.list();
@@ -135,7 +135,7 @@ void addEveryObjectKind(ProjectState& s, Values& v)
     for (size_t i = 0; i < t.Buttons_Interno.size(); ++i)
         t.Buttons_Interno[i] = button(v);
 
-    auto& sound = addObject<ObjetoSonido>(s, v);
+    auto& sound = addObject<SoundObject>(s, v);
     sound.DA = v.next();
     sound.DN = v.list();
     sound.DAVolumen = v.next();
@@ -143,7 +143,7 @@ void addEveryObjectKind(ProjectState& s, Values& v)
     sound.DACanal = v.next();
     sound.DNCanal = v.list();
 
-    auto& blind = addObject<ObjetoPersiana>(s, v);
+    auto& blind = addObject<BlindObject>(s, v);
     blind.TPersiana = 1;
     blind.DA = v.next();
     blind.DN = v.list();
@@ -152,18 +152,18 @@ void addEveryObjectKind(ProjectState& s, Values& v)
     blind.DALama = v.next();
     blind.DNLama = v.list();
 
-    auto& panel = addObject<ObjetoConfigurador>(s, v);
+    auto& panel = addObject<CustomPanelObject>(s, v);
     panel.ImageBG = v.text("http://127.0.0.1/fondo");
     panel.isURL = true;
     panel.UserConf = v.text("usuario");
     panel.PassConf = v.text("clave&<");
-    auto label = std::make_unique<ObjetoLabel>();
+    auto label = std::make_unique<PanelLabel>();
     setCommon(*label, v);
     label->DN = v.list();
     label->Mult = 0.1f;
     label->Desv = -273.15f;
     panel.Elements.push_back(std::move(label));
-    auto pushButton = std::make_unique<ObjetoButton>();
+    auto pushButton = std::make_unique<PanelButton>();
     setCommon(*pushButton, v);
     pushButton->EsPulsador = true;
     pushButton->DA = v.next();
@@ -171,19 +171,19 @@ void addEveryObjectKind(ProjectState& s, Values& v)
     pushButton->TipoDato = 4;
     pushButton->ValorDato = -v.next();
     panel.Elements.push_back(std::move(pushButton));
-    auto slider = std::make_unique<ObjetoSlider>();
+    auto slider = std::make_unique<PanelSlider>();
     setCommon(*slider, v);
     slider->DA = v.next();
     slider->DN = v.list();
     slider->TipoSlider = 1;
     panel.Elements.push_back(std::move(slider));
-    auto stepper = std::make_unique<ObjetoStepper>();
+    auto stepper = std::make_unique<PanelStepper>();
     setCommon(*stepper, v);
     stepper->DA = v.next();
     stepper->DN = v.list();
     panel.Elements.push_back(std::move(stepper));
 
-    auto& scene = addObject<ObjetoPulsador>(s, v);
+    auto& scene = addObject<SceneObject>(s, v);
     scene.DA = v.next();
     scene.DN = v.list();
     scene.TipoDato = 5;
@@ -191,10 +191,10 @@ void addEveryObjectKind(ProjectState& s, Values& v)
     scene.SaveScene = true;
     scene.TimeScene = v.next();
 
-    auto& camera = addObject<ObjetoCamara>(s, v);
+    auto& camera = addObject<CameraObject>(s, v);
     camera.URL = v.text("rtsp://127.0.0.1/");
 
-    auto& picker = addObject<ObjetoColorPicker>(s, v);
+    auto& picker = addObject<ColourPickerObject>(s, v);
     picker.DAR = v.next();
     picker.DNR = v.list();
     picker.DAG = v.next();
@@ -204,7 +204,7 @@ void addEveryObjectKind(ProjectState& s, Values& v)
     picker.DAO = v.next();
     picker.DNO = v.list();
 
-    auto& chart = addObject<ObjetoGrafica>(s, v);
+    auto& chart = addObject<ChartObject>(s, v);
     chart.DN = v.next();
     chart.Tipo_grafica = 3;
 }
@@ -289,7 +289,7 @@ void fillEveryValue(ProjectState& s, Values& v, const QString& dir)
     fillEveryTable(s, v);
 }
 
-void expectSameCommon(const Objeto& a, const Objeto& b, const std::string& where)
+void expectSameCommon(const PlanObject& a, const PlanObject& b, const std::string& where)
 {
     SCOPED_TRACE(where);
     EXPECT_EQ(a.objectTypeCode, b.objectTypeCode);
@@ -302,12 +302,12 @@ void expectSameCommon(const Objeto& a, const Objeto& b, const std::string& where
 }
 
 template <typename T>
-const T& as(const Objeto& o)
+const T& as(const PlanObject& o)
 {
     return dynamic_cast<const T&>(o);
 }
 
-void expectSameButtons(const std::vector<Componente_Termostato>& a, const std::vector<Componente_Termostato>& b,
+void expectSameButtons(const std::vector<ThermostatButton>& a, const std::vector<ThermostatButton>& b,
                        const char* list)
 {
     ASSERT_EQ(a.size(), b.size()) << list;
@@ -323,43 +323,43 @@ void expectSameButtons(const std::vector<Componente_Termostato>& a, const std::v
     }
 }
 
-void expectSameElement(const Objeto& a, const Objeto& b, size_t i)
+void expectSameElement(const PlanObject& a, const PlanObject& b, size_t i)
 {
     const std::string where = "element " + std::to_string(i);
     expectSameCommon(a, b, where);
     SCOPED_TRACE(where);
     switch (a.objectTypeCode) {
     case KindLabel:
-        EXPECT_EQ(as<ObjetoLabel>(a).DN, as<ObjetoLabel>(b).DN);
-        EXPECT_EQ(as<ObjetoLabel>(a).Mult, as<ObjetoLabel>(b).Mult);
-        EXPECT_EQ(as<ObjetoLabel>(a).Desv, as<ObjetoLabel>(b).Desv);
+        EXPECT_EQ(as<PanelLabel>(a).DN, as<PanelLabel>(b).DN);
+        EXPECT_EQ(as<PanelLabel>(a).Mult, as<PanelLabel>(b).Mult);
+        EXPECT_EQ(as<PanelLabel>(a).Desv, as<PanelLabel>(b).Desv);
         break;
     case KindButton:
-        EXPECT_EQ(as<ObjetoButton>(a).EsPulsador, as<ObjetoButton>(b).EsPulsador);
-        EXPECT_EQ(as<ObjetoButton>(a).DA, as<ObjetoButton>(b).DA);
-        EXPECT_EQ(as<ObjetoButton>(a).DN, as<ObjetoButton>(b).DN);
-        EXPECT_EQ(as<ObjetoButton>(a).TipoDato, as<ObjetoButton>(b).TipoDato);
-        EXPECT_EQ(as<ObjetoButton>(a).ValorDato, as<ObjetoButton>(b).ValorDato);
+        EXPECT_EQ(as<PanelButton>(a).EsPulsador, as<PanelButton>(b).EsPulsador);
+        EXPECT_EQ(as<PanelButton>(a).DA, as<PanelButton>(b).DA);
+        EXPECT_EQ(as<PanelButton>(a).DN, as<PanelButton>(b).DN);
+        EXPECT_EQ(as<PanelButton>(a).TipoDato, as<PanelButton>(b).TipoDato);
+        EXPECT_EQ(as<PanelButton>(a).ValorDato, as<PanelButton>(b).ValorDato);
         break;
     case KindSlider:
-        EXPECT_EQ(as<ObjetoSlider>(a).DA, as<ObjetoSlider>(b).DA);
-        EXPECT_EQ(as<ObjetoSlider>(a).DN, as<ObjetoSlider>(b).DN);
-        EXPECT_EQ(as<ObjetoSlider>(a).TipoSlider, as<ObjetoSlider>(b).TipoSlider);
+        EXPECT_EQ(as<PanelSlider>(a).DA, as<PanelSlider>(b).DA);
+        EXPECT_EQ(as<PanelSlider>(a).DN, as<PanelSlider>(b).DN);
+        EXPECT_EQ(as<PanelSlider>(a).TipoSlider, as<PanelSlider>(b).TipoSlider);
         break;
     case KindStepper:
-        EXPECT_EQ(as<ObjetoStepper>(a).DA, as<ObjetoStepper>(b).DA);
-        EXPECT_EQ(as<ObjetoStepper>(a).DN, as<ObjetoStepper>(b).DN);
+        EXPECT_EQ(as<PanelStepper>(a).DA, as<PanelStepper>(b).DA);
+        EXPECT_EQ(as<PanelStepper>(a).DN, as<PanelStepper>(b).DN);
         break;
     default: ADD_FAILURE() << "unexpected element kind " << a.objectTypeCode;
     }
 }
 
-void expectSameKindFields(const Objeto& a, const Objeto& b)
+void expectSameKindFields(const PlanObject& a, const PlanObject& b)
 {
     switch (a.objectTypeCode) {
     case KindNone: break;
     case KindOnOff: {
-        const auto &x = as<ObjetoOnOff>(a), &y = as<ObjetoOnOff>(b);
+        const auto &x = as<OnOffObject>(a), &y = as<OnOffObject>(b);
         EXPECT_EQ(x.Clase, y.Clase);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DAPress, y.DAPress);
@@ -374,7 +374,7 @@ void expectSameKindFields(const Objeto& a, const Objeto& b)
         break;
     }
     case KindDimmer: {
-        const auto &x = as<ObjetoDimmer>(a), &y = as<ObjetoDimmer>(b);
+        const auto &x = as<DimmerObject>(a), &y = as<DimmerObject>(b);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DN, y.DN);
         EXPECT_EQ(x.DANivel, y.DANivel);
@@ -382,7 +382,7 @@ void expectSameKindFields(const Objeto& a, const Objeto& b)
         break;
     }
     case KindTermostato: {
-        const auto &x = as<ObjetoTermostato>(a), &y = as<ObjetoTermostato>(b);
+        const auto &x = as<ThermostatObject>(a), &y = as<ThermostatObject>(b);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DN, y.DN);
         EXPECT_EQ(x.DAConsigna, y.DAConsigna);
@@ -420,7 +420,7 @@ void expectSameKindFields(const Objeto& a, const Objeto& b)
         break;
     }
     case KindSonido: {
-        const auto &x = as<ObjetoSonido>(a), &y = as<ObjetoSonido>(b);
+        const auto &x = as<SoundObject>(a), &y = as<SoundObject>(b);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DN, y.DN);
         EXPECT_EQ(x.DAVolumen, y.DAVolumen);
@@ -430,7 +430,7 @@ void expectSameKindFields(const Objeto& a, const Objeto& b)
         break;
     }
     case KindPersiana: {
-        const auto &x = as<ObjetoPersiana>(a), &y = as<ObjetoPersiana>(b);
+        const auto &x = as<BlindObject>(a), &y = as<BlindObject>(b);
         EXPECT_EQ(x.TPersiana, y.TPersiana);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DN, y.DN);
@@ -441,7 +441,7 @@ void expectSameKindFields(const Objeto& a, const Objeto& b)
         break;
     }
     case KindConfigurador: {
-        const auto &x = as<ObjetoConfigurador>(a), &y = as<ObjetoConfigurador>(b);
+        const auto &x = as<CustomPanelObject>(a), &y = as<CustomPanelObject>(b);
         EXPECT_EQ(x.ImageBG, y.ImageBG);
         EXPECT_EQ(x.isURL, y.isURL);
         EXPECT_EQ(x.UserConf, y.UserConf);
@@ -452,7 +452,7 @@ void expectSameKindFields(const Objeto& a, const Objeto& b)
         break;
     }
     case KindPulsador: {
-        const auto &x = as<ObjetoPulsador>(a), &y = as<ObjetoPulsador>(b);
+        const auto &x = as<SceneObject>(a), &y = as<SceneObject>(b);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DN, y.DN);
         EXPECT_EQ(x.TipoDato, y.TipoDato);
@@ -461,9 +461,9 @@ void expectSameKindFields(const Objeto& a, const Objeto& b)
         EXPECT_EQ(x.TimeScene, y.TimeScene);
         break;
     }
-    case KindCamara: EXPECT_EQ(as<ObjetoCamara>(a).URL, as<ObjetoCamara>(b).URL); break;
+    case KindCamara: EXPECT_EQ(as<CameraObject>(a).URL, as<CameraObject>(b).URL); break;
     case KindColorPicker: {
-        const auto &x = as<ObjetoColorPicker>(a), &y = as<ObjetoColorPicker>(b);
+        const auto &x = as<ColourPickerObject>(a), &y = as<ColourPickerObject>(b);
         EXPECT_EQ(x.DAR, y.DAR);
         EXPECT_EQ(x.DNR, y.DNR);
         EXPECT_EQ(x.DAG, y.DAG);
@@ -475,8 +475,8 @@ void expectSameKindFields(const Objeto& a, const Objeto& b)
         break;
     }
     case KindGrafica:
-        EXPECT_EQ(as<ObjetoGrafica>(a).DN, as<ObjetoGrafica>(b).DN);
-        EXPECT_EQ(as<ObjetoGrafica>(a).Tipo_grafica, as<ObjetoGrafica>(b).Tipo_grafica);
+        EXPECT_EQ(as<ChartObject>(a).DN, as<ChartObject>(b).DN);
+        EXPECT_EQ(as<ChartObject>(a).Tipo_grafica, as<ChartObject>(b).Tipo_grafica);
         break;
     default: ADD_FAILURE() << "unexpected object kind " << a.objectTypeCode;
     }

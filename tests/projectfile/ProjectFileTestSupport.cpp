@@ -1,21 +1,21 @@
 #include "ProjectFileTestSupport.h"
 
 #include "core/AppPaths.h"
+#include "core/BlindObject.h"
+#include "core/CameraObject.h"
+#include "core/ChartObject.h"
+#include "core/ColourPickerObject.h"
+#include "core/CustomPanelObject.h"
+#include "core/DimmerObject.h"
 #include "core/JpegWriter.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoCamara.h"
-#include "core/ObjetoColorPicker.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoPulsador.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoSonido.h"
-#include "core/ObjetoStepper.h"
-#include "core/ObjetoTermostato.h"
+#include "core/OnOffObject.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
+#include "core/PanelSlider.h"
+#include "core/PanelStepper.h"
+#include "core/SceneObject.h"
+#include "core/SoundObject.h"
+#include "core/ThermostatObject.h"
 #include "core/tables/LogicGateTable.h"
 
 #include <QBuffer>
@@ -186,8 +186,8 @@ T& add(ProjectState& state, int plan, int left, int top, const QString& label)
 
 void addObjects(ProjectState& state)
 {
-    add<Objeto>(state, 0, 5, 6, QStringLiteral("plain"));
-    auto& onOff = add<ObjetoOnOff>(state, 0, -12, -40, QStringLiteral("Luz salón & <cocina>"));
+    add<PlanObject>(state, 0, 5, 6, QStringLiteral("plain"));
+    auto& onOff = add<OnOffObject>(state, 0, -12, -40, QStringLiteral("Luz salón & <cocina>"));
     onOff.Clase = 2;
     onOff.DA = 2305;
     onOff.DAPress = -2;
@@ -200,13 +200,13 @@ void addObjects(ProjectState& state)
     onOff.ValorRelease = -7;
     onOff.TiempoDeteccion = 1500;
 
-    auto& dimmer = add<ObjetoDimmer>(state, 1, 100, 200, QStringLiteral("   "));  // blanks only
+    auto& dimmer = add<DimmerObject>(state, 1, 100, 200, QStringLiteral("   "));  // blanks only
     dimmer.DA = 10;
     dimmer.DN = addresses({11});
     dimmer.DANivel = 12;
     dimmer.DNNivel = addresses({13, 14});
 
-    auto& thermostat = add<ObjetoTermostato>(state, 1, 300, 30, QStringLiteral("Termostato ñ"));
+    auto& thermostat = add<ThermostatObject>(state, 1, 300, 30, QStringLiteral("Termostato ñ"));
     thermostat.DA = addresses({1, 2});
     thermostat.DN = addresses({3});
     thermostat.DAConsigna = addresses({4});
@@ -239,8 +239,8 @@ void addObjects(ProjectState& state)
     thermostat.SensorDir = 907;
     thermostat.SensorWeight = 55;
     thermostat.ShowSonda = 2;
-    for (int i = 0; i < ObjetoTermostato::kButtonCount; i += 3) {
-        Componente_Termostato& b = thermostat.Buttons[size_t(i)];
+    for (int i = 0; i < ThermostatObject::kButtonCount; i += 3) {
+        ThermostatButton& b = thermostat.Buttons[size_t(i)];
         b.Exist = true;
         b.Label = QStringLiteral("Botón %1").arg(i);
         b.IconName = QStringLiteral("button_%1").arg(i);
@@ -252,7 +252,7 @@ void addObjects(ProjectState& state)
     thermostat.Buttons_Interno[2].Exist = true;
     thermostat.Buttons_Interno[2].Label = QStringLiteral("Extra");
 
-    auto& sound = add<ObjetoSonido>(state, 2, 1, 2, QStringLiteral("Sonido"));
+    auto& sound = add<SoundObject>(state, 2, 1, 2, QStringLiteral("Sonido"));
     sound.DA = 20;
     sound.DN = addresses({21});
     sound.DAVolumen = 22;
@@ -260,7 +260,7 @@ void addObjects(ProjectState& state)
     sound.DACanal = 24;
     sound.DNCanal = addresses({25, 26});
 
-    auto& venetian = add<ObjetoPersiana>(state, 2, 3, 4, QStringLiteral("Veneciana"));
+    auto& venetian = add<BlindObject>(state, 2, 3, 4, QStringLiteral("Veneciana"));
     venetian.TPersiana = 1;
     venetian.DA = 30;
     venetian.DN = addresses({31});
@@ -268,15 +268,15 @@ void addObjects(ProjectState& state)
     venetian.DNNivel = addresses({33});
     venetian.DALama = 34;
     venetian.DNLama = addresses({35, 36});
-    auto& roller = add<ObjetoPersiana>(state, 2, 5, 6, QStringLiteral("Enrollable"));
+    auto& roller = add<BlindObject>(state, 2, 5, 6, QStringLiteral("Enrollable"));
     roller.DANivel = 37;
 
-    auto& panel = add<ObjetoConfigurador>(state, 3, 7, 8, QStringLiteral("Panel"));
+    auto& panel = add<CustomPanelObject>(state, 3, 7, 8, QStringLiteral("Panel"));
     panel.ImageBG = QStringLiteral("http://127.0.0.1/cam.jpg");
     panel.isURL = true;
     panel.UserConf = QStringLiteral("usuario");
     panel.PassConf = QStringLiteral("p&ss<word>");
-    auto label = std::make_unique<ObjetoLabel>();
+    auto label = std::make_unique<PanelLabel>();
     label->objectLabel = QStringLiteral("Temperatura");
     label->DN = addresses({40, 41});
     label->Mult = 0.1f;
@@ -287,7 +287,7 @@ void addObjects(ProjectState& state)
     label->Left = 10;
     label->Top = 20;
     panel.Elements.push_back(std::move(label));
-    auto button = std::make_unique<ObjetoButton>();
+    auto button = std::make_unique<PanelButton>();
     button->objectLabel = QStringLiteral("Pulsa");
     button->EsPulsador = true;
     button->DA = 42;
@@ -296,17 +296,17 @@ void addObjects(ProjectState& state)
     button->ValorDato = 100;
     button->Left = -3;
     panel.Elements.push_back(std::move(button));
-    auto slider = std::make_unique<ObjetoSlider>();
+    auto slider = std::make_unique<PanelSlider>();
     slider->DA = 44;
     slider->DN = addresses({45});
     slider->TipoSlider = 1;
     panel.Elements.push_back(std::move(slider));
-    auto stepper = std::make_unique<ObjetoStepper>();
+    auto stepper = std::make_unique<PanelStepper>();
     stepper->DA = 46;
     stepper->DN = addresses({47, 48, 49});
     panel.Elements.push_back(std::move(stepper));
 
-    auto& scene = add<ObjetoPulsador>(state, 3, 9, 10, QStringLiteral("Escena"));
+    auto& scene = add<SceneObject>(state, 3, 9, 10, QStringLiteral("Escena"));
     scene.SaveScene = true;
     scene.DA = 50;
     scene.DN = addresses({51});
@@ -314,10 +314,10 @@ void addObjects(ProjectState& state)
     scene.ValorDato = 7;
     scene.TimeScene = 1200;
 
-    auto& camera = add<ObjetoCamara>(state, 4, 11, 12, QString());
+    auto& camera = add<CameraObject>(state, 4, 11, 12, QString());
     camera.URL = QStringLiteral("rtsp://127.0.0.1:554/stream?a=1&b=2");
 
-    auto& picker = add<ObjetoColorPicker>(state, 4, 13, 14, QStringLiteral("Color"));
+    auto& picker = add<ColourPickerObject>(state, 4, 13, 14, QStringLiteral("Color"));
     picker.DAR = 60;
     picker.DNR = addresses({61});
     picker.DAG = 62;
@@ -327,7 +327,7 @@ void addObjects(ProjectState& state)
     picker.DAO = 66;
     picker.DNO = addresses({67, 68});
 
-    auto& chart = add<ObjetoGrafica>(state, 4, 15, 16, QStringLiteral("Gráfica"));
+    auto& chart = add<ChartObject>(state, 4, 15, 16, QStringLiteral("Gráfica"));
     chart.DN = 2305;
     chart.Tipo_grafica = 3;
 }

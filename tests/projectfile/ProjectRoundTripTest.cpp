@@ -4,10 +4,10 @@
 
 #include "ProjectFileTestSupport.h"
 
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoTermostato.h"
+#include "core/CustomPanelObject.h"
+#include "core/PanelLabel.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "projectfile/ProjectFile.h"
 
 #include <QDir>
@@ -90,14 +90,14 @@ TEST_F(ProjectRoundTrip, ReopenedProjectHoldsTheSameValues)
     ASSERT_EQ(reopened.objects.size(), original.objects.size());
     for (size_t i = 0; i < original.objects.size(); ++i)
         EXPECT_EQ(reopened.objects[i]->objectTypeCode, original.objects[i]->objectTypeCode) << i;
-    const auto& thermostat = dynamic_cast<const ObjetoTermostato&>(*reopened.objects[3]);
+    const auto& thermostat = dynamic_cast<const ThermostatObject&>(*reopened.objects[3]);
     EXPECT_TRUE(std::isnan(thermostat.TempMin));
     EXPECT_TRUE(std::isinf(thermostat.TempMax));
     EXPECT_EQ(thermostat.TempDesv, 2.5);
-    EXPECT_TRUE(thermostat.Buttons[9] == dynamic_cast<const ObjetoTermostato&>(*original.objects[3]).Buttons[9]);
-    const auto& panel = dynamic_cast<const ObjetoConfigurador&>(*reopened.objects[7]);
+    EXPECT_TRUE(thermostat.Buttons[9] == dynamic_cast<const ThermostatObject&>(*original.objects[3]).Buttons[9]);
+    const auto& panel = dynamic_cast<const CustomPanelObject&>(*reopened.objects[7]);
     ASSERT_EQ(panel.Elements.size(), 4u);
-    EXPECT_EQ(dynamic_cast<const ObjetoLabel&>(*panel.Elements[0]).Mult, 0.1f);
+    EXPECT_EQ(dynamic_cast<const PanelLabel&>(*panel.Elements[0]).Mult, 0.1f);
 }
 
 TEST_F(ProjectRoundTrip, PlanPicturesTravelInTheArchiveAndPointAtTheUnpackedCopies)

@@ -4,13 +4,13 @@
 #include "ProjectFileTestSupport.h"
 
 #include "core/AppPaths.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoGrafica.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoOnOff.h"
-#include "core/ObjetoPersiana.h"
-#include "core/ObjetoTermostato.h"
+#include "core/BlindObject.h"
+#include "core/ChartObject.h"
+#include "core/CustomPanelObject.h"
+#include "core/OnOffObject.h"
+#include "core/PanelLabel.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "projectfile/ProjectFile.h"
 
 #include <QRegularExpression>
@@ -38,7 +38,7 @@ void buildSmallProject(ProjectState& s, const QString& dir)
     s.dateActuationAddress = 3;
     s.dateNotificationAddress = 4;
 
-    auto onOff = std::make_unique<ObjetoOnOff>();
+    auto onOff = std::make_unique<OnOffObject>();
     onOff->objectLabel = QStringLiteral("Luz");
     onOff->Left = -12;
     onOff->Top = 40;
@@ -46,7 +46,7 @@ void buildSmallProject(ProjectState& s, const QString& dir)
     onOff->DN = {2305, 2306};
     s.objects.push_back(std::move(onOff));
 
-    auto blind = std::make_unique<ObjetoPersiana>();
+    auto blind = std::make_unique<BlindObject>();
     blind->planIndex = 2;
     blind->Left = 1;
     blind->Top = 2;
@@ -55,18 +55,18 @@ void buildSmallProject(ProjectState& s, const QString& dir)
     blind->DNLama = {6};
     s.objects.push_back(std::move(blind));
 
-    auto chart = std::make_unique<ObjetoGrafica>();
+    auto chart = std::make_unique<ChartObject>();
     chart->DN = 2305;
     chart->Tipo_grafica = 2;
     s.objects.push_back(std::move(chart));
 
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->objectLabel = QStringLiteral("Panel");
     panel->planIndex = 1;
     panel->Left = 7;
     panel->Top = 8;
     panel->ImageBG = QStringLiteral("fondo.jpg");
-    auto label = std::make_unique<ObjetoLabel>();
+    auto label = std::make_unique<PanelLabel>();
     label->objectLabel = QStringLiteral("Temp");
     label->DN = {40};
     label->Mult = 0.1f;
@@ -77,7 +77,7 @@ void buildSmallProject(ProjectState& s, const QString& dir)
     panel->Elements.push_back(std::move(label));
     s.objects.push_back(std::move(panel));
 
-    auto thermostat = std::make_unique<ObjetoTermostato>();
+    auto thermostat = std::make_unique<ThermostatObject>();
     thermostat->DRef = 2306;
     thermostat->TempDesv = 2.5;
     thermostat->TempMin = std::numeric_limits<double>::quiet_NaN();
@@ -340,7 +340,7 @@ TEST(ProjectXmlForm, ValuesNoWindowMakesAreKeptAsTheFileSays)
     QString error;
     ASSERT_TRUE(ProjectFile().open(state, path, &error)) << error.toStdString();
     ASSERT_EQ(state.objects.size(), 1u);
-    const auto& light = dynamic_cast<const ObjetoOnOff&>(*state.objects[0]);
+    const auto& light = dynamic_cast<const OnOffObject&>(*state.objects[0]);
     EXPECT_EQ(light.Left, 2147483647);
     EXPECT_EQ(light.Top, -5);
     EXPECT_EQ(light.DA, 65536);

@@ -6,9 +6,9 @@
 #include "editor/ImportedIconList.h"
 #include "i18n/LanguagePlan.h"
 #include "support/CopyAppFolder.h"
+#include "support/FindControl.h"
 #include "support/GrabForLook.h"
 #include "support/SwitchLanguage.h"
-#include "support/FindControl.h"
 #include "support/UserInput.h"
 #include "ui/editor/IconChooserWindow.h"
 #include "ui/editor/IconImportWindow.h"
@@ -131,7 +131,7 @@ TEST_F(EditorDialogsTest, ImportedPairsAreAddedRemovedAndKeptByTheObjectsThatSho
 
     // An object shows picture 5 (pair 2's on picture).
     makeModifiedProject();
-    Objeto& shown = *state().objects.back();
+    PlanObject& shown = *state().objects.back();
     shown.iconNumber = ImportedIconList::iconNumber(5);
     shown.Hint = ImportedIconList(state()).picturePath(5);
 

@@ -3,15 +3,15 @@
 // a project that cannot be opened at start-up and Qt's own dialogs.
 #include "MainWindowFixture.h"
 
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoLabel.h"
+#include "core/CustomPanelObject.h"
+#include "core/PanelLabel.h"
 #include "core/StartupCommandLine.h"
 #include "objectconfig/PanelDesignerNames.h"
 #include "objectconfig/PropertyPanelNames.h"
-#include "ui/common/QtTranslations.h"
-#include "ui/editor/LanguagePass.h"
 #include "support/OpenDesigner.h"
 #include "support/TextParts.h"
+#include "ui/common/QtTranslations.h"
+#include "ui/editor/LanguagePass.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include <QAbstractButton>
@@ -148,12 +148,12 @@ TEST_F(EnglishTexts, ThePropertyPanelOfEveryKindIsEnglish)
 TEST_F(EnglishTexts, TheDesignerIsEnglishAfterASwitch)
 {
     chooseKind("plan");
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     QImage ground(480, 270, QImage::Format_RGB32);
     ground.fill(Qt::white);
     ASSERT_TRUE(ground.save(work.filePath("fondo.png")));
     panel->ImageBG = work.filePath("fondo.png");
-    auto label = std::make_unique<ObjetoLabel>();
+    auto label = std::make_unique<PanelLabel>();
     label->Left = 100;
     label->Top = 100;
     label->Width = 60;

@@ -3,8 +3,8 @@
 // again and dumped to a panel on the loopback, whose files then hold it.
 #include "LoopbackPanelFixture.h"
 
+#include "core/DimmerObject.h"
 #include "core/KnxAddress.h"
-#include "core/ObjetoDimmer.h"
 #include "core/tables/LogicGateTable.h"
 #include "device/panelfiles/BinaryTableFiles.h"
 #include "functions/AddressListWindowNames.h"
@@ -12,8 +12,8 @@
 #include "functions/SwipeActionsWindowNames.h"
 #include "support/CopyAppFolder.h"
 #include "support/FileBytes.h"
-#include "support/GrabForLook.h"
 #include "support/FindControl.h"
+#include "support/GrabForLook.h"
 #include "support/UserInput.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/device/TransferWindow.h"
@@ -141,7 +141,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     gates->hide();
 
     // A dimmer with three status addresses added through the panel's list button.
-    auto dimmer = std::make_unique<ObjetoDimmer>();
+    auto dimmer = std::make_unique<DimmerObject>();
     dimmer->Left = 100;
     dimmer->Top = 100;
     dimmer->planIndex = 0;
@@ -168,7 +168,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     });
     control<QToolButton>("img_2")->click();
     EXPECT_TRUE(listShown);
-    const AddressList dn = static_cast<ObjetoDimmer&>(*state().objects.back()).DN;
+    const AddressList dn = static_cast<DimmerObject&>(*state().objects.back()).DN;
     EXPECT_EQ(dn, (AddressList{0, parseGroupAddress("2/0/1"), parseGroupAddress("2/0/2"), parseGroupAddress("2/0/3")}));
 
     // Saved and opened again: the gate table byte for byte, the list whole.
@@ -184,7 +184,7 @@ TEST_F(GatesListsSwipeWindows, GateAndListsOfAPlanProjectReachThePanel)
     EXPECT_EQ(gate.input(1).size(), 4);
     EXPECT_EQ(gate.input(1).value(), "21.5");
     EXPECT_EQ(gate.outputAddress(), parseGroupAddress("4/5/6"));
-    EXPECT_EQ(static_cast<ObjetoDimmer&>(*state().objects.back()).DN, dn);
+    EXPECT_EQ(static_cast<DimmerObject&>(*state().objects.back()).DN, dn);
 
     // Dumped: "Gates.dat" is the table, the associations list the dimmer's addresses.
     ASSERT_TRUE(dumpToLoopback());

@@ -7,8 +7,8 @@
 #include "MainWindowFixture.h"
 
 #include "core/DateTimeValue.h"
+#include "core/DimmerObject.h"
 #include "core/KnxAddress.h"
-#include "core/ObjetoDimmer.h"
 #include "core/tables/MacroTable.h"
 #include "core/tables/TimingTable.h"
 #include "objectconfig/PropertyPanelNames.h"
@@ -187,7 +187,7 @@ StoredNames storedNames(const ProjectState& state)
                                qsizetype(state.macroTable.size()));
     stored.timings = QByteArray(reinterpret_cast<const char*>(state.timingTable.data()),
                                 qsizetype(state.timingTable.size()));
-    for (const MyScript& script : state.Scripts)
+    for (const ProjectScript& script : state.Scripts)
         stored.scripts << script.Name;
     stored.addresses = state.importedGroupAddresses;
     for (const auto& object : state.objects)
@@ -328,11 +328,11 @@ TEST_F(LanguageSwitch, UserNamesThatAreTableTextsStayAsTyped)
     ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Thermostat")), 1);
     ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
     ASSERT_EQ(createTiming(state().timingTable, 1, DateTimeValue::now()), 1);
-    state().Scripts.push_back(MyScript{0, 0, QStringLiteral("Termostato"), {}});
-    state().Scripts.push_back(MyScript{0, 0, QStringLiteral("Scene"), {}});
+    state().Scripts.push_back(ProjectScript{0, 0, QStringLiteral("Termostato"), {}});
+    state().Scripts.push_back(ProjectScript{0, 0, QStringLiteral("Scene"), {}});
     const int blindAddress = parseGroupAddress(QStringLiteral("1/2/3"));
     state().importedGroupAddresses = {{QStringLiteral("Persiana"), blindAddress}};
-    auto dimmer = std::make_unique<ObjetoDimmer>();
+    auto dimmer = std::make_unique<DimmerObject>();
     dimmer->Left = 100;
     dimmer->Top = 100;
     dimmer->planIndex = 0;

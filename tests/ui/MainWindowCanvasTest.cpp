@@ -4,9 +4,9 @@
 #include "MainWindowFixture.h"
 
 #include "core/AppPaths.h"
-#include "core/ObjetoDimmer.h"
-#include "core/ObjetoTermostato.h"
+#include "core/DimmerObject.h"
 #include "core/StockIcons.h"
+#include "core/ThermostatObject.h"
 #include "editor/PlanRenderer.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/MainLook.h"
@@ -48,7 +48,7 @@ protected:
     PlanCanvas* canvas() { return control<PlanCanvas>(MainWindowNames::kCanvas); }
     QPoint position(int index) const
     {
-        const Objeto& o = *startUp->state().objects.at(size_t(index));
+        const PlanObject& o = *startUp->state().objects.at(size_t(index));
         return {o.Left, o.Top};
     }
     QPoint centreOf(int index) const { return position(index) + QPoint(20, 20); }
@@ -120,7 +120,7 @@ TEST_F(MainWindowCanvasTest, PlacingPutsTheIconInTheMiddleOfThePlan)
     state().clearModified();
     placeIcon("camera");
     ASSERT_EQ(state().objects.size(), 1u);
-    const Objeto& object = *state().objects[0];
+    const PlanObject& object = *state().objects[0];
     EXPECT_EQ(object.iconNumber, 14);
     EXPECT_EQ(object.planIndex, 0);
     EXPECT_EQ(position(0), QPoint(380, 220));
@@ -374,7 +374,7 @@ TEST_F(MainWindowCanvasTest, CommandsStoreThePendingEditsOrStopWhenTheyAreRefuse
                 return o->objectLabel == QLatin1String("d280");
             });
             ASSERT_NE(edited, state().objects.end());
-            const auto* dimmer = dynamic_cast<const ObjetoDimmer*>(edited->get());
+            const auto* dimmer = dynamic_cast<const DimmerObject*>(edited->get());
             ASSERT_NE(dimmer, nullptr);
             if (valid) {
                 EXPECT_EQ(dimmer->DANivel, (1 << 11) | (2 << 8) | 3) << "the typed address was stored";
@@ -444,7 +444,7 @@ TEST_F(MainWindowCanvasTest, TypedEditsBringTheSaveQuestion)
     QString error;
     ASSERT_TRUE(ProjectFile().open(saved, path, &error)) << error.toStdString();
     ASSERT_EQ(saved.objects.size(), 1u);
-    EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*saved.objects[0]).DANivel, (1 << 11) | (2 << 8) | 3);
+    EXPECT_EQ(dynamic_cast<const DimmerObject&>(*saved.objects[0]).DANivel, (1 << 11) | (2 << 8) | 3);
 
     // Yes with a field the panel refuses stops New: nothing is saved or lost.
     windows().selectProjectWindow()->close();
@@ -588,7 +588,7 @@ TEST_F(MainWindowCanvasTest, KindChosenFromTheMenuStoresThePendingEditOrStopsOnA
         ASSERT_EQ(state().objects.size(), 1u) << "the project is kept";
         EXPECT_EQ(state().lumiqProject, 0);
         EXPECT_FALSE(menuItem(MainWindowNames::kLumiqKindItem)->isChecked());
-        const auto* kept = dynamic_cast<const ObjetoDimmer*>(state().objects[0].get());
+        const auto* kept = dynamic_cast<const DimmerObject*>(state().objects[0].get());
         ASSERT_NE(kept, nullptr);
         const QMessageBox* refusal = main->findChild<QMessageBox*>(PropertyPanelNames::kRefusalMessage);
         if (valid) {
@@ -682,7 +682,7 @@ TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
 
     placeIcon("lighton");
     ASSERT_EQ(state().objects.size(), 2u) << "the first key brings the status-bar thermostat";
-    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<ThermostatObject*>(state().objects[0].get()), nullptr);
     EXPECT_EQ(position(1), QPoint(0, 0)) << "column 0, row 0";
     EXPECT_TRUE(state().isModified());
     for (int i = 0; i < 8; ++i)
@@ -708,7 +708,7 @@ TEST_F(MainWindowCanvasTest, LumiqKeysFillAPageAndTheStatusBarIsSelectable)
     EXPECT_TRUE(popupItem(MainWindowNames::kSwapKeyUpItem)->isVisible());
     main->deleteSelectedObject();
     ASSERT_EQ(state().objects.size(), 9u);
-    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<ThermostatObject*>(state().objects[0].get()), nullptr);
 
     // Deleting a key closes the gap.
     click(QPoint(71, 150));  // column 0, row 1

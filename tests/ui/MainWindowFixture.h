@@ -7,7 +7,7 @@
 
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
@@ -196,7 +196,7 @@ protected:
     // A modified project with one object, never saved.
     void makeModifiedProject()
     {
-        auto object = std::make_unique<Objeto>();
+        auto object = std::make_unique<PlanObject>();
         object->Left = 100;
         object->Top = 100;
         state().objects.push_back(std::move(object));

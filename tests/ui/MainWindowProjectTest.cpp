@@ -2,8 +2,8 @@
 // window openers, driven through the window's controls.
 #include "MainWindowFixture.h"
 
-#include "core/ObjetoTermostato.h"
 #include "core/StartupAdvice.h"
+#include "core/ThermostatObject.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/device/FirmwareUpdateWindow.h"
 #include "ui/device/RemoteDesktopWindow.h"
@@ -331,7 +331,7 @@ TEST_F(MainWindowProjectTest, BotoneraOnAPlanProjectAsksThenStartsAnEmptyLumiqPr
     menuItem(MainWindowNames::kLumiqKindItem)->trigger();
     EXPECT_EQ(state().lumiqProject, 1);
     ASSERT_EQ(state().objects.size(), 1u);
-    auto* thermostat = dynamic_cast<ObjetoTermostato*>(state().objects[0].get());
+    auto* thermostat = dynamic_cast<ThermostatObject*>(state().objects[0].get());
     ASSERT_NE(thermostat, nullptr) << "object 0 is the status-bar thermostat";
     EXPECT_TRUE(thermostat->Interno);
     EXPECT_EQ(QPoint(thermostat->Left, thermostat->Top), QPoint(-1, -1));
@@ -353,8 +353,8 @@ TEST_F(MainWindowProjectTest, BotoneraOnAPlanProjectAsksThenStartsAnEmptyLumiqPr
 TEST_F(MainWindowProjectTest, VornaOnALumiqProjectAsksThenEmptiesItKeepingThePlanNames)
 {
     chooseKind("lumiq");
-    state().objects.push_back(std::make_unique<ObjetoTermostato>());
-    state().objects.push_back(std::make_unique<Objeto>());
+    state().objects.push_back(std::make_unique<ThermostatObject>());
+    state().objects.push_back(std::make_unique<PlanObject>());
     state().planNames[1] = QStringLiteral("Página 2");
     state().planImagePaths[1] = QStringLiteral("p.jpg");
 
@@ -650,7 +650,7 @@ TEST_F(MainWindowProjectTest, StartTimerStoppedByTheSaveQuestionKeepsTheKindInFo
     menuItem(MainWindowNames::kLumiqKindItem)->trigger();
     EXPECT_EQ(asker->questions.size(), 2u);
     ASSERT_EQ(state().objects.size(), 1u);
-    EXPECT_NE(dynamic_cast<ObjetoTermostato*>(state().objects[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<ThermostatObject*>(state().objects[0].get()), nullptr);
 }
 
 }  // namespace

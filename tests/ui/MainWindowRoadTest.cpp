@@ -6,7 +6,7 @@
 #include "LoopbackPanelFixture.h"
 #include "PanelFiles.h"
 
-#include "core/ObjetoOnOff.h"
+#include "core/OnOffObject.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "support/UserInput.h"
 #include "ui/device/TransferWindow.h"
@@ -83,7 +83,7 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
     control<QPushButton>(PropertyPanelNames::kSaveButton)->click();
     EXPECT_EQ(messageBox(PropertyPanelNames::kRefusalMessage), nullptr);
 
-    const auto* made = dynamic_cast<const ObjetoOnOff*>(state().objects[0].get());
+    const auto* made = dynamic_cast<const OnOffObject*>(state().objects[0].get());
     ASSERT_NE(made, nullptr) << "the commit made the icon an on/off object";
     EXPECT_EQ(made->objectLabel, QStringLiteral("Luz cocina"));
     EXPECT_TRUE(state().isModified());
@@ -100,7 +100,7 @@ TEST_F(MainWindowRoadTest, AnIconMadeAnOnOffObjectIsSavedReopenedAndDumped)
     EXPECT_EQ(state().projectFilePath, path);
 
     ASSERT_EQ(state().objects.size(), 1u);
-    const auto* light = dynamic_cast<const ObjetoOnOff*>(state().objects[0].get());
+    const auto* light = dynamic_cast<const OnOffObject*>(state().objects[0].get());
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->objectLabel, QStringLiteral("Luz cocina"));
     EXPECT_EQ(light->DA, 2563);

@@ -4,10 +4,10 @@
 #include "PanelFiles.h"
 
 #include "core/AppPaths.h"
+#include "core/CustomPanelObject.h"
 #include "core/KnxAddress.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoSlider.h"
+#include "core/PanelButton.h"
+#include "core/PanelSlider.h"
 #include "core/PictureLoader.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
@@ -21,10 +21,10 @@
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include "support/FtpServerFixture.h"
-#include "support/PanelFolders.h"
 #include "support/GrabForLook.h"
 #include "support/HttpServerFixture.h"
 #include "support/OpenDesigner.h"
+#include "support/PanelFolders.h"
 #include "support/ScopedLanguage.h"
 #include "support/UserInput.h"
 
@@ -74,7 +74,7 @@ protected:
         plan.fill(QColor(40, 90, 160));
         ASSERT_TRUE(plan.save(folder.filePath(QStringLiteral("planta.png"))));
         state.planImagePaths[0] = QStringLiteral("planta.png");
-        auto panel = std::make_unique<ObjetoConfigurador>();
+        auto panel = std::make_unique<CustomPanelObject>();
         panel->Left = 50;
         panel->Top = 60;
         state.objects.push_back(std::move(panel));
@@ -91,7 +91,7 @@ protected:
                 widget->close();
     }
 
-    ObjetoConfigurador& panel() { return dynamic_cast<ObjetoConfigurador&>(*state.objects[0]); }
+    CustomPanelObject& panel() { return dynamic_cast<CustomPanelObject&>(*state.objects[0]); }
 
     template <class W = QWidget>
     W* find(const char* name) const
@@ -178,7 +178,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     dropItem("button", QPoint(100, 100));
     dropItem("Slider_big", QPoint(300, 150));
     ASSERT_EQ(panel().Elements.size(), 2u);
-    auto& slider = dynamic_cast<ObjetoSlider&>(*panel().Elements[1]);
+    auto& slider = dynamic_cast<PanelSlider&>(*panel().Elements[1]);
     const QPoint sliderCentre(slider.Left + slider.Width / 2, slider.Top + slider.Height / 2);
     canvasDrag(sliderCentre, QPoint(320, 200));
     EXPECT_EQ(QPoint(slider.Left + slider.Width / 2, slider.Top + slider.Height / 2), QPoint(320, 200));
@@ -196,7 +196,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     EXPECT_EQ(find<QLineEdit>(names::kValue)->text(), QStringLiteral("255"));
     typeInto(names::kValue, QStringLiteral("200"));
     find<QPushButton>(names::kSave)->click();
-    auto& button = dynamic_cast<ObjetoButton&>(*panel().Elements[0]);
+    auto& button = dynamic_cast<PanelButton&>(*panel().Elements[0]);
     EXPECT_EQ(button.objectLabel, QStringLiteral("Escena cine"));
     EXPECT_TRUE(button.EsPulsador);
     EXPECT_EQ(button.DA, parseGroupAddress(QStringLiteral("1/1/1")));
@@ -237,7 +237,7 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
     ProjectState reopened;
     ASSERT_TRUE(ProjectFile().open(reopened, projectFile, &message)) << message.toStdString();
     ASSERT_EQ(reopened.objects.size(), 1u);
-    const auto& again = dynamic_cast<const ObjetoConfigurador&>(*reopened.objects[0]);
+    const auto& again = dynamic_cast<const CustomPanelObject&>(*reopened.objects[0]);
     ASSERT_EQ(again.Elements.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(again.Elements[i]->objectTypeCode, panel().Elements[i]->objectTypeCode);
@@ -245,10 +245,10 @@ TEST_F(DesignerWindowTest, ACustomPanelIsLaidOutSavedReopenedAndDumped)
         EXPECT_EQ(QPoint(again.Elements[i]->Left, again.Elements[i]->Top),
                   QPoint(panel().Elements[i]->Left, panel().Elements[i]->Top));
     }
-    const auto& buttonAgain = dynamic_cast<const ObjetoButton&>(*again.Elements[0]);
+    const auto& buttonAgain = dynamic_cast<const PanelButton&>(*again.Elements[0]);
     EXPECT_EQ(buttonAgain.ValorDato, 200);
     EXPECT_EQ(buttonAgain.DA, button.DA);
-    EXPECT_EQ(dynamic_cast<const ObjetoSlider&>(*again.Elements[1]).DN, slider.DN);
+    EXPECT_EQ(dynamic_cast<const PanelSlider&>(*again.Elements[1]).DN, slider.DN);
 
     // Shown again in the reopened project, the designer changes nothing.
     reopened.selectedObject = 0;
@@ -671,7 +671,7 @@ TEST_F(DesignerWindowTest, ChangeIconGoesThroughTheChooserForButtonsOnly)
     canvasClick(QPoint(200, 100), Qt::RightButton);
     find<QAction>(names::kChangeIcon)->trigger();
     EXPECT_EQ(asked, 1);
-    const Objeto& button = *panel().Elements[1];
+    const PlanObject& button = *panel().Elements[1];
     EXPECT_EQ(button.iconName, QStringLiteral("bombilla"));
     EXPECT_EQ(button.iconNumber, 12);
     EXPECT_EQ(QSize(button.Width, button.Height), QSize(56, 48));

@@ -4,23 +4,23 @@
 // designer's property column for every element kind.
 #include "MainWindowFixture.h"
 
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoLabel.h"
-#include "core/ObjetoSlider.h"
-#include "core/ObjetoStepper.h"
+#include "core/CustomPanelObject.h"
+#include "core/PanelButton.h"
+#include "core/PanelLabel.h"
+#include "core/PanelSlider.h"
+#include "core/PanelStepper.h"
 #include "objectconfig/PanelDesignerNames.h"
 #include "objectconfig/PropertyPanelNames.h"
 #include "ui/common/MainLook.h"
 #include "ui/editor/LocationWindow.h"
 
 #include <map>
+#include "support/GrabForLook.h"
+#include "support/OpenDesigner.h"
 #include "ui/editor/LocationWindowNames.h"
 #include "ui/functions/IntrusionWindow.h"
 #include "ui/objectconfig/PanelDesignerWindow.h"
 #include "ui/objectconfig/PropertyPanel.h"
-#include "support/GrabForLook.h"
-#include "support/OpenDesigner.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -263,20 +263,20 @@ TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
                     appFolder.filePath(QStringLiteral("Resources/") + name));
     chooseKind("plan");
     auto panel = createObjectOfKind(KindConfigurador);
-    auto* designed = dynamic_cast<ObjetoConfigurador*>(panel.get());
+    auto* designed = dynamic_cast<CustomPanelObject*>(panel.get());
     ASSERT_NE(designed, nullptr);
     designed->ImageBG = writePicture("fondo.png", QSize(480, 270));
     struct Element {
         const char* kind;
-        std::unique_ptr<Objeto> object;
-    } elements[] = {{"label", std::make_unique<ObjetoLabel>()},
-                    {"switch button", std::make_unique<ObjetoButton>()},
-                    {"push button", std::make_unique<ObjetoButton>()},
-                    {"slider", std::make_unique<ObjetoSlider>()},
-                    {"stepper", std::make_unique<ObjetoStepper>()}};
-    dynamic_cast<ObjetoButton&>(*elements[2].object).EsPulsador = true;
+        std::unique_ptr<PlanObject> object;
+    } elements[] = {{"label", std::make_unique<PanelLabel>()},
+                    {"switch button", std::make_unique<PanelButton>()},
+                    {"push button", std::make_unique<PanelButton>()},
+                    {"slider", std::make_unique<PanelSlider>()},
+                    {"stepper", std::make_unique<PanelStepper>()}};
+    dynamic_cast<PanelButton&>(*elements[2].object).EsPulsador = true;
     for (int i = 0; i < 5; ++i) {
-        Objeto& e = *elements[i].object;
+        PlanObject& e = *elements[i].object;
         e.Left = 10 + 90 * i;
         e.Top = 100;
         e.Width = 60;

@@ -7,7 +7,7 @@
 #include "PanelFiles.h"
 
 #include "core/EditorState.h"
-#include "core/ObjetoOnOff.h"
+#include "core/OnOffObject.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "objectconfig/ObjectKindList.h"
@@ -63,7 +63,7 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
     plan.fill(QColor(40, 90, 160));
     ASSERT_TRUE(plan.save(folder.filePath(QStringLiteral("planta.png"))));
     state.planImagePaths[0] = QStringLiteral("planta.png");
-    auto icon = std::make_unique<Objeto>();
+    auto icon = std::make_unique<PlanObject>();
     icon->Left = 200;
     icon->Top = 120;
     icon->iconNumber = 4;
@@ -94,7 +94,7 @@ TEST_F(PropertyPanelRoadTest, AnOnOffObjectMadeInThePanelIsSavedReopenedAndDumpe
     ProjectState reopened;
     ASSERT_TRUE(ProjectFile().open(reopened, projectFile, &message)) << message.toStdString();
     ASSERT_EQ(reopened.objects.size(), 1u);
-    const auto* light = dynamic_cast<const ObjetoOnOff*>(reopened.objects[0].get());
+    const auto* light = dynamic_cast<const OnOffObject*>(reopened.objects[0].get());
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->objectLabel, QStringLiteral("Luz cocina"));
     EXPECT_EQ(light->DA, 2563);

@@ -54,7 +54,7 @@ protected:
         closeTopLevelMessageBoxes();
     }
 
-    int add(std::unique_ptr<Objeto> object)
+    int add(std::unique_ptr<PlanObject> object)
     {
         state.objects.push_back(std::move(object));
         return static_cast<int>(state.objects.size()) - 1;
@@ -114,7 +114,7 @@ TEST_F(PropertyPanelWidgetTest, AnIconBecomesAnOnOffObjectWithItsSettings)
     typeInto(names::kPressValueEdit, QStringLiteral("21.5"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
 
-    const auto& o = dynamic_cast<const ObjetoOnOff&>(*state.objects[static_cast<std::size_t>(icon)]);
+    const auto& o = dynamic_cast<const OnOffObject&>(*state.objects[static_cast<std::size_t>(icon)]);
     EXPECT_EQ(o.objectLabel, QStringLiteral("Luz cocina"));
     EXPECT_EQ(o.DA, 2563);
     EXPECT_EQ(o.DN, AddressList{2564});
@@ -168,7 +168,7 @@ TEST_F(PropertyPanelWidgetTest, ARefusedCommitShowsWhichFieldIsWrongAndKeepsTheS
     QTest::keyClicks(find<QLineEdit>(names::rowAddress(3)), QStringLiteral("6"));
     EXPECT_FALSE(find(names::rowAddress(3))->property("error").toBool());
     ASSERT_TRUE(select(other));
-    EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*state.objects[0]).DANivel, 4 * 2048 + 5 * 256 + 6);
+    EXPECT_EQ(dynamic_cast<const DimmerObject&>(*state.objects[0]).DANivel, 4 * 2048 + 5 * 256 + 6);
 }
 
 TEST_F(PropertyPanelWidgetTest, DiscardingGivesTheStoredObjectBack)
@@ -219,7 +219,7 @@ TEST_F(PropertyPanelWidgetTest, ImportedNamesAreOfferedAndHighlighted)
     EXPECT_EQ(find<QLineEdit>(names::rowAddress(1))->text(), QStringLiteral("0/0/103"));
     EXPECT_EQ(row1->currentText(), QStringLiteral("Cocina"));
     ASSERT_TRUE(panel->commitAndClearPropertyPanel());
-    EXPECT_EQ(dynamic_cast<const ObjetoDimmer&>(*state.objects[0]).DA, 103);
+    EXPECT_EQ(dynamic_cast<const DimmerObject&>(*state.objects[0]).DA, 103);
 }
 
 // The import's file dialog starts where the project lies, or at home for a new one.
@@ -260,14 +260,14 @@ TEST_F(PropertyPanelWidgetTest, ListButtonsCommitOpenTheListAndShowItsMarker)
     int opened = 0;
     panel->setAddressListOpener([&](int listNumber) {
         opened = listNumber;
-        dynamic_cast<ObjetoSonido&>(*state.objects[0]).DNCanal.push_back(999);
+        dynamic_cast<SoundObject&>(*state.objects[0]).DNCanal.push_back(999);
     });
     ASSERT_TRUE(select(index));
     EXPECT_EQ(find(names::rowListButton(6))->property("marker").toInt(), 0);
     typeInto(names::rowAddress(6), QStringLiteral("2/2/2"));
     find<QToolButton>(names::rowListButton(6))->click();
     EXPECT_EQ(opened, 6);
-    const auto& o = dynamic_cast<const ObjetoSonido&>(*state.objects[0]);
+    const auto& o = dynamic_cast<const SoundObject&>(*state.objects[0]);
     EXPECT_EQ(o.DNCanal, (AddressList{2 * 2048 + 2 * 256 + 2, 999}));
     EXPECT_EQ(find(names::rowListButton(6))->property("marker").toInt(), 1);
 }

@@ -1,11 +1,11 @@
 // The script window on the offscreen platform: the tree and its menu, the
 // editor with its line column, the execution address and start-up flag, the
 // two compile commands and the debug area; and how it looks in both languages.
-#include "ui/scripts/ScriptsWindow.h"
 #include "support/FindControl.h"
 #include "support/GrabForLook.h"
 #include "support/SwitchLanguage.h"
 #include "support/UserInput.h"
+#include "ui/scripts/ScriptsWindow.h"
 #include "ui/scripts/ScriptsWindowNames.h"
 
 #include "core/ProjectState.h"
@@ -189,7 +189,7 @@ TEST_F(ScriptsWindowTest, RefusedCommandsKeepWhatWasTyped)
 
     // The eleventh start-up flag: the box goes back.
     for (int i = 0; i < 10; ++i)
-        state.Scripts.push_back(MyScript{0, 1, QStringLiteral("Arranque%1").arg(i), {}});
+        state.Scripts.push_back(ProjectScript{0, 1, QStringLiteral("Arranque%1").arg(i), {}});
     window->hide();
     window->show();
     select(0);
@@ -234,7 +234,7 @@ TEST_F(ScriptsWindowTest, SaveAndCompileRunsOnReleaseOverTheButton)
 // stored nor refused there, and waits in its field for the next selection.
 TEST_F(ScriptsWindowTest, SaveAndCompileLeavesTheAddress)
 {
-    state.Scripts = {MyScript{2563, 0, QStringLiteral("Luces"), {}}, MyScript{0, 0, QStringLiteral("Riego"), {}}};
+    state.Scripts = {ProjectScript{2563, 0, QStringLiteral("Luces"), {}}, ProjectScript{0, 0, QStringLiteral("Riego"), {}}};
     window->hide();
     window->show();
     select(0);
@@ -327,7 +327,7 @@ TEST_F(ScriptsWindowTest, LogShowsEveryCompilation)
 
 TEST_F(ScriptsWindowTest, LooksRightInBothLanguages)
 {
-    state.Scripts = {MyScript{2563, 1, QStringLiteral("Luces"), QStringLiteral("enciende o1;")}};
+    state.Scripts = {ProjectScript{2563, 1, QStringLiteral("Luces"), QStringLiteral("enciende o1;")}};
     for (const bool english : {false, true}) {
         switchLanguage({window.get()}, english ? 1 : 0);
         window->hide();

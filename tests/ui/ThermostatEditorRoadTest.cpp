@@ -6,7 +6,7 @@
 #include "LoopbackPanelFixture.h"
 #include "PanelFiles.h"
 
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 #include "functions/ThermostatEditorNames.h"
 #include "objectconfig/ObjectKindList.h"
 #include "objectconfig/PropertyPanelNames.h"
@@ -76,11 +76,11 @@ protected:
         ASSERT_TRUE(editorWindow->isVisible());
     }
 
-    ObjetoTermostato* thermostatAt(int index)
+    ThermostatObject* thermostatAt(int index)
     {
         if (index < 0 || std::size_t(index) >= state().objects.size())
             return nullptr;
-        return dynamic_cast<ObjetoTermostato*>(state().objects[std::size_t(index)].get());
+        return dynamic_cast<ThermostatObject*>(state().objects[std::size_t(index)].get());
     }
 
     // A Lumiq project with one key, made an external thermostat labelled "Salón"
@@ -169,7 +169,7 @@ protected:
 
     void expectStatusBarThermostat()
     {
-        const ObjetoTermostato* t = thermostatAt(0);
+        const ThermostatObject* t = thermostatAt(0);
         ASSERT_NE(t, nullptr);
         EXPECT_TRUE(t->Interno);
         EXPECT_EQ(t->CalorON, address(2, 0, 1));
@@ -192,14 +192,14 @@ protected:
 
     void expectByteRow()
     {
-        const ObjetoTermostato* t = thermostatAt(1);
+        const ThermostatObject* t = thermostatAt(1);
         ASSERT_NE(t, nullptr);
         EXPECT_FALSE(t->Interno);
         EXPECT_EQ(t->ControlRow1, 1);
         const std::pair<const char*, int> expected[] = {{"confort_off", 92}, {"economy_off", 95}, {"standby_off", 93}};
         for (int slot = 0; slot < 3; ++slot) {
             SCOPED_TRACE(slot);
-            const Componente_Termostato& b = t->Buttons[std::size_t(slot)];
+            const ThermostatButton& b = t->Buttons[std::size_t(slot)];
             EXPECT_TRUE(b.Exist);
             EXPECT_EQ(b.IconName, QLatin1String(expected[slot].first));
             EXPECT_EQ(b.Icon, expected[slot].second);

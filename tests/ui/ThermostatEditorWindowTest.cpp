@@ -4,8 +4,8 @@
 // and closing it with a field that holds no valid value.
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
-#include "core/ObjetoTermostato.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "functions/ThermostatEditorController.h"
 #include "functions/ThermostatEditorNames.h"
 #include "ui/common/DarkStyle.h"
@@ -36,13 +36,13 @@ protected:
     void SetUp() override
     {
         applyDarkStyle();
-        auto own = std::make_unique<ObjetoTermostato>();
+        auto own = std::make_unique<ThermostatObject>();
         own->Interno = true;
         own->LimitEnabled = 3;
         own->LockEnabled = 0;
         own->SensorEnabled = 1;
         state.objects.push_back(std::move(own));
-        auto key = std::make_unique<ObjetoTermostato>();
+        auto key = std::make_unique<ThermostatObject>();
         key->ControlRow1 = 1;
         state.objects.push_back(std::move(key));
         state.lumiqProject = 1;
@@ -127,7 +127,7 @@ TEST_F(ThermostatEditorWindowTest, ABadFieldKeepsTheWindowOpenUntilItIsCorrected
 {
     editor.statusBarThermostat = true;
     state.selectedObject = 0;
-    const auto& own = dynamic_cast<const ObjetoTermostato&>(*state.objects[0]);
+    const auto& own = dynamic_cast<const ThermostatObject&>(*state.objects[0]);
     for (const char* answer : {names::kCorrectButton, names::kDiscardButton}) {
         SCOPED_TRACE(answer);
         window = std::make_unique<ThermostatEditorWindow>(state, editor);
@@ -171,7 +171,7 @@ TEST_F(ThermostatEditorWindowTest, ARefusedLimitStaysWhenThePageIsBuiltAgain)
 {
     editor.statusBarThermostat = true;
     state.selectedObject = 0;
-    auto& own = dynamic_cast<ObjetoTermostato&>(*state.objects[0]);
+    auto& own = dynamic_cast<ThermostatObject&>(*state.objects[0]);
     own.LimitEnabled = 2;
     window = std::make_unique<ThermostatEditorWindow>(state, editor);
     window->show();

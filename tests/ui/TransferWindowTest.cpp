@@ -1,17 +1,17 @@
 #include "ui/device/TransferWindow.h"
 
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoOnOff.h"
+#include "core/CustomPanelObject.h"
+#include "core/OnOffObject.h"
 #include "core/ProjectState.h"
 #include "core/tables/MacroTable.h"
-#include "support/FileBytes.h"
-#include "support/FindControl.h"
-#include "support/FtpServerFixture.h"
-#include "support/PanelFolders.h"
 #include "device/panelfiles/PanelUploadPlan.h"
 #include "i18n/LanguagePlan.h"
 #include "i18n/Translation.h"
 #include "projectfile/ProjectFile.h"
+#include "support/FileBytes.h"
+#include "support/FindControl.h"
+#include "support/FtpServerFixture.h"
+#include "support/PanelFolders.h"
 #include "ui/common/LanguageApplier.h"
 #include "ui/device/TransferWindowNames.h"
 
@@ -150,10 +150,10 @@ TEST_F(FtpWindowTest, BuiltPackageGoesUpWholeAndTheProjectIsSaved)
     ASSERT_TRUE(plan.save(project.filePath("planta.png")));
     ASSERT_TRUE(plan.save(project.filePath("salon.png")));
     state.planImagePaths[0] = QStringLiteral("planta.png");
-    auto onOff = std::make_unique<ObjetoOnOff>();
+    auto onOff = std::make_unique<OnOffObject>();
     onOff->objectLabel = QStringLiteral("Luz");
     state.objects.push_back(std::move(onOff));
-    auto panel = std::make_unique<ObjetoConfigurador>();
+    auto panel = std::make_unique<CustomPanelObject>();
     panel->ImageBG = QStringLiteral("salon.png");
     state.objects.push_back(std::move(panel));
     // A macro deleted in the editor is purged before the save.

@@ -1,8 +1,8 @@
 // Icon pictures keep their transparent colour out of sight wherever a window
 // shows them, as the plan does: the icon chooser's current icon, the copy and
 // move dialog's icon and a designer button after "Cambiar icono".
-#include "core/ObjetoButton.h"
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
+#include "core/PanelButton.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "objectconfig/PanelDesignerNames.h"
@@ -77,9 +77,9 @@ public:
         ground.fill(QColor(90, 90, 90));
         const QString groundPath = folder.filePath(QStringLiteral("fondo.png"));
         EXPECT_TRUE(ground.save(groundPath));
-        auto panel = std::make_unique<ObjetoConfigurador>();
+        auto panel = std::make_unique<CustomPanelObject>();
         panel->ImageBG = groundPath;
-        auto button = std::make_unique<ObjetoButton>();
+        auto button = std::make_unique<PanelButton>();
         button->Left = 20;
         button->Top = 20;
         button->Width = 40;

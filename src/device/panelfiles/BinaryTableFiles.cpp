@@ -34,7 +34,7 @@ void appendInt32(QByteArray& bytes, qint32 value)
 // The extra address lists an object sends to, in the panel's order (its
 // table's). A list the files leave out for now (a plain blind's slats) is
 // sent all the same.
-std::vector<const AddressList*> associationLists(const Objeto& object)
+std::vector<const AddressList*> associationLists(const PlanObject& object)
 {
     std::vector<const AddressList*> lists;
     if (const ObjectKindFields* kind = ObjectFields::kindOf(object))
@@ -105,7 +105,7 @@ QByteArray BinaryTableFiles::timingsHidden(const ProjectState& state)
 std::optional<QByteArray> BinaryTableFiles::multipleAssociations(const ProjectState& state, QString* errorMessage)
 {
     QByteArray out;
-    for (const std::unique_ptr<Objeto>& object : state.objects) {
+    for (const std::unique_ptr<PlanObject>& object : state.objects) {
         for (const AddressList* list : associationLists(*object)) {
             if (list->size() < 2)
                 continue;

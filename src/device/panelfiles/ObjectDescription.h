@@ -2,12 +2,12 @@
 
 #include <QString>
 
-class Objeto;
+class PlanObject;
 
 // How messages name a plan object to the user: its label and its plan.
 namespace ObjectDescription {
 
 // "el objeto "Salón" del plano 2" (in the current language).
-QString describe(const Objeto& object);
+QString describe(const PlanObject& object);
 
 }  // namespace ObjectDescription

@@ -1,12 +1,12 @@
 #include "device/panelfiles/ObjectRecordWriter.h"
 
+#include "core/CameraObject.h"
+#include "core/CustomPanelObject.h"
 #include "core/DataTypeCodes.h"
 #include "core/ObjectFields.h"
-#include "core/ObjetoButton.h"
-#include "core/ObjetoCamara.h"
-#include "core/ObjetoConfigurador.h"
-#include "core/ObjetoTermostato.h"
+#include "core/PanelButton.h"
 #include "core/ProjectState.h"
+#include "core/ThermostatObject.h"
 #include "core/Windows1252.h"
 #include "device/panelfiles/DevicePaths.h"
 #include "device/panelfiles/ObjectDescription.h"
@@ -84,7 +84,7 @@ QByteArray ObjectRecordWriter::ansiLine(const QString& text)
     return Windows1252::encode(PanelTextFile::singleLine(text));
 }
 
-QByteArray ObjectRecordWriter::backgroundReference(const ObjetoConfigurador& panel)
+QByteArray ObjectRecordWriter::backgroundReference(const CustomPanelObject& panel)
 {
     if (!panel.isURL)
         return ansiLine(DevicePaths::panelPictureName(panel.ImageBG));
@@ -128,7 +128,7 @@ int ObjectRecordWriter::dataType(int code) const
 
 bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QString* errorMessage)
 {
-    const Objeto& object = *state_.objects.at(std::size_t(index));
+    const PlanObject& object = *state_.objects.at(std::size_t(index));
     const int kind = object.objectTypeCode;
     if (kind < KindOnOff || kind > KindGrafica)
         return true;  // no kind chosen yet: the panel has nothing to show
@@ -150,13 +150,13 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
     if (written) {
         switch (kind) {
         case KindTermostato:
-            writeThermostatRecords(file, static_cast<const ObjetoTermostato&>(object), head);
+            writeThermostatRecords(file, static_cast<const ThermostatObject&>(object), head);
             break;
         case KindConfigurador:
-            writeCustomPanelRecords(file, static_cast<const ObjetoConfigurador&>(object), head);
+            writeCustomPanelRecords(file, static_cast<const CustomPanelObject&>(object), head);
             ++panelCounter_;
             break;
-        case KindCamara: writeCameraRecords(file, static_cast<const ObjetoCamara&>(object), head); break;
+        case KindCamara: writeCameraRecords(file, static_cast<const CameraObject&>(object), head); break;
         default: writeSlotRecords(file, object, *fields, head); break;
         }
     }
@@ -166,7 +166,7 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
     return written;
 }
 
-QByteArray ObjectRecordWriter::recordValue(const ObjectField& f, const Objeto& object) const
+QByteArray ObjectRecordWriter::recordValue(const ObjectField& f, const PlanObject& object) const
 {
     switch (f.value) {
     case FieldValue::Address:
@@ -183,7 +183,7 @@ QByteArray ObjectRecordWriter::recordValue(const ObjectField& f, const Objeto& o
     return {};
 }
 
-void ObjectRecordWriter::writeSlotRecords(PanelTextFile& file, const Objeto& object, const ObjectKindFields& kind,
+void ObjectRecordWriter::writeSlotRecords(PanelTextFile& file, const PlanObject& object, const ObjectKindFields& kind,
                                           const Head& head) const
 {
     std::vector<const ObjectField*> fields;
@@ -195,7 +195,7 @@ void ObjectRecordWriter::writeSlotRecords(PanelTextFile& file, const Objeto& obj
         record(file, head, recordValue(*f, object), f->slot, kind.kind);
 }
 
-void ObjectRecordWriter::writeCameraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const
+void ObjectRecordWriter::writeCameraRecords(PanelTextFile& file, const CameraObject& o, const Head& head) const
 {
     record(file, head, 0, 0, KindCamara);
     Head addressHead = head;
@@ -203,7 +203,7 @@ void ObjectRecordWriter::writeCameraRecords(PanelTextFile& file, const ObjetoCam
     record(file, addressHead, 0, 1, KindCamara);
 }
 
-void ObjectRecordWriter::writeCustomPanelRecords(PanelTextFile& file, const ObjetoConfigurador& o,
+void ObjectRecordWriter::writeCustomPanelRecords(PanelTextFile& file, const CustomPanelObject& o,
                                                   const Head& head) const
 {
     Head backgroundHead = head;
@@ -213,23 +213,23 @@ void ObjectRecordWriter::writeCustomPanelRecords(PanelTextFile& file, const Obje
     record(file, head, qint64(o.Elements.size()), 2, KindConfigurador);
     record(file, head, o.isURL ? 1 : 0, 3, KindConfigurador);
 
-    for (const std::unique_ptr<Objeto>& element : o.Elements) {
+    for (const std::unique_ptr<PlanObject>& element : o.Elements) {
         const ObjectKindFields* kind = ObjectFields::kindOf(*element);
         if (!kind || kind->kind != element->objectTypeCode || kind->kind < KindLabel)
             continue;  // counted in slot 2 all the same
         if (kind->kind == KindButton)
-            writeButtonRecords(file, static_cast<const ObjetoButton&>(*element));
+            writeButtonRecords(file, static_cast<const PanelButton&>(*element));
         else
             writeSlotRecords(file, *element, *kind, elementHead(*element));
     }
 }
 
-ObjectRecordWriter::Head ObjectRecordWriter::elementHead(const Objeto& element) const
+ObjectRecordWriter::Head ObjectRecordWriter::elementHead(const PlanObject& element) const
 {
     return Head{panelCounter_, labelLine(element.objectLabel), element.Left, element.Top, element.iconNumber};
 }
 
-void ObjectRecordWriter::writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const
+void ObjectRecordWriter::writeButtonRecords(PanelTextFile& file, const PanelButton& e) const
 {
     const Head head = elementHead(e);
     if (e.EsPulsador) {
@@ -242,22 +242,22 @@ void ObjectRecordWriter::writeButtonRecords(PanelTextFile& file, const ObjetoBut
     }
 }
 
-const ObjetoTermostato& ObjectRecordWriter::thermostatSource(const ObjetoTermostato& own) const
+const ThermostatObject& ObjectRecordWriter::thermostatSource(const ThermostatObject& own) const
 {
     // In a Lumiq project an internal thermostat shows the panel's own one,
     // which stands first in the list, but only if that entry really is a thermostat.
     if (own.Interno && state_.lumiqProject == 1 && !state_.objects.empty() &&
         state_.objects.front()->objectTypeCode == KindTermostato) {
-        if (auto* panelThermostat = dynamic_cast<const ObjetoTermostato*>(state_.objects.front().get()))
+        if (auto* panelThermostat = dynamic_cast<const ThermostatObject*>(state_.objects.front().get()))
             return *panelThermostat;
     }
     return own;
 }
 
-void ObjectRecordWriter::writeThermostatRecords(PanelTextFile& file, const ObjetoTermostato& own,
+void ObjectRecordWriter::writeThermostatRecords(PanelTextFile& file, const ThermostatObject& own,
                                                 const Head& head) const
 {
-    const ObjetoTermostato& s = thermostatSource(own);
+    const ThermostatObject& s = thermostatSource(own);
     struct Fixed {
         int slot;
         qint64 value;
@@ -304,7 +304,7 @@ void ObjectRecordWriter::writeThermostatRecords(PanelTextFile& file, const Objet
     Head buttonHead = head;
     if (!own.Interno) {
         for (std::size_t m = 0; m < own.Buttons.size(); ++m) {
-            const Componente_Termostato& button = own.Buttons[m];
+            const ThermostatButton& button = own.Buttons[m];
             if (!button.Exist)
                 continue;
             buttonHead.icon = button.Icon;
@@ -315,7 +315,7 @@ void ObjectRecordWriter::writeThermostatRecords(PanelTextFile& file, const Objet
         return;
     }
     for (std::size_t m = 0; m < own.Buttons_Interno.size(); ++m) {
-        const Componente_Termostato& button = own.Buttons_Interno[m];
+        const ThermostatButton& button = own.Buttons_Interno[m];
         if (!button.Exist)
             continue;
         const bool sourceHasIt = m < s.Buttons_Interno.size();

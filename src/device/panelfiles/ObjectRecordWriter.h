@@ -6,10 +6,10 @@
 #include <QString>
 
 struct ProjectState;
-class ObjetoTermostato;
-class ObjetoConfigurador;
-class ObjetoCamara;
-class ObjetoButton;
+class ThermostatObject;
+class CustomPanelObject;
+class CameraObject;
+class PanelButton;
 class PanelTextFile;
 class PlanPositions;
 
@@ -45,24 +45,24 @@ public:
     static QByteArray ansiLine(const QString& text);
     // The custom panel's background reference: its picture's name on the
     // panel, or its web address with the credentials after the scheme.
-    static QByteArray backgroundReference(const ObjetoConfigurador& panel);
+    static QByteArray backgroundReference(const CustomPanelObject& panel);
 
 private:
     // The records of a kind whose table gives each value its slot, in slot order.
-    void writeSlotRecords(PanelTextFile& file, const Objeto& object, const ObjectKindFields& kind,
+    void writeSlotRecords(PanelTextFile& file, const PlanObject& object, const ObjectKindFields& kind,
                           const Head& head) const;
-    QByteArray recordValue(const ObjectField& field, const Objeto& object) const;
+    QByteArray recordValue(const ObjectField& field, const PlanObject& object) const;
     // The kinds whose records carry more than their own fields, written by hand.
-    void writeThermostatRecords(PanelTextFile& file, const ObjetoTermostato& o, const Head& head) const;
-    void writeCustomPanelRecords(PanelTextFile& file, const ObjetoConfigurador& o, const Head& head) const;
-    void writeCameraRecords(PanelTextFile& file, const ObjetoCamara& o, const Head& head) const;
-    void writeButtonRecords(PanelTextFile& file, const ObjetoButton& e) const;
+    void writeThermostatRecords(PanelTextFile& file, const ThermostatObject& o, const Head& head) const;
+    void writeCustomPanelRecords(PanelTextFile& file, const CustomPanelObject& o, const Head& head) const;
+    void writeCameraRecords(PanelTextFile& file, const CameraObject& o, const Head& head) const;
+    void writeButtonRecords(PanelTextFile& file, const PanelButton& e) const;
 
     static void record(PanelTextFile& file, const Head& head, const QByteArray& value, int slot, int kind);
     static void record(PanelTextFile& file, const Head& head, qint64 value, int slot, int kind);
-    Head elementHead(const Objeto& element) const;
+    Head elementHead(const PlanObject& element) const;
     int dataType(int code) const;
-    const ObjetoTermostato& thermostatSource(const ObjetoTermostato& own) const;
+    const ThermostatObject& thermostatSource(const ThermostatObject& own) const;
 
     const ProjectState& state_;
     PlanPositions& positions_;

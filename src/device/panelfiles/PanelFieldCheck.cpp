@@ -1,7 +1,7 @@
 #include "device/panelfiles/PanelFieldCheck.h"
 
+#include "core/CustomPanelObject.h"
 #include "core/ObjectFields.h"
-#include "core/ObjetoConfigurador.h"
 #include "core/PictureLoader.h"
 #include "device/panelfiles/ObjectDescription.h"
 #include "i18n/Translation.h"
@@ -42,7 +42,7 @@ private:
     QString problem_;
 };
 
-void thermostatButtons(AddressWalk& walk, const char* list, const std::vector<Componente_Termostato>& buttons);
+void thermostatButtons(AddressWalk& walk, const char* list, const std::vector<ThermostatButton>& buttons);
 
 // The group addresses of one record in its table's order, each named by
 // `prefix` and its key. Every address field counts, also one that the files
@@ -59,12 +59,12 @@ void recordAddresses(AddressWalk& walk, std::span<const RecordField<Record>> fie
         else if (f.value == FieldValue::Addresses)
             walk.list(prefix + QLatin1String(f.key), f.template get<AddressList>(record));
         else if (f.value == FieldValue::ButtonRecords)
-            thermostatButtons(walk, f.key, f.template get<std::vector<Componente_Termostato>>(record));
+            thermostatButtons(walk, f.key, f.template get<std::vector<ThermostatButton>>(record));
     }
 }
 
 // The buttons of a thermostat's button list that exist, named "<list>[<i>].<key>".
-void thermostatButtons(AddressWalk& walk, const char* list, const std::vector<Componente_Termostato>& buttons)
+void thermostatButtons(AddressWalk& walk, const char* list, const std::vector<ThermostatButton>& buttons)
 {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i].Exist)
@@ -75,26 +75,26 @@ void thermostatButtons(AddressWalk& walk, const char* list, const std::vector<Co
 }
 
 // The group addresses of every kind the panel receives, by their file keys.
-void addresses(AddressWalk& walk, const Objeto& object)
+void addresses(AddressWalk& walk, const PlanObject& object)
 {
     if (const ObjectKindFields* kind = ObjectFields::kindOf(object))
         recordAddresses(walk, kind->fields, object);
 }
 
-QString positionProblem(const Objeto& object, const QRect& area)
+QString positionProblem(const PlanObject& object, const QRect& area)
 {
     const auto outside = [&](const char* field, int value, int low, int high) {
         return translate(QStringLiteral("el campo %1 tiene la posición %2, fuera del plano (de %3 a %4)"))
             .arg(QLatin1String(field), QString::number(value), QString::number(low), QString::number(high));
     };
     if (object.Left < area.left() || object.Left > area.right())
-        return outside(ObjectFields::commonKey(&Objeto::Left), object.Left, area.left(), area.right());
+        return outside(ObjectFields::commonKey(&PlanObject::Left), object.Left, area.left(), area.right());
     if (object.Top < area.top() || object.Top > area.bottom())
-        return outside(ObjectFields::commonKey(&Objeto::Top), object.Top, area.top(), area.bottom());
+        return outside(ObjectFields::commonKey(&PlanObject::Top), object.Top, area.top(), area.bottom());
     return {};
 }
 
-QString ownProblem(const Objeto& object, const QRect& area)
+QString ownProblem(const PlanObject& object, const QRect& area)
 {
     const QString position = positionProblem(object, area);
     if (!position.isEmpty())
@@ -111,12 +111,12 @@ bool PanelFieldCheck::isGroupAddress(qint64 value)
     return (value >= 0 && value <= 0xFFFF) || value == kNotANumberAddress;
 }
 
-QString PanelFieldCheck::problem(const Objeto& object)
+QString PanelFieldCheck::problem(const PlanObject& object)
 {
     const QString own = ownProblem(object, kPlanArea);
     if (!own.isEmpty())
         return ObjectDescription::describe(object) + QStringLiteral(": ") + own;
-    const auto* panel = dynamic_cast<const ObjetoConfigurador*>(&object);
+    const auto* panel = dynamic_cast<const CustomPanelObject*>(&object);
     if (!panel)
         return {};
     for (std::size_t i = 0; i < panel->Elements.size(); ++i) {

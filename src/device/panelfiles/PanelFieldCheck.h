@@ -3,7 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class Objeto;
+class PlanObject;
 
 // Values that no window makes but a crafted project file can hold, refused
 // before they reach the panel: a group address outside the 16 bits of the
@@ -18,5 +18,5 @@ public:
     // The first group address or position of the object (a custom panel's
     // elements included) that cannot reach the panel, as a message naming the
     // object and the field; empty when all fit.
-    static QString problem(const Objeto& object);
+    static QString problem(const PlanObject& object);
 };

@@ -1,8 +1,8 @@
 #include "device/panelfiles/PanelFileWriter.h"
 
+#include "core/CustomPanelObject.h"
 #include "core/KnxAddress.h"
 #include "core/NumberText.h"
-#include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "core/Windows1252.h"
 #include "device/panelfiles/BinaryTableFiles.h"
@@ -142,8 +142,8 @@ bool PanelFileWriter::writeForceRooms(const QString& path, QString* errorMessage
 bool PanelFileWriter::writeCustomPanelPictures(const QString& path, QString* errorMessage)
 {
     PanelTextFile file;
-    for (const std::unique_ptr<Objeto>& object : state_.objects)
-        if (auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get()))
+    for (const std::unique_ptr<PlanObject>& object : state_.objects)
+        if (auto* panel = dynamic_cast<const CustomPanelObject*>(object.get()))
             file.line(Windows1252::encode(PanelTextFile::singleLine(DevicePaths::panelPictureName(panel->ImageBG))));
     return save(path, file.bytes(), errorMessage);
 }

@@ -28,7 +28,7 @@ QPoint PlanPositions::scale(int left, int top, QSize pictureSize)
     return QPoint(int(std::trunc(double(left) * double(sx))), int(std::trunc(double(top) * double(sy))));
 }
 
-std::optional<QPoint> PlanPositions::position(const Objeto& object, QString* errorMessage)
+std::optional<QPoint> PlanPositions::position(const PlanObject& object, QString* errorMessage)
 {
     if (state_.lumiqProject == 1)
         return QPoint(object.Left, object.Top);

@@ -7,7 +7,7 @@
 #include <optional>
 
 struct ProjectState;
-class Objeto;
+class PlanObject;
 
 // Where a plan object stands on the panel's 800 × 480 plan picture. The panel
 // shows every plan picture stretched to that size, so positions on the canvas
@@ -27,7 +27,7 @@ public:
 
     // x and y of the object on the panel, or none with a message naming the
     // object and its plan picture when the picture cannot be read.
-    std::optional<QPoint> position(const Objeto& object, QString* errorMessage);
+    std::optional<QPoint> position(const PlanObject& object, QString* errorMessage);
 
     // Left × (800 / width, rounded to a float), truncated toward zero; likewise y.
     static QPoint scale(int left, int top, QSize pictureSize);

@@ -13,7 +13,7 @@ namespace {
 // File numbers for ordinary scripts: their list position, while that stays below
 // the start-up numbers; scripts further down take, in list order, the numbers
 // left free by start-up scripts standing in the first 90 positions. -1: none left.
-std::vector<int> ordinaryNumbers(const std::vector<MyScript>& scripts)
+std::vector<int> ordinaryNumbers(const std::vector<ProjectScript>& scripts)
 {
     std::deque<int> free;
     for (std::size_t i = 0; i < scripts.size() && i < ScriptFiles::kOrdinaryNumbers; ++i) {
@@ -45,7 +45,7 @@ QString nameList(const QStringList& names)
 // How the messages name a script. A name of blanks would name nothing ("- "),
 // so such a script is named by its position in the script list, counted from 1
 // as the user counts the list's rows.
-QString shownName(const MyScript& script, std::size_t index)
+QString shownName(const ProjectScript& script, std::size_t index)
 {
     if (!script.Name.trimmed().isEmpty())
         return script.Name;
@@ -79,7 +79,7 @@ bool writeSynced(const QString& path, const QByteArray& bytes, QString* reason)
 
 }  // namespace
 
-ScriptTransferResult ScriptFiles::compileAll(const std::vector<MyScript>& scripts, const QString& outputFolder,
+ScriptTransferResult ScriptFiles::compileAll(const std::vector<ProjectScript>& scripts, const QString& outputFolder,
                                                 const CompileLog& log, const ScriptFileWriter& write)
 {
     const ScriptFileWriter& writeFile = write ? write : ScriptFileWriter(writeSynced);
@@ -91,7 +91,7 @@ ScriptTransferResult ScriptFiles::compileAll(const std::vector<MyScript>& script
     QStringList unnumberedShown;
 
     for (std::size_t i = 0; i < scripts.size(); ++i) {
-        const MyScript& script = scripts[i];
+        const ProjectScript& script = scripts[i];
         const CompiledScript compiled = ScriptCompiler::compile(script.Code, log);
         switch (compiled.outcome) {
         case CompileOutcome::SyntaxError:

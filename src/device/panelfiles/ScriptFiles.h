@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyScript.h"
+#include "core/ProjectScript.h"
 #include "scripts/CompileLog.h"
 #include "scripts/InstructionImage.h"
 
@@ -43,7 +43,7 @@ public:
     // written by `write`; without one it is replaced whole and flushed to the
     // disk before the next (a caller writing a batch passes its own writer and
     // flushes the batch once).
-    static ScriptTransferResult compileAll(const std::vector<MyScript>& scripts, const QString& outputFolder,
+    static ScriptTransferResult compileAll(const std::vector<ProjectScript>& scripts, const QString& outputFolder,
                                            const CompileLog& log = {}, const ScriptFileWriter& write = {});
 
     // The 4098 bytes of a compiled script file (CompiledScriptFile).

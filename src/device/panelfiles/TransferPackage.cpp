@@ -1,7 +1,7 @@
 #include "device/panelfiles/TransferPackage.h"
 
+#include "core/CustomPanelObject.h"
 #include "core/DiskSync.h"
-#include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "device/panelfiles/DevicePaths.h"
 #include "device/panelfiles/DiskFlusher.h"
@@ -132,8 +132,8 @@ void Builder::planPictureJobs()
 
         // Panels whose pictures share a file name share one picture: the later panel's.
         std::map<QString, QString> panelSources;
-        for (const std::unique_ptr<Objeto>& object : state_.objects) {
-            auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get());
+        for (const std::unique_ptr<PlanObject>& object : state_.objects) {
+            auto* panel = dynamic_cast<const CustomPanelObject*>(object.get());
             if (!panel || panel->isURL)
                 continue;
             const QString name = inTransfer(DevicePaths::panelPictureName(panel->ImageBG));
@@ -170,8 +170,8 @@ void Builder::planPictureJobs()
 bool Builder::convertPictures()
 {
     // A custom panel without a background has no picture to send.
-    for (const std::unique_ptr<Objeto>& object : state_.objects) {
-        auto* panel = dynamic_cast<const ObjetoConfigurador*>(object.get());
+    for (const std::unique_ptr<PlanObject>& object : state_.objects) {
+        auto* panel = dynamic_cast<const CustomPanelObject*>(object.get());
         if (state_.lumiqProject != 1 && panel && !panel->isURL && panel->ImageBG.isEmpty())
             return fail(translate(QStringLiteral("El panel personalizado")) + QStringLiteral(" \"") +
                         panel->objectLabel + QStringLiteral("\" ") +

@@ -6,8 +6,8 @@
 
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
+#include "core/CustomPanelObject.h"
 #include "core/EditorState.h"
-#include "core/ObjetoConfigurador.h"
 #include "core/ProjectState.h"
 #include "editor/EditingStateReset.h"
 #include "editor/NewProjectReset.h"
@@ -338,7 +338,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     for (auto& object : state_.objects)
-        if (auto* panel = dynamic_cast<ObjetoConfigurador*>(object.get()))
+        if (auto* panel = dynamic_cast<CustomPanelObject*>(object.get()))
             panel->Elements.clear();
     state_.objects.clear();
     state_.selectedObject = -1;

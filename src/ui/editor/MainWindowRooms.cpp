@@ -317,7 +317,7 @@ void MainWindow::openCopyMove(bool copy)
         applyOutcome(prepared);
         return;
     }
-    const Objeto& object = *state_.objects[state_.selectedObject];
+    const PlanObject& object = *state_.objects[state_.selectedObject];
     const std::vector<RoomEntry> entries = rooms_->namedRooms();
     // A missing icon file gives an empty picture; the dialog opens all the same.
     form->fill(copy, object.glyph(), object.objectLabel, entries, rooms_->currentRoomEntry(entries));

@@ -1,7 +1,7 @@
 #include "ui/objectconfig/PanelDesignerWindow.h"
 
 #include "core/AppPaths.h"
-#include "core/ObjetoConfigurador.h"
+#include "core/CustomPanelObject.h"
 #include "core/ProjectState.h"
 #include "i18n/Translation.h"
 #include "objectconfig/DesignerValueRules.h"
@@ -372,7 +372,7 @@ void PanelDesignerWindow::prepareOpening()
     // The window opens at once with no background; the stored one is shown
     // when its job delivers it.
     renderCustomPanel();
-    if (ObjetoConfigurador* panel = designer_.panel(); panel && panel->isURL) {
+    if (CustomPanelObject* panel = designer_.panel(); panel && panel->isURL) {
         urlEdit_->setText(panel->ImageBG);
         userEdit_->setText(panel->UserConf);
         passwordEdit_->setText(panel->PassConf);

@@ -1,6 +1,6 @@
 #include "ui/scripts/ScriptsWindow.h"
 
-#include "core/MyScript.h"
+#include "core/ProjectScript.h"
 #include "core/ProjectState.h"
 #include "functions/ScriptTemplates.h"
 #include "i18n/Translation.h"
@@ -332,7 +332,7 @@ void ScriptsWindow::paintLabels()
 void ScriptsWindow::refreshTree()
 {
     paintLabels();
-    const MyScript* script = controller_.currentScript();
+    const ProjectScript* script = controller_.currentScript();
     editingArea_->setVisible(script != nullptr);
     if (!script)
         return;
@@ -460,7 +460,7 @@ void ScriptsWindow::saveAndCompile(bool debugListing)
 
 void ScriptsWindow::runDebugListing()
 {
-    const MyScript* script = controller_.currentScript();
+    const ProjectScript* script = controller_.currentScript();
     if (!script)
         return;
     compileLog_.clear();

@@ -3,7 +3,7 @@
 #include <QString>
 
 // One panel script, kept by value in ProjectState::Scripts.
-struct MyScript {
+struct ProjectScript {
     int Address = 0;  // group address that runs the script, 0 none
     int Start = 0;    // nonzero: runs when the panel starts
     QString Name;     // unique among the project's scripts

@@ -31,13 +31,13 @@ enum ObjectKind : int {
 // custom panel. Plain data: the canvas paints it, the windows edit it.
 // Left/Top are pixels of the plan picture, or in a Lumiq project the key's
 // column and row (-1, -1 for the status-bar thermostat at objects[0]).
-class Objeto {
+class PlanObject {
 public:
-    Objeto() = default;
-    virtual ~Objeto() = default;
+    PlanObject() = default;
+    virtual ~PlanObject() = default;
 
     // A complete, independent copy of the object with its kind and all fields.
-    virtual std::unique_ptr<Objeto> clone() const { return std::make_unique<Objeto>(*this); }
+    virtual std::unique_ptr<PlanObject> clone() const { return std::make_unique<PlanObject>(*this); }
 
     // The icon bitmap: the one set explicitly, else loaded from Hint on first use.
     const QImage& glyph() const;
@@ -55,13 +55,13 @@ public:
     QString objectLabel;
     QString iconName = QStringLiteral("lighton");
 
-    Objeto(const Objeto&) = default;
-    Objeto& operator=(const Objeto&) = default;
+    PlanObject(const PlanObject&) = default;
+    PlanObject& operator=(const PlanObject&) = default;
 
     // The fields every kind has (the glyph, a cache, left out): what each
-    // kind's own == compares first. Two objects seen as Objeto compare with
+    // kind's own == compares first. Two objects seen as PlanObject compare with
     // sameObject(), which takes their kinds' own fields in too.
-    bool operator==(const Objeto&) const = default;
+    bool operator==(const PlanObject&) const = default;
 
 private:
     mutable CachedPicture glyph_;
@@ -70,8 +70,8 @@ private:
 // True when both objects are of the same kind (class) and every stored field
 // is equal, a custom panel's elements and a thermostat's buttons included;
 // glyphs and button pictures are left out.
-bool sameObject(const Objeto& a, const Objeto& b);
+bool sameObject(const PlanObject& a, const PlanObject& b);
 
 // Builds a new object of the given kind code with the kind's defaults; a plain
-// Objeto for 0 and for any unknown code.
-std::unique_ptr<Objeto> createObjectOfKind(int kindCode);
+// PlanObject for 0 and for any unknown code.
+std::unique_ptr<PlanObject> createObjectOfKind(int kindCode);

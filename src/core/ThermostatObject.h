@@ -1,24 +1,24 @@
 #pragma once
 
-#include "core/Componente_Termostato.h"
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
+#include "core/ThermostatButton.h"
 
 // KNX thermostat (kind 3): two rows of buttons, the internal thermostat's
 // buttons, and the controller settings the thermostat editor edits.
-class ObjetoTermostato : public Objeto {
+class ThermostatObject : public PlanObject {
 public:
     static constexpr int kButtonCount = 10;
 
     // Entries 6..8 of Buttons_Interno become the cooling, heating and mixed
     // mode buttons, labelled in the language current at construction.
-    ObjetoTermostato();
+    ThermostatObject();
     // The status-bar thermostat of a Lumiq project, always its object 0:
     // internal, and placed nowhere on the pages (-1, -1).
-    static std::unique_ptr<ObjetoTermostato> makeStatusBarThermostat();
-    std::unique_ptr<Objeto> clone() const override { return std::make_unique<ObjetoTermostato>(*this); }
+    static std::unique_ptr<ThermostatObject> makeStatusBarThermostat();
+    std::unique_ptr<PlanObject> clone() const override { return std::make_unique<ThermostatObject>(*this); }
 
-    std::vector<Componente_Termostato> Buttons;          // 0..4 row 1, 5..9 row 2
-    std::vector<Componente_Termostato> Buttons_Interno;  // internal thermostat
+    std::vector<ThermostatButton> Buttons;          // 0..4 row 1, 5..9 row 2
+    std::vector<ThermostatButton> Buttons_Interno;  // internal thermostat
     AddressList DA{0};
     AddressList DN{0};
     AddressList DAConsigna{0};
@@ -52,5 +52,5 @@ public:
     int PWMC = 0;
     int PWMF = 0;
 
-    bool operator==(const ObjetoTermostato&) const = default;
+    bool operator==(const ThermostatObject&) const = default;
 };

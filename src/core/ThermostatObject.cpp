@@ -1,4 +1,4 @@
-#include "core/ObjetoTermostato.h"
+#include "core/ThermostatObject.h"
 
 #include "core/AppPaths.h"
 #include "core/PictureLoader.h"
@@ -41,12 +41,12 @@ QImage stockModeBitmap(const QString& path)
 
 }  // namespace
 
-ObjetoTermostato::ObjetoTermostato()
+ThermostatObject::ThermostatObject()
     : Buttons(kButtonCount), Buttons_Interno(kButtonCount)
 {
     objectTypeCode = KindTermostato;
     for (const ModeButton& mode : kModeButtons) {
-        Componente_Termostato& b = Buttons_Interno[mode.index];
+        ThermostatButton& b = Buttons_Interno[mode.index];
         b.Exist = true;
         b.Label = translate(QString::fromUtf8(mode.label));
         b.IconName = QString::fromLatin1(mode.iconName);
@@ -55,9 +55,9 @@ ObjetoTermostato::ObjetoTermostato()
     }
 }
 
-std::unique_ptr<ObjetoTermostato> ObjetoTermostato::makeStatusBarThermostat()
+std::unique_ptr<ThermostatObject> ThermostatObject::makeStatusBarThermostat()
 {
-    auto thermostat = std::make_unique<ObjetoTermostato>();
+    auto thermostat = std::make_unique<ThermostatObject>();
     thermostat->Interno = true;
     thermostat->Left = -1;
     thermostat->Top = -1;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
 
 // Switch button (kind 1): an actuator function plus press and release objects.
-class ObjetoOnOff : public Objeto {
+class OnOffObject : public PlanObject {
 public:
-    ObjetoOnOff() { objectTypeCode = KindOnOff; }
-    std::unique_ptr<Objeto> clone() const override { return std::make_unique<ObjetoOnOff>(*this); }
+    OnOffObject() { objectTypeCode = KindOnOff; }
+    std::unique_ptr<PlanObject> clone() const override { return std::make_unique<OnOffObject>(*this); }
 
     int DA = 0;         // sending address of the actuator function
     int DAPress = 0;    // press object (short press when Clase is 2)
@@ -20,5 +20,5 @@ public:
     int TipoObjetos = 1;   // which of the press and release objects are sent
     int TiempoDeteccion = 300;  // long/short press detection time
 
-    bool operator==(const ObjetoOnOff&) const = default;
+    bool operator==(const OnOffObject&) const = default;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/ElementList.h"
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
 
 // Custom panel (kind 6): a container of elements of kinds 100..103, which it
 // owns. Copying the panel copies its elements.
-class ObjetoConfigurador : public Objeto {
+class CustomPanelObject : public PlanObject {
 public:
-    ObjetoConfigurador() { objectTypeCode = KindConfigurador; }
-    std::unique_ptr<Objeto> clone() const override { return std::make_unique<ObjetoConfigurador>(*this); }
+    CustomPanelObject() { objectTypeCode = KindConfigurador; }
+    std::unique_ptr<PlanObject> clone() const override { return std::make_unique<CustomPanelObject>(*this); }
 
     QString ImageBG;   // a file path, or a URL when isURL is set
     QString UserConf;  // basic-authentication user for a URL background
@@ -16,5 +16,5 @@ public:
     ElementList Elements;  // in drawing order
     bool isURL = false;
 
-    bool operator==(const ObjetoConfigurador&) const = default;
+    bool operator==(const CustomPanelObject&) const = default;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Objeto.h"
+#include "core/PlanObject.h"
 
 // Blind (kind 5): roller, or venetian with slats when TPersiana is 1.
-class ObjetoPersiana : public Objeto {
+class BlindObject : public PlanObject {
 public:
-    ObjetoPersiana() { objectTypeCode = KindPersiana; }
-    std::unique_ptr<Objeto> clone() const override { return std::make_unique<ObjetoPersiana>(*this); }
+    BlindObject() { objectTypeCode = KindPersiana; }
+    std::unique_ptr<PlanObject> clone() const override { return std::make_unique<BlindObject>(*this); }
 
     int TPersiana = 0;
     int DA = 0;            // exported as the first object; not edited by the property panel
@@ -16,5 +16,5 @@ public:
     int DALama = 0;
     AddressList DNLama{0};
 
-    bool operator==(const ObjetoPersiana&) const = default;
+    bool operator==(const BlindObject&) const = default;
 };

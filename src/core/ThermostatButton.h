@@ -7,7 +7,7 @@
 // One button of a thermostat object's rows; a plain record copied by value.
 // `button` holds the button's icon bitmap as the thermostat editor draws it,
 // loaded from `IconName`.
-struct Componente_Termostato {
+struct ThermostatButton {
     static constexpr int kUnsetIcon = 0;  // icon number of a slot whose creator set none
 
     bool Exist = false;
@@ -20,5 +20,5 @@ struct Componente_Termostato {
     CachedPicture button;  // the icon bitmap (implicitly shared between copies)
 
     // Every stored field; the bitmap is left out.
-    bool operator==(const Componente_Termostato&) const = default;
+    bool operator==(const ThermostatButton&) const = default;
 };
