@@ -5,7 +5,7 @@
 // Blind (kind 5): roller, or venetian with slats when TPersiana is 1.
 class BlindObject : public PlanObject {
 public:
-    BlindObject() { objectTypeCode = KindPersiana; }
+    BlindObject() { objectTypeCode = KindBlind; }
     std::unique_ptr<PlanObject> clone() const override { return std::make_unique<BlindObject>(*this); }
 
     int TPersiana = 0;

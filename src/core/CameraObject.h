@@ -5,7 +5,7 @@
 // IP camera (kind 8).
 class CameraObject : public PlanObject {
 public:
-    CameraObject() { objectTypeCode = KindCamara; }
+    CameraObject() { objectTypeCode = KindCamera; }
     std::unique_ptr<PlanObject> clone() const override { return std::make_unique<CameraObject>(*this); }
 
     QString URL;

@@ -5,7 +5,7 @@
 // Chart (kind 10); its status address is a single int, not a list.
 class ChartObject : public PlanObject {
 public:
-    ChartObject() { objectTypeCode = KindGrafica; }
+    ChartObject() { objectTypeCode = KindChart; }
     std::unique_ptr<PlanObject> clone() const override { return std::make_unique<ChartObject>(*this); }
 
     int DN = 0;

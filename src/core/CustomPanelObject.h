@@ -7,7 +7,7 @@
 // owns. Copying the panel copies its elements.
 class CustomPanelObject : public PlanObject {
 public:
-    CustomPanelObject() { objectTypeCode = KindConfigurador; }
+    CustomPanelObject() { objectTypeCode = KindCustomPanel; }
     std::unique_ptr<PlanObject> clone() const override { return std::make_unique<CustomPanelObject>(*this); }
 
     QString ImageBG;   // a file path, or a URL when isURL is set

@@ -5,7 +5,7 @@
 // Scene push button (kind 7).
 class SceneObject : public PlanObject {
 public:
-    SceneObject() { objectTypeCode = KindPulsador; }
+    SceneObject() { objectTypeCode = KindScene; }
     std::unique_ptr<PlanObject> clone() const override { return std::make_unique<SceneObject>(*this); }
 
     bool SaveScene = false;

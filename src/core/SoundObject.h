@@ -5,7 +5,7 @@
 // Sound controller (kind 4): on/off, volume and channel.
 class SoundObject : public PlanObject {
 public:
-    SoundObject() { objectTypeCode = KindSonido; }
+    SoundObject() { objectTypeCode = KindSound; }
     std::unique_ptr<PlanObject> clone() const override { return std::make_unique<SoundObject>(*this); }
 
     int DA = 0;

@@ -44,7 +44,7 @@ QImage stockModeBitmap(const QString& path)
 ThermostatObject::ThermostatObject()
     : Buttons(kButtonCount), Buttons_Interno(kButtonCount)
 {
-    objectTypeCode = KindTermostato;
+    objectTypeCode = KindThermostat;
     for (const ModeButton& mode : kModeButtons) {
         ThermostatButton& b = Buttons_Interno[mode.index];
         b.Exist = true;

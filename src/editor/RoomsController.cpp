@@ -27,7 +27,7 @@ QString RoomsController::objectTypeName(int kindCode)
     static const char* const names[] = {"Botón",   "Regulador/Dimmer", "Termostato", "Controlador de Sonido",
                                         "Persiana", "Panel Personalizado", "Escena", "Cámara IP",
                                         "Color Picker", "Gráfica"};
-    if (kindCode >= KindOnOff && kindCode <= KindGrafica)
+    if (kindCode >= KindOnOff && kindCode <= KindChart)
         return translate(names[kindCode - 1]);
     return translate("No tipo");
 }

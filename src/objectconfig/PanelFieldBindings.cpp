@@ -190,7 +190,7 @@ std::vector<FieldBinding> blindFields()
     venetian.conversion = FieldConversion::Check;
     venetian.read = [](const PlanObject& o) { return QVariant(as<BlindObject>(o).TPersiana == 1); };
     venetian.write = [](PlanObject& o, const QVariant& v) { as<BlindObject>(o).TPersiana = v.toBool() ? 1 : 0; };
-    return joined({label(), venetian}, rowFields(KindPersiana, names::kVenetianCheck));
+    return joined({label(), venetian}, rowFields(KindBlind, names::kVenetianCheck));
 }
 
 std::vector<FieldBinding> sceneFields()
@@ -203,13 +203,13 @@ std::vector<FieldBinding> sceneFields()
     FieldBinding number = whole<SceneObject>(names::kSceneNumberEdit, &SceneObject::ValorDato, "Número de escena (1-64)", 1);
     number.conversion = FieldConversion::SceneNumber;
     number.maximum = 64;
-    return joined({label(), index<SceneObject>(names::kSceneDataTypeList, &SceneObject::TipoDato)}, rowFields(KindPulsador),
+    return joined({label(), index<SceneObject>(names::kSceneDataTypeList, &SceneObject::TipoDato)}, rowFields(KindScene),
                   {number, save, whole<SceneObject>(names::kSceneTimeEdit, &SceneObject::TimeScene, "T (ms.)", 0)});
 }
 
 std::vector<FieldBinding> chartFields()
 {
-    return joined({label(), index<ChartObject>(names::kChartDataTypeList, &ChartObject::Tipo_grafica)}, rowFields(KindGrafica));
+    return joined({label(), index<ChartObject>(names::kChartDataTypeList, &ChartObject::Tipo_grafica)}, rowFields(KindChart));
 }
 
 const std::map<int, std::vector<FieldBinding>>& allBindings()
@@ -217,14 +217,14 @@ const std::map<int, std::vector<FieldBinding>>& allBindings()
     static const std::map<int, std::vector<FieldBinding>> bindings{
         {KindOnOff, onOffFields()},
         {KindDimmer, joined({label()}, rowFields(KindDimmer))},
-        {KindTermostato, joined({label()}, rowFields(KindTermostato))},
-        {KindSonido, joined({label()}, rowFields(KindSonido))},
-        {KindPersiana, blindFields()},
-        {KindConfigurador, {label()}},
-        {KindPulsador, sceneFields()},
-        {KindCamara, {label(), text<CameraObject>(names::kUrlEdit, &CameraObject::URL, "Url")}},
+        {KindThermostat, joined({label()}, rowFields(KindThermostat))},
+        {KindSound, joined({label()}, rowFields(KindSound))},
+        {KindBlind, blindFields()},
+        {KindCustomPanel, {label()}},
+        {KindScene, sceneFields()},
+        {KindCamera, {label(), text<CameraObject>(names::kUrlEdit, &CameraObject::URL, "Url")}},
         {KindColorPicker, joined({label()}, rowFields(KindColorPicker))},
-        {KindGrafica, chartFields()},
+        {KindChart, chartFields()},
     };
     return bindings;
 }
@@ -235,7 +235,7 @@ int panelKindOf(const PlanObject& object)
 {
     // Each class stands for exactly one kind.
     const ObjectKindFields* kind = ObjectFields::kindOf(object);
-    return kind && kind->kind <= KindGrafica ? kind->kind : KindNone;
+    return kind && kind->kind <= KindChart ? kind->kind : KindNone;
 }
 
 const std::vector<FieldBinding>& fieldBindings(int kind)
@@ -263,26 +263,26 @@ const std::vector<AddressRowLayout>& addressRows(int kind)
           {2, "Notificación On/Off", " (1 bit)", true},
           {3, "Valor brillo", " (1 byte)", false},
           {4, "Notificación brillo", " (1 byte)", true}}},
-        {KindTermostato,
+        {KindThermostat,
          {{1, "Accionamiento On/Off", " (1 bit)", false},
           {2, "Notificación On/Off", " (1 bit)", true},
           {3, "Temperatura consigna", " (dpt9)", false},
           {4, "Notificación temperatura consigna", " (dpt9)", true},
           {5, "Accionamiento temperatura ambiente", " (dpt9)", false},
           {6, "Notificación temperatura ambiente", " (dpt9)", true}}},
-        {KindSonido,
+        {KindSound,
          {{1, "Accionamiento On/Off", " (1 bit)", false},
           {2, "Notificación On/Off", " (1 bit)", true},
           {3, "Nivel sonido", " (1 byte)", false},
           {4, "Notificación nivel sonido", " (1 byte)", true},
           {5, "Selección canal", " (1 byte)", false},
           {6, "Notificación canal", " (1 byte)", true}}},
-        {KindPersiana,
+        {KindBlind,
          {{1, "Posición", " (1 byte)", false},
           {2, "Notificación posición", " (1 byte)", true},
           {3, "Posición lama", " (1 byte)", false},
           {4, "Notificación lama", " (1 byte)", true}}},
-        {KindPulsador, {{1, "Ejecución escena", "", false}}},
+        {KindScene, {{1, "Ejecución escena", "", false}}},
         {KindColorPicker,
          {{1, "Accionamiento Rojo", " (1 byte)", false},
           {2, "Notificación Rojo", " (1 byte)", true},
@@ -292,7 +292,7 @@ const std::vector<AddressRowLayout>& addressRows(int kind)
           {6, "Notificación Azul", " (1 byte)", true},
           {7, "Accionamiento On/Off", " (1 bit)", false},
           {8, "Notificación On/Off", " (1 bit)", true}}},
-        {KindGrafica, {{1, "Dirección de representación", "", false}}},
+        {KindChart, {{1, "Dirección de representación", "", false}}},
     };
     static const std::vector<AddressRowLayout> kNone;
     const auto it = rows.find(kind);

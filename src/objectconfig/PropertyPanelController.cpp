@@ -496,7 +496,7 @@ void PropertyPanelController::setChecked(PanelCheck check, bool checked)
 {
     view_.check(check).checked = checked;
     if (check == PanelCheck::Venetian && validIndex(shown_) &&
-        panelKindOf(*state_.objects[static_cast<std::size_t>(shown_)]) == KindPersiana)
+        panelKindOf(*state_.objects[static_cast<std::size_t>(shown_)]) == KindBlind)
         display_.showSlatRows(checked);
     markEdited(check);
 }

@@ -137,7 +137,7 @@ void PropertyPanelDisplay::clear()
 
 bool PropertyPanelDisplay::unsupportedHere(int kind) const
 {
-    return state_.lumiqProject != 0 && (kind == KindSonido || kind == KindConfigurador || kind == KindCamara);
+    return state_.lumiqProject != 0 && (kind == KindSound || kind == KindCustomPanel || kind == KindCamera);
 }
 
 void PropertyPanelDisplay::show(int index)
@@ -167,16 +167,16 @@ void PropertyPanelDisplay::show(int index)
 
     switch (kind) {
     case KindOnOff: showOnOff(object); break;
-    case KindTermostato: showThermostat(index, object); break;
-    case KindPersiana: showBlind(object); break;
-    case KindConfigurador: view_.designerButtonShown = true; break;
-    case KindPulsador: showScene(object); break;
-    case KindCamara:
+    case KindThermostat: showThermostat(index, object); break;
+    case KindBlind: showBlind(object); break;
+    case KindCustomPanel: view_.designerButtonShown = true; break;
+    case KindScene: showScene(object); break;
+    case KindCamera:
         view_.urlCaption = translate("Url");  // in the language of the moment
         view_.url.visible = true;
         view_.url.text = bindingOf(kind, PanelField::Url)->read(object).toString();
         break;
-    case KindGrafica: showChart(object); break;
+    case KindChart: showChart(object); break;
     default: showRows(object); break;
     }
 
@@ -320,17 +320,17 @@ void PropertyPanelDisplay::showThermostat(int index, const PlanObject& object)
     const bool rowsShown = editor_.statusBarSelected || !o.Interno;
     // An internal thermostat shows the panel's own thermostat's addresses.
     const PlanObject* source = &object;
-    if (o.Interno && !state_.objects.empty() && panelKindOf(*state_.objects.front()) == KindTermostato)
+    if (o.Interno && !state_.objects.empty() && panelKindOf(*state_.objects.front()) == KindThermostat)
         source = state_.objects.front().get();
 
     for (int row = 1; row <= 6; ++row) {
         const bool visible = rowsShown && (row != 5 || o.Interno);
         const bool ownList = o.Interno ? (row % 2 == 1) : (row % 2 == 0);
-        showRow(KindTermostato, row, *source, object, visible, false);
+        showRow(KindThermostat, row, *source, object, visible, false);
         PanelListButtonView& button = view_.listButtons[static_cast<std::size_t>(row - 1)];
         button.visible = visible && ownList;
         if (ownList)
-            setMarker(button, KindTermostato, rowField(row), object);
+            setMarker(button, KindThermostat, rowField(row), object);
     }
     view_.thermostatButtonShown = true;
 }
@@ -341,10 +341,10 @@ void PropertyPanelDisplay::showBlind(const PlanObject& object)
     const bool venetian = o.TPersiana == 1;
     view_.venetian.visible = true;
     view_.venetian.checked = venetian;
-    showRow(KindPersiana, 1, object, object, true, false);
-    showRow(KindPersiana, 2, object, object, true, true);
-    showRow(KindPersiana, 3, object, object, false, false);
-    showRow(KindPersiana, 4, object, object, false, true);
+    showRow(KindBlind, 1, object, object, true, false);
+    showRow(KindBlind, 2, object, object, true, true);
+    showRow(KindBlind, 3, object, object, false, false);
+    showRow(KindBlind, 4, object, object, false, true);
     showSlatRows(venetian);
 }
 
@@ -357,7 +357,7 @@ void PropertyPanelDisplay::showSlatRows(bool shown)
 
 void PropertyPanelDisplay::showScene(const PlanObject& object)
 {
-    const int kind = KindPulsador;
+    const int kind = KindScene;
     view_.dataTypeCaption.text = translate("Número de escena (1-64)");
     view_.dataTypeCaption.visible = true;
     showRow(kind, 1, object, object, true, false);
@@ -374,7 +374,7 @@ void PropertyPanelDisplay::showScene(const PlanObject& object)
 
 void PropertyPanelDisplay::showChart(const PlanObject& object)
 {
-    const int kind = KindGrafica;
+    const int kind = KindChart;
     showRow(kind, 1, object, object, true, false);
     view_.dataTypeCaption.text = translate("Tipo de dato a representar");
     view_.dataTypeCaption.visible = true;

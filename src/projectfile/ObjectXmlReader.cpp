@@ -61,7 +61,7 @@ void ObjectXmlReader::readObjects(pugi::xml_node project, std::vector<std::uniqu
 
 std::unique_ptr<PlanObject> ObjectXmlReader::readObject(pugi::xml_node record)
 {
-    const std::optional<int> type = kindCode(record, KindNone, KindGrafica);
+    const std::optional<int> type = kindCode(record, KindNone, KindChart);
     if (!type)
         return nullptr;
     std::unique_ptr<PlanObject> object = createObjectOfKind(*type);

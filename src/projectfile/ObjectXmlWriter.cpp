@@ -36,7 +36,7 @@ void appendValue(pugi::xml_node parent, const RecordField<Record>& f, const Reco
 const ObjectKindFields* planKind(const PlanObject& object)
 {
     const ObjectKindFields* kind = ObjectFields::kindOf(object);
-    if (!kind || kind->kind != object.objectTypeCode || kind->kind > KindGrafica)
+    if (!kind || kind->kind != object.objectTypeCode || kind->kind > KindChart)
         return nullptr;
     return kind;
 }

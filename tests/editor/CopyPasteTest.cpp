@@ -62,7 +62,7 @@ TEST_F(CopyPasteTest, CloneOfEveryKindEqualsItsSourceButForPositionAndPlan)
 
 TEST_F(CopyPasteTest, ListsAndElementsOfTheCloneAreItsOwn)
 {
-    const int thermostat = addConfigured(KindTermostato);
+    const int thermostat = addConfigured(KindThermostat);
     copyPaste.copy();
     copyPaste.paste();
     auto& source = static_cast<ThermostatObject&>(*state.objects[thermostat]);
@@ -74,7 +74,7 @@ TEST_F(CopyPasteTest, ListsAndElementsOfTheCloneAreItsOwn)
     clone.Buttons_Interno[0].DA = 77;
     EXPECT_EQ(describe(source), before);
 
-    const int panel = addConfigured(KindConfigurador);
+    const int panel = addConfigured(KindCustomPanel);
     copyPaste.copy();
     copyPaste.paste();
     auto& panelSource = static_cast<CustomPanelObject&>(*state.objects[panel]);

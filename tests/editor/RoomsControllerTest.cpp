@@ -58,7 +58,7 @@ protected:
 TEST_F(RoomsControllerTest, TreeListsTheRoomInListOrderAndNodesLeadToTheirObjects)
 {
     buildRoomAt2_5_9();
-    state.objects[5]->objectTypeCode = KindPersiana;
+    state.objects[5]->objectTypeCode = KindBlind;
     const RoomTreeModel tree = rooms.roomTree();
     EXPECT_TRUE(tree.visible);
     EXPECT_EQ(tree.nodes, QStringList({"o2 - No tipo", "o5 - Persiana", "o9 - No tipo"}));
@@ -158,7 +158,7 @@ TEST_F(RoomsControllerTest, CopyOfEveryKindIsCompleteAppendedAndIndependent)
         editor.currentPlan = 4;
     }
     // The thermostat's lists are its own.
-    const auto kindIt = std::find(kinds.begin(), kinds.end(), int(KindTermostato));
+    const auto kindIt = std::find(kinds.begin(), kinds.end(), int(KindThermostat));
     const int source = int(kindIt - kinds.begin()) * 2;
     auto& original = static_cast<ThermostatObject&>(*state.objects[source]);
     auto& copy = static_cast<ThermostatObject&>(*state.objects[source + 1]);

@@ -101,15 +101,15 @@ TEST_F(PropertyPanelControllerTest, ShowCommitShowAgainChangesNothingInSpecialCa
     // An internal thermostat shows the panel's own thermostat's addresses; a
     // Lumiq project hides three kinds; a venetian blind shows its slat rows.
     state.lumiqProject = 1;
-    const int own = add(KindTermostato);
-    auto internal = configuredObject(KindTermostato);
+    const int own = add(KindThermostat);
+    auto internal = configuredObject(KindThermostat);
     dynamic_cast<ThermostatObject&>(*internal).Interno = true;
     const int inner = add(std::move(internal));
-    auto blind = configuredObject(KindPersiana);
+    auto blind = configuredObject(KindBlind);
     dynamic_cast<BlindObject&>(*blind).TPersiana = 1;
     const int venetian = add(std::move(blind));
-    const int sound = add(KindSonido);
-    const int camera = add(KindCamara);
+    const int sound = add(KindSound);
+    const int camera = add(KindCamera);
 
     for (bool statusBar : {false, true}) {
         editor.statusBarSelected = statusBar;
@@ -165,21 +165,21 @@ TEST_F(PropertyPanelControllerTest, ShowsRowsMarkersAndTheSpecialLayouts)
     EXPECT_EQ(view().kindPlaceholder, QStringLiteral("Tipo de objeto"));
     EXPECT_FALSE(view().name.visible);
 
-    const int blind = add(KindPersiana);
+    const int blind = add(KindBlind);
     ASSERT_TRUE(select(blind));
     EXPECT_TRUE(view().venetian.visible);
     EXPECT_FALSE(view().venetian.checked);
     EXPECT_TRUE(view().edit(F::Row2).visible);
     EXPECT_FALSE(view().edit(F::Row3).visible);
 
-    auto internal = configuredObject(KindTermostato);
+    auto internal = configuredObject(KindThermostat);
     dynamic_cast<ThermostatObject&>(*internal).Interno = true;
     const int thermostat = add(std::move(internal));
     ASSERT_TRUE(select(thermostat));
     EXPECT_TRUE(view().thermostatButtonShown);
     EXPECT_FALSE(view().edit(F::Row1).visible);  // rows only from the status bar
 
-    const int scene = add(KindPulsador);
+    const int scene = add(KindScene);
     ASSERT_TRUE(select(scene));
     EXPECT_EQ(text(F::SceneNumber), QStringLiteral("0"));  // shown as stored
     EXPECT_EQ(as<SceneObject>(scene).ValorDato, 0);
@@ -190,12 +190,12 @@ TEST_F(PropertyPanelControllerTest, ShowsRowsMarkersAndTheSpecialLayouts)
 TEST_F(PropertyPanelControllerTest, LumiqProjectsHideThreeKindsAndLockTheirOwnThermostat)
 {
     state.lumiqProject = 1;
-    const int own = add(KindTermostato);
-    const int camera = add(KindCamara);
+    const int own = add(KindThermostat);
+    const int camera = add(KindCamera);
     ASSERT_TRUE(select(own));
     EXPECT_FALSE(view().kind.enabled);
     EXPECT_FALSE(panel.chooseKind(0));
-    EXPECT_EQ(object(own).objectTypeCode, KindTermostato);
+    EXPECT_EQ(object(own).objectTypeCode, KindThermostat);
 
     ASSERT_TRUE(select(camera));
     EXPECT_TRUE(view().notSupported.visible);
@@ -287,7 +287,7 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
 
     // A labelled object loses its label with its kind; a scene starts at number 1.
     retype(F::Name, QStringLiteral("x"));
-    ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindPulsador)));
+    ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindScene)));
     EXPECT_TRUE(object(index).objectLabel.isEmpty());
     EXPECT_EQ(as<SceneObject>(index).ValorDato, 1);
     EXPECT_EQ(as<SceneObject>(index).TimeScene, 300);
@@ -296,15 +296,15 @@ TEST_F(PropertyPanelControllerTest, ChoosingAKindRebuildsTheObjectWithTheKindsSt
 
 TEST_F(PropertyPanelControllerTest, ACustomPanelChangedToAnotherKindLeavesItsElements)
 {
-    const int index = add(KindConfigurador);
+    const int index = add(KindCustomPanel);
     ASSERT_TRUE(select(index));
     retype(F::Name, QStringLiteral("Nuevo"));
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(dynamic_cast<CustomPanelObject&>(object(index)).Elements.size(), 1u);
     EXPECT_EQ(dynamic_cast<CustomPanelObject&>(object(index)).ImageBG, QStringLiteral("fondo.jpg"));
     ASSERT_TRUE(select(index));
-    ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindCamara)));
-    EXPECT_EQ(object(index).objectTypeCode, KindCamara);
+    ASSERT_TRUE(panel.chooseKind(listPositionOfObjectKind(KindCamera)));
+    EXPECT_EQ(object(index).objectTypeCode, KindCamera);
 }
 
 // Each wrong field refuses the whole commit, names the field, leaves the
@@ -325,12 +325,12 @@ TEST_F(PropertyPanelControllerTest, RefusedCommitsNameTheFieldAndStoreNothing)
         {KindOnOff, F::ReleaseValue, "1,5", 1},
         {KindOnOff, F::DetectionTime, "", -1},
         {KindDimmer, F::Row4, "3/", -1},
-        {KindTermostato, F::Row6, "1/2/", -1},
+        {KindThermostat, F::Row6, "1/2/", -1},
         {KindColorPicker, F::Row8, "5//6", -1},
-        {KindPersiana, F::Row1, "1/2/3/", -1},
-        {KindPulsador, F::SceneNumber, "", -1},
-        {KindPulsador, F::SceneTime, "1s", -1},
-        {KindGrafica, F::Row1, "7/", -1},
+        {KindBlind, F::Row1, "1/2/3/", -1},
+        {KindScene, F::SceneNumber, "", -1},
+        {KindScene, F::SceneTime, "1s", -1},
+        {KindChart, F::Row1, "7/", -1},
     };
     for (const RefusalCase& c : cases) {
         state.objects.clear();
@@ -401,7 +401,7 @@ TEST_F(PropertyPanelControllerTest, AnIncompleteGeneralParameterAddressStopsTheC
 
 TEST_F(PropertyPanelControllerTest, OnlyACommitThatChangesTheObjectMarksTheProjectModified)
 {
-    const int index = add(KindSonido);
+    const int index = add(KindSound);
     ASSERT_TRUE(select(index));
     state.clearModified();
 
@@ -425,7 +425,7 @@ TEST_F(PropertyPanelControllerTest, AnObjectReplacedBehindThePanelIsNotOverwritt
     const int index = add(KindDimmer);
     ASSERT_TRUE(select(index));
     retype(F::Row1, QStringLiteral("9/1/1"));
-    state.objects[static_cast<std::size_t>(index)] = configuredObject(KindCamara);
+    state.objects[static_cast<std::size_t>(index)] = configuredObject(KindCamera);
     const QString camera = describe(object(index));
     ASSERT_TRUE(panel.commitAndClear());
     EXPECT_EQ(describe(object(index)), camera);
@@ -433,7 +433,7 @@ TEST_F(PropertyPanelControllerTest, AnObjectReplacedBehindThePanelIsNotOverwritt
 
 TEST_F(PropertyPanelControllerTest, VenetianSwitchShowsAndStoresTheSlatRows)
 {
-    const int index = add(KindPersiana);
+    const int index = add(KindBlind);
     ASSERT_TRUE(select(index));
     panel.setChecked(PanelCheck::Venetian, true);
     EXPECT_TRUE(view().edit(F::Row3).visible);
@@ -552,10 +552,10 @@ TEST_F(PropertyPanelControllerTest, ListButtonsAndOpeners)
     EXPECT_EQ(PropertyPanelController::listNumberOf(F::Notification), 11);
     EXPECT_EQ(PropertyPanelController::listNumberOf(F::Row6), 6);
     EXPECT_EQ(PropertyPanelController::listNumberOf(F::Row3), 0);
-    const int index = add(KindTermostato);
+    const int index = add(KindThermostat);
     state.selectedObject = index;
-    EXPECT_TRUE(panel.selectedIs(KindTermostato));
-    EXPECT_FALSE(panel.selectedIs(KindConfigurador));
+    EXPECT_TRUE(panel.selectedIs(KindThermostat));
+    EXPECT_FALSE(panel.selectedIs(KindCustomPanel));
 }
 
 }  // namespace

@@ -177,10 +177,10 @@ TEST(PropertyPanelExtraLists, ListButtonsOpenTheKindsStatusLists)
     EXPECT_EQ(extraAddressList(*dimmer, 4), &d.DNNivel);
     EXPECT_EQ(extraAddressList(*dimmer, 6), nullptr);
 
-    auto blind = panel_test::configuredObject(KindPersiana);
+    auto blind = panel_test::configuredObject(KindBlind);
     EXPECT_EQ(extraAddressList(*blind, 4), &dynamic_cast<BlindObject&>(*blind).DNLama);
 
-    auto thermostat = panel_test::configuredObject(KindTermostato);
+    auto thermostat = panel_test::configuredObject(KindThermostat);
     auto& t = dynamic_cast<ThermostatObject&>(*thermostat);
     EXPECT_EQ(extraAddressList(*thermostat, 6), &t.DNAmbiente);
     t.Interno = true;
@@ -189,7 +189,7 @@ TEST(PropertyPanelExtraLists, ListButtonsOpenTheKindsStatusLists)
 
     auto onOff = panel_test::configuredObject(KindOnOff);
     EXPECT_EQ(extraAddressList(*onOff, 11), &dynamic_cast<OnOffObject&>(*onOff).DN);
-    auto camera = panel_test::configuredObject(KindCamara);
+    auto camera = panel_test::configuredObject(KindCamera);
     EXPECT_EQ(extraAddressList(*camera, 2), nullptr);
 }
 

@@ -131,7 +131,7 @@ inline std::unique_ptr<PlanObject> configuredObject(int kind)
         o->DNNivel = {104};
         return o;
     }
-    case KindTermostato: {
+    case KindThermostat: {
         auto o = std::make_unique<ThermostatObject>();
         setCommon(*o, "Clima");
         o->DA = {200, 201};
@@ -149,7 +149,7 @@ inline std::unique_ptr<PlanObject> configuredObject(int kind)
         o->DRef = 301;
         return o;
     }
-    case KindSonido: {
+    case KindSound: {
         auto o = std::make_unique<SoundObject>();
         setCommon(*o, "Música");
         o->DA = 400;
@@ -160,7 +160,7 @@ inline std::unique_ptr<PlanObject> configuredObject(int kind)
         o->DNCanal = {406};
         return o;
     }
-    case KindPersiana: {
+    case KindBlind: {
         auto o = std::make_unique<BlindObject>();
         setCommon(*o, "Persiana");
         o->TPersiana = 0;
@@ -172,7 +172,7 @@ inline std::unique_ptr<PlanObject> configuredObject(int kind)
         o->DNLama = {506};
         return o;
     }
-    case KindConfigurador: {
+    case KindCustomPanel: {
         auto o = std::make_unique<CustomPanelObject>();
         setCommon(*o, "Panel");
         o->ImageBG = QStringLiteral("fondo.jpg");
@@ -183,7 +183,7 @@ inline std::unique_ptr<PlanObject> configuredObject(int kind)
         o->Elements.push_back(std::move(element));
         return o;
     }
-    case KindPulsador: {
+    case KindScene: {
         auto o = std::make_unique<SceneObject>();
         setCommon(*o, "Escena");
         o->SaveScene = true;
@@ -194,7 +194,7 @@ inline std::unique_ptr<PlanObject> configuredObject(int kind)
         o->TimeScene = 750;
         return o;
     }
-    case KindCamara: {
+    case KindCamera: {
         auto o = std::make_unique<CameraObject>();
         setCommon(*o, "Cámara");
         o->URL = QStringLiteral("http://10.0.0.5/video");
@@ -213,7 +213,7 @@ inline std::unique_ptr<PlanObject> configuredObject(int kind)
         o->DNO = {708, 709};
         return o;
     }
-    case KindGrafica: {
+    case KindChart: {
         auto o = std::make_unique<ChartObject>();
         setCommon(*o, "Consumo");
         o->DN = 800;
@@ -230,8 +230,8 @@ inline std::unique_ptr<PlanObject> configuredObject(int kind)
 
 inline const std::vector<int>& panelKinds()
 {
-    static const std::vector<int> kinds{KindOnOff,  KindDimmer,  KindTermostato,  KindSonido,  KindPersiana,
-                                        KindConfigurador, KindPulsador, KindCamara, KindColorPicker, KindGrafica};
+    static const std::vector<int> kinds{KindOnOff,  KindDimmer,  KindThermostat,  KindSound,  KindBlind,
+                                        KindCustomPanel, KindScene, KindCamera, KindColorPicker, KindChart};
     return kinds;
 }
 

@@ -381,7 +381,7 @@ void expectSameKindFields(const PlanObject& a, const PlanObject& b)
         EXPECT_EQ(x.DNNivel, y.DNNivel);
         break;
     }
-    case KindTermostato: {
+    case KindThermostat: {
         const auto &x = as<ThermostatObject>(a), &y = as<ThermostatObject>(b);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DN, y.DN);
@@ -419,7 +419,7 @@ void expectSameKindFields(const PlanObject& a, const PlanObject& b)
         expectSameButtons(x.Buttons_Interno, y.Buttons_Interno, "Buttons_Interno");
         break;
     }
-    case KindSonido: {
+    case KindSound: {
         const auto &x = as<SoundObject>(a), &y = as<SoundObject>(b);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DN, y.DN);
@@ -429,7 +429,7 @@ void expectSameKindFields(const PlanObject& a, const PlanObject& b)
         EXPECT_EQ(x.DNCanal, y.DNCanal);
         break;
     }
-    case KindPersiana: {
+    case KindBlind: {
         const auto &x = as<BlindObject>(a), &y = as<BlindObject>(b);
         EXPECT_EQ(x.TPersiana, y.TPersiana);
         EXPECT_EQ(x.DA, y.DA);
@@ -440,7 +440,7 @@ void expectSameKindFields(const PlanObject& a, const PlanObject& b)
         EXPECT_EQ(x.DNLama, y.DNLama);
         break;
     }
-    case KindConfigurador: {
+    case KindCustomPanel: {
         const auto &x = as<CustomPanelObject>(a), &y = as<CustomPanelObject>(b);
         EXPECT_EQ(x.ImageBG, y.ImageBG);
         EXPECT_EQ(x.isURL, y.isURL);
@@ -451,7 +451,7 @@ void expectSameKindFields(const PlanObject& a, const PlanObject& b)
             expectSameElement(*x.Elements[i], *y.Elements[i], i);
         break;
     }
-    case KindPulsador: {
+    case KindScene: {
         const auto &x = as<SceneObject>(a), &y = as<SceneObject>(b);
         EXPECT_EQ(x.DA, y.DA);
         EXPECT_EQ(x.DN, y.DN);
@@ -461,7 +461,7 @@ void expectSameKindFields(const PlanObject& a, const PlanObject& b)
         EXPECT_EQ(x.TimeScene, y.TimeScene);
         break;
     }
-    case KindCamara: EXPECT_EQ(as<CameraObject>(a).URL, as<CameraObject>(b).URL); break;
+    case KindCamera: EXPECT_EQ(as<CameraObject>(a).URL, as<CameraObject>(b).URL); break;
     case KindColorPicker: {
         const auto &x = as<ColourPickerObject>(a), &y = as<ColourPickerObject>(b);
         EXPECT_EQ(x.DAR, y.DAR);
@@ -474,7 +474,7 @@ void expectSameKindFields(const PlanObject& a, const PlanObject& b)
         EXPECT_EQ(x.DNO, y.DNO);
         break;
     }
-    case KindGrafica:
+    case KindChart:
         EXPECT_EQ(as<ChartObject>(a).DN, as<ChartObject>(b).DN);
         EXPECT_EQ(as<ChartObject>(a).Tipo_grafica, as<ChartObject>(b).Tipo_grafica);
         break;

@@ -129,8 +129,8 @@ TEST_F(EnglishTexts, ThePropertyPanelOfEveryKindIsEnglish)
     control<QToolButton>(MainWindowNames::kGeneralSettingsButton)->click();  // the general parameters too
     ASSERT_TRUE(control<QWidget>(PropertyPanelNames::kGeneralPanel)->isVisible());
     menuItem(MainWindowNames::kEnglishItem)->trigger();
-    for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador, KindPulsador,
-                     KindCamara, KindColorPicker, KindGrafica}) {
+    for (int kind : {KindOnOff, KindDimmer, KindThermostat, KindSound, KindBlind, KindCustomPanel, KindScene,
+                     KindCamera, KindColorPicker, KindChart}) {
         state().objects.clear();
         auto object = createObjectOfKind(kind);
         object->Left = 380;

@@ -278,8 +278,8 @@ TEST_F(LanguageSwitch, ThePropertyPanelOfEveryKindIsInTheNewLanguage)
     };
     const Case cases[] = {
         {"lumiq", -1},           {"plan", -1},        {"plan", KindOnOff},   {"plan", KindDimmer},
-        {"plan", KindTermostato}, {"plan", KindSonido}, {"plan", KindPersiana}, {"plan", KindConfigurador},
-        {"plan", KindPulsador},  {"plan", KindCamara}, {"plan", KindColorPicker}, {"plan", KindGrafica},
+        {"plan", KindThermostat}, {"plan", KindSound}, {"plan", KindBlind}, {"plan", KindCustomPanel},
+        {"plan", KindScene},  {"plan", KindCamera}, {"plan", KindColorPicker}, {"plan", KindChart},
     };
     for (int from : {0, 1}) {
         for (const Case& c : cases) {

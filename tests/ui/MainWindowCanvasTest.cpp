@@ -1001,8 +1001,8 @@ TEST_F(MainWindowCanvasTest, ThePlanKeepsItsPlaceOnScreenWhenThePropertyPanelOpe
     main->setWindowState(Qt::WindowNoState);
     main->resize(1920, 1000);
     main->show();
-    for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador, KindPulsador,
-                     KindCamara, KindColorPicker, KindGrafica}) {
+    for (int kind : {KindOnOff, KindDimmer, KindThermostat, KindSound, KindBlind, KindCustomPanel, KindScene,
+                     KindCamera, KindColorPicker, KindChart}) {
         auto object = createObjectOfKind(kind);
         object->Left = 380;
         object->Top = 220;

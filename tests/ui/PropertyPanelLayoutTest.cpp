@@ -99,8 +99,8 @@ TEST_F(PropertyPanelLayout, EveryKindFitsInBothLanguages)
     ASSERT_NE(panel, nullptr);
     for (const int language : {0, 1}) {
         menuItem(language == 0 ? MainWindowNames::kSpanishItem : MainWindowNames::kEnglishItem)->trigger();
-        for (int kind : {KindOnOff, KindDimmer, KindTermostato, KindSonido, KindPersiana, KindConfigurador,
-                         KindPulsador, KindCamara, KindColorPicker, KindGrafica}) {
+        for (int kind : {KindOnOff, KindDimmer, KindThermostat, KindSound, KindBlind, KindCustomPanel,
+                         KindScene, KindCamera, KindColorPicker, KindChart}) {
             SCOPED_TRACE("language " + std::to_string(language) + ", kind " + std::to_string(kind));
             state().objects.clear();
             auto object = createObjectOfKind(kind);
@@ -157,8 +157,8 @@ TEST_F(PropertyPanelLayout, TheColumnIsMeasuredOnceForEveryKind)
     EXPECT_EQ(shownControls(), beforeShowing);
     auto* column = control<QWidget>(MainWindowNames::kPropertyColumn);
     const int measured = column->minimumWidth();
-    const int kinds[] = {KindOnOff,   KindDimmer, KindTermostato, KindSonido,     KindPersiana,
-                         KindConfigurador, KindPulsador, KindCamara, KindColorPicker, KindGrafica};
+    const int kinds[] = {KindOnOff,   KindDimmer, KindThermostat, KindSound,     KindBlind,
+                         KindCustomPanel, KindScene, KindCamera, KindColorPicker, KindChart};
     std::map<int, QStringList> shownForKind;
     for (const int pass : {0, 1}) {
         for (const int kind : kinds) {
@@ -262,7 +262,7 @@ TEST_F(PropertyPanelLayout, TheDesignerFitsEveryElementInBothLanguages)
         QFile::copy(QStringLiteral(QIVO_SOURCE_DIR "/resources/Resources/") + name,
                     appFolder.filePath(QStringLiteral("Resources/") + name));
     chooseKind("plan");
-    auto panel = createObjectOfKind(KindConfigurador);
+    auto panel = createObjectOfKind(KindCustomPanel);
     auto* designed = dynamic_cast<CustomPanelObject*>(panel.get());
     ASSERT_NE(designed, nullptr);
     designed->ImageBG = writePicture("fondo.png", QSize(480, 270));

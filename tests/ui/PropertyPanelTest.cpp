@@ -148,7 +148,7 @@ TEST_F(PropertyPanelWidgetTest, EveryKindSurvivesShowCommitShowThroughTheWidgets
 TEST_F(PropertyPanelWidgetTest, ARefusedCommitShowsWhichFieldIsWrongAndKeepsTheSelection)
 {
     const int dimmer = add(configuredObject(KindDimmer));
-    const int other = add(configuredObject(KindCamara));
+    const int other = add(configuredObject(KindCamera));
     const QString before = describe(*state.objects[0]);
     ASSERT_TRUE(select(dimmer));
     typeInto(names::rowAddress(3), QStringLiteral("4/5/"));
@@ -173,7 +173,7 @@ TEST_F(PropertyPanelWidgetTest, ARefusedCommitShowsWhichFieldIsWrongAndKeepsTheS
 
 TEST_F(PropertyPanelWidgetTest, DiscardingGivesTheStoredObjectBack)
 {
-    const int scene = add(configuredObject(KindPulsador));
+    const int scene = add(configuredObject(KindScene));
     const QString before = describe(*state.objects[0]);
     ASSERT_TRUE(select(scene));
     typeInto(names::kSceneNumberEdit, QString());
@@ -256,7 +256,7 @@ TEST_F(PropertyPanelWidgetTest, TheImportFillsTheNameListsAndSaysSo)
 
 TEST_F(PropertyPanelWidgetTest, ListButtonsCommitOpenTheListAndShowItsMarker)
 {
-    const int index = add(configuredObject(KindSonido));
+    const int index = add(configuredObject(KindSound));
     int opened = 0;
     panel->setAddressListOpener([&](int listNumber) {
         opened = listNumber;
@@ -274,7 +274,7 @@ TEST_F(PropertyPanelWidgetTest, ListButtonsCommitOpenTheListAndShowItsMarker)
 
 TEST_F(PropertyPanelWidgetTest, EditorButtonsOpenOnlyForTheirKind)
 {
-    const int index = add(configuredObject(KindTermostato));
+    const int index = add(configuredObject(KindThermostat));
     int requests = 0;
     QObject::connect(panel, &PropertyPanel::thermostatEditorRequested, [&] { ++requests; });
     ASSERT_TRUE(select(index));
@@ -299,8 +299,8 @@ TEST_F(PropertyPanelWidgetTest, TheGeneralParametersShowTheirFields)
 
 TEST_F(PropertyPanelWidgetTest, SceneAndChartControlsLeaveWithTheirKind)
 {
-    const int scene = add(configuredObject(KindPulsador));
-    const int chart = add(configuredObject(KindGrafica));
+    const int scene = add(configuredObject(KindScene));
+    const int chart = add(configuredObject(KindChart));
     const int dimmer = add(configuredObject(KindDimmer));
     ASSERT_TRUE(select(scene));
     EXPECT_TRUE(shown(names::kSaveSceneCheck));

@@ -40,7 +40,7 @@ std::map<int, QString> thermostatValues(const std::vector<PanelRecord>& records,
 {
     std::map<int, QString> values;
     for (const PanelRecord& record : records)
-        if (record.label == label && record.kind == QString::number(KindTermostato))
+        if (record.label == label && record.kind == QString::number(KindThermostat))
             values[record.slot.toInt()] = record.value;
     return values;
 }
@@ -93,7 +93,7 @@ protected:
         ASSERT_EQ(state().objects.size(), 2u);
         click(QPoint(71, 45));
         ASSERT_EQ(state().selectedObject, 1);
-        chooseItem(control<QComboBox>(PropertyPanelNames::kKindList), listPositionOfObjectKind(KindTermostato));
+        chooseItem(control<QComboBox>(PropertyPanelNames::kKindList), listPositionOfObjectKind(KindThermostat));
         auto* name = control<QLineEdit>(PropertyPanelNames::kNameEdit);
         name->setText(QStringLiteral("Salón"));
         emit name->textEdited(name->text());

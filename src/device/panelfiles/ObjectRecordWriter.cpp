@@ -130,7 +130,7 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
 {
     const PlanObject& object = *state_.objects.at(std::size_t(index));
     const int kind = object.objectTypeCode;
-    if (kind < KindOnOff || kind > KindGrafica)
+    if (kind < KindOnOff || kind > KindChart)
         return true;  // no kind chosen yet: the panel has nothing to show
     // A crafted file can hold what no window makes; the panel must not get it.
     if (const QString problem = PanelFieldCheck::problem(object); !problem.isEmpty()) {
@@ -149,14 +149,14 @@ bool ObjectRecordWriter::writeObjectRecords(PanelTextFile& file, int index, QStr
     const bool written = fields && fields->kind == kind;
     if (written) {
         switch (kind) {
-        case KindTermostato:
+        case KindThermostat:
             writeThermostatRecords(file, static_cast<const ThermostatObject&>(object), head);
             break;
-        case KindConfigurador:
+        case KindCustomPanel:
             writeCustomPanelRecords(file, static_cast<const CustomPanelObject&>(object), head);
             ++panelCounter_;
             break;
-        case KindCamara: writeCameraRecords(file, static_cast<const CameraObject&>(object), head); break;
+        case KindCamera: writeCameraRecords(file, static_cast<const CameraObject&>(object), head); break;
         default: writeSlotRecords(file, object, *fields, head); break;
         }
     }
@@ -197,10 +197,10 @@ void ObjectRecordWriter::writeSlotRecords(PanelTextFile& file, const PlanObject&
 
 void ObjectRecordWriter::writeCameraRecords(PanelTextFile& file, const CameraObject& o, const Head& head) const
 {
-    record(file, head, 0, 0, KindCamara);
+    record(file, head, 0, 0, KindCamera);
     Head addressHead = head;
     addressHead.label = ansiLine(o.URL);
-    record(file, addressHead, 0, 1, KindCamara);
+    record(file, addressHead, 0, 1, KindCamera);
 }
 
 void ObjectRecordWriter::writeCustomPanelRecords(PanelTextFile& file, const CustomPanelObject& o,
@@ -208,10 +208,10 @@ void ObjectRecordWriter::writeCustomPanelRecords(PanelTextFile& file, const Cust
 {
     Head backgroundHead = head;
     backgroundHead.label = backgroundReference(o);
-    record(file, backgroundHead, 0, 0, KindConfigurador);
-    record(file, head, 0, 1, KindConfigurador);
-    record(file, head, qint64(o.Elements.size()), 2, KindConfigurador);
-    record(file, head, o.isURL ? 1 : 0, 3, KindConfigurador);
+    record(file, backgroundHead, 0, 0, KindCustomPanel);
+    record(file, head, 0, 1, KindCustomPanel);
+    record(file, head, qint64(o.Elements.size()), 2, KindCustomPanel);
+    record(file, head, o.isURL ? 1 : 0, 3, KindCustomPanel);
 
     for (const std::unique_ptr<PlanObject>& element : o.Elements) {
         const ObjectKindFields* kind = ObjectFields::kindOf(*element);
@@ -247,7 +247,7 @@ const ThermostatObject& ObjectRecordWriter::thermostatSource(const ThermostatObj
     // In a Lumiq project an internal thermostat shows the panel's own one,
     // which stands first in the list, but only if that entry really is a thermostat.
     if (own.Interno && state_.lumiqProject == 1 && !state_.objects.empty() &&
-        state_.objects.front()->objectTypeCode == KindTermostato) {
+        state_.objects.front()->objectTypeCode == KindThermostat) {
         if (auto* panelThermostat = dynamic_cast<const ThermostatObject*>(state_.objects.front().get()))
             return *panelThermostat;
     }
@@ -298,7 +298,7 @@ void ObjectRecordWriter::writeThermostatRecords(PanelTextFile& file, const Therm
         {203, s.ShowSonda},
     };
     for (const Fixed& f : fixed)
-        record(file, head, f.value, f.slot, KindTermostato);
+        record(file, head, f.value, f.slot, KindThermostat);
 
     // The button rows carry each button's own icon.
     Head buttonHead = head;
@@ -308,9 +308,9 @@ void ObjectRecordWriter::writeThermostatRecords(PanelTextFile& file, const Therm
             if (!button.Exist)
                 continue;
             buttonHead.icon = button.Icon;
-            record(file, buttonHead, button.DA, 10 + int(m), KindTermostato);
-            record(file, buttonHead, button.DN, 20 + int(m), KindTermostato);
-            record(file, buttonHead, button.Value, 30 + int(m), KindTermostato);
+            record(file, buttonHead, button.DA, 10 + int(m), KindThermostat);
+            record(file, buttonHead, button.DN, 20 + int(m), KindThermostat);
+            record(file, buttonHead, button.Value, 30 + int(m), KindThermostat);
         }
         return;
     }
@@ -320,7 +320,7 @@ void ObjectRecordWriter::writeThermostatRecords(PanelTextFile& file, const Therm
             continue;
         const bool sourceHasIt = m < s.Buttons_Interno.size();
         buttonHead.icon = button.Icon;
-        record(file, buttonHead, sourceHasIt ? s.Buttons_Interno[m].DA : 0, 10 + int(m), KindTermostato);
-        record(file, buttonHead, sourceHasIt ? s.Buttons_Interno[m].DN : 0, 20 + int(m), KindTermostato);
+        record(file, buttonHead, sourceHasIt ? s.Buttons_Interno[m].DA : 0, 10 + int(m), KindThermostat);
+        record(file, buttonHead, sourceHasIt ? s.Buttons_Interno[m].DN : 0, 20 + int(m), KindThermostat);
     }
 }

@@ -430,11 +430,11 @@ void PropertyPanel::connectControls()
                 guardedRun([this, row] { openList(rowField(row)); }));
     }
     connect(thermostatButton_, &QPushButton::clicked, this, guardedRun([this] {
-                openEditor(KindTermostato, "Debe guardar cambios antes de configurar los botones del termostato",
+                openEditor(KindThermostat, "Debe guardar cambios antes de configurar los botones del termostato",
                            &PropertyPanel::thermostatEditorRequested);
             }));
     connect(designerButton_, &QPushButton::clicked, this, guardedRun([this] {
-                openEditor(KindConfigurador,
+                openEditor(KindCustomPanel,
                            "Debe guardar cambios antes de acceder a la configuración del panel personalizado",
                            &PropertyPanel::customPanelDesignerRequested);
             }));
