@@ -256,14 +256,14 @@ void CodeGenerator::operandArrived()
 {
     if (instructionStack.empty())
         return;  // nothing waits for it; cannot happen after the semantic check
-    info_instruccion& top = instructionStack.back();
+    InstructionInfo& top = instructionStack.back();
     if (++top.operandsSeen == top.operandsNeeded)
         emitInstruction();
 }
 
 void CodeGenerator::emitInstruction()
 {
-    const info_instruccion instruction = instructionStack.back();
+    const InstructionInfo instruction = instructionStack.back();
     instructionStack.pop_back();
     if (IntermediateCode::isOperation(instruction.op)) {
         emitArithmetic(instruction);
@@ -303,7 +303,7 @@ void CodeGenerator::emitSwitchOrWait(int constantCode, std::string_view value)
     endLine();
 }
 
-void CodeGenerator::emitStatement(const info_instruccion& instruction, const std::string_view* operands,
+void CodeGenerator::emitStatement(const InstructionInfo& instruction, const std::string_view* operands,
                                   std::size_t count)
 {
     if (instruction.op == IntermediateCode::EndIf) {
@@ -387,7 +387,7 @@ void CodeGenerator::emitTelegram(const std::string_view* operands)
     endLine();
 }
 
-void CodeGenerator::emitArithmetic(const info_instruccion& instruction)
+void CodeGenerator::emitArithmetic(const InstructionInfo& instruction)
 {
     const Operation& op = kOperations[static_cast<std::size_t>(instruction.op - IntermediateCode::Add)];
     if (pending.size() < 3)

@@ -11,8 +11,8 @@
 #include <vector>
 
 // An instruction of the intermediate code whose operands are still being read.
-struct info_instruccion {
-    info_instruccion(IntermediateCode::Op instruction, int needed) : operandsNeeded(needed), op(instruction) {}
+struct InstructionInfo {
+    InstructionInfo(IntermediateCode::Op instruction, int needed) : operandsNeeded(needed), op(instruction) {}
     int operandsSeen = 0;
     int operandsNeeded = 0;
     IntermediateCode::Op op;  // the intermediate-code keyword
@@ -71,10 +71,10 @@ private:
 
     void step(std::size_t index);  // reads code.items[index]
     void emitInstruction();
-    void emitStatement(const info_instruccion& instruction, const std::string_view* operands, std::size_t count);
+    void emitStatement(const InstructionInfo& instruction, const std::string_view* operands, std::size_t count);
     void emitSwitchOrWait(int constantCode, std::string_view value);
     void emitTelegram(const std::string_view* operands);
-    void emitArithmetic(const info_instruccion& instruction);
+    void emitArithmetic(const InstructionInfo& instruction);
     void operandArrived();
     bool awaitsLabelName() const;
     LabelKey labelKey(std::string_view name);
@@ -91,7 +91,7 @@ private:
     // Operands and keywords read but not yet used; their texts live in the
     // intermediate code or in the fixed table of variable names.
     std::vector<std::string_view> pending;
-    std::vector<info_instruccion> instructionStack;
+    std::vector<InstructionInfo> instructionStack;
     // The label operand being read, when it came straight from its item: its
     // number and place in the intermediate text (offsets stay valid as the
     // text grows, where views would not).

@@ -54,7 +54,7 @@ PipelineResult compileStatementAtATime(std::string source, const TextSink& log, 
     generator.keepAssemblyText = keepTexts;
     std::vector<std::string> operandErrors;
     bool operandsOk = true;
-    analysis.statementParsed = [&](const Sentencia& statement) {
+    analysis.statementParsed = [&](const Statement& statement) {
         operandsOk = SemanticCheck::checkOperands(statement, operandErrors) && operandsOk;
         if (!operandsOk)
             return;  // no code will be kept: stop generating it

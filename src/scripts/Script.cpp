@@ -20,7 +20,7 @@ Script::Script(std::shared_ptr<const std::string> text, StatementAtATime)
 
 void Script::print(const ListingSink& log) const
 {
-    for (const Sentencia* statement : statements)
+    for (const Statement* statement : statements)
         statement->print(0, log);
 }
 
@@ -32,7 +32,7 @@ void Script::generate(IntermediateCode& code) const
         code.text.reserve(code.text.size() + source->size() * 3 / 2);
         code.items.reserve(code.items.size() + source->size() / 4);
     }
-    for (const Sentencia* statement : statements)
+    for (const Statement* statement : statements)
         statement->generate(code);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripts/Sentencia.h"
+#include "scripts/Statement.h"
 
 #include <array>
 #include <cstddef>
@@ -46,7 +46,7 @@ public:
     // the size of one statement, in cache, whatever the size of the script.
     void releaseNodes() { arena.release(); }
 
-    std::vector<Sentencia*> statements;
+    std::vector<Statement*> statements;
 
 private:
     std::shared_ptr<const std::string> source;

@@ -42,30 +42,30 @@ std::string quoted(std::string_view text)
     return std::string("\"") + tree::decoded(text) + "\"";
 }
 
-using ExprKind = Expresion::Kind;
+using ExprKind = Expression::Kind;
 
-bool isArithmetic(const Expresion& e)
+bool isArithmetic(const Expression& e)
 {
-    return e.kind == ExprKind::Aritmetica;
+    return e.kind == ExprKind::Arithmetic;
 }
 
-bool isConstant(const Expresion& e)
+bool isConstant(const Expression& e)
 {
-    return e.kind == ExprKind::CteInt || e.kind == ExprKind::CteReal;
+    return e.kind == ExprKind::IntConstant || e.kind == ExprKind::RealConstant;
 }
 
 // The name of an identifier node; null for every other node.
-const Ident* asIdent(const Expresion& e)
+const Ident* asIdent(const Expression& e)
 {
     return e.kind == ExprKind::Ident ? static_cast<const Ident*>(&e) : nullptr;
 }
 
-std::string_view constantLiteral(const Expresion& e)
+std::string_view constantLiteral(const Expression& e)
 {
-    if (e.kind == ExprKind::CteInt)
-        return static_cast<const CteInt&>(e).text;
-    if (e.kind == ExprKind::CteReal)
-        return static_cast<const CteReal&>(e).text;
+    if (e.kind == ExprKind::IntConstant)
+        return static_cast<const IntConstant&>(e).text;
+    if (e.kind == ExprKind::RealConstant)
+        return static_cast<const RealConstant&>(e).text;
     return {};
 }
 
@@ -77,9 +77,9 @@ public:
 
     bool failed() const { return failed_; }
 
-    void statement(const Sentencia& node)
+    void statement(const Statement& node)
     {
-        using Kind = Sentencia::Kind;
+        using Kind = Statement::Kind;
         switch (node.kind) {
         case Kind::Asigna: {
             const auto& s = static_cast<const Asigna&>(node);
@@ -90,7 +90,7 @@ public:
         }
         case Kind::If: {
             const auto& s = static_cast<const If&>(node);
-            const Condicion& c = *s.condition;
+            const Condition& c = *s.condition;
             expression(*c.left);
             expression(*c.right);
             const int left = peak(*c.left, 0);
@@ -112,7 +112,7 @@ public:
             break;
         }
         case Kind::Espera: {
-            const Expresion& operand = *static_cast<const Espera&>(node).operand;
+            const Expression& operand = *static_cast<const Espera&>(node).operand;
             if (!constant(operand, 0, 65535))
                 variable(operand, true);
             break;
@@ -128,7 +128,7 @@ public:
 
 private:
     // The constant as the code generator reads it back from the intermediate code.
-    static std::optional<int> generatorValue(const Expresion& e)
+    static std::optional<int> generatorValue(const Expression& e)
     {
         // A whole number below 1e9 reads back as itself ("N.00" up to the '.').
         if (e.value >= 0.0f && e.value < 1e9f && e.value == std::floor(e.value))
@@ -156,7 +156,7 @@ private:
     }
 
     // A constant operand: true when `e` is one (reported when out of range).
-    bool constant(const Expresion& e, int low, int high)
+    bool constant(const Expression& e, int low, int high)
     {
         if (!isConstant(e))
             return false;
@@ -168,7 +168,7 @@ private:
     }
 
     // A name that must be a variable (var1..var10, g_var1..g_var32, param).
-    void variable(const Expresion& e, bool constantAllowed)
+    void variable(const Expression& e, bool constantAllowed)
     {
         const Ident* ident = asIdent(e);
         if (ident && kind(ident->name) == NameKind::Variable)
@@ -180,10 +180,10 @@ private:
     }
 
     // Every leaf of an arithmetic expression: a variable or a two-byte constant.
-    void expression(const Expresion& e)
+    void expression(const Expression& e)
     {
         if (isArithmetic(e)) {
-            const auto& a = static_cast<const Aritmetica&>(e);
+            const auto& a = static_cast<const Arithmetic&>(e);
             expression(*a.left);
             expression(*a.right);
             return;
@@ -194,11 +194,11 @@ private:
 
     // Temporaries alive at once while `e` is computed with `live` already taken:
     // each operation frees its operands' results and takes one for its own.
-    static int peak(const Expresion& e, int live)
+    static int peak(const Expression& e, int live)
     {
         if (!isArithmetic(e))
             return live;
-        const auto* a = static_cast<const Aritmetica*>(&e);
+        const auto* a = static_cast<const Arithmetic*>(&e);
         const int left = peak(*a->left, live);
         const int right = peak(*a->right, live + (isArithmetic(*a->left) ? 1 : 0));
         return std::max({left, right, live + 1});
@@ -210,7 +210,7 @@ private:
             fail(line, std::string("Expression too complex (no temporary variable left)"));
     }
 
-    void switchable(const Expresion& e)
+    void switchable(const Expression& e)
     {
         const Ident* ident = asIdent(e);
         if (ident && kind(ident->name) != NameKind::Other)
@@ -219,7 +219,7 @@ private:
                          quoted(ident ? ident->name : constantLiteral(e)));
     }
 
-    void regulate(const Expresion& output, const Expresion& level)
+    void regulate(const Expression& output, const Expression& level)
     {
         const Ident* ident = asIdent(output);
         if (!ident || kind(ident->name) != NameKind::Output)
@@ -238,7 +238,7 @@ private:
         if (address < 0)
             fail(node.address->line,
                  std::string("Group address ") + quoted(node.address->name) + " out of range");
-        const Expresion& value = *node.value;
+        const Expression& value = *node.value;
         if (!isConstant(value)) {
             variable(value, true);
             return;
@@ -315,12 +315,12 @@ bool SemanticCheck::run(const SyntaxAnalysis& parsed, const Script& tree, std::v
     if (!checkNames(parsed, errors))
         return false;
     OperandCheck operands(errors);
-    for (const Sentencia* statement : tree.statements)
+    for (const Statement* statement : tree.statements)
         operands.statement(*statement);
     return !operands.failed();
 }
 
-bool SemanticCheck::checkOperands(const Sentencia& statement, std::vector<std::string>& errors)
+bool SemanticCheck::checkOperands(const Statement& statement, std::vector<std::string>& errors)
 {
     OperandCheck operands(errors);
     operands.statement(statement);

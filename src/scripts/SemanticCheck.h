@@ -5,7 +5,7 @@
 
 class SyntaxAnalysis;
 class Script;
-class Sentencia;
+class Statement;
 
 // The checks between parsing and code generation. First the names: every
 // identifier is a label of the script or a reserved name, labels are unique and
@@ -34,5 +34,5 @@ public:
     // operand checks of one statement. Each appends its lines to `errors` and
     // returns whether there was none.
     static bool checkNames(const SyntaxAnalysis& parsed, std::vector<std::string>& errors);
-    static bool checkOperands(const Sentencia& statement, std::vector<std::string>& errors);
+    static bool checkOperands(const Statement& statement, std::vector<std::string>& errors);
 };

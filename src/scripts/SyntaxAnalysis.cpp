@@ -129,7 +129,7 @@ std::unique_ptr<Script> SyntaxAnalysis::parse()
 void SyntaxAnalysis::parseProgram()
 {
     do {
-        Sentencia* statement = parseStatement();
+        Statement* statement = parseStatement();
         // A lone ";" yields no statement: it is simply left out of the tree.
         if (statement && statementParsed) {
             if (ok)
@@ -142,10 +142,10 @@ void SyntaxAnalysis::parseProgram()
     } while (currentToken != STOP && ok);
 }
 
-Sentencia* SyntaxAnalysis::parseStatement()
+Statement* SyntaxAnalysis::parseStatement()
 {
     const int line = lexer.tokenLine;
-    Sentencia* node = nullptr;
+    Statement* node = nullptr;
     switch (currentToken) {
     case IDENT: {
         const std::string_view name = lexer.lexemeView();
@@ -153,7 +153,7 @@ Sentencia* SyntaxAnalysis::parseStatement()
         advance();
         if (currentToken == IGUAL) {
             advance();
-            Expresion* expression = parseExpression();
+            Expression* expression = parseExpression();
             if (expression) {
                 Ident* target = tree->make<Ident>(name);
                 target->line = line;
@@ -202,19 +202,19 @@ Sentencia* SyntaxAnalysis::parseStatement()
     return node;
 }
 
-Sentencia* SyntaxAnalysis::parseIf()
+Statement* SyntaxAnalysis::parseIf()
 {
     advance();
     if (!expect(PAREN_OPEN, "Expected \"(\"\n"))
         return nullptr;
     advance();
-    Condicion* condition = parseCondition();
+    Condition* condition = parseCondition();
     if (aborted)
         return nullptr;
     if (!expect(PAREN_CLOSE, "Expected \")\"\n"))
         return nullptr;
     advance();
-    Sentencia* statement = parseStatement();
+    Statement* statement = parseStatement();
     if (!condition || aborted)
         return nullptr;
     // A missing statement is the empty statement (a lone ";") unless parsing failed.
@@ -223,7 +223,7 @@ Sentencia* SyntaxAnalysis::parseIf()
     return tree->make<If>(condition, statement);
 }
 
-Sentencia* SyntaxAnalysis::parseGoto()
+Statement* SyntaxAnalysis::parseGoto()
 {
     advance();
     // The target rule, with the name looked up once for both its lists.
@@ -243,16 +243,16 @@ Sentencia* SyntaxAnalysis::parseGoto()
     return tree->make<Goto>(target);
 }
 
-Condicion* SyntaxAnalysis::parseCondition()
+Condition* SyntaxAnalysis::parseCondition()
 {
-    Expresion* left = parseExpression();
+    Expression* left = parseExpression();
     if (aborted)
         return nullptr;
     const std::string_view op = parseRelOp();
-    Expresion* right = parseExpression();
+    Expression* right = parseExpression();
     if (!left || !right || op.empty())
         return nullptr;
-    return tree->make<Condicion>(left, op, right);
+    return tree->make<Condition>(left, op, right);
 }
 
 std::string_view SyntaxAnalysis::parseRelOp()
@@ -286,12 +286,12 @@ std::string_view SyntaxAnalysis::parseRelOp()
     return text;
 }
 
-Expresion* SyntaxAnalysis::combine(Expresion* left, const char* op, Expresion* right)
+Expression* SyntaxAnalysis::combine(Expression* left, const char* op, Expression* right)
 {
     if (!left || !right || aborted)
         return nullptr;
     const int line = left->line;
-    Aritmetica* node = tree->make<Aritmetica>(left, op, right);
+    Arithmetic* node = tree->make<Arithmetic>(left, op, right);
     if (node->height > kMaxNesting) {
         error(lineMessage(lexer.line, kExpressionTooDeep));
         aborted = true;
@@ -304,9 +304,9 @@ Expresion* SyntaxAnalysis::combine(Expresion* left, const char* op, Expresion* r
 // One precedence level: operands of the next level joined by this level's two
 // operators, folded from the left, so that a + b - c is (a + b) - c and a long
 // chain holds one temporary at a time.
-Expresion* SyntaxAnalysis::parseLevel(const OperatorLevel& level)
+Expression* SyntaxAnalysis::parseLevel(const OperatorLevel& level)
 {
-    Expresion* left = (this->*level.operand)();
+    Expression* left = (this->*level.operand)();
     while (!aborted) {
         const char* op = currentToken == level.firstToken    ? level.firstOperator
                          : currentToken == level.secondToken ? level.secondOperator
@@ -314,14 +314,14 @@ Expresion* SyntaxAnalysis::parseLevel(const OperatorLevel& level)
         if (!op)
             break;
         advance();
-        Expresion* right = (this->*level.operand)();
+        Expression* right = (this->*level.operand)();
         left = combine(left, op, right);
     }
     return aborted ? nullptr : left;
 }
 
 // expression: terms joined by "+" and "-".
-Expresion* SyntaxAnalysis::parseExpression()
+Expression* SyntaxAnalysis::parseExpression()
 {
     const NestingGuard guard(enter(expressionNesting, kExpressionTooDeep) ? &expressionNesting : nullptr);
     if (!guard)
@@ -331,30 +331,30 @@ Expresion* SyntaxAnalysis::parseExpression()
 }
 
 // term: factors joined by "*" and "/".
-Expresion* SyntaxAnalysis::parseTerm()
+Expression* SyntaxAnalysis::parseTerm()
 {
     static constexpr OperatorLevel kProducts{MULTIPLICACION, "*", DIVISION, "/", &SyntaxAnalysis::parseFactor};
     return parseLevel(kProducts);
 }
 
-Expresion* SyntaxAnalysis::parseFactor()
+Expression* SyntaxAnalysis::parseFactor()
 {
     if (aborted)
         return nullptr;
     const int line = lexer.tokenLine;
-    Expresion* node = nullptr;
+    Expression* node = nullptr;
     switch (currentToken) {
     case CTE_INT:
-        node = tree->make<CteInt>(lexer.lexemeView());
+        node = tree->make<IntConstant>(lexer.lexemeView());
         advance();
         break;
     case CTE_REAL:
-        node = tree->make<CteReal>(lexer.lexemeView());
+        node = tree->make<RealConstant>(lexer.lexemeView());
         advance();
         break;
     case PAREN_OPEN: {
         advance();
-        Expresion* inner = parseExpression();
+        Expression* inner = parseExpression();
         if (aborted)
             return nullptr;
         if (!expect(PAREN_CLOSE, "Expected \")\"\n"))
@@ -378,14 +378,14 @@ Expresion* SyntaxAnalysis::parseFactor()
     return node;
 }
 
-Sentencia* SyntaxAnalysis::parseCommand()
+Statement* SyntaxAnalysis::parseCommand()
 {
     switch (currentToken) {
     case ENCIENDE:
     case APAGA: {
         const bool on = currentToken == ENCIENDE;
         advance();
-        Expresion* value = parseValue();
+        Expression* value = parseValue();
         if (!value)
             return nullptr;
         if (on)
@@ -394,8 +394,8 @@ Sentencia* SyntaxAnalysis::parseCommand()
     }
     case REGULA: {
         advance();
-        Expresion* first = parseValue();
-        Expresion* second = parseValue();
+        Expression* first = parseValue();
+        Expression* second = parseValue();
         if (!first || !second)
             return nullptr;
         return tree->make<Regula>(first, second);
@@ -407,7 +407,7 @@ Sentencia* SyntaxAnalysis::parseCommand()
         advance();
         if (!expect(DIR_GRUPO, "Expected \"GROUP ADDRESS\"\n"))
             return nullptr;
-        DirGrupo* address = tree->make<DirGrupo>(lexer.lexemeView());
+        GroupAddressLiteral* address = tree->make<GroupAddressLiteral>(lexer.lexemeView());
         address->line = lexer.tokenLine;
         advance();
         if (!expect(COMA, "Expected \",\"\n"))
@@ -421,7 +421,7 @@ Sentencia* SyntaxAnalysis::parseCommand()
         if (!expect(COMA, "Expected \",\"\n"))
             return nullptr;
         advance();
-        Expresion* value = parseValue();
+        Expression* value = parseValue();
         if (!expect(COMA, "Expected \",\"\n"))
             return nullptr;
         advance();
@@ -440,14 +440,14 @@ Sentencia* SyntaxAnalysis::parseCommand()
     }
 }
 
-Sentencia* SyntaxAnalysis::parseWait()
+Statement* SyntaxAnalysis::parseWait()
 {
     if (currentToken != ESPERA)
         return nullptr;
     advance();
-    Expresion* operand = nullptr;
+    Expression* operand = nullptr;
     if (currentToken == CTE_INT) {
-        operand = tree->make<CteInt>(lexer.lexemeView());
+        operand = tree->make<IntConstant>(lexer.lexemeView());
         operand->line = lexer.tokenLine;
         advance();
     } else {
@@ -458,16 +458,16 @@ Sentencia* SyntaxAnalysis::parseWait()
     return tree->make<Espera>(operand);
 }
 
-Expresion* SyntaxAnalysis::parseValue()
+Expression* SyntaxAnalysis::parseValue()
 {
     const int line = lexer.tokenLine;
-    Expresion* node = nullptr;
+    Expression* node = nullptr;
     switch (currentToken) {
     case CTE_INT:
-        node = tree->make<CteInt>(lexer.lexemeView());
+        node = tree->make<IntConstant>(lexer.lexemeView());
         break;
     case CTE_REAL:
-        node = tree->make<CteReal>(lexer.lexemeView());
+        node = tree->make<RealConstant>(lexer.lexemeView());
         break;
     case IDENT:
         record(lexer.lexemeView());

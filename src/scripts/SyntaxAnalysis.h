@@ -34,7 +34,7 @@ public:
     // When set before parse(), each top-level statement is handed here as soon
     // as it has parsed cleanly and is then freed: the tree parse() returns holds
     // no statements. The names the semantic check needs are collected as usual.
-    std::function<void(const Sentencia& statement)> statementParsed;
+    std::function<void(const Statement& statement)> statementParsed;
 
     // Tests names and operands of the parsed tree (SemanticCheck); rewrites
     // `errors` and `ok`, writes "Semantic is correct" to the log on success.
@@ -61,17 +61,17 @@ public:
 private:
     // The rules return nodes of `tree` (null where the rule failed).
     void parseProgram();
-    Sentencia* parseStatement();
-    Sentencia* parseIf();
-    Sentencia* parseGoto();
-    Condicion* parseCondition();
+    Statement* parseStatement();
+    Statement* parseIf();
+    Statement* parseGoto();
+    Condition* parseCondition();
     std::string_view parseRelOp();
-    Expresion* parseExpression();
-    Expresion* parseTerm();
-    Expresion* parseFactor();
-    Sentencia* parseCommand();
-    Sentencia* parseWait();
-    Expresion* parseValue();
+    Expression* parseExpression();
+    Expression* parseTerm();
+    Expression* parseFactor();
+    Statement* parseCommand();
+    Statement* parseWait();
+    Expression* parseValue();
     Ident* parseIdentOrOption();
 
     // The two operators of one precedence level and the rule of its operands.
@@ -80,10 +80,10 @@ private:
         const char* firstOperator;
         int secondToken;
         const char* secondOperator;
-        Expresion* (SyntaxAnalysis::*operand)();
+        Expression* (SyntaxAnalysis::*operand)();
     };
-    Expresion* parseLevel(const OperatorLevel& level);
-    Expresion* combine(Expresion* left, const char* op, Expresion* right);
+    Expression* parseLevel(const OperatorLevel& level);
+    Expression* combine(Expression* left, const char* op, Expression* right);
     void advance();
     // The number of `name`, added to `names` when new.
     int nameNumber(std::string_view name);

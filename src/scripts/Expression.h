@@ -13,10 +13,10 @@
 // Nodes live in their tree's arena (Script::make) and are never deleted one by
 // one: they hold only views into the tree's source text, numbers and pointers
 // to other nodes of the same arena, so dropping the arena frees them all.
-class Expresion {
+class Expression {
 public:
     // What a node is, so that the checks tell nodes apart without a cast per test.
-    enum class Kind { Ident, Dpt, DirGrupo, Aritmetica, CteInt, CteReal };
+    enum class Kind { Ident, Dpt, GroupAddressLiteral, Arithmetic, IntConstant, RealConstant };
 
     // Writes the node's listing at `depth` tabs into `log`.
     virtual void print(int depth, const ListingSink& log) const = 0;
@@ -29,12 +29,12 @@ public:
     int height = 1;      // levels of the subtree, for the nesting limit
 
 protected:
-    explicit Expresion(Kind k) : kind(k) {}
-    ~Expresion() = default;
+    explicit Expression(Kind k) : kind(k) {}
+    ~Expression() = default;
 };
 
 // A name: variable, parameter, output, label or read/write option word.
-class Ident final : public Expresion {
+class Ident final : public Expression {
 public:
     explicit Ident(std::string_view name);
     void print(int depth, const ListingSink& log) const override;
@@ -46,7 +46,7 @@ public:
 };
 
 // A datapoint type word: "dpt1", "dpt5", "dpt7" or "dpt9".
-class Dpt final : public Expresion {
+class Dpt final : public Expression {
 public:
     explicit Dpt(std::string_view name);
     void print(int depth, const ListingSink& log) const override;
@@ -55,38 +55,38 @@ public:
 };
 
 // A group-address literal of three parts, as written ("1/2/3").
-class DirGrupo final : public Expresion {
+class GroupAddressLiteral final : public Expression {
 public:
-    explicit DirGrupo(std::string_view name);
+    explicit GroupAddressLiteral(std::string_view name);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view name;
 };
 
 // left op right, op one of "+", "-", "*", "/".
-class Aritmetica final : public Expresion {
+class Arithmetic final : public Expression {
 public:
-    Aritmetica(Expresion* left, std::string_view op, Expresion* right);
+    Arithmetic(Expression* left, std::string_view op, Expression* right);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
-    Expresion* left;
+    Expression* left;
     std::string_view op;
-    Expresion* right;
+    Expression* right;
 };
 
 // An integer literal; `text` is the literal as written, for diagnostics.
-class CteInt final : public Expresion {
+class IntConstant final : public Expression {
 public:
-    explicit CteInt(std::string_view text);
+    explicit IntConstant(std::string_view text);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view text;
 };
 
 // A real literal ("2.5", "5."); `text` as written.
-class CteReal final : public Expresion {
+class RealConstant final : public Expression {
 public:
-    explicit CteReal(std::string_view text);
+    explicit RealConstant(std::string_view text);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     std::string_view text;

@@ -1,4 +1,4 @@
-#include "scripts/Sentencia.h"
+#include "scripts/Statement.h"
 
 #include <utility>
 
@@ -12,7 +12,7 @@ void head(const ListingSink& log, int depth, const char* text)
 
 }  // namespace
 
-Enciende::Enciende(Expresion* o) : Orden(Kind::Enciende), operand(o) {}
+Enciende::Enciende(Expression* o) : CommandStatement(Kind::Enciende), operand(o) {}
 
 void Enciende::print(int depth, const ListingSink& log) const
 {
@@ -26,7 +26,7 @@ void Enciende::generate(IntermediateCode& code) const
     operand->generate(code);
 }
 
-Apaga::Apaga(Expresion* o) : Orden(Kind::Apaga), operand(o) {}
+Apaga::Apaga(Expression* o) : CommandStatement(Kind::Apaga), operand(o) {}
 
 void Apaga::print(int depth, const ListingSink& log) const
 {
@@ -40,7 +40,7 @@ void Apaga::generate(IntermediateCode& code) const
     operand->generate(code);
 }
 
-Regula::Regula(Expresion* f, Expresion* s) : Orden(Kind::Regula), first(f), second(s) {}
+Regula::Regula(Expression* f, Expression* s) : CommandStatement(Kind::Regula), first(f), second(s) {}
 
 void Regula::print(int depth, const ListingSink& log) const
 {
@@ -56,7 +56,7 @@ void Regula::generate(IntermediateCode& code) const
     second->generate(code);
 }
 
-Espera::Espera(Expresion* o) : Orden(Kind::Espera), operand(o) {}
+Espera::Espera(Expression* o) : CommandStatement(Kind::Espera), operand(o) {}
 
 void Espera::print(int depth, const ListingSink& log) const
 {
@@ -70,8 +70,8 @@ void Espera::generate(IntermediateCode& code) const
     operand->generate(code);
 }
 
-EnviaTelegrama::EnviaTelegrama(DirGrupo* a, Dpt* d, Expresion* v, Ident* o)
-    : Orden(Kind::EnviaTelegrama), address(a), dpt(d), value(v), option(o)
+EnviaTelegrama::EnviaTelegrama(GroupAddressLiteral* a, Dpt* d, Expression* v, Ident* o)
+    : CommandStatement(Kind::EnviaTelegrama), address(a), dpt(d), value(v), option(o)
 {
 }
 
@@ -93,7 +93,7 @@ void EnviaTelegrama::generate(IntermediateCode& code) const
     option->generate(code);
 }
 
-Goto::Goto(Ident* t) : Sentencia(Kind::Goto), target(t) {}
+Goto::Goto(Ident* t) : Statement(Kind::Goto), target(t) {}
 
 void Goto::print(int depth, const ListingSink& log) const
 {
@@ -107,7 +107,7 @@ void Goto::generate(IntermediateCode& code) const
     code.operand(target->name, target->symbol);
 }
 
-Label::Label(Ident* n) : Sentencia(Kind::Label), name(n) {}
+Label::Label(Ident* n) : Statement(Kind::Label), name(n) {}
 
 void Label::print(int depth, const ListingSink& log) const
 {
@@ -121,11 +121,11 @@ void Label::generate(IntermediateCode& code) const
     code.operand(name->name, name->symbol);
 }
 
-Condicion::Condicion(Expresion* l, std::string_view o, Expresion* r) : left(l), op(o), right(r)
+Condition::Condition(Expression* l, std::string_view o, Expression* r) : left(l), op(o), right(r)
 {
 }
 
-void Condicion::print(int depth, const ListingSink& log) const
+void Condition::print(int depth, const ListingSink& log) const
 {
     head(log, depth, "+ CONDICION\r\n");
     left->print(depth + 1, log);
@@ -134,7 +134,7 @@ void Condicion::print(int depth, const ListingSink& log) const
     right->print(depth + 1, log);
 }
 
-If::If(Condicion* c, Sentencia* s) : Sentencia(Kind::If), condition(c), statement(s) {}
+If::If(Condition* c, Statement* s) : Statement(Kind::If), condition(c), statement(s) {}
 
 void If::print(int depth, const ListingSink& log) const
 {
@@ -163,7 +163,7 @@ void If::generate(IntermediateCode& code) const
     code.keyword(IntermediateCode::EndIf);
 }
 
-Asigna::Asigna(Ident* t, Expresion* e) : Sentencia(Kind::Asigna), target(t), expression(e) {}
+Asigna::Asigna(Ident* t, Expression* e) : Statement(Kind::Asigna), target(t), expression(e) {}
 
 void Asigna::print(int depth, const ListingSink& log) const
 {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "scripts/Expresion.h"
+#include "scripts/Expression.h"
 
 #include <string_view>
 
-// Statements of the statement tree; their operands are Expresion nodes. Each
+// Statements of the statement tree; their operands are Expression nodes. Each
 // statement prints itself into the debug listing and generates its
-// intermediate code (see Expresion.h for the two walks, and for why nodes are
+// intermediate code (see Expression.h for the two walks, and for why nodes are
 // never deleted one by one).
-class Sentencia {
+class Statement {
 public:
     // What a statement is, so that the checks tell statements apart without a cast per test.
     enum class Kind { Enciende, Apaga, Regula, Espera, EnviaTelegrama, Goto, Label, If, Asigna };
@@ -22,67 +22,67 @@ public:
     int line = 0;  // source line of the statement's first token
 
 protected:
-    explicit Sentencia(Kind k) : kind(k) {}
-    ~Sentencia() = default;
+    explicit Statement(Kind k) : kind(k) {}
+    ~Statement() = default;
 };
 
 // A panel command.
-class Orden : public Sentencia {
+class CommandStatement : public Statement {
 protected:
-    using Sentencia::Sentencia;
+    using Statement::Statement;
 };
 
 // Switches an output (or the output a variable names) on.
-class Enciende final : public Orden {
+class Enciende final : public CommandStatement {
 public:
-    explicit Enciende(Expresion* operand);
+    explicit Enciende(Expression* operand);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
-    Expresion* operand;
+    Expression* operand;
 };
 
 // Switches an output off.
-class Apaga final : public Orden {
+class Apaga final : public CommandStatement {
 public:
-    explicit Apaga(Expresion* operand);
+    explicit Apaga(Expression* operand);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
-    Expresion* operand;
+    Expression* operand;
 };
 
 // Sets an output (`first`) to a level (`second`).
-class Regula final : public Orden {
+class Regula final : public CommandStatement {
 public:
-    Regula(Expresion* first, Expresion* second);
+    Regula(Expression* first, Expression* second);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
-    Expresion* first;
-    Expresion* second;
+    Expression* first;
+    Expression* second;
 };
 
 // Waits a constant or a variable's time.
-class Espera final : public Orden {
+class Espera final : public CommandStatement {
 public:
-    explicit Espera(Expresion* operand);
+    explicit Espera(Expression* operand);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
-    Expresion* operand;
+    Expression* operand;
 };
 
 // Sends a KNX telegram: address, datapoint type, value, read/write option.
-class EnviaTelegrama final : public Orden {
+class EnviaTelegrama final : public CommandStatement {
 public:
-    EnviaTelegrama(DirGrupo* address, Dpt* dpt, Expresion* value, Ident* option);
+    EnviaTelegrama(GroupAddressLiteral* address, Dpt* dpt, Expression* value, Ident* option);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
-    DirGrupo* address;
+    GroupAddressLiteral* address;
     Dpt* dpt;
-    Expresion* value;
+    Expression* value;
     Ident* option;
 };
 
 // Jumps to a label.
-class Goto final : public Sentencia {
+class Goto final : public Statement {
 public:
     explicit Goto(Ident* target);
     void print(int depth, const ListingSink& log) const override;
@@ -91,7 +91,7 @@ public:
 };
 
 // Defines a jump target.
-class Label final : public Sentencia {
+class Label final : public Statement {
 public:
     explicit Label(Ident* name);
     void print(int depth, const ListingSink& log) const override;
@@ -100,32 +100,32 @@ public:
 };
 
 // left op right, op one of "==", "!=", "<", "<=", ">", ">=".
-class Condicion {
+class Condition {
 public:
-    Condicion(Expresion* left, std::string_view op, Expresion* right);
+    Condition(Expression* left, std::string_view op, Expression* right);
     // Writes the condition's listing at `depth` tabs into `log`.
     void print(int depth, const ListingSink& log) const;
-    Expresion* left;
+    Expression* left;
     std::string_view op;
-    Expresion* right;
+    Expression* right;
 };
 
 // Runs one statement when the condition holds. `statement` is null for a lone ";".
-class If final : public Sentencia {
+class If final : public Statement {
 public:
-    If(Condicion* condition, Sentencia* statement);
+    If(Condition* condition, Statement* statement);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
-    Condicion* condition;
-    Sentencia* statement;
+    Condition* condition;
+    Statement* statement;
 };
 
 // target = expression.
-class Asigna final : public Sentencia {
+class Asigna final : public Statement {
 public:
-    Asigna(Ident* target, Expresion* expression);
+    Asigna(Ident* target, Expression* expression);
     void print(int depth, const ListingSink& log) const override;
     void generate(IntermediateCode& code) const override;
     Ident* target;
-    Expresion* expression;
+    Expression* expression;
 };

@@ -1,4 +1,4 @@
-#include "scripts/Expresion.h"
+#include "scripts/Expression.h"
 
 #include "scripts/SourceText.h"
 
@@ -136,7 +136,7 @@ float fold(float left, std::string_view op, float right)
 
 }  // namespace
 
-Ident::Ident(std::string_view n) : Expresion(Kind::Ident), name(n)
+Ident::Ident(std::string_view n) : Expression(Kind::Ident), name(n)
 {
     value = 1.0f;
 }
@@ -151,7 +151,7 @@ void Ident::generate(IntermediateCode& code) const
     code.operand(name);
 }
 
-Dpt::Dpt(std::string_view n) : Expresion(Kind::Dpt), name(n) {}
+Dpt::Dpt(std::string_view n) : Expression(Kind::Dpt), name(n) {}
 
 void Dpt::print(int depth, const ListingSink& log) const
 {
@@ -163,26 +163,26 @@ void Dpt::generate(IntermediateCode& code) const
     code.operand(name);
 }
 
-DirGrupo::DirGrupo(std::string_view n) : Expresion(Kind::DirGrupo), name(n) {}
+GroupAddressLiteral::GroupAddressLiteral(std::string_view n) : Expression(Kind::GroupAddressLiteral), name(n) {}
 
-void DirGrupo::print(int depth, const ListingSink& log) const
+void GroupAddressLiteral::print(int depth, const ListingSink& log) const
 {
     printNamed("+ DIR_GRUPO", name, depth, log);
 }
 
-void DirGrupo::generate(IntermediateCode& code) const
+void GroupAddressLiteral::generate(IntermediateCode& code) const
 {
     code.operand(name);
 }
 
-Aritmetica::Aritmetica(Expresion* l, std::string_view o, Expresion* r)
-    : Expresion(Kind::Aritmetica), left(l), op(o), right(r)
+Arithmetic::Arithmetic(Expression* l, std::string_view o, Expression* r)
+    : Expression(Kind::Arithmetic), left(l), op(o), right(r)
 {
     value = fold(left->value, op, right->value);
     height = 1 + std::max(left->height, right->height);
 }
 
-void Aritmetica::print(int depth, const ListingSink& log) const
+void Arithmetic::print(int depth, const ListingSink& log) const
 {
     if (log.write)
         log.write(tree::indent(depth) + "+ ARITMETICA (" + tree::valueText(value, log.decimalPoint) +
@@ -193,7 +193,7 @@ void Aritmetica::print(int depth, const ListingSink& log) const
     right->print(depth + 1, log);
 }
 
-void Aritmetica::generate(IntermediateCode& code) const
+void Arithmetic::generate(IntermediateCode& code) const
 {
     if (op == "+")
         code.keyword(IntermediateCode::Add);
@@ -207,32 +207,32 @@ void Aritmetica::generate(IntermediateCode& code) const
     right->generate(code);
 }
 
-CteInt::CteInt(std::string_view t) : Expresion(Kind::CteInt), text(t)
+IntConstant::IntConstant(std::string_view t) : Expression(Kind::IntConstant), text(t)
 {
     value = integerLiteralValue(text);
 }
 
-void CteInt::print(int depth, const ListingSink& log) const
+void IntConstant::print(int depth, const ListingSink& log) const
 {
     printConstant("+ CTE_INT", value, depth, log);
 }
 
-void CteInt::generate(IntermediateCode& code) const
+void IntConstant::generate(IntermediateCode& code) const
 {
     generateConstant(value, code);
 }
 
-CteReal::CteReal(std::string_view t) : Expresion(Kind::CteReal), text(t)
+RealConstant::RealConstant(std::string_view t) : Expression(Kind::RealConstant), text(t)
 {
     value = realLiteralValue(text);
 }
 
-void CteReal::print(int depth, const ListingSink& log) const
+void RealConstant::print(int depth, const ListingSink& log) const
 {
     printConstant("+ CTE_REAL", value, depth, log);
 }
 
-void CteReal::generate(IntermediateCode& code) const
+void RealConstant::generate(IntermediateCode& code) const
 {
     generateConstant(value, code);
 }
