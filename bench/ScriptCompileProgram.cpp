@@ -14,6 +14,7 @@
 // and no Qt), so that its start-up is what a command-line compiler's costs.
 #include "scripts/CompiledScriptFile.h"
 #include "scripts/CompilerPipeline.h"
+#include "scripts/LargeTextMemory.h"
 
 #include <cstdio>
 #include <string>
@@ -30,11 +31,15 @@ bool readFile(const char* path, std::string* bytes)
     std::FILE* file = std::fopen(path, "rb");
     if (!file)
         return false;
-    // Sized once from the file's length, so the text is not copied as it grows.
+    // Sized once from the file's length, so the text is not copied as it
+    // grows, and its pages made ready in one go rather than one fault each.
     if (std::fseek(file, 0, SEEK_END) == 0) {
         const long length = std::ftell(file);
-        if (length > 0)
+        if (length > 0) {
             bytes->reserve(static_cast<std::size_t>(length));
+            adviseLargePages(*bytes);
+            prefaultForWriting(bytes->data(), static_cast<std::size_t>(length));
+        }
         std::rewind(file);
     }
     char buffer[1 << 16];

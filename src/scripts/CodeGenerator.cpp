@@ -282,9 +282,14 @@ void CodeGenerator::emitInstruction()
         emitStatement(instruction, operands.data(), count);
         labelOperand.valid = false;  // used, or not this instruction's
     }
-    // A statement frees its temporaries when it ends: nothing waits any more.
-    if (instructionStack.empty())
+    // A statement frees its temporaries when it ends: nothing waits any more,
+    // so no line in `pending` is anybody's operand (an if leaves its
+    // condition's line behind); dropping them keeps `pending` from growing
+    // with the script.
+    if (instructionStack.empty()) {
         tempCount = 0;
+        pending.clear();
+    }
 }
 
 // Switch on 37/36, off 39/38, wait 45/44: the constant form and the variable form.

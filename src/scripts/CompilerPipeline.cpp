@@ -1,6 +1,7 @@
 #include "scripts/CompilerPipeline.h"
 
 #include "scripts/CodeGenerator.h"
+#include "scripts/LargeTextMemory.h"
 #include "scripts/SemanticCheck.h"
 #include "scripts/SyntaxAnalysis.h"
 
@@ -42,8 +43,10 @@ PipelineResult compileStatementAtATime(std::string source, const TextSink& log, 
     IntermediateCode intermediate;
     // The intermediate text is a little longer than the source: reserving
     // spares most regrowth copies.
-    if (keepTexts)
+    if (keepTexts) {
         intermediate.text.reserve(sourceBytes * 3 / 2);
+        adviseLargePages(intermediate.text);
+    }
     CodeGenerator generator(intermediate);
     // The assembly is up to about six times as long as the source (a long sum
     // of constants); a reserve touches no memory until the text reaches it, so

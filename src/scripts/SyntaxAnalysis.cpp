@@ -42,6 +42,14 @@ std::string lineError(int line, const std::string& text)
 
 SyntaxAnalysis::SyntaxAnalysis(std::string source, TextSink sink) : log(std::move(sink))
 {
+    // Room for the names of a script that is mostly labels and gotos (up to
+    // about one new name in every 64 bytes), so that the tables of a large
+    // script are not copied and rehashed as they grow.
+    const std::size_t expectedNames = source.size() / 64;
+    names.reserve(expectedNames);
+    nameNumbers.reserve(expectedNames);
+    labels.reserve(expectedNames);
+    gotoTargets.reserve(expectedNames);
     lexer.setInput(std::move(source));
     ok = true;
     currentToken = lexer.scan();

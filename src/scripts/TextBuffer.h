@@ -11,14 +11,12 @@
 // std::string append costs a call per piece. The text lives in a std::string
 // that take() hands over without a copy; the string is sized a step ahead of
 // the text, so that its pages are touched only as the text reaches them, and
-// a large reserve() costs address space alone.
+// a large reserve() costs address space alone. The pages ahead of the text
+// are made ready a run at a time, one request to the kernel for many pages
+// instead of a fault on each.
 class TextBuffer {
 public:
-    void reserve(std::size_t bytes)
-    {
-        if (bytes > text_.capacity())
-            text_.reserve(bytes);
-    }
+    void reserve(std::size_t bytes);
 
     TextBuffer& operator+=(std::string_view piece)
     {
@@ -64,32 +62,22 @@ public:
     {
         text_.resize(size_);
         size_ = 0;
+        ready_ = 0;
         return std::move(text_);
     }
 
 private:
-    // Bytes sized ahead of the text at a time: a step of pages, in cache as
-    // the text fills them.
-    static constexpr std::size_t kStep = 16 * 1024;
-
     void ensure(std::size_t more)
     {
         if (text_.size() - size_ < more)
             grow(more);
     }
 
-    void grow(std::size_t more)
-    {
-        // A step ahead, within the capacity where the text still fits it (this
-        // only sets the new bytes); beyond the capacity the string grows as
-        // strings do, copying the text once per doubling.
-        const std::size_t needed = size_ + more;
-        std::size_t size = std::max(needed, size_ + kStep);
-        if (size > text_.capacity() && needed <= text_.capacity())
-            size = text_.capacity();
-        text_.resize(size);
-    }
+    // Sizes the string a step ahead of the text, out of line: it runs once
+    // per step.
+    void grow(std::size_t more);
 
     std::string text_;
-    std::size_t size_ = 0;  // the text is text_'s first size_ bytes
+    std::size_t size_ = 0;   // the text is text_'s first size_ bytes
+    std::size_t ready_ = 0;  // bytes of text_'s storage already made ready
 };
