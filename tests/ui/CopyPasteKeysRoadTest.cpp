@@ -16,20 +16,6 @@ namespace {
 
 class CopyPasteKeysRoadTest : public MainWindowFixture {
 protected:
-    // A plan project with an 800 x 480 picture and two "lighton" icons, one
-    // dragged to (100, 100), one in the middle at (380, 220).
-    void startPlanWithTwoIcons()
-    {
-        chooseKind("plan");
-        loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
-        control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
-        placeIcon("lighton");
-        drag(QPoint(400, 240), QPoint(120, 120));
-        placeIcon("lighton");
-        ASSERT_EQ(state().objects.size(), 2u);
-        ASSERT_EQ(QPoint(state().objects[0]->Left, state().objects[0]->Top), QPoint(100, 100));
-    }
-
     void key(int code, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QTest::keyClick(main, Qt::Key(code), modifiers);

@@ -208,13 +208,7 @@ TEST_F(PendingEditsRoadTest, PlanCommandsStoreTheTypedNameBeforeTheyAct)
 {
     const auto startPlanWithTwoButtons = [this] {
         state().clearModified();
-        chooseKind("plan");
-        loadPlanPicture(writePicture("planta.png", QSize(800, 480)));
-        control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
-        placeIcon("lighton");
-        drag(QPoint(400, 240), QPoint(120, 120));
-        placeIcon("lighton");
-        ASSERT_EQ(state().objects.size(), 2u);
+        startPlanWithTwoIcons();
         for (const auto& [index, point] : {std::pair{0, QPoint(120, 120)}, std::pair{1, QPoint(400, 240)}}) {
             click(point);
             ASSERT_EQ(state().selectedObject, index);

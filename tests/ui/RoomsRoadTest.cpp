@@ -74,6 +74,16 @@ protected:
         typeText(edit, name);
         QTest::keyClick(edit, Qt::Key_Return);
     }
+    // A rooms project whose room "Cocina" holds one button labelled `label`.
+    void startRoomWithButton(const QString& label)
+    {
+        chooseKind("rooms");
+        typeRoomName(QStringLiteral("Cocina"));
+        control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
+        placeIcon("lighton");
+        clickNode(0);
+        makeButton(label);
+    }
     // Gives the selected object the kind "Botón" and a label, ended by Enter.
     void makeButton(const QString& label)
     {
@@ -326,12 +336,7 @@ void expectNothingClipped(QWidget* area, const char* language)
 
 TEST_F(RoomsRoadTest, TheRoomsPanelAndTheCopyDialogFitInBothLanguages)
 {
-    chooseKind("rooms");
-    typeRoomName(QStringLiteral("Cocina"));
-    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
-    placeIcon("lighton");
-    clickNode(0);
-    makeButton(QStringLiteral("Luz"));
+    startRoomWithButton(QStringLiteral("Luz"));
     for (const char* language : {MainWindowNames::kSpanishItem, MainWindowNames::kEnglishItem}) {
         menuItem(language)->trigger();
         QApplication::processEvents();
@@ -352,12 +357,7 @@ TEST_F(RoomsRoadTest, TheRoomsPanelAndTheCopyDialogFitInBothLanguages)
 // tree names it in the new language at once, the object's label as typed.
 TEST_F(RoomsRoadTest, TheTreeNamesEachKindInTheLanguageChosen)
 {
-    chooseKind("rooms");
-    typeRoomName(QStringLiteral("Cocina"));
-    control<QPushButton>(IconPaletteNames::kStandardHeading)->click();
-    placeIcon("lighton");
-    clickNode(0);
-    makeButton(QStringLiteral("Luz"));
+    startRoomWithButton(QStringLiteral("Luz"));
     const QString spanish = QStringLiteral("Luz - ") + RoomsController::objectTypeName(KindOnOff);
     ASSERT_EQ(nodes(), QStringList{spanish});
     for (const char* language : {MainWindowNames::kEnglishItem, MainWindowNames::kSpanishItem}) {
@@ -365,7 +365,8 @@ TEST_F(RoomsRoadTest, TheTreeNamesEachKindInTheLanguageChosen)
         menuItem(language)->trigger();
         const QString expected = QStringLiteral("Luz - ") + RoomsController::objectTypeName(KindOnOff);
         EXPECT_EQ(nodes().join(QLatin1Char('|')).toStdString(), expected.toStdString());
-        if (language == MainWindowNames::kEnglishItem)
+        if (language == MainWindowNames::kEnglishItem) {
             EXPECT_NE(expected, spanish);  // the kind reads differently in English
+        }
     }
 }
