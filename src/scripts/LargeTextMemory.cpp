@@ -12,25 +12,20 @@ constexpr std::uintptr_t kPage = 4096;
 
 }  // namespace
 
-void adviseLargePages(char* storage, std::size_t bytes)
+void adviseLargePages(std::string& text)
 {
-    if (!storage || bytes < 2 * kLargePage)
+    if (text.capacity() < 2 * kLargePage)
         return;
     // Only the whole large pages inside the storage: the advice is given on
     // page boundaries, and the allocator's bookkeeping before the storage
     // stays as it is.
-    const auto begin = reinterpret_cast<std::uintptr_t>(storage);
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
     const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t last = (begin + bytes) & ~(kLargePage - 1);
+    const std::uintptr_t last = (begin + text.capacity()) & ~(kLargePage - 1);
 #ifdef MADV_HUGEPAGE
     if (last > first)
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // advice: a refusal changes nothing
 #endif
-}
-
-void adviseLargePages(std::string& text)
-{
-    adviseLargePages(text.data(), text.capacity());
 }
 
 void prefaultForWriting(char* storage, std::size_t bytes)

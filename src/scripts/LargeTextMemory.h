@@ -6,11 +6,11 @@
 // The texts of a large script (the assembly, the intermediate code) run to
 // tens of megabytes, written once from front to back. Backed by small pages,
 // each 4 KiB of them costs the kernel a page fault on first touch, which on a
-// virtual machine is much of the time spent writing them. These ask the
-// kernel to back such storage with large pages instead, where it has them;
-// they touch no memory and change no byte. Small storage is left alone.
-void adviseLargePages(char* storage, std::size_t bytes);
-void adviseLargePages(std::string& text);  // its reserved capacity
+// virtual machine is much of the time spent writing them. This asks the
+// kernel to back the reserved capacity of `text` with large pages instead,
+// where it has them; it touches no memory and changes no byte. Small
+// capacities are left alone.
+void adviseLargePages(std::string& text);
 
 // Maps the pages of [storage, storage + bytes) for writing in one request
 // (where the kernel offers it), instead of one page fault per page as the
