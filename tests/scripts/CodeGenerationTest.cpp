@@ -13,6 +13,7 @@
 
 namespace {
 
+using scripttest::intermediateCodeOf;
 using scripttest::linesOf;
 using scripttest::listInto;
 using scripttest::usedSlots;
@@ -204,12 +205,7 @@ TEST(IntermediateCode, PrefixOrderOfTheStatementTree)
     };
     for (const auto& c : cases) {
         // 16777216 does not fit a two-byte constant: look at the code before the checks refuse it.
-        SyntaxAnalysis analysis(c.source);
-        const auto tree = analysis.parse();
-        ASSERT_TRUE(analysis.ok) << c.source;
-        std::string code;
-        tree->generate(code);
-        EXPECT_EQ(code, c.code) << c.source;
+        EXPECT_EQ(intermediateCodeOf(c.source), c.code) << c.source;
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+using scripttest::intermediateCodeOf;
 using scripttest::linesOf;
 using scripttest::listInto;
 using scripttest::repeated;
@@ -133,12 +134,7 @@ TEST(Operators, OneLevelFoldsFromTheLeft)
         {"var1 = var2 + var3 * var4 - 1;", "ASIGNA\nvar1\nSUB\nADD\nvar2\nMULT\nvar3\nvar4\n1.00\n", {}},
     };
     for (const auto& c : cases) {
-        SyntaxAnalysis analysis(c.source);
-        const auto tree = analysis.parse();
-        ASSERT_TRUE(analysis.ok) << c.source;
-        std::string code;
-        tree->generate(code);
-        EXPECT_EQ(code, c.code) << c.source;
+        EXPECT_EQ(intermediateCodeOf(c.source), c.code) << c.source;
         const CompiledScript result = compiled(c.source);
         ASSERT_EQ(result.outcome, CompileOutcome::Success) << c.source;
         if (!c.assembly.empty()) {

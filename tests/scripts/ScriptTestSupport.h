@@ -4,6 +4,9 @@
 
 #include "scripts/ListingSink.h"
 #include "scripts/ScriptCompiler.h"
+#include "scripts/SyntaxAnalysis.h"
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +54,19 @@ inline std::vector<std::string> linesOf(const std::string& text)
     if (!current.empty())
         lines.push_back(current);
     return lines;
+}
+
+// The intermediate code of `source` as its tree generates it, before the
+// checks: a source the parser refuses fails the test.
+inline std::string intermediateCodeOf(const std::string& source)
+{
+    SyntaxAnalysis analysis(source);
+    const auto tree = analysis.parse();
+    EXPECT_TRUE(analysis.ok && tree) << source;
+    std::string code;
+    if (analysis.ok && tree)
+        tree->generate(code);
+    return code;
 }
 
 inline std::vector<std::string> toStd(const QStringList& list)
