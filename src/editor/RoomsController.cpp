@@ -3,6 +3,7 @@
 
 #include "core/AppPaths.h"
 #include "core/EditorState.h"
+#include "core/ObjectKindNames.h"
 #include "core/ProjectState.h"
 #include "editor/PlanBackgroundLoader.h"
 #include "editor/PlanRenderer.h"
@@ -24,12 +25,8 @@ bool RoomsController::roomsModeOn() const
 
 QString RoomsController::objectTypeName(int kindCode)
 {
-    static const char* const names[] = {"Botón",   "Regulador/Dimmer", "Termostato", "Controlador de Sonido",
-                                        "Persiana", "Panel Personalizado", "Escena", "Cámara IP",
-                                        "Color Picker", "Gráfica"};
-    if (kindCode >= KindOnOff && kindCode <= KindChart)
-        return translate(names[kindCode - 1]);
-    return translate("No tipo");
+    const char* name = objectKindNameKey(kindCode);
+    return translate(name ? name : "No tipo");
 }
 
 std::vector<int> RoomsController::roomObjects() const

@@ -13,6 +13,3 @@ int objectKindAtListPosition(int position);
 // The position of kind code `kind`, or -1 for a kind the list does not hold.
 int listPositionOfObjectKind(int kind);
 
-// The Spanish key of the item at `position` (the text the language pass shows
-// there, translated), or nullptr outside the list.
-const char* objectKindListKey(int position);

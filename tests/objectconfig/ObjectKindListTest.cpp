@@ -3,6 +3,8 @@
 // language pass shows must stand in the same order.
 #include "objectconfig/ObjectKindList.h"
 
+#include "core/ObjectKindNames.h"
+#include "core/PlanObject.h"
 #include "i18n/LanguagePlan.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,8 @@ TEST(ObjectKindList, PositionsAndKindCodesMapBothWays)
         EXPECT_EQ(objectKindAtListPosition(outside), -1) << outside;
     for (int unknown : {0, 11, 100})
         EXPECT_EQ(listPositionOfObjectKind(unknown), -1) << unknown;
-    EXPECT_EQ(objectKindListKey(kObjectKindListSize), nullptr);
+    for (int notPlanKind : {int(KindNone), KindChart + 1, int(KindLabel), int(KindStepper)})
+        EXPECT_EQ(objectKindNameKey(notPlanKind), nullptr) << notPlanKind;
 }
 
 TEST(ObjectKindList, LanguagePassShowsTheKindsInTheListsOrder)
@@ -32,6 +35,7 @@ TEST(ObjectKindList, LanguagePassShowsTheKindsInTheListsOrder)
     ASSERT_NE(action, plan.end());
     ASSERT_EQ(int(action->items.size()), kObjectKindListSize);
     for (int position = 0; position < kObjectKindListSize; ++position)
-        EXPECT_EQ(action->items[std::size_t(position)].key, QString::fromUtf8(objectKindListKey(position)))
+        EXPECT_EQ(action->items[std::size_t(position)].key,
+                  QString::fromUtf8(objectKindNameKey(objectKindAtListPosition(position))))
             << "position " << position;
 }
