@@ -70,17 +70,71 @@ void copyRow32(const BYTE* row, QRgb* out, int width, bool hasAlpha)
     }
 }
 
+// 16-bit grey levels (a PNG of colour type 0 and depth 16), which FreeImage's
+// 32-bit conversion does not take: each level keeps its high byte, as that
+// conversion does for 16-bit colour channels.
+QImage greyLevels16ToQImage(FIBITMAP* source)
+{
+    const int width = int(FreeImage_GetWidth(source));
+    const int height = int(FreeImage_GetHeight(source));
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const WORD*>(FreeImage_GetScanLine(source, height - 1 - y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int level = row[x] >> 8;
+            out[x] = qRgb(level, level, level);
+        }
+    }
+    return image;
+}
+
+// Whether every pixel of a 32-bit bitmap has alpha 0. The fourth byte of a
+// plain 32-bit BMP pixel is reserved, and most writers leave it 0: taken as
+// alpha, the picture would be wholly transparent. Qt's reader, and the
+// programs that wrote the file, show it opaque.
+bool alphaAllZero(FIBITMAP* bitmap)
+{
+    const unsigned width = FreeImage_GetWidth(bitmap);
+    const unsigned height = FreeImage_GetHeight(bitmap);
+    for (unsigned y = 0; y < height; ++y) {
+        const BYTE* row = FreeImage_GetScanLine(bitmap, int(y));
+        for (unsigned x = 0; x < width; ++x)
+            if (row[x * 4 + FI_RGBA_ALPHA] != 0)
+                return false;
+    }
+    return true;
+}
+
+// What became of turning a decoded bitmap into a QImage.
+enum class Conversion { Done, NoMemory, UnknownPixels };
+
 // FreeImage keeps rows from the bottom up, QImage from the top. 24- and
 // 32-bit colour pictures (plan photos, most BMP and PNG files) are copied
 // straight into the QImage, sparing the full extra copy that FreeImage's
 // 32-bit conversion makes; the other kinds (palettes, grey levels, 16 bits
 // per channel, CMYK) go through that conversion first. Both ways give the
-// same pixels.
-QImage toQImage(FIBITMAP* source)
+// same pixels. `bitmapFile`: the picture is a BMP, whose 32-bit pixels carry
+// alpha only when some of them say so.
+QImage toQImage(FIBITMAP* source, bool bitmapFile, Conversion& outcome)
 {
+    outcome = Conversion::NoMemory;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(source);
+    if (type == FIT_UINT16) {
+        QImage image = greyLevels16ToQImage(source);
+        if (!image.isNull())
+            outcome = Conversion::Done;
+        return image;
+    }
+    if (type != FIT_BITMAP && type != FIT_RGB16 && type != FIT_RGBA16) {
+        outcome = Conversion::UnknownPixels;
+        return {};
+    }
     const unsigned bpp = FreeImage_GetBPP(source);
     const bool cmyk = (FreeImage_GetICCProfile(source)->flags & FIICC_COLOR_IS_CMYK) != 0;
-    const bool direct = FreeImage_GetImageType(source) == FIT_BITMAP && (bpp == 24 || bpp == 32) && !cmyk;
+    const bool direct = type == FIT_BITMAP && (bpp == 24 || bpp == 32) && !cmyk;
     Bitmap converted(direct ? nullptr : FreeImage_ConvertTo32Bits(source));
     FIBITMAP* pixels = direct ? source : converted.get();
     if (!pixels)
@@ -88,7 +142,8 @@ QImage toQImage(FIBITMAP* source)
     const bool packed24 = FreeImage_GetBPP(pixels) == 24;
     const int width = int(FreeImage_GetWidth(pixels));
     const int height = int(FreeImage_GetHeight(pixels));
-    const bool hasAlpha = FreeImage_IsTransparent(source);
+    const bool hasAlpha = FreeImage_IsTransparent(source) &&
+                          !(bitmapFile && bpp == 32 && type == FIT_BITMAP && alphaAllZero(source));
     QImage image(width, height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
@@ -100,6 +155,7 @@ QImage toQImage(FIBITMAP* source)
         else
             copyRow32(row, out, width, hasAlpha);
     }
+    outcome = Conversion::Done;
     return image;
 }
 
@@ -359,9 +415,12 @@ QImage decode(Stream& stream, QString* errorMessage, QSize shown = QSize())
         setError(errorMessage, damaged());
         return {};
     }
-    QImage image = toQImage(bitmap.get());
-    if (image.isNull())
+    Conversion outcome;
+    QImage image = toQImage(bitmap.get(), format == FIF_BMP, outcome);
+    if (outcome == Conversion::NoMemory)
         setError(errorMessage, translate(QStringLiteral("La imagen es demasiado grande para cargarla.")));
+    else if (outcome == Conversion::UnknownPixels)
+        setError(errorMessage, damaged());
     return image;
 }
 
