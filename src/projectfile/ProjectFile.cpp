@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <pugixml.hpp>
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -34,6 +35,16 @@ void setError(QString* errorMessage, const QString& text)
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QString openFailure(const QString& path, const QString& reason)
+{
+    return translate(QStringLiteral("No se puede abrir el proyecto \"%1\": %2")).arg(native(path), reason);
+}
+
+QString notEnoughMemory()
+{
+    return translate(QStringLiteral("no hay memoria suficiente para leerlo."));
 }
 
 QString tooLarge(qint64 limit)
@@ -236,13 +247,14 @@ bool ProjectFile::save(ProjectState& state, const QString& path, QString* errorM
     return true;
 }
 
-bool ProjectFile::open(ProjectState& state, const QString& path, QString* errorMessage,
-                                 QStringList* leftOutEntries, QStringList* notices)
+namespace {
+
+// The open itself; see ProjectFile::open.
+bool openProject(ProjectState& state, const QString& path, QString* errorMessage, QStringList* leftOutEntries,
+                 QStringList* notices)
 {
     const auto fail = [&](const QString& reason) {
-        setError(
-            errorMessage,
-            translate(QStringLiteral("No se puede abrir el proyecto \"%1\": %2")).arg(native(path), reason));
+        setError(errorMessage, openFailure(path, reason));
         return false;
     };
     QFile file(path);
@@ -280,8 +292,11 @@ bool ProjectFile::open(ProjectState& state, const QString& path, QString* errorM
     if (!readFile(xmlPath, ProjectArchive::kMaxXmlBytes, xml, &reason))
         return fail(reason);
     pugi::xml_document document;
-    if (!ProjectXml::parse(xml, document, &reason))
-        return fail(translate(QStringLiteral("el archivo no es un proyecto legible: %1")).arg(reason));
+    pugi::xml_parse_status status = pugi::status_ok;
+    if (!ProjectXml::parse(xml, document, &reason, &status))
+        return fail(status == pugi::status_out_of_memory
+                        ? notEnoughMemory()
+                        : translate(QStringLiteral("el archivo no es un proyecto legible: %1")).arg(reason));
     const pugi::xml_node project = document.child("Project");
     if (!project)
         return fail(translate(
@@ -310,6 +325,23 @@ bool ProjectFile::open(ProjectState& state, const QString& path, QString* errorM
     if (notices)
         *notices = reader.notices();
     return true;
+}
+
+}  // namespace
+
+bool ProjectFile::open(ProjectState& state, const QString& path, QString* errorMessage,
+                                 QStringList* leftOutEntries, QStringList* notices)
+{
+    // A project whose XML inflates to hundreds of megabytes can outgrow the
+    // memory at hand while it is read, parsed or turned into objects. That is
+    // a refusal like any other: the open project is only replaced at the end,
+    // so it stays as it was.
+    try {
+        return openProject(state, path, errorMessage, leftOutEntries, notices);
+    } catch (const std::bad_alloc&) {
+        setError(errorMessage, openFailure(path, notEnoughMemory()));
+        return false;
+    }
 }
 
 void ProjectFile::loadDefaultThemes(ProjectState& state, const QString& path)

@@ -296,13 +296,16 @@ QByteArray ProjectXml::serialize(const pugi::xml_document& document)
     return out;
 }
 
-bool ProjectXml::parse(const QByteArray& data, pugi::xml_document& document, QString* errorMessage)
+bool ProjectXml::parse(const QByteArray& data, pugi::xml_document& document, QString* errorMessage,
+                       pugi::xml_parse_status* status)
 {
     // Whitespace-only texts are kept where they are an element's whole text, so a
     // label of blanks survives; indentation between elements is still dropped.
     const unsigned flags = pugi::parse_default | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result result =
         document.load_buffer(data.constData(), size_t(data.size()), flags, pugi::encoding_auto);
+    if (status)
+        *status = result.status;
     if (result)
         return true;
     if (errorMessage)

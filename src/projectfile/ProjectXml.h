@@ -61,8 +61,10 @@ public:
     // returns in texts are written as character references, so they survive.
     static QByteArray serialize(const pugi::xml_document& document);
 
-    // Parses UTF-8 (or BOM-marked) XML; false with pugixml's description on failure.
-    static bool parse(const QByteArray& data, pugi::xml_document& document, QString* errorMessage);
+    // Parses UTF-8 (or BOM-marked) XML; false with pugixml's description on
+    // failure, and in `status` what pugixml made of it (out of memory, say).
+    static bool parse(const QByteArray& data, pugi::xml_document& document, QString* errorMessage,
+                      pugi::xml_parse_status* status = nullptr);
 
     // Starts an empty document with the declaration version 1.0, encoding UTF-8.
     static void addDeclaration(pugi::xml_document& document);
