@@ -176,7 +176,7 @@ RuleOutcome MacroEditorController::addStep(const QString& addressText, int typeI
         return refusal;
     const int type = OfferedTypeValues::deviceType(typeIndex);
     if (type < 0)
-        return RuleOutcome::unchanged();
+        return RuleOutcome::refusal(OfferedTypeValues::typeNeeded(), QLatin1String(kTypeField));
     if (macroRecord(std::as_const(state_.macroTable), selected()).stepCount() >= MacroEntry::kSteps)
         return RuleOutcome::refusal(translate("La macro ya tiene los 64 pasos que admite."));
 

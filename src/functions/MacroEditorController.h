@@ -57,7 +57,8 @@ public:
     // "Oculta". A deleted macro's flag stays as stored, without a message.
     RuleOutcome setHidden(bool hidden);
 
-    // The step of the address text, the type list's index and the value text.
+    // The step of the address text, the type list's index and the value text;
+    // an index outside the list (no type chosen) is refused.
     RuleOutcome addStep(const QString& addressText, int typeIndex, const QString& valueText);
     // Removes the step shown on line `line` of stepLines(); `lineToSelect`
     // receives the line to select afterwards (-1 none).
@@ -69,6 +70,7 @@ public:
 
     // Objects names of the fields a refusal can point at.
     static constexpr const char* kAddressField = "LabeledEdit1";
+    static constexpr const char* kTypeField = "ComboBoxTipoDato";
     static constexpr const char* kValueField = "EditValorDato";
 
 private:

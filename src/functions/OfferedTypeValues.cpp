@@ -155,6 +155,11 @@ QString OfferedTypeValues::stepText(const ConstMacroStep& step)
            QStringLiteral(" (") + value + QLatin1Char(')');
 }
 
+QString OfferedTypeValues::typeNeeded()
+{
+    return translate("Elija un tipo de dato.");
+}
+
 QString OfferedTypeValues::itemText(int index)
 {
     static const char* const kDescriptions[] = {"1-bit", "8-bit valor sin signo", "8-bit valor con signo",

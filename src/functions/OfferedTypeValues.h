@@ -66,6 +66,9 @@ public:
     // "DPT 1.*" ... "DPT 9.*" for device type codes 0..5, "sleep" for 6.
     static QString deviceTypeName(int type);
 
+    // Why no step or line is made while the type list shows no type.
+    static QString typeNeeded();
+
     // The entry of list index `index` in the current language: "DPT 1.*  " and the
     // translated description, or "sleep (ms.)" in every language.
     static QString itemText(int index);

@@ -39,6 +39,10 @@ SwipeActionsController::SwipeActionsController(ProjectState& state) : state_(sta
 SwipeActionsController::Line SwipeActionsController::lineFor(const QString& addressText, const QString& fieldCaption,
                                                              int typeIndex, const QString& valueText)
 {
+    if (OfferedTypeValues::deviceType(typeIndex) < 0)
+        return {{},
+                RuleOutcome::refusal(OfferedTypeValues::typeNeeded(),
+                                     QLatin1String(SwipeActionsWindowNames::kTypeCombo))};
     const AddressReading reading = GroupAddressEntry::read(addressText, fieldCaption);
     if (!reading.ok())
         return {{},

@@ -21,7 +21,8 @@ public:
 
     // The line for a telegram (or a pause) to `addressText`, of offered type
     // `typeIndex` (0..6) with `valueText`; a refusal names the address field
-    // (`fieldCaption`) or the value. The address must be a real one.
+    // (`fieldCaption`), the type list (no type chosen) or the value. The
+    // address must be a real one.
     struct Line {
         QString text;
         RuleOutcome refusal;

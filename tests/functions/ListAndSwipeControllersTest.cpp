@@ -124,6 +124,14 @@ TEST(SwipeActions, LinesAsThePanelReadsThem)
             EXPECT_TRUE(line.text.isEmpty());
         }
     }
+    // Without an offered type the type is what is missing, whatever the value.
+    for (const int type : {-1, 7}) {
+        SCOPED_TRACE(type);
+        const auto line = SwipeActionsController::lineFor("1/1/1", "D", type, "-300");
+        EXPECT_TRUE(line.text.isEmpty());
+        EXPECT_EQ(line.refusal.control(), SwipeActionsWindowNames::kTypeCombo);
+        EXPECT_EQ(line.refusal.message, QString::fromUtf8("Elija un tipo de dato."));
+    }
     // DPT 9 takes "," or ".": the same two bytes.
     const QString dot = SwipeActionsController::lineFor("1/2/3", "D", 5, "21.5").text;
     EXPECT_FALSE(dot.isEmpty());

@@ -174,6 +174,8 @@ TEST_F(MacroEditor, RefusedStepNamesTheFieldAndStoresNothing)
         {"1/2/3", 1, "300", MacroEditorController::kValueField},
         {"1/2/3", 6, "65536", MacroEditorController::kValueField},
         {"1/2/3", 5, "x", MacroEditorController::kValueField},
+        {"1/2/3", -1, "5", MacroEditorController::kTypeField},  // the list shows no type
+        {"1/2/3", 7, "5", MacroEditorController::kTypeField},
     };
     const ProjectState::MacroTableBytes before = state.macroTable;
     for (const Case& c : cases) {
