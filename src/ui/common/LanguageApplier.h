@@ -39,7 +39,8 @@ struct LanguageApplyReport {
 // - menu entries are QActions (or sub-menus) named inside the named QMenuBar/QMenu;
 // - lists are QComboBoxes, rebuilt with their signals blocked so that no change
 //   handler runs, with no item selected afterwards (the plan list selects the
-//   current plan);
+//   current plan); a window that keeps its choice over a change of language
+//   selects it again itself (a routine of the pass, or KeptComboChoice);
 // - pictures are loaded from appDir()/Resources/<translated stem>.bmp onto buttons;
 // - routines are invokable methods of the window, called by name.
 // Whatever a window does not have yet is skipped and reported; a picture that

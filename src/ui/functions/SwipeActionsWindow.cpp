@@ -7,6 +7,7 @@
 #include "i18n/Translation.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/KeptComboChoice.h"
 #include "ui/common/Named.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,6 +58,7 @@ SwipeActionsWindow::SwipeActionsWindow(ProjectState& state, QWidget* parent)
     typeCombo_ = named(new QComboBox(this), SwipeActionsWindowNames::kTypeCombo);
     for (int i = 0; i < OfferedTypeValues::kCount; ++i)
         typeCombo_->addItem(OfferedTypeValues::itemText(i));
+    typeChoice_ = new KeptComboChoice(typeCombo_);
     valueEdit_ = named(new QLineEdit(QStringLiteral("0"), this), SwipeActionsWindowNames::kValueEdit);
     addButton_ = named(new QToolButton(this), SwipeActionsWindowNames::kAddButton);
     addButton_->setIcon(signIcon(this, true));
@@ -101,10 +102,8 @@ void SwipeActionsWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     setWindowTitle(translate("Acción por defecto"));
     addButton_->setToolTip(translate("Añadir"));
-    {
-        const QSignalBlocker blocker(typeCombo_);
-        typeCombo_->setCurrentIndex(0);
-    }
+    typeChoice_->choose(0);
+    markRefused(typeCombo_, false);
     field_->setAddress(0);
     field_->setRefused(false);
     valueEdit_->setText(QStringLiteral("0"));
@@ -147,6 +146,7 @@ void SwipeActionsWindow::addLine()
         controller_->add(direction, field_->edit()->text(), field_->defaultCaption(),
                          typeCombo_->currentIndex(), valueEdit_->text());
     field_->setRefused(false);
+    markRefused(typeCombo_, false);
     markRefused(valueEdit_, false);
     if (line.refusal.refused) {
         showRuleOutcome(this, line.refusal);

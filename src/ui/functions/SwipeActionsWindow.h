@@ -6,6 +6,7 @@
 #include <memory>
 
 class GroupAddressField;
+class KeptComboChoice;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,7 @@ private:
     QToolButton* previousButton_ = nullptr;
     GroupAddressField* field_ = nullptr;
     QComboBox* typeCombo_ = nullptr;
+    KeptComboChoice* typeChoice_ = nullptr;  // the type chosen, kept over a change of language
     QLineEdit* valueEdit_ = nullptr;
     QToolButton* addButton_ = nullptr;
     QPlainTextEdit* upLines_ = nullptr;

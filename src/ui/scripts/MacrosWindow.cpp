@@ -6,6 +6,7 @@
 #include "objectconfig/GroupAddressEntry.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/KeptComboChoice.h"
 #include "ui/common/Named.h"
 #include "ui/common/RefusedMark.h"
 #include "ui/common/RuleOutcomeDisplay.h"
@@ -128,6 +129,8 @@ QWidget* MacrosWindow::buildEditor()
     typeCombo_ = named(new QComboBox(editor), kTypeCombo);
     for (int i = 0; i < OfferedTypeValues::kCount; ++i)
         typeCombo_->addItem(OfferedTypeValues::itemText(i));
+    // The type chosen outlives a change of language (the list owns its record).
+    new KeptComboChoice(typeCombo_);
     connect(typeCombo_, &QComboBox::currentIndexChanged, this,
             guarded(this, [this] { valueTextChanged(valueEdit_->text()); }));
     connect(typeCombo_, &QComboBox::activated, this, guarded(this, [this](int i) { typeChosen(i); }));
@@ -360,6 +363,7 @@ void MacrosWindow::report(const RuleOutcome& outcome)
 
 void MacrosWindow::clearRefusedMarks()
 {
-    for (QWidget* edit : {static_cast<QWidget*>(addressField_->edit()), static_cast<QWidget*>(valueEdit_)})
-        markRefused(edit, false);
+    for (QWidget* control : {static_cast<QWidget*>(addressField_->edit()), static_cast<QWidget*>(typeCombo_),
+                             static_cast<QWidget*>(valueEdit_)})
+        markRefused(control, false);
 }
