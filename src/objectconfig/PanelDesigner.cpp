@@ -40,7 +40,6 @@ QString PanelDesigner::open()
     draggedIndex_ = -1;
     dragging_ = false;
     carriedTag_ = 0;
-    urlPicture_ = QImage();
     background_ = QImage();
     CustomPanelObject* p = panel();
     if (!p)

@@ -87,10 +87,15 @@ public:
     QString applyFileBackground(const QString& path, const DecodedBackground& decoded);
     // Both at once, on the calling thread.
     QString loadFileBackground(const QString& path) { return applyFileBackground(path, decodeFileBackground(path)); }
-    // The picture of a URL's answer at the size it is shown; a null image and
-    // the reason as PictureLoader::loadFromMemory gives them.
+    // `picture` stretched over the whole area, as a downloaded picture and the
+    // fallback are shown: 32-bit RGB, 480 x 270; a null image stays null.
+    static QImage stretchedOverArea(const QImage& picture);
+    // The picture of a URL's answer as it is shown (stretchedOverArea), never
+    // held whole when large: safe on any thread, it touches no state. A null
+    // image and the reason as PictureLoader::loadFromMemory gives them.
     static QImage decodeUrlPicture(const QByteArray& body, QString* reason);
-    // Shows a downloaded picture (or the fallback) stretched over the whole area.
+    // Shows a downloaded picture (or the fallback) over the whole area. Given
+    // as decodeUrlPicture() gives it, it is kept as it is, not scaled again.
     void setUrlPicture(const QImage& picture);
     // Keeps a downloaded background in the panel: the URL and its credentials.
     void keepUrlBackground(const QString& url, const QString& user, const QString& password,
@@ -182,7 +187,6 @@ private:
 
     ProjectState& state_;
     QImage background_;  // the canvas picture, at the size it is shown
-    QImage urlPicture_;
     bool fromUrl_ = false;
     bool dragging_ = false;
     int draggedIndex_ = -1;

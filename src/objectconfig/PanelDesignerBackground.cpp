@@ -9,6 +9,21 @@
 #include <QDir>
 #include <algorithm>
 
+namespace {
+
+// `picture` as the canvas holds it: 32-bit RGB at `shown` size, smoothly
+// squeezed or stretched when its own size differs. Null stays null.
+QImage atShownSize(const QImage& picture, QSize shown)
+{
+    if (picture.isNull())
+        return QImage();
+    const QImage sized =
+        picture.size() == shown ? picture : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return sized.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
 QRect PanelDesigner::placement(QSize picture, QPoint areaOrigin)
 {
     const int w = std::min(picture.width(), kAreaWidth);
@@ -26,17 +41,20 @@ PanelDesigner::DecodedBackground PanelDesigner::decodeFileBackground(const QStri
     const QImage picture = PictureLoader::loadForShowing(path, QSize(kAreaWidth, kAreaHeight), &decoded.error);
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return decoded;
-    const QSize shown = placement(picture.size()).size();
-    decoded.picture = picture.size() == shown
-                          ? picture.convertToFormat(QImage::Format_RGB32)
-                          : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_RGB32);
+    decoded.picture = atShownSize(picture, placement(picture.size()).size());
     return decoded;
+}
+
+QImage PanelDesigner::stretchedOverArea(const QImage& picture)
+{
+    return atShownSize(picture, QSize(kAreaWidth, kAreaHeight));
 }
 
 QImage PanelDesigner::decodeUrlPicture(const QByteArray& body, QString* reason)
 {
-    return PictureLoader::loadFromMemoryForShowing(body, QSize(kAreaWidth, kAreaHeight), reason);
+    // The picture as decoded (whole, when it cannot be read reduced) ends
+    // here, on the calling thread: only the shown one leaves.
+    return stretchedOverArea(PictureLoader::loadFromMemoryForShowing(body, QSize(kAreaWidth, kAreaHeight), reason));
 }
 
 QString PanelDesigner::applyFileBackground(const QString& path, const DecodedBackground& decoded)
@@ -53,7 +71,6 @@ QString PanelDesigner::applyFileBackground(const QString& path, const DecodedBac
     p->PassConf.clear();
     p->isURL = false;
     fromUrl_ = false;
-    urlPicture_ = QImage();
     background_ = decoded.picture;
     if (changed)
         markModified();
@@ -63,11 +80,7 @@ QString PanelDesigner::applyFileBackground(const QString& path, const DecodedBac
 void PanelDesigner::setUrlPicture(const QImage& picture)
 {
     fromUrl_ = true;
-    urlPicture_ = picture;
-    background_ = picture.isNull() ? QImage()
-                                   : picture.scaled(kAreaWidth, kAreaHeight, Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation)
-                                         .convertToFormat(QImage::Format_RGB32);
+    background_ = stretchedOverArea(picture);
 }
 
 void PanelDesigner::keepUrlBackground(const QString& url, const QString& user, const QString& password,
@@ -90,7 +103,6 @@ void PanelDesigner::clearBackground()
 {
     CustomPanelObject* p = panel();
     fromUrl_ = false;
-    urlPicture_ = QImage();
     background_ = QImage();
     if (!p)
         return;

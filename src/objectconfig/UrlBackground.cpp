@@ -60,5 +60,7 @@ QImage UrlBackground::picture(const HttpResult& result, QString* reason)
 
 QImage UrlBackground::fallbackPicture()
 {
-    return PictureLoader::load(QDir(appDir()).filePath(QStringLiteral("Resources/bacground_image_not_available.jpg")));
+    // Drawn at the area's size: stretching it is a copy, not a scaling.
+    return PanelDesigner::stretchedOverArea(
+        PictureLoader::load(QDir(appDir()).filePath(QStringLiteral("Resources/bacground_image_not_available.jpg"))));
 }

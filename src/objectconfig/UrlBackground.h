@@ -30,6 +30,7 @@ public:
     // reason (time-out, status, credentials, size, not a picture) otherwise.
     static QImage picture(const HttpResult& result, QString* reason);
 
-    // The picture shown when the download failed.
+    // The picture shown when the download failed, as it is shown
+    // (PanelDesigner::stretchedOverArea).
     static QImage fallbackPicture();
 };

@@ -11,15 +11,16 @@
 #include <thread>
 
 // A custom panel's background fetched from a URL, or read from a picture
-// file, and decoded on a thread of its own, so that neither a slow server nor
-// a picture that takes long to decode holds up the window. The outcome
-// reaches this object's thread through finished(); one job runs at a time.
+// file, and decoded and scaled to the size it is shown on a thread of its
+// own, so that neither a slow server nor a picture that takes long to decode
+// or scale holds up the window, and only the shown picture reaches it. The
+// outcome reaches this object's thread through finished(); one job runs at a time.
 class UrlBackgroundDownload : public QObject {
     Q_OBJECT
 public:
     struct Outcome {
         bool cancelled = false;  // cancel() came first: nothing to show
-        QImage picture;          // null when the download or the picture failed
+        QImage picture;          // as shown; null when the download or the picture failed
         QString reason;          // why, when the picture is null and not cancelled
         QString file;            // the picture file read by startFile(); empty for a URL
     };

@@ -22,6 +22,7 @@
 
 #include "support/FtpServerFixture.h"
 #include "support/GrabForLook.h"
+#include "support/HeapInUse.h"
 #include "support/HttpServerFixture.h"
 #include "support/OpenDesigner.h"
 #include "support/PanelFolders.h"
@@ -340,7 +341,8 @@ TEST_F(DesignerWindowTest, ThePaletteShowsEachElementsPictureAtItsOwnSize)
 // Backgrounds fetched from a loopback HTTP server.
 class DesignerUrlTest : public DesignerWindowTest {
 protected:
-    void fetch(const QString& url, const QString& user = {}, const QString& password = {}, bool expectRequest = true)
+    void fetch(const QString& url, const QString& user = {}, const QString& password = {}, bool expectRequest = true,
+               int timeoutMs = 10000)
     {
         window->show();
         find<QToolButton>(names::kLoadFromUrl)->click();
@@ -351,7 +353,7 @@ protected:
         QSignalSpy done(window.get(), &PanelDesignerWindow::urlBackgroundFinished);
         find<QPushButton>(names::kAcceptUrl)->click();
         if (expectRequest)
-            ASSERT_TRUE(done.count() == 1 || done.wait(10000)) << url.toStdString();
+            ASSERT_TRUE(done.count() == 1 || done.wait(timeoutMs)) << url.toStdString();
         else
             ASSERT_EQ(done.count(), 1);
         loaded = done.first().first().toBool();
@@ -379,6 +381,35 @@ TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
     EXPECT_FALSE(panel().isURL);
     EXPECT_TRUE(panel().ImageBG.isEmpty());
     EXPECT_FALSE(find<QLabel>(names::kCanvas)->isVisible());
+}
+
+// 632 bytes of a JPEG whose header declares 10000 x 10000: the loader cannot
+// read it reduced and decodes it whole (400 MB of pixels). Once the window has
+// closed, no more than the shown picture may stay.
+TEST_F(DesignerUrlTest, AWholeDecodedPictureIsNotHeldOnceTheWindowCloses)
+{
+    HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.jpg"), pictureBytes(QSize(320, 180), "JPG")));
+    ASSERT_TRUE(server.putFile(QStringLiteral("/enorme.jpg"),
+                               fileBytes(QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/declares_10000x10000.jpg"))));
+    // A first download readies the transfer library and what the window
+    // keeps from one opening to the next.
+    fetch(server.url(QStringLiteral("/fondo.jpg")));
+    ASSERT_TRUE(loaded);
+    find<QToolButton>(names::kClearBackground)->click();
+    window->close();
+    QApplication::processEvents();
+
+    const qint64 before = heapInUse();
+    fetch(server.url(QStringLiteral("/enorme.jpg")), {}, {}, true, 120000);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(find<QLabel>(names::kCanvas)->geometry(), QRect(0, 0, 480, 270));
+    window->close();
+    QApplication::processEvents();
+    constexpr qint64 kBound = qint64(32) << 20;
+    const qint64 held = heapInUse() - before;
+    EXPECT_LT(held, kBound) << "held " << held / (1 << 20) << " MiB after closing";
 }
 
 TEST_F(DesignerUrlTest, CredentialsGoOnlyInAnswerToTheOwnHostsChallenge)
