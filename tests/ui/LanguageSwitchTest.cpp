@@ -4,6 +4,9 @@
 // translation table: a Spanish key with a different English text while English
 // is in force, an English text of a row (and no Spanish key) while Spanish is.
 // The user's own names are no program texts: they stay as typed, shown and stored.
+// Texts a window composes of parts (a sign and a word, a sentence and an
+// address, a reason and the network's details) are composed again in the new
+// language.
 #include "MainWindowFixture.h"
 
 #include "core/DateTimeValue.h"
@@ -18,6 +21,7 @@
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
 #include "ui/functions/AddressListWindow.h"
 #include "ui/functions/TimingsWindow.h"
+#include "ui/functions/TimingsWindowNames.h"
 #include "ui/scripts/MacrosWindow.h"
 #include "ui/scripts/MacrosWindowNames.h"
 #include "ui/scripts/ScriptsWindow.h"
@@ -408,6 +412,38 @@ TEST_F(LanguageSwitch, UserNamesThatAreTableTextsStayAsTyped)
         }
         EXPECT_TRUE(storedNames(state()) == typed) << "switched to language " << (1 - from);
         closeAll(shown);
+    }
+}
+
+// The timings window open on a timing during a switch, either way: its event
+// buttons ("+ Año", "- Ocaso"), the tree's count and a missing macro's entry,
+// composed of parts, show what the window shows when opened in the new language.
+TEST_F(LanguageSwitch, TheTimingsWindowOpenDuringASwitchComposesItsTextsAgain)
+{
+    chooseKind("plan");
+    state().locationName = QStringLiteral("Sevilla");
+    ASSERT_EQ(addMacro(state().macroTable, QStringLiteral("Riego jardín")), 0);
+    ASSERT_EQ(createTiming(state().timingTable, 0, DateTimeValue::now()), 0);
+    ASSERT_EQ(createTiming(state().timingTable, 5, DateTimeValue::now()), 1);  // no macro 5
+    TimingsWindow* timings = windows().timingsWindow();
+    const auto openOnTiming = [&] {
+        main->showTimingsWindow();
+        selectTreeItem(timings, TimingsWindowNames::kTree, 1);
+        QApplication::processEvents();
+        ASSERT_TRUE(findControl<QWidget>(timings, TimingsWindowNames::kEditorPage)->isVisible());
+    };
+    for (int from : {0, 1}) {
+        SCOPED_TRACE("from language " + std::to_string(from));
+        switchTo(from);
+        openOnTiming();
+        switchTo(1 - from);
+        expectShownWindowsIn(1 - from, "timings open during the switch");
+        const QStringList switched = everyText(timings);
+        timings->close();
+        openOnTiming();
+        EXPECT_EQ(switched.join(QLatin1Char('|')).toStdString(),
+                  everyText(timings).join(QLatin1Char('|')).toStdString());
+        timings->close();
     }
 }
 

@@ -229,7 +229,6 @@ bool TimingsWindow::event(QEvent* event)
 void TimingsWindow::retranslate()
 {
     setWindowTitle(translate("Temporizaciones"));
-    treeRoot_->setText(0, controller_.rootText());
     const std::pair<const char*, const char*> actions[] = {
         {TimingsWindowNames::kAddAction, "Añadir temporización"},
         {TimingsWindowNames::kDeleteAction, "Eliminar temporización"}};
@@ -239,6 +238,11 @@ void TimingsWindow::retranslate()
     enabledCheck_->setText(translate("Habilitada"));
     absoluteTimeCheck_->setText(translate("Visualizar hora absoluta"));
     scenesCaption_->setText(translate("Seleccione la macro a temporizar"));
+    // The texts composed of parts (a sign and a word, a count, the number of
+    // a missing macro) are composed again from them.
+    fillTree();
+    showOwnTexts();
+    repaintCalendar();
 }
 
 void TimingsWindow::reloadFromTables()
@@ -275,7 +279,9 @@ void TimingsWindow::fillScenes()
 
 void TimingsWindow::showOwnTexts()
 {
-    // The language pass does not know these: they follow the language whenever the view is updated.
+    // Composed of parts, these are not texts of the table that the language
+    // pass could put into another language: they are composed again whenever
+    // the view is updated and when the language changes.
     for (int label = 0; label < TimingsController::kEventCommands; ++label)
         eventLabels_[label]->setText(TimingsController::commandCaption(label));
     locationNote_->setText(controller_.locationText());
