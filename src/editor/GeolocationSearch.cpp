@@ -97,17 +97,23 @@ std::optional<GeolocationSearch::Coordinates> GeolocationSearch::parseAnswer(con
 RuleOutcome GeolocationSearch::applyResult(ProjectState& state, const QString& place,
                                            const HttpResult& result)
 {
-    if (!result.ok())
-        return RuleOutcome::refusal(failureText(result));
-    const std::optional<Coordinates> found = parseAnswer(result.body);
+    const std::optional<Coordinates> found = result.ok() ? parseAnswer(result.body) : std::nullopt;
     if (!found)
-        return RuleOutcome::refusal(
-            translate("El servicio de ubicación no ha dado coordenadas para este lugar"));
+        return RuleOutcome::refusal(refusalReason(result));
     state.locationName = place;
     state.latitude = found->latitude;
     state.longitude = found->longitude;
     state.markModified();
     return RuleOutcome::done();
+}
+
+QString GeolocationSearch::refusalReason(const HttpResult& result)
+{
+    if (!result.ok())
+        return failureText(result);
+    if (!parseAnswer(result.body))
+        return translate("El servicio de ubicación no ha dado coordenadas para este lugar");
+    return {};
 }
 
 std::optional<double> GeolocationSearch::parseTyped(const QString& text, double limit)

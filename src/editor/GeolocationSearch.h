@@ -40,6 +40,10 @@ public:
     // Stores a search's outcome for `place` (the project is then marked
     // modified); refused with the translated reason, nothing changed.
     static RuleOutcome applyResult(ProjectState& state, const QString& place, const HttpResult& result);
+    // Why a search's outcome stores nothing, composed in the current language;
+    // empty when it gives coordinates. A window that keeps the outcome shows
+    // the reason again in another language through this.
+    static QString refusalReason(const HttpResult& result);
 
     // A coordinate typed by hand: a decimal with "." or "," within ±limit.
     static std::optional<double> parseTyped(const QString& text, double limit);

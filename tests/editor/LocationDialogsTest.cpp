@@ -167,6 +167,35 @@ TEST(GeolocationSearchTest, AFailureIsToldInTheProgramsOwnWordsFirst)
     setLanguageIndex(0);
 }
 
+// A window that keeps a search's outcome composes from it the reason the
+// search was refused with, in the language in force; an answer that stores
+// coordinates has none.
+TEST(GeolocationSearchTest, TheRefusalReasonIsTheOneTheSearchWasRefusedWith)
+{
+    HttpResult failed;
+    failed.failure = HttpResult::Failure::Connection;
+    failed.detail = QStringLiteral("Failed to connect to 127.0.0.1 port 1: Couldn't connect to server");
+    HttpResult notFound;
+    notFound.failure = HttpResult::Failure::HttpStatus;
+    notFound.httpStatus = 404;
+    HttpResult noComma;
+    noComma.body = "not found";
+    HttpResult good;
+    good.body = "40.4168,-3.7038";
+    for (const int language : {0, 1}) {
+        setLanguageIndex(language);
+        for (const HttpResult* result : {&failed, &notFound, &noComma, &good}) {
+            ProjectState state;
+            const RuleOutcome outcome =
+                GeolocationSearch::applyResult(state, QStringLiteral("Madrid"), *result);
+            EXPECT_EQ(GeolocationSearch::refusalReason(*result),
+                      outcome.refused ? outcome.message : QString())
+                << language << " " << result->body.constData();
+        }
+    }
+    setLanguageIndex(0);
+}
+
 TEST(GeolocationSearchTest, TypedCoordinatesTakeACommaOrADot)
 {
     EXPECT_EQ(GeolocationSearch::parseTyped(QStringLiteral("40,5"), 90), 40.5);

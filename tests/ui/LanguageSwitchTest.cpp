@@ -19,6 +19,8 @@
 #include "support/TextParts.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/editor/CopyMoveRoomNodesWindow.h"
+#include "ui/editor/LocationWindow.h"
+#include "ui/editor/LocationWindowNames.h"
 #include "ui/functions/AddressListWindow.h"
 #include "ui/functions/TimingsWindow.h"
 #include "ui/functions/TimingsWindowNames.h"
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <set>
@@ -444,6 +447,40 @@ TEST_F(LanguageSwitch, TheTimingsWindowOpenDuringASwitchComposesItsTextsAgain)
         EXPECT_EQ(switched.join(QLatin1Char('|')).toStdString(),
                   everyText(timings).join(QLatin1Char('|')).toStdString());
         timings->close();
+    }
+}
+
+// A run whose location service is a port where nothing listens, so that a
+// search fails.
+class LanguageSwitchAfterFailures : public LanguageSwitch {
+protected:
+    QByteArray extraSettings() const override { return "geolocationHost=127.0.0.1:1\n"; }
+};
+
+// The location window open during a switch after a search that failed,
+// either way: the reason, the program's sentence around the network's
+// reason, is in the new language.
+TEST_F(LanguageSwitchAfterFailures, TheLocationWindowComposesAFailedSearchAgain)
+{
+    LocationWindow* location = windows().locationWindow();
+    auto* status = findControl<QLabel>(location, LocationWindowNames::kStatus);
+    const auto failedSearch = [](int language) {
+        return translateTo(QStringLiteral("No se ha podido consultar la ubicación: %1"), language)
+            .section(u'%', 0, 0);
+    };
+    for (int from : {0, 1}) {
+        SCOPED_TRACE("from language " + std::to_string(from));
+        switchTo(from);
+        menuItem(MainWindowNames::kLocationItem)->trigger();
+        ASSERT_TRUE(location->isVisible());
+        findControl<QLineEdit>(location, LocationWindowNames::kPlaceEdit)->setText(QStringLiteral("Madrid"));
+        clickButton(location, LocationWindowNames::kSearchButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !location->searchRunning(); }, 30000));
+        ASSERT_TRUE(status->text().startsWith(failedSearch(from))) << status->text().toStdString();
+        switchTo(1 - from);
+        EXPECT_TRUE(status->text().startsWith(failedSearch(1 - from))) << status->text().toStdString();
+        expectShownWindowsIn(1 - from, "after a failed search");
+        location->close();
     }
 }
 

@@ -129,7 +129,7 @@ void LocationWindow::showEvent(QShowEvent* event)
     const bool searchAvailable = !host_.isEmpty();
     searchButton_->setEnabled(searchAvailable && !searchRunning());
     if (searchAvailable)
-        showStatus(QString());
+        showStatus({});
     else
         showStatusText("La búsqueda de ubicación no está configurada");
     // A reason of several lines made the window taller last time: it opens
@@ -158,8 +158,7 @@ void LocationWindow::retranslate()
     advice_->setText(translate("Asegúrese de establecer los ajustes de localización en el dispositivo"));
     searchButton_->setText(translate("Buscar"));
     okButton_->setText(translate("Aceptar"));
-    if (!statusKey_.isEmpty())
-        status_->setText(translate(statusKey_));
+    composeStatus();
 }
 
 void LocationWindow::hideEvent(QHideEvent* event)
@@ -199,12 +198,14 @@ void LocationWindow::searchFinished(const HttpResult& result)
     unsetCursor();
     searchButton_->setEnabled(!host_.isEmpty());
     if (result.failure == HttpResult::Failure::Cancelled) {
-        showStatus(QString());
+        showStatus({});
         return;
     }
     const RuleOutcome outcome = GeolocationSearch::applyResult(state_, searchedPlace_, result);
     if (outcome.refused) {
-        showStatus(outcome.message);
+        // The reason is composed of the program's sentence and the network's
+        // details: the outcome is kept to compose it again in another language.
+        showStatus([result] { return GeolocationSearch::refusalReason(result); });
         return;
     }
     showStatusText("Ubicación encontrada");
@@ -213,14 +214,18 @@ void LocationWindow::searchFinished(const HttpResult& result)
 
 void LocationWindow::showStatusText(const char* spanish)
 {
-    showStatus(translate(QString::fromUtf8(spanish)));
-    statusKey_ = QString::fromUtf8(spanish);
+    showStatus([spanish] { return translate(QString::fromUtf8(spanish)); });
 }
 
-void LocationWindow::showStatus(const QString& text)
+void LocationWindow::showStatus(StatusText text)
 {
-    statusKey_.clear();
-    status_->setText(text);
+    statusText_ = std::move(text);
+    composeStatus();
+}
+
+void LocationWindow::composeStatus()
+{
+    status_->setText(statusText_ ? statusText_() : QString());
     // A reason of several lines makes the window taller: the rows keep their
     // height instead of being squeezed into the one the window had.
     if (QLayout* rows = layout(); rows && isVisible()) {

@@ -5,6 +5,7 @@
 #include "editor/GeolocationSearch.h"
 
 #include <QDialog>
+#include <functional>
 
 class HttpFetcher;
 class QLabel;
@@ -43,10 +44,15 @@ private:
     void buildControls();
     void showLocation();
     void searchFinished(const HttpResult& result);
-    // Shows the search's state or why it changed nothing; the window grows to show it whole.
-    void showStatus(const QString& text);
-    // The same for a text of the table, which a change of language translates again.
+    // How the status line is composed in the current language; empty for no status.
+    using StatusText = std::function<QString()>;
+    // Shows the search's state or why it changed nothing, composed again at
+    // each change of language; the window grows to show it whole.
+    void showStatus(StatusText text);
+    // The same for a text of the table.
     void showStatusText(const char* spanish);
+    // Composes the status line in the current language.
+    void composeStatus();
     // Sets the window's texts in the current language.
     void retranslate();
     HttpFetcher* fetcher();
@@ -63,7 +69,7 @@ private:
     QLineEdit* longitudeEdit_ = nullptr;
     QLabel* advice_ = nullptr;
     QLabel* status_ = nullptr;  // the search's state, or why it changed nothing
-    QString statusKey_;         // the status's Spanish text when it is one text of the table
+    StatusText statusText_;     // what status_ shows, kept as its parts
     QToolButton* okButton_ = nullptr;
     QString host_;
     HttpFetcher* fetcher_ = nullptr;  // made by fetcher() for the first search
