@@ -80,7 +80,7 @@ void runJob(benchmark::State& state, const FtpUploadRequest& request)
         FtpUploadJob job(request, {});
         const FtpUploadResult result = job.run();
         if (!result.ok()) {
-            state.SkipWithError(result.message.toStdString().c_str());
+            state.SkipWithError(result.message().toStdString().c_str());
             return;
         }
     }

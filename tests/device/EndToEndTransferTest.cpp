@@ -138,7 +138,7 @@ TEST_P(EndToEndTransfer, SavedProjectReachesThePanelAsItsTransferFolder)
 
     FtpUploadJob job(request, {});
     const FtpUploadResult result = job.run();
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_TRUE(result.ok()) << result.message().toStdString();
 
     // The panel folder holds the "Transfer" folder, file for file and byte for byte,
     // the custom-panel pictures in "Paneles".

@@ -3,6 +3,7 @@
 
 #include "support/FileBytes.h"
 #include "support/RandomBytes.h"
+#include "support/ScopedLanguage.h"
 #include "support/SharedPanelServerTest.h"
 #include "QtPrinters.h"
 #include "i18n/Translation.h"
@@ -113,9 +114,9 @@ TEST_F(FtpUploadJobTest, WholePackageArrivesInOrderAfterTheCleanUp)
         paths << packageFile(name, content);
 
     const FtpUploadResult result = runJob(request(paths));
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_TRUE(result.ok()) << result.message().toStdString();
     EXPECT_EQ(result.uploadedCount, package.size());
-    EXPECT_EQ(result.message, translate("éxito"));
+    EXPECT_EQ(result.message(), translate("éxito"));
 
     for (const auto& [name, content] : package) {
         const QString remote = PanelUploadPlan::remotePathFor(name);
@@ -157,7 +158,7 @@ TEST_F(FtpUploadJobTest, ExistingPicturesFolderIsFine)
 {
     ASSERT_TRUE(server.makeRemoteDir("/Domvirel/Paneles"));
     const FtpUploadResult result = runJob(request({packageFile("a_conf.png", "png")}, true));
-    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    ASSERT_TRUE(result.ok()) << result.message().toStdString();
     EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Paneles/a_conf.png")), QByteArray("png"));
     EXPECT_EQ(server.countCommands("DELE"), 100);
 }
@@ -171,7 +172,8 @@ TEST_F(FtpUploadJobTest, PicturesFolderTheServerWillNotMakeCostsOnlyItsPictures)
     EXPECT_EQ(result.outcome, FtpUploadResult::Outcome::Failed);
     EXPECT_EQ(result.failedFiles, QStringList{"/Domvirel/Paneles/salon_conf.png"});
     EXPECT_EQ(result.uploadedCount, 2);
-    EXPECT_TRUE(result.message.contains("/Domvirel/Paneles/salon_conf.png")) << result.message.toStdString();
+    EXPECT_TRUE(result.message().contains("/Domvirel/Paneles/salon_conf.png"))
+        << result.message().toStdString();
     EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Instal.dat")), QByteArray("a"));
     EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Plano0.jpg")), QByteArray("c"));
 }
@@ -184,9 +186,9 @@ TEST_F(FtpUploadJobTest, RefusedLoginEndsEverything)
     ASSERT_TRUE(server.putRemoteFile("/Domvirel/Gates.dat", "old"));
     const FtpUploadResult result = runJob(request({packageFile("Instal.dat", "x")}));
     EXPECT_EQ(result.outcome, FtpUploadResult::Outcome::Failed);
-    EXPECT_TRUE(result.message.startsWith("Error (530")) << result.message.toStdString();
-    EXPECT_FALSE(result.message.contains(server.password()));
-    EXPECT_EQ(recording.statuses.back(), result.message);
+    EXPECT_TRUE(result.message().startsWith("Error (530")) << result.message().toStdString();
+    EXPECT_FALSE(result.message().contains(server.password()));
+    EXPECT_EQ(recording.statuses.back(), result.message());
     EXPECT_EQ(server.commands(), (QStringList{"USER root", "PASS"}));
     EXPECT_EQ(result.notAttempted, 1);
     EXPECT_TRUE(QFileInfo::exists(server.localPath("/Domvirel/Gates.dat")));
@@ -204,8 +206,16 @@ TEST_F(FtpUploadJobTest, ServerDownIsAConnectionError)
     const FtpUploadResult result = runJob(r);
     EXPECT_EQ(result.outcome, FtpUploadResult::Outcome::Failed);
     // The message names the panel that did not answer.
-    EXPECT_TRUE(result.message.startsWith("El panel \"127.0.0.1\" no ha respondido.")) << result.message.toStdString();
+    EXPECT_TRUE(result.message().startsWith("El panel \"127.0.0.1\" no ha respondido."))
+        << result.message().toStdString();
     EXPECT_TRUE(recording.startedFiles.isEmpty());
+    // Read in another language, it is composed again of the same parts: the
+    // sentence in that language, the panel's address, the network's reason.
+    const QString spanish = result.message();
+    const ScopedLanguage english(ScopedLanguage::English);
+    const QString composed = result.message();
+    EXPECT_TRUE(composed.startsWith("The panel \"127.0.0.1\" did not answer.")) << composed.toStdString();
+    EXPECT_EQ(composed.mid(composed.lastIndexOf(" (")), spanish.mid(spanish.lastIndexOf(" (")));
 }
 
 TEST_F(FtpUploadJobTest, RefusedFileIsNamedAndTheOthersStillGoUp)
@@ -218,8 +228,8 @@ TEST_F(FtpUploadJobTest, RefusedFileIsNamedAndTheOthersStillGoUp)
     EXPECT_EQ(result.outcome, FtpUploadResult::Outcome::Failed);
     EXPECT_EQ(result.failedFiles, QStringList{"/Domvirel/Gates.dat"});
     EXPECT_EQ(result.uploadedCount, 2);
-    EXPECT_TRUE(result.message.contains("/Domvirel/Gates.dat")) << result.message.toStdString();
-    EXPECT_TRUE(result.message.contains("550")) << result.message.toStdString();
+    EXPECT_TRUE(result.message().contains("/Domvirel/Gates.dat")) << result.message().toStdString();
+    EXPECT_TRUE(result.message().contains("550")) << result.message().toStdString();
     EXPECT_EQ(fileBytes(server.localPath("/Domvirel/Plano0.jpg")), QByteArray("c"));
     EXPECT_TRUE(recording.statuses.contains(translate("Subiendo") + "...."));
     EXPECT_FALSE(recording.statuses.contains(translate("éxito")));
@@ -238,8 +248,13 @@ TEST_F(FtpUploadJobTest, ConnectionCutInTheMiddleNamesTheFileAndStops)
     EXPECT_EQ(result.failedFiles, QStringList{"/Domvirel/Plano0.jpg"});
     EXPECT_EQ(result.uploadedCount, 1);
     EXPECT_EQ(result.notAttempted, 1);
-    EXPECT_TRUE(result.message.contains("/Domvirel/Plano0.jpg")) << result.message.toStdString();
+    EXPECT_TRUE(result.message().contains("/Domvirel/Plano0.jpg")) << result.message().toStdString();
     EXPECT_FALSE(QFileInfo::exists(server.localPath("/Domvirel/Plano1.jpg")));
+    // Read in another language, the files are named in it.
+    const ScopedLanguage english(ScopedLanguage::English);
+    EXPECT_TRUE(result.message().startsWith("Upload failed: \"/Domvirel/Plano0.jpg\""))
+        << result.message().toStdString();
+    EXPECT_TRUE(result.message().endsWith("; 1 files not sent")) << result.message().toStdString();
 }
 
 TEST_F(FtpUploadJobTest, BadNamesAreRefusedBeforeAnythingIsSent)
@@ -260,7 +275,7 @@ TEST_F(FtpUploadJobTest, BadNamesAreRefusedBeforeAnythingIsSent)
     FtpUploadRequest r = request({good, packageFile("a\\b_conf.png", "x")});
     const FtpUploadResult result = runJob(r);
     EXPECT_EQ(result.outcome, FtpUploadResult::Outcome::Failed);
-    EXPECT_TRUE(result.message.contains("a\\b_conf.png")) << result.message.toStdString();
+    EXPECT_TRUE(result.message().contains("a\\b_conf.png")) << result.message().toStdString();
     EXPECT_TRUE(server.commands().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(server.localPath("/Domvirel/Gates.dat")));
 

@@ -450,11 +450,12 @@ TEST_F(LanguageSwitch, TheTimingsWindowOpenDuringASwitchComposesItsTextsAgain)
     }
 }
 
-// A run whose location service is a port where nothing listens, so that a
-// search fails.
+// A run whose location service and panel are ports where nothing listens, so
+// that a search and a dump fail.
 class LanguageSwitchAfterFailures : public LanguageSwitch {
 protected:
     QByteArray extraSettings() const override { return "geolocationHost=127.0.0.1:1\n"; }
+    static constexpr quint16 kSilentPanelPort = 1;
 };
 
 // The location window open during a switch after a search that failed,
@@ -481,6 +482,47 @@ TEST_F(LanguageSwitchAfterFailures, TheLocationWindowComposesAFailedSearchAgain)
         EXPECT_TRUE(status->text().startsWith(failedSearch(1 - from))) << status->text().toStdString();
         expectShownWindowsIn(1 - from, "after a failed search");
         location->close();
+    }
+}
+
+// The transfer window after a dump the panel did not answer, either way: the
+// message, a sentence with the panel's address and the network's reason, is
+// in the new language when the window is open during the switch and when it
+// is opened again after it; the reason stays as the network gave it.
+TEST_F(LanguageSwitchAfterFailures, TheTransferWindowComposesAFailureAgain)
+{
+    startPlanWithTwoIcons();
+    saveAs("casa.dknx");
+    TransferWindow* transfer = windows().transferWindow();
+    auto* status = findControl<QLabel>(transfer, TransferWindowNames::kStatusLabel);
+    const auto noAnswer = [](int language) {
+        return translateTo(
+                   QStringLiteral("El panel %1 no ha respondido. Compruebe que está encendido y conectado a "
+                                  "la red y que la dirección IP es la suya."),
+                   language)
+            .arg(QStringLiteral("\"127.0.0.1\""));
+    };
+    for (int from : {0, 1}) {
+        for (bool openDuringTheSwitch : {true, false}) {
+            SCOPED_TRACE("from language " + std::to_string(from) +
+                         (openDuringTheSwitch ? ", open during the switch" : ", opened again after it"));
+            switchTo(from);
+            ASSERT_FALSE(dumpToPanel(kSilentPanelPort));
+            const QString failed = status->text();
+            ASSERT_TRUE(failed.startsWith(noAnswer(from))) << failed.toStdString();
+            if (!openDuringTheSwitch)
+                transfer->close();
+            switchTo(1 - from);
+            if (!openDuringTheSwitch)
+                control<QToolButton>(MainWindowNames::kTransferButton)->click();
+            ASSERT_TRUE(transfer->isVisible());
+            const QString shown = status->text();
+            EXPECT_TRUE(shown.startsWith(noAnswer(1 - from))) << shown.toStdString();
+            EXPECT_EQ(shown.mid(noAnswer(1 - from).size()).toStdString(),
+                      failed.mid(noAnswer(from).size()).toStdString());
+            expectShownWindowsIn(1 - from, "after a failed dump");
+            transfer->close();
+        }
     }
 }
 

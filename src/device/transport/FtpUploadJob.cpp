@@ -9,22 +9,38 @@
 
 namespace {
 
+using Compose = FtpUploadResult::Compose;
+
 QString quoted(const QString& text)
 {
     return u'"' + FtpPaths::visible(text) + u'"';
 }
 
-// The form in which the status line shows a failed connection or login.
-QString errorText(const FtpResult& result)
+// A text with no text of the table in it: the same in every language.
+Compose verbatim(QString text)
 {
-    return QStringLiteral("Error (") + result.message() + u')';
+    return [text = std::move(text)] { return text; };
 }
 
-FtpUploadResult failure(QString message)
+// The form in which the status line shows a failed connection or login.
+Compose errorText(const FtpResult& result)
+{
+    return verbatim(QStringLiteral("Error (") + result.message() + u')');
+}
+
+// A reason of the table followed by what it is about: `Dirección IP no válida: "x"`.
+Compose reasonAbout(Compose reason, const QString& subject)
+{
+    return [reason = std::move(reason), subject = quoted(subject)] {
+        return reason() + QStringLiteral(": ") + subject;
+    };
+}
+
+FtpUploadResult failure(Compose message)
 {
     FtpUploadResult result;
     result.outcome = FtpUploadResult::Outcome::Failed;
-    result.message = std::move(message);
+    result.composeMessage = std::move(message);
     return result;
 }
 
@@ -32,8 +48,33 @@ FtpUploadResult cancelled()
 {
     FtpUploadResult result;
     result.outcome = FtpUploadResult::Outcome::Cancelled;
-    result.message = translate(QStringLiteral("Transferencia detenida"));
+    result.composeMessage = [] { return translate(QStringLiteral("Transferencia detenida")); };
     return result;
+}
+
+// Why `request` cannot go ahead, or nothing when it can.
+Compose requestProblem(const FtpUploadRequest& request)
+{
+    if (!FtpPaths::isValidHost(request.host))
+        return reasonAbout([] { return translate(QStringLiteral("Dirección IP no válida")); }, request.host);
+    if (request.items.isEmpty())
+        return [] { return translate(QStringLiteral("No hay archivos que transferir")); };
+    const Compose invalidName = [] { return translate(QStringLiteral("Nombre de archivo no válido")); };
+    for (const UploadItem& item : request.items) {
+        if (!FtpPaths::isValidRemotePath(item.remotePath))
+            return reasonAbout(invalidName, item.remotePath);
+        const QFileInfo local(item.localPath);
+        if (!local.isFile() || !local.isReadable())
+            return reasonAbout([] { return translate(QStringLiteral("No se puede abrir el archivo")); },
+                               item.localPath);
+    }
+    for (const QStringList* list : {&request.staleFiles, &request.folders}) {
+        for (const QString& path : *list) {
+            if (!FtpPaths::isValidRemotePath(path))
+                return reasonAbout(invalidName, path);
+        }
+    }
+    return {};
 }
 
 FtpUploadResult succeeded()
@@ -80,27 +121,8 @@ void FtpUploadJob::wait()
 
 QString FtpUploadJob::checkRequest(const FtpUploadRequest& request)
 {
-    if (!FtpPaths::isValidHost(request.host))
-        return translate(QStringLiteral("Dirección IP no válida")) + QStringLiteral(": ") + quoted(request.host);
-    if (request.items.isEmpty())
-        return translate(QStringLiteral("No hay archivos que transferir"));
-    for (const UploadItem& item : request.items) {
-        if (!FtpPaths::isValidRemotePath(item.remotePath))
-            return translate(QStringLiteral("Nombre de archivo no válido")) + QStringLiteral(": ")
-                + quoted(item.remotePath);
-        const QFileInfo local(item.localPath);
-        if (!local.isFile() || !local.isReadable())
-            return translate(QStringLiteral("No se puede abrir el archivo")) + QStringLiteral(": ")
-                + quoted(item.localPath);
-    }
-    for (const QStringList* list : {&request.staleFiles, &request.folders}) {
-        for (const QString& path : *list) {
-            if (!FtpPaths::isValidRemotePath(path))
-                return translate(QStringLiteral("Nombre de archivo no válido")) + QStringLiteral(": ")
-                    + quoted(path);
-        }
-    }
-    return {};
+    const Compose problem = requestProblem(request);
+    return problem ? problem() : QString();
 }
 
 FtpUploadResult FtpUploadJob::run()
@@ -110,14 +132,14 @@ FtpUploadResult FtpUploadJob::run()
         result = runSteps();
     } catch (const std::exception& error) {
         // Nothing may escape the worker thread; a throwing callback ends up here.
-        result = failure(QStringLiteral("Error (") + QString::fromLocal8Bit(error.what()) + u')');
+        result = failure(verbatim(QStringLiteral("Error (") + QString::fromLocal8Bit(error.what()) + u')'));
     } catch (...) {
-        result = failure(QStringLiteral("Error"));
+        result = failure(verbatim(QStringLiteral("Error")));
     }
     if (result.ok())
-        result.message = translate(QStringLiteral("éxito"));
+        result.composeMessage = [] { return translate(QStringLiteral("éxito")); };
     try {
-        setStatus(result.message);
+        setStatus(result.message());
         if (callbacks_.finished)
             callbacks_.finished(result);
     } catch (...) {
@@ -130,8 +152,8 @@ FtpUploadResult FtpUploadJob::runSteps()
 {
     progress_ = FtpUploadProgress();
     progress_.fileCount = int(request_.items.size());
-    if (const QString problem = checkRequest(request_); !problem.isEmpty()) {
-        FtpUploadResult refused = failure(problem);
+    if (Compose problem = requestProblem(request_)) {
+        FtpUploadResult refused = failure(std::move(problem));
         refused.notAttempted = progress_.fileCount;
         return refused;
     }
@@ -165,10 +187,12 @@ FtpUploadResult FtpUploadJob::connect(FtpClient& client)
         return cancelled();
     if (connected.kind() == FtpResult::Kind::Connection) {
         // No connection or no answer in time: say which panel did not answer.
-        return failure(translate(QStringLiteral("El panel %1 no ha respondido. Compruebe que está encendido y "
-                                                "conectado a la red y que la dirección IP es la suya."))
-                           .arg(quoted(request_.host)) +
-                       QStringLiteral(" (") + connected.message() + u')');
+        return failure([host = quoted(request_.host), reason = connected.message()] {
+            return translate(QStringLiteral("El panel %1 no ha respondido. Compruebe que está encendido y "
+                                            "conectado a la red y que la dirección IP es la suya."))
+                       .arg(host) +
+                   QStringLiteral(" (") + reason + u')';
+        });
     }
     if (!connected.ok())
         return failure(errorText(connected));
@@ -205,8 +229,10 @@ FtpUploadResult FtpUploadJob::makeFolders(FtpClient& client)
         if (made.kind() == FtpResult::Kind::Refused)
             continue;
         if (!made.ok()) {
-            return failure(translate(QStringLiteral("No se ha podido crear la carpeta")) + u' '
-                           + quoted(folder) + QStringLiteral(" (") + made.message() + u')');
+            return failure([folder = quoted(folder), reason = made.message()] {
+                return translate(QStringLiteral("No se ha podido crear la carpeta")) + u' ' + folder
+                    + QStringLiteral(" (") + reason + u')';
+            });
         }
     }
     return succeeded();
@@ -275,12 +301,15 @@ FtpUploadResult FtpUploadJob::uploadFiles(FtpClient& client)
     for (const QString& path : std::as_const(failed))
         names << quoted(path);
     result.outcome = FtpUploadResult::Outcome::Failed;
-    result.message = translate(QStringLiteral("Error al subir")) + QStringLiteral(": ")
-        + names.join(QStringLiteral(", ")) + QStringLiteral(" (") + firstReason + u')';
-    if (result.notAttempted > 0) {
-        result.message += QStringLiteral("; ") + QString::number(result.notAttempted) + u' '
-            + translate(QStringLiteral("archivos sin enviar"));
-    }
+    result.composeMessage = [names = names.join(QStringLiteral(", ")), firstReason,
+                             notAttempted = result.notAttempted] {
+        QString text = translate(QStringLiteral("Error al subir")) + QStringLiteral(": ") + names
+            + QStringLiteral(" (") + firstReason + u')';
+        if (notAttempted > 0)
+            text += QStringLiteral("; ") + QString::number(notAttempted) + u' '
+                + translate(QStringLiteral("archivos sin enviar"));
+        return text;
+    };
     return result;
 }
 

@@ -205,7 +205,16 @@ void TransferWindow::resetForShowing()
     addressEdit_->show();
     addressEdit_->setEnabled(true);
     addressEdit_->setText(state_.deviceIp);
-    // The status line and its heading stay as the last transfer left them.
+    // The status line and its heading stay as the last transfer left them,
+    // in the language now in force.
+    composeStatus();
+}
+
+void TransferWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        composeStatus();
+    QDialog::changeEvent(event);
 }
 
 void TransferWindow::closeEvent(QCloseEvent* event)
@@ -258,7 +267,7 @@ void TransferWindow::startTransfer()
     addressEdit_->setEnabled(false);
     state_.deviceIp = addressEdit_->text().trimmed();
     statusCaption_->show();
-    showStatus(translate(QStringLiteral("Preparando transferencia")));
+    showStatus([] { return translate(QStringLiteral("Preparando transferencia")); });
     keepResponsive();
 
     TransferPackageFiles package;
@@ -290,7 +299,7 @@ void TransferWindow::startTransfer()
     if (!package.warnings.isEmpty())
         showMessage(this, QMessageBox::Warning, package.warnings.join(QLatin1Char('\n')), kWarningsMessage);
 
-    showStatus(translate(QStringLiteral("conectando")));
+    showStatus([] { return translate(QStringLiteral("conectando")); });
     progressBar_->setValue(0);
     progressBar_->setMaximum(std::max<int>(1, int(uploadList_.size())));
     progressBar_->show();
@@ -395,9 +404,20 @@ void TransferWindow::endJobNow()
 
 void TransferWindow::showStatus(const QString& text)
 {
-    statusLabel_->setText(text);
+    showStatus([text] { return text; });
+}
+
+void TransferWindow::showStatus(FtpUploadResult::Compose compose)
+{
+    statusText_ = std::move(compose);
+    composeStatus();
     statusLabel_->show();
     statusLabel_->repaint();
+}
+
+void TransferWindow::composeStatus()
+{
+    statusLabel_->setText(statusText_ ? statusText_() : QString());
 }
 
 void TransferWindow::keepResponsive()
@@ -433,10 +453,10 @@ void TransferWindow::jobFinished(quint64 job, const FtpUploadResult& result)
     if (result.ok()) {
         // Every file went up, even if a stop came too late to keep one back.
         stopRequested_ = false;
-        showStatus(result.message);
+        showStatus(result.composeMessage);
         transferSucceeded();
     } else if (!stopRequested_ && result.outcome != FtpUploadResult::Outcome::Cancelled) {
-        showStatus(result.message);
+        showStatus(result.composeMessage);
     }
     emit transferFinished(result.ok());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/AppSettings.h"
+#include "device/transport/FtpUploadResult.h"
 #include "ui/device/TransferOperations.h"
 
 #include <QDialog>
@@ -17,7 +18,6 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 struct FtpUploadProgress;
-struct FtpUploadResult;
 struct ProjectState;
 
 // The transfer window shows a status line and a progress bar while it works.
@@ -73,6 +73,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A change of language composes the status line again.
+    void changeEvent(QEvent* event) override;
     // Escape works as the cancel button.
     void reject() override;
 
@@ -93,7 +95,13 @@ private:
     void stopOnClose();
     void stopTransfer();
     void endJobNow();
+    // Shows `text` in the status line as it was handed over (the job's
+    // progress, a text composed by the package's builder).
     void showStatus(const QString& text);
+    // Shows the text `compose` gives, composed again at each change of
+    // language and each showing: the window keeps a run's result when it closes.
+    void showStatus(FtpUploadResult::Compose compose);
+    void composeStatus();
     void keepResponsive();
 
     // Reports of the job, on this thread; `job` tells a stale report from a current one.
@@ -119,6 +127,7 @@ private:
     QLineEdit* addressEdit_ = nullptr;
     QLabel* statusCaption_ = nullptr;
     QLabel* statusLabel_ = nullptr;
+    FtpUploadResult::Compose statusText_;  // what statusLabel_ shows, kept as its parts
     QProgressBar* progressBar_ = nullptr;
     QPushButton* transferButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
