@@ -6,7 +6,7 @@
 // The user's own names are no program texts: they stay as typed, shown and stored.
 // Texts a window composes of parts (a sign and a word, a sentence and an
 // address, a reason and the network's details) are composed again in the new
-// language.
+// language. The property column is as wide whichever language the run starts in.
 #include "MainWindowFixture.h"
 
 #include "core/DateTimeValue.h"
@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -524,6 +525,43 @@ TEST_F(LanguageSwitchAfterFailures, TheTransferWindowComposesAFailureAgain)
             transfer->close();
         }
     }
+}
+
+// The property column is measured when the main window is first shown: a run
+// started in English makes it as wide as one started in Spanish, and a switch
+// within the run, either way and after the panel showed each kind, keeps the width.
+TEST_F(LanguageSwitch, ThePropertyColumnIsAsWideWhicheverLanguageTheRunStartsIn)
+{
+    std::map<int, int> widths;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE("started in language " + std::to_string(language));
+        storeStartLanguage(language);
+        StartUp run({});
+        run.start();
+        ASSERT_EQ(languageIndex(), language);
+        MainWindow* window = run.windows().mainWindow();
+        window->resize(1280, 800);
+        window->show();
+        QApplication::processEvents();
+        auto* column = findControl<QScrollArea>(window, MainWindowNames::kPropertyColumn);
+        widths[language] = column->minimumWidth();
+        for (int kind : {KindOnOff, KindDimmer, KindThermostat, KindSound, KindBlind, KindCustomPanel,
+                         KindScene, KindCamera, KindColorPicker, KindChart}) {
+            run.state().objects.clear();
+            run.state().objects.push_back(createObjectOfKind(kind));
+            run.state().selectedObject = 0;
+            ASSERT_TRUE(window->showSelectedObjectProperties());
+        }
+        for (int switched : {1 - language, language}) {
+            findControl<QAction>(
+                window, switched == 1 ? MainWindowNames::kEnglishItem : MainWindowNames::kSpanishItem)
+                ->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(column->minimumWidth(), widths[language]) << "after a switch to language " << switched;
+        }
+        window->close();
+    }
+    EXPECT_EQ(widths[0], widths[1]);
 }
 
 }  // namespace

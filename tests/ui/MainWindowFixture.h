@@ -119,6 +119,17 @@ protected:
         return writeFileBytes(appFolder.filePath(name), bytes);
     }
 
+    // The language (0 Spanish, 1 English) a start-up made after this call
+    // starts in, stored as the language menu stores it.
+    void storeStartLanguage(int language)
+    {
+        writeAppFile(
+            "Config.xml",
+            QStringLiteral("<?xml version=\"1.0\"?><Configuration><Language>%1</Language></Configuration>")
+                .arg(language)
+                .toUtf8());
+    }
+
     // A plan picture in the work folder: a light floor with a dark border.
     QString writePicture(const QString& name, QSize size)
     {

@@ -353,10 +353,7 @@ TEST_F(LocationWindowLayout, TheLocationWindowFitsOnFirstOpeningAndAfterAFailedS
 {
     for (const int language : {0, 1}) {
         // A run that starts in the language, so that the window opens first in it.
-        writeAppFile("Config.xml", QStringLiteral("<?xml version=\"1.0\"?><Configuration><Language>%1</Language>"
-                                                  "</Configuration>")
-                                       .arg(language)
-                                       .toUtf8());
+        storeStartLanguage(language);
         StartUp run({});
         run.start();
         ASSERT_EQ(languageIndex(), language);

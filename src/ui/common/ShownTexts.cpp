@@ -79,3 +79,8 @@ void ShownTexts::retranslate(QWidget* window, int language)
             action->setToolTip(inLanguage(action->toolTip(), language));
     }
 }
+
+QString ShownTexts::inLanguage(const QString& text, int language)
+{
+    return ::inLanguage(text, language);
+}

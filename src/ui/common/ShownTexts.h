@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // Puts the program's own fixed texts of a window into another language. Many
@@ -17,4 +19,7 @@ class QWidget;
 class ShownTexts {
 public:
     static void retranslate(QWidget* window, int language);
+    // `text` in `language` when it is wholly the other language's form of a
+    // text of the table and no text of `language` already; otherwise `text` itself.
+    static QString inLanguage(const QString& text, int language);
 };

@@ -9,8 +9,11 @@
 #include "i18n/Translation.h"
 #include "ui/common/GroupAddressField.h"
 #include "ui/common/GuardedHandler.h"
+#include "ui/common/ShownTexts.h"
+#include "ui/common/UserText.h"
 #include "ui/common/VclColor.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QBoxLayout>
@@ -29,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace names = PropertyPanelNames;
@@ -66,6 +71,27 @@ QIcon listIcon(int marker)
         painter.drawEllipse(QPoint(12, 8), 3, 3);
     }
     return QIcon(pixmap);
+}
+
+// What `measure` gives with the captions of the labels and buttons of `panel`
+// in `language`; they show what they showed before when it returns.
+int withCaptionsIn(QWidget& panel, int language, const std::function<int()>& measure)
+{
+    std::vector<std::pair<QWidget*, QString>> shown;
+    for (QWidget* widget : panel.findChildren<QWidget*>()) {
+        if (isUserText(widget) || !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+            continue;
+        const QString text = widget->property("text").toString();
+        const QString caption = ShownTexts::inLanguage(text, language);
+        if (caption == text)
+            continue;
+        shown.emplace_back(widget, text);
+        widget->setProperty("text", caption);
+    }
+    const int measured = measure();
+    for (const auto& [widget, text] : shown)
+        widget->setProperty("text", text);
+    return measured;
 }
 
 const char* const kErrorStyle = "border: 2px solid rgb(220, 40, 40);";
@@ -512,10 +538,20 @@ int PropertyPanel::widestWidth()
     for (const auto& [field, addressField] : addressFields_)
         keep(addressField);
     keep(sceneTimeCaption_);
-    // The layouts measure again with all of them.
-    for (QLayout* inner : findChildren<QLayout*>())
-        inner->invalidate();
-    const int width = sizeHint().width();
+    // The layouts measure again with all of them, with the captions of each
+    // language in turn: the column keeps the width measured here through a
+    // change of language, and is the same whichever language the program
+    // started in.
+    const auto measure = [this] {
+        // A layout keeps the size its controls and frames last asked for
+        // until they say it changed: all of them are asked again.
+        for (QWidget* widget : findChildren<QWidget*>())
+            widget->updateGeometry();
+        for (QLayout* inner : findChildren<QLayout*>())
+            inner->invalidate();
+        return sizeHint().width();
+    };
+    const int width = std::max(measure(), withCaptionsIn(*this, 1 - languageIndex(), measure));
     for (QWidget* widget : kept) {
         QSizePolicy policy = widget->sizePolicy();
         policy.setRetainSizeWhenHidden(false);

@@ -61,8 +61,8 @@ public:
     // True while the panel holds edits the object does not have yet.
     bool hasPendingEdits() const;
     // The width the panel asks with all its controls shown at once: as wide as
-    // it can ask for any kind in the current language. The controls are
-    // measured without being shown, and the hidden ones stay hidden.
+    // it can ask for any kind in either language. The controls are measured
+    // without being shown, and the hidden ones stay hidden.
     int widestWidth();
 
     // Opens the list window for extra status list `listNumber` of the selected
