@@ -2,6 +2,7 @@
 #include "core/PictureLoader.h"
 #include "support/HeapInUse.h"
 #include "support/MaskedBitmap.h"
+#include "support/PictureKindFiles.h"
 
 #include <QFile>
 #include <QPainter>
@@ -333,37 +334,15 @@ namespace {
 // mix.
 QByteArray rowByRowJpeg(QSize size)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long bytes = 0;
-    jpeg_mem_dest(&info, &buffer, &bytes);
-    info.image_width = JDIMENSION(size.width());
-    info.image_height = JDIMENSION(size.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(std::size_t(size.width()) * 3);
-    while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
+    return picture_kind_files::jpegFromRows(size.width(), size.height(), picture_kind_files::JpegColour, 90,
+                                            [size](int y, JSAMPLE* row) {
         for (int x = 0; x < size.width(); ++x) {
             const bool band = (x / (size.width() / 16 + 1) + y / (size.height() / 9 + 1)) % 5 == 0;
-            row[std::size_t(x) * 3] = (unsigned char)(band ? 240 : x * 255 / size.width());
-            row[std::size_t(x) * 3 + 1] = (unsigned char)(band ? 40 : y * 255 / size.height());
-            row[std::size_t(x) * 3 + 2] = (unsigned char)((x + y) * 127 / (size.width() + size.height()) + 64);
+            row[std::size_t(x) * 3] = JSAMPLE(band ? 240 : x * 255 / size.width());
+            row[std::size_t(x) * 3 + 1] = JSAMPLE(band ? 40 : y * 255 / size.height());
+            row[std::size_t(x) * 3 + 2] = JSAMPLE((x + y) * 127 / (size.width() + size.height()) + 64);
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
-    free(buffer);
-    return data;
+    });
 }
 
 // The mean and the largest difference of one channel between two pictures of one size.

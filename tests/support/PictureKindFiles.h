@@ -45,29 +45,53 @@ inline void putPngChunk(QByteArray& out, const char* type, const QByteArray& dat
     putBigEndian32(out, quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
 }
 
-// One row of samples packed as PNG packs them: depths below 8 from the high
-// bits of each byte, 16 bits big-endian; the row starts with filter "none".
+// Samples of fewer than 8 bits packed into bytes from the high bits down, as
+// PNG and BMP rows hold them; a byte begun is completed with zero bits.
+class BitPacker {
+public:
+    explicit BitPacker(QByteArray& out) : out_(out) {}
+
+    void add(int value, int depth)
+    {
+        pending_ = pending_ << depth | quint32(value);
+        bits_ += depth;
+        if (bits_ == 8) {
+            out_.append(char(pending_));
+            pending_ = 0;
+            bits_ = 0;
+        }
+    }
+
+    void finish()
+    {
+        if (bits_ > 0)
+            out_.append(char(pending_ << (8 - bits_)));
+        pending_ = 0;
+        bits_ = 0;
+    }
+
+private:
+    QByteArray& out_;
+    quint32 pending_ = 0;
+    int bits_ = 0;
+};
+
+// One row of samples packed as PNG packs them: 16 bits big-endian; the row
+// starts with filter "none".
 inline QByteArray pngRow(int y, int width, int depth, const Samples& samples)
 {
     QByteArray row(1, '\0');
-    int bits = 0;
-    quint32 pending = 0;
+    BitPacker packer(row);
     for (int x = 0; x < width; ++x)
         for (const int value : samples(x, y)) {
-            if (depth == 16) {
+            if (depth == 16)
                 row.append(char(value >> 8)).append(char(value));
-                continue;
-            }
-            pending = pending << depth | quint32(value);
-            bits += depth;
-            if (bits == 8) {
-                row.append(char(pending));
-                pending = 0;
-                bits = 0;
-            }
+            else if (depth == 8)
+                row.append(char(value));
+            else
+                packer.add(value, depth);
         }
-    if (bits > 0)
-        row.append(char(pending << (8 - bits)));
+    packer.finish();
     return row;
 }
 
@@ -106,26 +130,19 @@ inline QByteArray bmpPlainRows(int width, int height, int depth, const Samples& 
     QByteArray rows;
     for (int y = height - 1; y >= 0; --y) {
         QByteArray row;
-        int bits = 0;
-        quint32 pending = 0;
+        BitPacker packer(row);
         for (int x = 0; x < width; ++x) {
             const std::vector<int> s = samples(x, y);
-            if (depth == 24) {
+            if (depth == 24)
                 row.append(char(s[2])).append(char(s[1])).append(char(s[0]));
-            } else if (depth >= 16) {
+            else if (depth >= 16)
                 putLittleEndian(row, quint32(s[0]), depth / 8);
-            } else {
-                pending = pending << depth | quint32(s[0]);
-                bits += depth;
-                if (bits == 8) {
-                    row.append(char(pending));
-                    pending = 0;
-                    bits = 0;
-                }
-            }
+            else if (depth == 8)
+                row.append(char(s[0]));
+            else
+                packer.add(s[0], depth);
         }
-        if (bits > 0)
-            row.append(char(pending << (8 - bits)));
+        packer.finish();
         while (row.size() % 4 != 0)
             row.append('\0');
         rows.append(row);
@@ -190,9 +207,11 @@ inline QByteArray bmp(int width, int height, int depth, BmpCompression compressi
 
 enum JpegKind { JpegGrey, JpegColour, JpegProgressive, JpegCmyk };
 
-// A JPEG at quality 95; `samples` gives one value (grey), three (colour) or
-// four (CMYK, stored inverted as Adobe's writers do) per pixel.
-inline QByteArray jpeg(int width, int height, JpegKind kind, const Samples& samples)
+// A JPEG of `kind` written a row at a time: `fillRow` puts row y's samples
+// (one, three or four a pixel, as the kind has) into its second argument, so
+// that the whole picture is never held.
+inline QByteArray jpegFromRows(int width, int height, JpegKind kind, int quality,
+                               const std::function<void(int y, JSAMPLE* row)>& fillRow)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -206,19 +225,13 @@ inline QByteArray jpeg(int width, int height, JpegKind kind, const Samples& samp
     info.input_components = kind == JpegGrey ? 1 : kind == JpegCmyk ? 4 : 3;
     info.in_color_space = kind == JpegGrey ? JCS_GRAYSCALE : kind == JpegCmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_set_quality(&info, quality, TRUE);
     if (kind == JpegProgressive)
         jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(std::size_t(width) * std::size_t(info.input_components));
     while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            const std::vector<int> s = samples(x, y);
-            for (int c = 0; c < info.input_components; ++c)
-                row[std::size_t(x * info.input_components + c)] = JSAMPLE(kind == JpegCmyk ? 255 - s[std::size_t(c)]
-                                                                                            : s[std::size_t(c)]);
-        }
+        fillRow(int(info.next_scanline), row.data());
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -227,6 +240,19 @@ inline QByteArray jpeg(int width, int height, JpegKind kind, const Samples& samp
     QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
     std::free(buffer);
     return data;
+}
+
+// A JPEG at quality 95; `samples` gives one value (grey), three (colour) or
+// four (CMYK, stored inverted as Adobe's writers do) per pixel.
+inline QByteArray jpeg(int width, int height, JpegKind kind, const Samples& samples)
+{
+    return jpegFromRows(width, height, kind, 95, [&](int y, JSAMPLE* row) {
+        for (int x = 0; x < width; ++x) {
+            const std::vector<int> s = samples(x, y);
+            for (std::size_t c = 0; c < s.size(); ++c)
+                *row++ = JSAMPLE(kind == JpegCmyk ? 255 - s[c] : s[c]);
+        }
+    });
 }
 
 }  // namespace picture_kind_files
