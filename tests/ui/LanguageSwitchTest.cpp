@@ -442,6 +442,7 @@ TEST_F(LanguageSwitch, TheTimingsWindowOpenDuringASwitchComposesItsTextsAgain)
         openOnTiming();
         switchTo(1 - from);
         expectShownWindowsIn(1 - from, "timings open during the switch");
+        saveGrabForLook(timings, QStringLiteral("timings-switched-to-%1.png").arg(1 - from));
         const QStringList switched = everyText(timings);
         timings->close();
         openOnTiming();
@@ -482,6 +483,7 @@ TEST_F(LanguageSwitchAfterFailures, TheLocationWindowComposesAFailedSearchAgain)
         switchTo(1 - from);
         EXPECT_TRUE(status->text().startsWith(failedSearch(1 - from))) << status->text().toStdString();
         expectShownWindowsIn(1 - from, "after a failed search");
+        saveGrabForLook(location, QStringLiteral("location-switched-to-%1.png").arg(1 - from));
         location->close();
     }
 }
@@ -522,6 +524,9 @@ TEST_F(LanguageSwitchAfterFailures, TheTransferWindowComposesAFailureAgain)
             EXPECT_EQ(shown.mid(noAnswer(1 - from).size()).toStdString(),
                       failed.mid(noAnswer(from).size()).toStdString());
             expectShownWindowsIn(1 - from, "after a failed dump");
+            saveGrabForLook(transfer, QStringLiteral("transfer-switched-to-%1-%2.png")
+                                          .arg(1 - from)
+                                          .arg(openDuringTheSwitch ? "open" : "reopened"));
             transfer->close();
         }
     }
@@ -551,6 +556,8 @@ TEST_F(LanguageSwitch, ThePropertyColumnIsAsWideWhicheverLanguageTheRunStartsIn)
             run.state().objects.push_back(createObjectOfKind(kind));
             run.state().selectedObject = 0;
             ASSERT_TRUE(window->showSelectedObjectProperties());
+            if (kind == KindScene)  // the kind whose captions set the column's width
+                saveGrabForLook(window, QStringLiteral("scene-properties-started-in-%1.png").arg(language));
         }
         for (int switched : {1 - language, language}) {
             findControl<QAction>(

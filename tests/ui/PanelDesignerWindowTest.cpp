@@ -375,6 +375,7 @@ TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
     EXPECT_EQ(panel().ImageBG, server.url(QStringLiteral("/fondo.jpg")));
     EXPECT_EQ(find<QLabel>(names::kCanvas)->geometry(), QRect(0, 0, 480, 270));
     EXPECT_TRUE(state.isModified());
+    saveGrabForLook(window.get(), QStringLiteral("designer-url-background.png"));
 
     // "Borrar plano" clears all of it.
     find<QToolButton>(names::kClearBackground)->click();

@@ -9,6 +9,7 @@
 #include "functions/SwipeActionsWindowNames.h"
 #include "objectconfig/ObjectKindList.h"
 #include "objectconfig/PropertyPanelNames.h"
+#include "support/GrabForLook.h"
 #include "ui/common/RuleOutcomeDisplay.h"
 #include "ui/functions/SwipeActionsWindow.h"
 #include "ui/scripts/MacrosWindow.h"
@@ -160,6 +161,10 @@ TEST_F(TypeChoiceLanguageSwitch, TheTypeChosenBeforeASwitchIsTheOneAdded)
             // window's and the property panel's beside it.
             EXPECT_EQ(findControl<QComboBox>(window, names.type)->currentIndex(), c.type);
             EXPECT_EQ(control<QComboBox>(PropertyPanelNames::kPressDataTypeList)->currentIndex(), kPanelType);
+            saveGrabForLook(window, QStringLiteral("%1-type-%2-switched-to-%3.png")
+                                        .arg(window->objectName())
+                                        .arg(c.type)
+                                        .arg(to));
 
             clickButton(window, names.add);
             EXPECT_EQ(window->findChild<QMessageBox*>(), nullptr) << "nothing refused";
@@ -189,8 +194,11 @@ TEST_F(TypeChoiceLanguageSwitch, WithNoTypeShownAddingSaysATypeIsNeeded)
             const QStringList before = added(entry);
 
             clickButton(window, names.add);
-            const QMessageBox* box = messageBoxNamed(window, names.message);
+            QMessageBox* box = messageBoxNamed(window, names.message);
             EXPECT_EQ(box ? box->text().toStdString() : "no message", needed[language]);
+            saveGrabForLook(window, QStringLiteral("%1-no-type-%2.png").arg(window->objectName()).arg(language));
+            if (box)
+                saveGrabForLook(box, QStringLiteral("%1-no-type-box-%2.png").arg(window->objectName()).arg(language));
             EXPECT_TRUE(type->property("error").toBool()) << "the type list is marked";
             EXPECT_EQ(shown(added(entry)), shown(before));
             deleteMessageBoxes(window);
