@@ -452,6 +452,25 @@ TEST_F(LanguageSwitch, TheTimingsWindowOpenDuringASwitchComposesItsTextsAgain)
     }
 }
 
+// The macro editor open during a switch, either way: its address list is
+// made wide enough for its caption in the new language, as at a showing.
+TEST_F(LanguageSwitch, TheMacroEditorOpenDuringASwitchFitsItsCaption)
+{
+    MacrosWindow* macros = windows().macrosWindow();
+    for (int from : {0, 1}) {
+        SCOPED_TRACE("from language " + std::to_string(from));
+        switchTo(from);
+        main->showMacrosWindow();
+        ASSERT_TRUE(macros->isVisible());
+        switchTo(1 - from);
+        const QComboBox* captions = macros->findChild<GroupAddressField*>()->combo();
+        const int needed = captions->fontMetrics().horizontalAdvance(captions->currentText());
+        EXPECT_GT(captions->minimumWidth(), needed) << captions->currentText().toStdString();
+        saveGrabForLook(macros, QStringLiteral("macros-switched-to-%1.png").arg(1 - from));
+        macros->close();
+    }
+}
+
 // A run whose location service and panel are ports where nothing listens, so
 // that a search and a dump fail.
 class LanguageSwitchAfterFailures : public LanguageSwitch {

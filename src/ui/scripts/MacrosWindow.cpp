@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -203,9 +204,17 @@ void MacrosWindow::showEvent(QShowEvent* event)
     });
 }
 
+void MacrosWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        runGuarded(this, [this] { showOwnTexts(); });
+    QDialog::changeEvent(event);
+}
+
 void MacrosWindow::showOwnTexts()
 {
-    // The language pass does not know these: they follow the language at every showing.
+    // The language pass does not know these: they follow the language at every
+    // showing and every change of language.
     QComboBox* names = addressField_->combo();
     names->setMinimumWidth(names->fontMetrics().horizontalAdvance(addressField_->defaultCaption()) + 40);
     QLineEdit* address = addressField_->edit();

@@ -52,6 +52,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Open during a change of language, the window sets its own texts, and the
+    // widths they need, in the new one.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
