@@ -9,34 +9,26 @@
 
 namespace {
 
-using Compose = FtpUploadResult::Compose;
-
 QString quoted(const QString& text)
 {
     return u'"' + FtpPaths::visible(text) + u'"';
 }
 
-// A text with no text of the table in it: the same in every language.
-Compose verbatim(QString text)
-{
-    return [text = std::move(text)] { return text; };
-}
-
 // The form in which the status line shows a failed connection or login.
-Compose errorText(const FtpResult& result)
+ComposedText errorText(const FtpResult& result)
 {
-    return verbatim(QStringLiteral("Error (") + result.message() + u')');
+    return fixedText(QStringLiteral("Error (") + result.message() + u')');
 }
 
 // A reason of the table followed by what it is about: `Dirección IP no válida: "x"`.
-Compose reasonAbout(Compose reason, const QString& subject)
+ComposedText reasonAbout(ComposedText reason, const QString& subject)
 {
     return [reason = std::move(reason), subject = quoted(subject)] {
         return reason() + QStringLiteral(": ") + subject;
     };
 }
 
-FtpUploadResult failure(Compose message)
+FtpUploadResult failure(ComposedText message)
 {
     FtpUploadResult result;
     result.outcome = FtpUploadResult::Outcome::Failed;
@@ -53,13 +45,13 @@ FtpUploadResult cancelled()
 }
 
 // Why `request` cannot go ahead, or nothing when it can.
-Compose requestProblem(const FtpUploadRequest& request)
+ComposedText requestProblem(const FtpUploadRequest& request)
 {
     if (!FtpPaths::isValidHost(request.host))
         return reasonAbout([] { return translate(QStringLiteral("Dirección IP no válida")); }, request.host);
     if (request.items.isEmpty())
         return [] { return translate(QStringLiteral("No hay archivos que transferir")); };
-    const Compose invalidName = [] { return translate(QStringLiteral("Nombre de archivo no válido")); };
+    const ComposedText invalidName = [] { return translate(QStringLiteral("Nombre de archivo no válido")); };
     for (const UploadItem& item : request.items) {
         if (!FtpPaths::isValidRemotePath(item.remotePath))
             return reasonAbout(invalidName, item.remotePath);
@@ -121,7 +113,7 @@ void FtpUploadJob::wait()
 
 QString FtpUploadJob::checkRequest(const FtpUploadRequest& request)
 {
-    const Compose problem = requestProblem(request);
+    const ComposedText problem = requestProblem(request);
     return problem ? problem() : QString();
 }
 
@@ -132,9 +124,9 @@ FtpUploadResult FtpUploadJob::run()
         result = runSteps();
     } catch (const std::exception& error) {
         // Nothing may escape the worker thread; a throwing callback ends up here.
-        result = failure(verbatim(QStringLiteral("Error (") + QString::fromLocal8Bit(error.what()) + u')'));
+        result = failure(fixedText(QStringLiteral("Error (") + QString::fromLocal8Bit(error.what()) + u')'));
     } catch (...) {
-        result = failure(verbatim(QStringLiteral("Error")));
+        result = failure(fixedText(QStringLiteral("Error")));
     }
     if (result.ok())
         result.composeMessage = [] { return translate(QStringLiteral("éxito")); };
@@ -152,7 +144,7 @@ FtpUploadResult FtpUploadJob::runSteps()
 {
     progress_ = FtpUploadProgress();
     progress_.fileCount = int(request_.items.size());
-    if (Compose problem = requestProblem(request_)) {
+    if (ComposedText problem = requestProblem(request_)) {
         FtpUploadResult refused = failure(std::move(problem));
         refused.notAttempted = progress_.fileCount;
         return refused;

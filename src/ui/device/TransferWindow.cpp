@@ -404,10 +404,10 @@ void TransferWindow::endJobNow()
 
 void TransferWindow::showStatus(const QString& text)
 {
-    showStatus([text] { return text; });
+    showStatus(fixedText(text));
 }
 
-void TransferWindow::showStatus(FtpUploadResult::Compose compose)
+void TransferWindow::showStatus(ComposedText compose)
 {
     statusText_ = std::move(compose);
     composeStatus();

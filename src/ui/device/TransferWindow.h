@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/AppSettings.h"
-#include "device/transport/FtpUploadResult.h"
+#include "i18n/ComposedText.h"
 #include "ui/device/TransferOperations.h"
 
 #include <QDialog>
@@ -18,6 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 struct FtpUploadProgress;
+struct FtpUploadResult;
 struct ProjectState;
 
 // The transfer window shows a status line and a progress bar while it works.
@@ -100,7 +101,7 @@ private:
     void showStatus(const QString& text);
     // Shows the text `compose` gives, composed again at each change of
     // language and each showing: the window keeps a run's result when it closes.
-    void showStatus(FtpUploadResult::Compose compose);
+    void showStatus(ComposedText compose);
     void composeStatus();
     void keepResponsive();
 
@@ -127,7 +128,7 @@ private:
     QLineEdit* addressEdit_ = nullptr;
     QLabel* statusCaption_ = nullptr;
     QLabel* statusLabel_ = nullptr;
-    FtpUploadResult::Compose statusText_;  // what statusLabel_ shows, kept as its parts
+    ComposedText statusText_;  // what statusLabel_ shows, kept as its parts
     QProgressBar* progressBar_ = nullptr;
     QPushButton* transferButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -217,7 +217,7 @@ void LocationWindow::showStatusText(const char* spanish)
     showStatus([spanish] { return translate(QString::fromUtf8(spanish)); });
 }
 
-void LocationWindow::showStatus(StatusText text)
+void LocationWindow::showStatus(ComposedText text)
 {
     statusText_ = std::move(text);
     composeStatus();

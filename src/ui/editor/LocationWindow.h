@@ -3,9 +3,9 @@
 #pragma once
 
 #include "editor/GeolocationSearch.h"
+#include "i18n/ComposedText.h"
 
 #include <QDialog>
-#include <functional>
 
 class HttpFetcher;
 class QLabel;
@@ -44,11 +44,9 @@ private:
     void buildControls();
     void showLocation();
     void searchFinished(const HttpResult& result);
-    // How the status line is composed in the current language; empty for no status.
-    using StatusText = std::function<QString()>;
     // Shows the search's state or why it changed nothing, composed again at
     // each change of language; the window grows to show it whole.
-    void showStatus(StatusText text);
+    void showStatus(ComposedText text);
     // The same for a text of the table.
     void showStatusText(const char* spanish);
     // Composes the status line in the current language.
@@ -69,7 +67,7 @@ private:
     QLineEdit* longitudeEdit_ = nullptr;
     QLabel* advice_ = nullptr;
     QLabel* status_ = nullptr;  // the search's state, or why it changed nothing
-    StatusText statusText_;     // what status_ shows, kept as its parts
+    ComposedText statusText_;   // what status_ shows, kept as its parts; empty for none
     QToolButton* okButton_ = nullptr;
     QString host_;
     HttpFetcher* fetcher_ = nullptr;  // made by fetcher() for the first search
