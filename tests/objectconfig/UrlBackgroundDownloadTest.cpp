@@ -7,6 +7,7 @@
 #include "objectconfig/UrlBackgroundDownload.h"
 #include "support/FileBytes.h"
 #include "support/HttpServerFixture.h"
+#include "support/PictureKindFiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -34,6 +36,20 @@ QByteArray bandedJpeg(QSize size)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 90);
     return bytes;
+}
+
+// A CMYK JPEG of `size` with bands: the loader cannot read such a picture
+// reduced and decodes it whole.
+QByteArray cmykJpeg(QSize size)
+{
+    return picture_kind_files::jpegFromRows(size.width(), size.height(), picture_kind_files::JpegCmyk, 90,
+                                            [size](int, JSAMPLE* row) {
+        for (int x = 0; x < size.width(); ++x) {
+            const bool band = x % 37 < 11;
+            const JSAMPLE pixel[4] = {JSAMPLE(band ? 40 : 200), JSAMPLE(x % 256), JSAMPLE(band ? 220 : 90), 30};
+            std::copy(pixel, pixel + 4, row + std::size_t(x) * 4);
+        }
+    });
 }
 
 // Runs the job `start` starts and returns its outcome once it reached this
@@ -71,6 +87,7 @@ TEST(UrlBackgroundDownload, ThePictureReachesTheWindowsThreadAtTheSizeItIsShown)
         {"reduced.jpg", bandedJpeg(QSize(3200, 1800))},  // read reduced by the loader
         {"damaged.jpg", large.left(large.size() * 2 / 3)},  // cut short: decoded whole
         {"small.jpg", bandedJpeg(QSize(320, 180))},      // smaller than the area
+        {"cmyk.jpg", cmykJpeg(QSize(1600, 900))},        // CMYK: decoded whole
     };
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.name);
