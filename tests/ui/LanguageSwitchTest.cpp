@@ -206,12 +206,6 @@ StoredNames storedNames(const ProjectState& state)
 
 class LanguageSwitch : public MainWindowFixture {
 protected:
-    void switchTo(int language)
-    {
-        menuItem(language == 1 ? MainWindowNames::kEnglishItem : MainWindowNames::kSpanishItem)->trigger();
-        ASSERT_EQ(languageIndex(), language);
-    }
-
     // Every shown window of the program is wholly in `language`.
     void expectShownWindowsIn(int language, const char* moment)
     {

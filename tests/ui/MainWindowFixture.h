@@ -84,6 +84,14 @@ protected:
 
     QAction* menuItem(const char* name) { return control<QAction>(name); }
 
+    // The language menu's command (0 Spanish, 1 English): the pass, the
+    // change-of-language notice to every window, the stored setting.
+    void switchTo(int language)
+    {
+        menuItem(language == 1 ? MainWindowNames::kEnglishItem : MainWindowNames::kSpanishItem)->trigger();
+        ASSERT_EQ(languageIndex(), language);
+    }
+
     // The dump through the transfer window to a panel at 127.0.0.1:`port`; true
     // when every file went up.
     bool dumpToPanel(quint16 port, int timeoutMs = 60000)

@@ -82,13 +82,6 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    // The language menu's command.
-    void switchTo(int language)
-    {
-        menuItem(language == 1 ? MainWindowNames::kEnglishItem : MainWindowNames::kSpanishItem)->trigger();
-        ASSERT_EQ(languageIndex(), language);
-    }
-
     // Opens the window of `entry` as the user does, ready to add: the macro
     // editor with its first macro (made when there is none) selected.
     QWidget* open(Entry entry)
