@@ -1,6 +1,8 @@
 #include "core/QtBitmapReader.h"
 
+#include "core/BitmapHeader.h"
 #include "core/PictureLoader.h"
+#include "core/RunLengthBitmap.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -19,15 +21,16 @@ void prepare(QImageReader& reader)
 
 }  // namespace
 
-QSize QtBitmapReader::declaredSize(const QByteArray& head)
+std::optional<QByteArray> QtBitmapReader::readableBytes(const QByteArray& file)
 {
-    QByteArray bytes = head;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    prepare(reader);
-    const QSize size = reader.size();
-    return size.isValid() ? size : QSize();
+    const std::optional<BitmapHeader> header = BitmapHeader::read(file.left(BitmapHeader::kHeadBytes));
+    if (!header)
+        return std::nullopt;
+    if (header->runLength())
+        return RunLengthBitmap::unpack(file, *header);
+    if (!header->rawRows() || !header->holdsRows(file.size(), header->latestRowsStart()))
+        return std::nullopt;
+    return file;
 }
 
 QImage QtBitmapReader::decode(const QByteArray& file)

@@ -2,18 +2,28 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QSize>
+
+#include <optional>
 
 // Qt's own BMP reader, for the bitmaps FreeImage turns down although they are
 // ordinary files: the 32-bit pictures with BITMAPV4 or BITMAPV5 headers and
 // colour and alpha masks that ImageMagick and GIMP write. PictureLoader asks it
-// only after FreeImage has refused a BMP, and keeps its own size bounds.
+// only after FreeImage has refused a BMP and keeps its own size bounds.
+//
+// Qt leaves a row it cannot read as the memory held it, and the pixels a
+// run-length bitmap skips likewise: nothing reaches it but what
+// readableBytes() gives.
 class QtBitmapReader {
 public:
-    // The size the BMP header at the start of `head` declares; an empty size
-    // when Qt cannot read it. Reads the header only.
-    static QSize declaredSize(const QByteArray& head);
-    // Decodes the whole BMP file held in `file` into a 32-bit image (with an
-    // alpha channel when the picture has one); a null image when Qt cannot.
+    // The bytes of the BMP file `file` as Qt's reader may be given them: the
+    // file itself when its rows are stored whole and all there (wherever Qt
+    // starts them), a run-length bitmap unpacked into one stored whole with
+    // its skipped pixels cleared; nothing when the headers are not a
+    // bitmap's, the rows are not all there, or the runs end too soon.
+    static std::optional<QByteArray> readableBytes(const QByteArray& file);
+
+    // Decodes the whole BMP file held in `file` (as readableBytes gives it)
+    // into a 32-bit image (with an alpha channel when the picture has one); a
+    // null image when Qt cannot.
     static QImage decode(const QByteArray& file);
 };

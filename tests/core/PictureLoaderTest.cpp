@@ -77,10 +77,10 @@ TEST(PictureLoader, ReportsMissingAndDamagedFiles)
     EXPECT_TRUE(PictureLoader::load(text, &error).isNull());
     EXPECT_FALSE(error.isEmpty());
 
-    // A JPEG cut short must not crash the decoder.
+    // A JPEG cut short is damaged, however much of it is there.
     const QByteArray jpeg = JpegWriter::encode(testPicture());
     ASSERT_FALSE(jpeg.isEmpty());
-    PictureLoader::loadFromMemory(jpeg.left(jpeg.size() / 3));
+    EXPECT_TRUE(PictureLoader::loadFromMemory(jpeg.left(jpeg.size() / 3)).isNull());
     EXPECT_TRUE(PictureLoader::loadFromMemory(jpeg.left(4)).isNull());
 }
 
@@ -196,8 +196,8 @@ QByteArray bitmap24(const QImage& picture, int infoSize, bool topDown = false, i
 // Uncompressed 24-bit bitmaps, whose rows a file read copies straight into
 // the image, load from a file with the pixels the in-memory reader gives:
 // every row padding, the three info headers, pixels after a gap, rows from the
-// top; one cut short loads from the file as from memory; each counts as one
-// decoding.
+// top; each counts as one decoding. One cut short is refused from the file as
+// from memory, before any decoding.
 TEST(PictureLoader, PlainBitmapsFromAFileKeepEveryPixel)
 {
     QTemporaryDir dir;
@@ -227,11 +227,13 @@ TEST(PictureLoader, PlainBitmapsFromAFileKeepEveryPixel)
         const QImage fromMemory = PictureLoader::loadFromMemory(bytes);
         const quint64 decodedBefore = PictureLoader::decodedOnThisThread();
         const QImage fromFile = PictureLoader::load(path);
-        EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedBefore + 1);
+        EXPECT_EQ(PictureLoader::decodedOnThisThread(), decodedBefore + (c.cut == 0 ? 1 : 0));
         EXPECT_EQ(fromFile, fromMemory);
         if (c.cut == 0) {
             EXPECT_EQ(fromFile.format(), QImage::Format_RGB32);
             EXPECT_EQ(fromFile, picture);
+        } else {
+            EXPECT_TRUE(fromFile.isNull());
         }
     }
 }

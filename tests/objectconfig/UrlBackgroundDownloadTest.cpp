@@ -54,6 +54,16 @@ QByteArray cmykJpeg(QSize size)
 
 // Runs the job `start` starts and returns its outcome once it reached this
 // thread; none when it did not start or end.
+// A JPEG whose entropy-coded data is damaged in the middle (zero bytes make
+// no marker), all of it still there: libjpeg warns and decodes what it can.
+QByteArray zeroedInTheMiddle(QByteArray jpeg)
+{
+    const qsizetype middle = jpeg.size() / 2;
+    for (qsizetype i = middle; i < middle + 64; ++i)
+        jpeg[i] = '\0';
+    return jpeg;
+}
+
 std::optional<UrlBackgroundDownload::Outcome> runJob(const std::function<bool(UrlBackgroundDownload&)>& start)
 {
     UrlBackgroundDownload job;
@@ -85,7 +95,7 @@ TEST(UrlBackgroundDownload, ThePictureReachesTheWindowsThreadAtTheSizeItIsShown)
     };
     const Case cases[] = {
         {"reduced.jpg", bandedJpeg(QSize(3200, 1800))},  // read reduced by the loader
-        {"damaged.jpg", large.left(large.size() * 2 / 3)},  // cut short: decoded whole
+        {"damaged.jpg", zeroedInTheMiddle(large)},        // damaged data, all there: decoded whole
         {"small.jpg", bandedJpeg(QSize(320, 180))},      // smaller than the area
         {"cmyk.jpg", cmykJpeg(QSize(1600, 900))},        // CMYK: decoded whole
     };

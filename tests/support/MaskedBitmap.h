@@ -24,9 +24,13 @@ inline void put32(QByteArray& out, quint32 value)
     out.append(reinterpret_cast<const char*>(&le), 4);
 }
 
+// Which way the rows are stored: from the bottom up (a positive height, as
+// most writers store them) or from the top down (a negative height).
+enum RowOrder { BottomUp, TopDown };
+
 // The file holding `picture` (its ARGB pixels, unpremultiplied). A `declared`
 // size other than the picture's writes that size into the header and no pixels.
-inline QByteArray write(const QImage& picture, InfoHeader info, QSize declared = QSize())
+inline QByteArray write(const QImage& picture, InfoHeader info, QSize declared = QSize(), RowOrder order = BottomUp)
 {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     const QSize size = declared.isValid() ? declared : argb.size();
@@ -39,7 +43,7 @@ inline QByteArray write(const QImage& picture, InfoHeader info, QSize declared =
     put32(out, offset);
     put32(out, quint32(info));
     put32(out, quint32(size.width()));
-    put32(out, quint32(size.height()));  // rows from the bottom up
+    put32(out, order == BottomUp ? quint32(size.height()) : quint32(-size.height()));
     put16(out, 1);   // planes
     put16(out, 32);  // bits per pixel
     put32(out, 3);   // BI_BITFIELDS
@@ -62,7 +66,8 @@ inline QByteArray write(const QImage& picture, InfoHeader info, QSize declared =
     }
     if (declared.isValid())
         return out;
-    for (int y = argb.height() - 1; y >= 0; --y) {
+    for (int row = 0; row < argb.height(); ++row) {
+        const int y = order == BottomUp ? argb.height() - 1 - row : row;
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)
             put32(out, line[x]);  // B, G, R, A in the file

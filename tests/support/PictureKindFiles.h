@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <jpeglib.h>
@@ -240,6 +241,14 @@ inline QByteArray jpegFromRows(int width, int height, JpegKind kind, int quality
     QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
     std::free(buffer);
     return data;
+}
+
+// A grey JPEG of one level: a large picture in a small file (10000 x 10000
+// takes about a megabyte), whole to its last row.
+inline QByteArray flatGreyJpeg(int width, int height)
+{
+    return jpegFromRows(width, height, JpegGrey, 50,
+                        [width](int, JSAMPLE* row) { std::fill(row, row + width, JSAMPLE(128)); });
 }
 
 // A JPEG at quality 95; `samples` gives one value (grey), three (colour) or

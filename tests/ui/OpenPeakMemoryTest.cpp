@@ -3,6 +3,7 @@
 // canvas made from it. The open runs in a child process whose peak resident
 // size is read from the kernel.
 #include "MainWindowFixture.h"
+#include "support/PictureKindFiles.h"
 #include "support/SanitizerBuild.h"
 
 #include <QCoreApplication>
@@ -49,9 +50,13 @@ TEST(OpenPeakMemory, AHugePlanPictureIsDecodedOncePerOpen)
         GTEST_SKIP() << "the address sanitizer keeps freed memory aside: peaks say nothing";
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    // 632 bytes declaring 10000 x 10000 pixels: within the loader's bounds.
+    // About a megabyte holding 10000 x 10000 pixels: within the loader's bounds.
     const QString picture = work.filePath(QStringLiteral("plano.jpg"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/declares_10000x10000.jpg"), picture));
+    {
+        QFile file(picture);
+        const QByteArray bytes = picture_kind_files::flatGreyJpeg(10000, 10000);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
     ProjectState project;
     project.planImagePaths[0] = picture;
     const QString path = work.filePath(QStringLiteral("enorme.dknx"));

@@ -14,6 +14,7 @@
 #include "objectconfig/PanelDesigner.h"
 #include "objectconfig/PanelDesignerNames.h"
 #include "projectfile/ProjectFile.h"
+#include "support/PictureKindFiles.h"
 #include "support/FileBytes.h"
 #include "support/FindControl.h"
 #include "support/TransferDump.h"
@@ -384,16 +385,16 @@ TEST_F(DesignerUrlTest, AJpegIsShownAndKept)
     EXPECT_FALSE(find<QLabel>(names::kCanvas)->isVisible());
 }
 
-// 632 bytes of a JPEG whose header declares 10000 x 10000: the loader cannot
-// read it reduced and decodes it whole (400 MB of pixels). Once the window has
-// closed, no more than the shown picture may stay.
+// A 10000 x 10000 JPEG that lacks its end marker: the loader does not read it
+// reduced and decodes it whole (400 MB of pixels). Once the window has closed,
+// no more than the shown picture may stay.
 TEST_F(DesignerUrlTest, AWholeDecodedPictureIsNotHeldOnceTheWindowCloses)
 {
     HttpServerFixture server{QStringLiteral(QIVO_TEST_PEERS_DIR "/http_server.py")};
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
     ASSERT_TRUE(server.putFile(QStringLiteral("/fondo.jpg"), pictureBytes(QSize(320, 180), "JPG")));
-    ASSERT_TRUE(server.putFile(QStringLiteral("/enorme.jpg"),
-                               fileBytes(QStringLiteral(QIVO_TEST_DATA_DIR "/pictures/declares_10000x10000.jpg"))));
+    const QByteArray huge = picture_kind_files::flatGreyJpeg(10000, 10000);
+    ASSERT_TRUE(server.putFile(QStringLiteral("/enorme.jpg"), huge.left(huge.size() - 2)));
     // A first download readies the transfer library and what the window
     // keeps from one opening to the next.
     fetch(server.url(QStringLiteral("/fondo.jpg")));

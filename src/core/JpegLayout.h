@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSize>
+
+class QIODevice;
+
+// What a JPEG's markers say, read from the markers alone: the frame header's
+// size and components, and how many scans follow and what they send. No
+// entropy-coded byte is decoded, so this costs a walk through the file and a
+// few kilobytes whatever the picture declares: the size and the number of
+// scans are known before a decoder is given the file.
+//
+// The markers are taken as libjpeg takes them: the frame header is the first
+// SOF, the scans are the SOS markers up to the first EOI, restart markers and
+// stuffed bytes belong to the entropy-coded data, and bytes between markers
+// are skipped.
+struct JpegLayout {
+    // How far to read.
+    enum class Depth {
+        Frame,  // up to the frame header: the size only
+        Scans,  // to the end: the scans too
+    };
+
+    // The layout of the JPEG on `device`, read from its current position to
+    // the end or, at Depth::Scans, until more than `scanLimit` scans are
+    // counted. The device is left wherever the reading stopped.
+    static JpegLayout read(QIODevice& device, Depth depth, int scanLimit = 0);
+
+    bool hasFrame = false;  // a frame header was read
+    // A segment libjpeg refuses (a second frame header, a process it does not
+    // decode, an unknown marker, a length too short for the segment), or one
+    // that the end of the file cuts.
+    bool damaged = false;
+    QSize size;
+    int components = 0;
+    bool progressive = false;
+    bool arithmetic = false;  // arithmetic rather than Huffman coding
+    int scans = 0;       // counted up to the end marker, or to scanLimit + 1
+    bool ended = false;  // an end-of-image marker closes the last scan
+    // Every coefficient of every component was sent to its last bit: a file
+    // that lacks its end marker but has this lacks no pixel.
+    bool everyCoefficientSent = false;
+};
