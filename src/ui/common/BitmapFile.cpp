@@ -1,7 +1,14 @@
 #include "ui/common/BitmapFile.h"
 
+#include "core/BitmapHeader.h"
+#include "core/QtBitmapReader.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <optional>
 
 namespace {
 
@@ -11,24 +18,46 @@ bool present(const QString& path)
     return QFileInfo::exists(path);
 }
 
+// The first bytes of the file, enough for its headers.
+QByteArray head(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(BitmapHeader::kHeadBytes) : QByteArray();
+}
+
 }  // namespace
 
 QImage BitmapFile::read(const QString& path)
 {
     if (!present(path))
         return {};
-    QImageReader bitmap(path, "bmp");
+    if (!BitmapHeader::isBitmap(head(path)))
+        return QImageReader(path).read();
+    // An imported icon is a stranger's file: Qt is given only a bitmap that
+    // holds every row, or a run-length one unpacked with its gaps cleared,
+    // never one whose missing rows it would fill from memory.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const std::optional<QByteArray> readable = QtBitmapReader::readableBytes(file.readAll());
+    if (!readable)
+        return {};
+    QBuffer buffer;
+    buffer.setData(*readable);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader bitmap(&buffer, "bmp");
     bitmap.setAutoDetectImageFormat(false);
-    const QImage picture = bitmap.read();
-    return picture.isNull() ? QImageReader(path).read() : picture;
+    return bitmap.read();
 }
 
 QSize BitmapFile::size(const QString& path)
 {
     if (!present(path))
         return {};
-    QImageReader bitmap(path, "bmp");
-    bitmap.setAutoDetectImageFormat(false);
-    const QSize size = bitmap.size();
-    return size.isValid() ? size : QImageReader(path).size();
+    const QByteArray bytes = head(path);
+    if (!BitmapHeader::isBitmap(bytes))
+        return QImageReader(path).size();
+    // Read here rather than by Qt, which gives a top-down bitmap a negative height.
+    const std::optional<BitmapHeader> header = BitmapHeader::read(bytes);
+    return header ? header->size() : QSize();
 }
