@@ -79,6 +79,20 @@ class Table:
         self.rows.append((figure, number(value, "ms"), "-", "-", f"<= {goal_ms} ms",
                           "met" if value <= goal_ms else "not met"))
 
+    def bounded_row(self, figure, benchmark, goal_ms, goal_mib):
+        """A figure without an anchor: the benchmark's time in ms and its
+        counter peak_rss_MiB, each against a goal."""
+        goal_text = f"<= {goal_ms} ms, <= {goal_mib} MiB"
+        if benchmark is None or "peak_rss_MiB" not in benchmark:
+            self.missing += 1
+            self.rows.append((figure, NOT_MEASURED, "", "", goal_text, NOT_MEASURED))
+            return
+        value = benchmark["real_time"]
+        memory = benchmark["peak_rss_MiB"]
+        met = value <= goal_ms and 0 <= memory <= goal_mib
+        self.rows.append((figure, f"{number(value, 'ms')}, {memory:.1f} MiB", "-", "-", goal_text,
+                          "met" if met else "not met"))
+
     def print(self):
         header = ("figure", "QiVO KNX", "anchor", "ratio", "goal", "result")
         print("| " + " | ".join(header) + " |")
@@ -153,6 +167,15 @@ def main():
         transfer = dict(transfer, package_ms=transfer["real_time"])
     table.ratio_row("transfer package, 100 plans, against serial `cjpeg -quality 100`", transfer,
                     "package_ms", "cjpeg_ms", "ms", "ratio", "<= 0.12", True, 0.12)
+
+    hostile = load(folder, "bench_hostile_pictures")
+    for name, figure, goal_ms, goal_mib in (
+            ("BM_SizeOfAHundredMegapixelJpeg", "size of a 100-megapixel progressive JPEG, from its markers", 10, 8),
+            ("BM_RefuseJpegBeyondTheBounds", "refusal of an 800-byte progressive JPEG declaring 65500 x 65500", 500, 100),
+            ("BM_RefuseJpegOfAThousandScans", "refusal of a 33 KB JPEG of 1,000 scans declaring 16384 x 6103", 500, 100),
+            ("BM_RefuseJpegCutShort", "refusal of a 900-byte JPEG declaring 16384 x 6103, its data cut short", 500, 100),
+            ("BM_RefuseBitmapCutShort", "refusal of a 61-byte bitmap declaring 8969 x 8191", 500, 100)):
+        table.bounded_row(f"picture loader: {figure} (time, peak memory)", find(hostile, name), goal_ms, goal_mib)
 
     print(f"Measured {date.today().isoformat()} on {machine()}, commit {commit()}; "
           "medians of at least 7 runs, each figure and its anchor alternating in the same run.")

@@ -32,6 +32,7 @@ run bench_startup
 run bench_projectfile 'BM_SaveOpenAgainstZip'
 run bench_redraw_plan 'BM_RedrawPlan/'
 run bench_transfer_package 'BM_TransferPackage/plans:100/threads:0'
+run bench_hostile_pictures
 
 echo >&2
 python3 bench/bench_table.py "$results"
