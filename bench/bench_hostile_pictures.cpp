@@ -3,11 +3,12 @@
 // benchmark's time is one call; its counter peak_rss_MiB is how far the
 // process's peak resident memory rose during one call (the kernel's high-water
 // mark, reset before the call), which counts only memory the call touched.
+#include "BenchSupport.h"
 #include "core/PictureLoader.h"
 #include "support/HostilePictureFiles.h"
+#include "support/ProcessStatus.h"
 
 #include <QFile>
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -16,19 +17,6 @@ namespace {
 
 using namespace hostile_pictures;
 
-// A value in kiB of /proc/self/status ("VmHWM", "VmRSS"); -1 when unknown.
-long statusKib(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 // How far one call of `work` raises the peak resident memory, in MiB.
 double peakRiseMib(const std::function<void()>& work)
 {
@@ -36,13 +24,14 @@ double peakRiseMib(const std::function<void()>& work)
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)  // resets the high-water mark
         return -1;
     clear.close();
-    const long before = statusKib("VmRSS");
+    const qint64 before = processStatusBytes("VmRSS");
     work();
-    return double(statusKib("VmHWM") - before) / 1024.0;
+    return double(processStatusBytes("VmHWM") - before) / (1 << 20);
 }
 
-// Times `read` on `bytes` and notes its memory; fails the benchmark when the
-// picture is not refused (or, for a size, not read).
+// Times one reading of `bytes` (its size only, or the whole picture) and notes
+// its memory; fails the benchmark when the picture is not refused (or, for a
+// size, not read).
 void measure(benchmark::State& run, const QByteArray& bytes, bool sizeOnly)
 {
     const auto call = [&] {
@@ -108,11 +97,5 @@ BENCHMARK(BM_RefuseBitmapCutShort)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

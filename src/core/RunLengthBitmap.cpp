@@ -64,6 +64,18 @@ private:
 // the bytes ran out while pixels were still to come.
 enum class RunsEnd { Finished, RanOut };
 
+// A delta's two bytes: how far right and how far up the next run starts.
+bool readDelta(RunBytes& runs, qint64& x, qint64& y)
+{
+    int right = 0;
+    int up = 0;
+    if (!runs.next(right) || !runs.next(up))
+        return false;
+    x += right;
+    y += up;
+    return true;
+}
+
 // RLE8: each run is cut at the end of its row; a delta moves right and up.
 RunsEnd unpack8(RunBytes& runs, UnpackedRows& rows, qint64 width, qint64 height, qint64& x, qint64& y)
 {
@@ -87,12 +99,8 @@ RunsEnd unpack8(RunBytes& runs, UnpackedRows& rows, qint64 width, qint64 height,
         } else if (second == kEndOfBitmap) {
             return RunsEnd::Finished;
         } else if (second == kDelta) {
-            int right = 0;
-            int up = 0;
-            if (!runs.next(right) || !runs.next(up))
+            if (!readDelta(runs, x, y))
                 return RunsEnd::RanOut;
-            x += right;
-            y += up;
         } else {  // `second` indexes as they are, padded to an even count
             if (y >= height)
                 return RunsEnd::Finished;
@@ -138,12 +146,8 @@ RunsEnd unpack4(RunBytes& runs, UnpackedRows& rows, qint64 width, qint64 height,
         } else if (second == kEndOfBitmap) {
             return RunsEnd::Finished;
         } else if (second == kDelta) {
-            int right = 0;
-            int up = 0;
-            if (!runs.next(right) || !runs.next(up))
+            if (!readDelta(runs, x, y))
                 return RunsEnd::RanOut;
-            x += right;
-            y += up;
             position = y * width + x;
         } else {  // `second` indexes two to a byte, the bytes padded to an even count
             const qint64 count = std::min<qint64>(second, end - position);

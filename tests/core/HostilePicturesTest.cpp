@@ -5,6 +5,7 @@
 // bitmap shows only what its file holds, and what is well formed loads.
 #include "core/PictureLoader.h"
 #include "i18n/Translation.h"
+#include "support/FileBytes.h"
 #include "support/HostilePictureFiles.h"
 #include "support/MaskedBitmap.h"
 #include "support/PictureKindFiles.h"
@@ -120,14 +121,6 @@ std::vector<Case> hostileCases()
     return cases;
 }
 
-QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(QStringLiteral("picture"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
-}
 
 // One way of reading a picture: its result, its message, and how many
 // pictures it began to decode.
@@ -155,7 +148,7 @@ TEST(HostilePictures, EachIsRefusedOrLoadsAsItsBytesAllow)
     const QString damaged = translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar."));
     for (const Case& c : hostileCases()) {
         SCOPED_TRACE(c.what);
-        const QString path = writeFile(dir, c.bytes);
+        const QString path = writeFileBytes(dir.filePath(QStringLiteral("picture")), c.bytes);
         ASSERT_FALSE(path.isEmpty());
         const Reading readings[] = {
             reading([&](QString* e) { return PictureLoader::loadFromMemory(c.bytes, e); }),

@@ -164,36 +164,18 @@ inline QByteArray progressiveJpeg(QSize size, int scans)
             script.push_back({1, {band.component, 0, 0, 0}, band.first, band.last, bit, bit - 1});
     }
 
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long bytes = 0;
-    jpeg_mem_dest(&info, &buffer, &bytes);
-    info.image_width = JDIMENSION(size.width());
-    info.image_height = JDIMENSION(size.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    info.scan_info = script.data();
-    info.num_scans = int(script.size());
-    jpeg_start_compress(&info, TRUE);
     const picture_kind_files::Samples samples = gradient(3);
-    std::vector<JSAMPLE> row(std::size_t(size.width()) * 3);
-    while (info.next_scanline < info.image_height) {
-        for (int x = 0; x < size.width(); ++x)
-            for (int c = 0; c < 3; ++c)
-                row[std::size_t(x) * 3 + std::size_t(c)] = JSAMPLE(samples(x, int(info.next_scanline))[std::size_t(c)]);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
-    std::free(buffer);
-    return data;
+    return picture_kind_files::jpegFromRows(
+        size.width(), size.height(), picture_kind_files::JpegColour, 95,
+        [&](int y, JSAMPLE* row) {
+            for (int x = 0; x < size.width(); ++x)
+                for (const int value : samples(x, y))
+                    *row++ = JSAMPLE(value);
+        },
+        [&script](jpeg_compress_struct& info) {
+            info.scan_info = script.data();
+            info.num_scans = int(script.size());
+        });
 }
 
 // The same picture as progressiveJpeg(size, ...) in one sequential scan:

@@ -210,9 +210,11 @@ enum JpegKind { JpegGrey, JpegColour, JpegProgressive, JpegCmyk };
 
 // A JPEG of `kind` written a row at a time: `fillRow` puts row y's samples
 // (one, three or four a pixel, as the kind has) into its second argument, so
-// that the whole picture is never held.
+// that the whole picture is never held. `configure`, when given, changes the
+// compressor's settings last (a scan script, say).
 inline QByteArray jpegFromRows(int width, int height, JpegKind kind, int quality,
-                               const std::function<void(int y, JSAMPLE* row)>& fillRow)
+                               const std::function<void(int y, JSAMPLE* row)>& fillRow,
+                               const std::function<void(jpeg_compress_struct&)>& configure = {})
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -229,6 +231,8 @@ inline QByteArray jpegFromRows(int width, int height, JpegKind kind, int quality
     jpeg_set_quality(&info, quality, TRUE);
     if (kind == JpegProgressive)
         jpeg_simple_progression(&info);
+    if (configure)
+        configure(info);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(std::size_t(width) * std::size_t(info.input_components));
     while (info.next_scanline < info.image_height) {

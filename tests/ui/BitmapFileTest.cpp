@@ -3,26 +3,13 @@
 // are not all in its file gives no picture, the pixels a run-length bitmap
 // skips are palette colour 0 and nothing else, and a bitmap stored from the top
 // down has its size and comes upright.
+#include "support/FileBytes.h"
 #include "support/HostilePictureFiles.h"
 #include "support/MaskedBitmap.h"
 #include "ui/common/BitmapFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(QStringLiteral("icon.bmp"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
-}
-
-}  // namespace
 
 TEST(BitmapFile, ShowsOnlyWhatTheFileHolds)
 {
@@ -46,7 +33,7 @@ TEST(BitmapFile, ShowsOnlyWhatTheFileHolds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = writeFile(dir, c.bytes);
+        const QString path = writeFileBytes(dir.filePath(QStringLiteral("icon.bmp")), c.bytes);
         ASSERT_FALSE(path.isEmpty());
         const QImage picture = BitmapFile::read(path);
         if (c.expected.isNull()) {

@@ -4,6 +4,7 @@
 // size is read from the kernel.
 #include "MainWindowFixture.h"
 #include "support/PictureKindFiles.h"
+#include "support/ProcessStatus.h"
 #include "support/SanitizerBuild.h"
 
 #include <QCoreApplication>
@@ -23,19 +24,6 @@ constexpr qint64 kPictureBytes = qint64(10000) * 10000 * 4;
 // One decode and the canvas need about two pictures; a second decode while
 // those are held needs four. The bound lies between, with room to spare.
 constexpr qint64 kPeakGrowthBound = 3 * kPictureBytes;
-
-// A value in bytes of /proc/self/status ("VmHWM", "VmRSS"); -1 when unknown.
-qint64 statusBytes(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong() * 1024;
-    return -1;
-}
 
 qint64 numberAfter(const QString& output, const QString& key)
 {
@@ -87,18 +75,18 @@ TEST_F(OpenPeakMemoryChild, DISABLED_OpensAndReportsItsPeak)
     const QString path = qEnvironmentVariable(kPathVariable);
     ASSERT_FALSE(path.isEmpty());
     QApplication::processEvents();
-    const qint64 before = statusBytes("VmRSS");
+    const qint64 before = processStatusBytes("VmRSS");
     // Writing 5 resets the peak to the present size; where it cannot, the peak
     // of the start-up stays and the growth is counted from that.
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
     clear.close();
-    const qint64 start = reset ? before : statusBytes("VmHWM");
+    const qint64 start = reset ? before : processStatusBytes("VmHWM");
 
     asker->files = {path};
     ASSERT_TRUE(main->openProject());
     QApplication::processEvents();
-    const qint64 peak = statusBytes("VmHWM");
+    const qint64 peak = processStatusBytes("VmHWM");
     std::printf("canvas=%d growth=%lld\n", editor().canvas.width(), static_cast<long long>(peak - start));
     std::fflush(stdout);
 }
