@@ -135,11 +135,6 @@ bool isSupportedFrame(int code)
     return code == 0xC0 || code == 0xC1 || code == 0xC2 || code == 0xC9 || code == 0xCA;
 }
 
-bool isOtherFrame(int code)
-{
-    return code >= 0xC3 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC && !isSupportedFrame(code);
-}
-
 // Segments libjpeg parses itself: Huffman and quantisation tables, the
 // restart interval and arithmetic conditioning.
 bool isTableSegment(int code)
