@@ -99,10 +99,15 @@ qint64 BitmapHeader::paletteEnd() const
 
 qint64 BitmapHeader::rowsStart() const
 {
-    // OS/2 bitmaps of 16 bits and more are read on from their header, their
-    // pixel offset taken only when it lies further on.
-    if (infoSize_ == kCoreInfoBytes || infoSize_ == kOs2InfoBytes)
-        return std::min(pixelOffset_, kFileHeaderBytes + std::min<qint64>(infoSize_, kWindowsInfoBytes));
+    // OS/2 1.x bitmaps of 16 bits and more are read on from their header;
+    // OS/2 2.x ones take their pixel offset only when it lies past a palette
+    // of three-byte entries, and are read on from the header's common part
+    // otherwise (that part is where their rows begin at the earliest).
+    if (infoSize_ == kCoreInfoBytes && bitCount_ > 8)
+        return kFileHeaderBytes + kCoreInfoBytes;
+    const qint64 commonEnd = kFileHeaderBytes + kWindowsInfoBytes;
+    if (infoSize_ == kOs2InfoBytes && pixelOffset_ <= commonEnd + 3 * paletteEntries())
+        return commonEnd;
     return pixelOffset_;
 }
 

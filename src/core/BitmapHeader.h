@@ -51,9 +51,9 @@ public:
 
     // The bytes of one stored row: its pixels, padded to four bytes.
     qint64 rowBytes() const;
-    // Where the rows begin, as bitmap readers take it: the pixel offset of a
-    // Windows bitmap, wherever it points; for OS/2 bitmaps the earlier of it
-    // and the end of the header's common part.
+    // Where the rows begin, as bitmap readers take it: the pixel offset,
+    // wherever it points, but for the OS/2 forms that read their rows on from
+    // the header (see the definition).
     qint64 rowsStart() const;
     // Where a reader that reads the whole palette before it seeks begins the
     // rows: the later of the pixel offset and the end of the palette.

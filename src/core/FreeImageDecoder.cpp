@@ -121,10 +121,14 @@ FreeImageIO deviceCalls()
         const qint64 read = static_cast<QIODevice*>(handle)->read(static_cast<char*>(buffer), qint64(size) * count);
         return read <= 0 ? 0u : unsigned(read / size);
     };
+    // A seek past the end fails, as a buffer's does (a file's would succeed
+    // and read nothing): the same bytes give the same picture from a file
+    // and from memory.
     io.seek_proc = [](fi_handle handle, long offset, int origin) {
         auto* device = static_cast<QIODevice*>(handle);
         const qint64 base = origin == SEEK_CUR ? device->pos() : origin == SEEK_END ? device->size() : 0;
-        return base + offset >= 0 && device->seek(base + offset) ? 0 : -1;
+        const qint64 target = base + offset;
+        return target >= 0 && target <= device->size() && device->seek(target) ? 0 : -1;
     };
     io.tell_proc = [](fi_handle handle) { return long(static_cast<QIODevice*>(handle)->pos()); };
     return io;

@@ -93,6 +93,9 @@ std::vector<Case> hostileCases()
         const QByteArray whole = bitmapDeclaring(QSize(37, 9), bitCount, (37 * bitCount + 31) / 32 * 4 * 9);
         cases.push_back({"bitmap cut in its last row", whole.left(whole.size() - 3), Verdict::Damaged});
     }
+    QByteArray pastItsEnd = bitmapDeclaring(QSize(37, 9), 24, 112 * 9);
+    qToLittleEndian(quint32(pastItsEnd.size() + 100), pastItsEnd.data() + 10);
+    cases.push_back({"bitmap whose pixels lie past its end", pastItsEnd, Verdict::Damaged});
     cases.push_back({"run-length bitmap whose runs run out", runLengthEndingEarly(false), Verdict::DamagedDecoding});
 
     // Rows a reader would leave as the memory held them.
