@@ -5,7 +5,6 @@
 #include <array>
 #include <csetjmp>
 #include <new>
-#include <cstdio>
 #include <vector>
 
 // clang-format off
@@ -53,8 +52,8 @@ void failWithError(j_common_ptr common)
 // Whether the warning just given says that the entropy-coded data ran into
 // the end of the image (the file's end marker, or the one put in place of the
 // bytes a cut file lacks) while blocks were still to come, before the last
-// row of blocks. Data that falls a few bits short in the last row (some
-// writers do) is decoded as libjpeg decodes it.
+// row of blocks. Data that falls short within the last row of blocks loses
+// no more than that row's end, and is decoded as libjpeg decodes it.
 bool endedBeforeLastRow(const jpeg_decompress_struct& info)
 {
     const int code = info.err->msg_code;
@@ -105,6 +104,8 @@ boolean fillInput(j_decompress_ptr info)
 
 void skipInput(j_decompress_ptr info, long count)
 {
+    if (count <= 0)
+        return;
     jpeg_source_mgr* source = info->src;
     while (count > long(source->bytes_in_buffer)) {
         count -= long(source->bytes_in_buffer);
