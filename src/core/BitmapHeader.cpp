@@ -116,6 +116,21 @@ qint64 BitmapHeader::latestRowsStart() const
     return std::max(pixelOffset_, paletteEnd());
 }
 
+bool BitmapHeader::holdsOs2Palette(qint64 fileSize) const
+{
+    const qint64 entries = paletteEntries();
+    if (entries == 0 || (infoSize_ != kCoreInfoBytes && infoSize_ != kOs2InfoBytes))
+        return true;
+    qint64 entryBytes = 3;
+    if (infoSize_ == kOs2InfoBytes) {
+        // Entries of three or four bytes, as the pixel offset leaves room for;
+        // none are read when it leaves room for neither.
+        const qint64 room = (pixelOffset_ - kFileHeaderBytes - kOs2InfoBytes) / entries;
+        entryBytes = room == 3 || room == 4 ? room : 0;
+    }
+    return fileSize >= kFileHeaderBytes + qint64(infoSize_) + entryBytes * entries;
+}
+
 bool BitmapHeader::holdsRows(qint64 fileSize, qint64 start) const
 {
     const qint64 available = fileSize - start;

@@ -60,6 +60,12 @@ public:
     qint64 latestRowsStart() const;
     // Whether a file of `fileSize` bytes holds every row from `start` on.
     bool holdsRows(qint64 fileSize, qint64 start) const;
+    // Whether a file of `fileSize` bytes holds the palette of an OS/2
+    // bitmap, whose entries readers read one at a time into memory they do
+    // not clear: an entry the file lacks would show what that memory held.
+    // (A Windows bitmap's palette is read into cleared memory, and may run
+    // on into the rows.) True for every other bitmap.
+    bool holdsOs2Palette(qint64 fileSize) const;
 
 private:
     qint64 paletteEnd() const;

@@ -225,9 +225,12 @@ QImage decodeBitmap(QIODevice& device, const QByteArray& head, QSize shown, QStr
     }
     if (!sizeAllowed(header->size(), errorMessage))
         return {};
-    // Rows that cannot all be in the file: refused before a pixel is allocated.
-    if (!header->runLength() &&
-        (!header->rawRows() || !header->holdsRows(device.size(), header->rowsStart()))) {
+    // Rows (or an OS/2 palette) that cannot all be in the file: refused
+    // before a pixel is allocated.
+    const qint64 fileSize = device.size();
+    const bool rowsHeld =
+        header->runLength() || (header->rawRows() && header->holdsRows(fileSize, header->rowsStart()));
+    if (!rowsHeld || !header->holdsOs2Palette(fileSize)) {
         setError(errorMessage, damaged());
         return {};
     }

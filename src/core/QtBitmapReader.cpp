@@ -24,7 +24,7 @@ void prepare(QImageReader& reader)
 std::optional<QByteArray> QtBitmapReader::readableBytes(const QByteArray& file)
 {
     const std::optional<BitmapHeader> header = BitmapHeader::read(file.left(BitmapHeader::kHeadBytes));
-    if (!header)
+    if (!header || !header->holdsOs2Palette(file.size()))
         return std::nullopt;
     if (header->runLength())
         return RunLengthBitmap::unpack(file, *header);

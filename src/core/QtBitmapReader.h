@@ -19,7 +19,8 @@ public:
     // file itself when its rows are stored whole and all there (wherever Qt
     // starts them), a run-length bitmap unpacked into one stored whole with
     // its skipped pixels cleared; nothing when the headers are not a
-    // bitmap's, the rows are not all there, or the runs end too soon.
+    // bitmap's, the rows (or an OS/2 palette) are not all there, or the runs
+    // end too soon.
     static std::optional<QByteArray> readableBytes(const QByteArray& file);
 
     // Decodes the whole BMP file held in `file` (as readableBytes gives it)

@@ -96,6 +96,8 @@ std::vector<Case> hostileCases()
     QByteArray pastItsEnd = bitmapDeclaring(QSize(37, 9), 24, 112 * 9);
     qToLittleEndian(quint32(pastItsEnd.size() + 100), pastItsEnd.data() + 10);
     cases.push_back({"bitmap whose pixels lie past its end", pastItsEnd, Verdict::Damaged});
+    cases.push_back({"OS/2 bitmap whose file ends inside its palette", os2BitmapEndingInItsPalette(), Verdict::Damaged});
+
     cases.push_back({"run-length bitmap whose runs run out", runLengthEndingEarly(false), Verdict::DamagedDecoding});
 
     // Rows a reader would leave as the memory held them.

@@ -212,6 +212,24 @@ inline QByteArray bitmapDeclaring(QSize size, int bitCount, int pixelBytes, int 
     return out;
 }
 
+// An OS/2 bitmap (12-byte info header) of 4 x 2 at 4 bits whose pixel offset
+// points into its header, so that its rows seem all there, and whose file
+// ends a byte into its 16-entry palette.
+inline QByteArray os2BitmapEndingInItsPalette()
+{
+    QByteArray out("BM");
+    putLittleEndian(out, 27, 4);
+    putLittleEndian(out, 0, 4);
+    putLittleEndian(out, 2, 4);  // the pixel offset
+    putLittleEndian(out, 12, 4);
+    putLittleEndian(out, 4, 2);
+    putLittleEndian(out, 2, 2);
+    putLittleEndian(out, 1, 2);
+    putLittleEndian(out, 4, 2);
+    out.append('\0');
+    return out;
+}
+
 // A 32-bit picture with alpha, every pixel different.
 inline QImage alphaPicture(int width, int height)
 {
