@@ -9,6 +9,7 @@ constexpr qint64 kFileHeaderBytes = 14;
 constexpr quint32 kCoreInfoBytes = 12;     // OS/2 1.x: 16-bit width and height, no compression
 constexpr quint32 kWindowsInfoBytes = 40;  // the layout every other info header starts with
 constexpr quint32 kOs2InfoBytes = 64;      // OS/2 2.x, read with the same layout
+constexpr quint32 kLargestInfoBytes = 124;  // BITMAPV5HEADER
 
 quint32 littleEndian(const QByteArray& bytes, int at, int count)
 {
@@ -50,9 +51,19 @@ std::optional<BitmapHeader> BitmapHeader::read(const QByteArray& head)
         header.compression_ = littleEndian(head, 30, 4);
         header.coloursUsed_ = littleEndian(head, 46, 4);
     }
-    if (header.width_ == 0 || header.height_ == 0 || header.bitCount_ == 0)
+    if (header.width_ == 0 || header.height_ == 0 || header.bitCount_ == 0 || head.size() < header.headersEnd())
         return std::nullopt;
     return header;
+}
+
+qint64 BitmapHeader::headersEnd() const
+{
+    qint64 masks = 0;
+    if (infoSize_ == kWindowsInfoBytes && compression_ == BitFields)
+        masks = 12;
+    else if (infoSize_ == kWindowsInfoBytes && compression_ == AlphaBitFields)
+        masks = 16;
+    return kFileHeaderBytes + std::min<qint64>(infoSize_, kLargestInfoBytes) + masks;
 }
 
 int BitmapHeader::paletteEntries() const
@@ -88,13 +99,8 @@ qint64 BitmapHeader::rowBytes() const
 
 qint64 BitmapHeader::paletteEnd() const
 {
-    qint64 masks = 0;
-    if (infoSize_ == kWindowsInfoBytes && compression_ == BitFields)
-        masks = 12;
-    else if (infoSize_ == kWindowsInfoBytes && compression_ == AlphaBitFields)
-        masks = 16;
     const qint64 entryBytes = infoSize_ == kCoreInfoBytes ? 3 : 4;
-    return kFileHeaderBytes + qint64(infoSize_) + masks + entryBytes * paletteEntries();
+    return headersEnd() + std::max<qint64>(0, qint64(infoSize_) - kLargestInfoBytes) + entryBytes * paletteEntries();
 }
 
 qint64 BitmapHeader::rowsStart() const

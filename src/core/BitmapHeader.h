@@ -23,8 +23,9 @@ public:
     static bool isBitmap(const QByteArray& head) { return head.startsWith("BM") || head.startsWith("BA"); }
 
     // The headers at the start of `head` (the first kHeadBytes of the file, or
-    // all of a shorter one); nothing when they are not a bitmap's or declare
-    // no pixels. The size is not checked against any bound here.
+    // all of a shorter one); nothing when they are not a bitmap's, declare no
+    // pixels or are not all in the file (readers would take what follows for
+    // them). The size is not checked against any bound here.
     static std::optional<BitmapHeader> read(const QByteArray& head);
 
     // Width and height, whichever way the rows are stored.
@@ -68,6 +69,8 @@ public:
     bool holdsOs2Palette(qint64 fileSize) const;
 
 private:
+    // Where the info header, and the masks that may follow a 40-byte one, end.
+    qint64 headersEnd() const;
     qint64 paletteEnd() const;
 
     quint32 infoSize_ = 0;
