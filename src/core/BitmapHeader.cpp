@@ -56,14 +56,16 @@ std::optional<BitmapHeader> BitmapHeader::read(const QByteArray& head)
     return header;
 }
 
+qint64 BitmapHeader::maskBytes() const
+{
+    if (infoSize_ != kWindowsInfoBytes)
+        return 0;
+    return compression_ == BitFields ? 12 : compression_ == AlphaBitFields ? 16 : 0;
+}
+
 qint64 BitmapHeader::headersEnd() const
 {
-    qint64 masks = 0;
-    if (infoSize_ == kWindowsInfoBytes && compression_ == BitFields)
-        masks = 12;
-    else if (infoSize_ == kWindowsInfoBytes && compression_ == AlphaBitFields)
-        masks = 16;
-    return kFileHeaderBytes + std::min<qint64>(infoSize_, kLargestInfoBytes) + masks;
+    return kFileHeaderBytes + std::min<qint64>(infoSize_, kLargestInfoBytes) + maskBytes();
 }
 
 int BitmapHeader::paletteEntries() const
@@ -100,7 +102,7 @@ qint64 BitmapHeader::rowBytes() const
 qint64 BitmapHeader::paletteEnd() const
 {
     const qint64 entryBytes = infoSize_ == kCoreInfoBytes ? 3 : 4;
-    return headersEnd() + std::max<qint64>(0, qint64(infoSize_) - kLargestInfoBytes) + entryBytes * paletteEntries();
+    return kFileHeaderBytes + qint64(infoSize_) + maskBytes() + entryBytes * paletteEntries();
 }
 
 qint64 BitmapHeader::rowsStart() const

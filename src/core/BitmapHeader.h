@@ -30,15 +30,10 @@ public:
 
     // Width and height, whichever way the rows are stored.
     QSize size() const { return {width_, height_}; }
-    bool topDown() const { return topDown_; }
-    int bitCount() const { return bitCount_; }
     quint32 compression() const { return compression_; }
     quint32 infoSize() const { return infoSize_; }
     // The offset of the pixels the file header gives.
     qint64 pixelOffset() const { return pixelOffset_; }
-    // The colours the palette holds: the count the header gives, or all that
-    // the bit count allows when that count is 0 or too large.
-    int paletteEntries() const;
 
     // Rows compressed by run lengths whose form fits the bit count: RLE8 on
     // 8 bits, RLE4 on 4.
@@ -69,8 +64,14 @@ public:
     bool holdsOs2Palette(qint64 fileSize) const;
 
 private:
-    // Where the info header, and the masks that may follow a 40-byte one, end.
+    // The colours the palette holds: the count the header gives, or all that
+    // the bit count allows when that count is 0 or too large.
+    int paletteEntries() const;
+    // The colour masks stored after a 40-byte info header (bit fields).
+    qint64 maskBytes() const;
+    // Where the info header (of the largest known size at most) and its masks end.
     qint64 headersEnd() const;
+    // Where the palette ends, after the whole info header and its masks.
     qint64 paletteEnd() const;
 
     quint32 infoSize_ = 0;

@@ -183,35 +183,25 @@ private:
             return nextMarker(bytes_, false);
         if (isSupportedFrame(code))
             return frame(code);
-        if (!isTableSegment(code) && !isSkippedSegment(code)) {
-            // A second start of image, another coding process, a reserved marker.
-            refuse();
-            return -1;
-        }
+        if (!isTableSegment(code) && !isSkippedSegment(code))
+            return refuse();  // a second start of image, another coding process, a reserved marker
         const int length = segmentLength(bytes_);
-        if (length < 0 || (length < 2 && isTableSegment(code))) {
-            refuse();
-            return -1;
-        }
-        if (!bytes_.skip(std::max(0, length - 2))) {
-            refuse();
-            return -1;
-        }
+        if (length < 0 || (length < 2 && isTableSegment(code)))
+            return refuse();
+        if (!bytes_.skip(std::max(0, length - 2)))
+            return refuse();
         return nextMarker(bytes_, false);
     }
 
     int frame(int code)
     {
         const int length = segmentLength(bytes_);
-        if (layout_.hasFrame || length < 8) {
-            refuse();
-            return -1;
-        }
+        if (layout_.hasFrame || length < 8)
+            return refuse();
         const std::vector<int> values = segmentBytes(bytes_, length);
         if (int(values.size()) != length - 2 || values[5] < 1 || values[5] > kMostComponents ||
             length != 8 + 3 * values[5]) {
-            refuse();
-            return -1;
+            return refuse();
         }
         layout_.hasFrame = true;
         layout_.progressive = code == 0xC2 || code == 0xCA;
@@ -229,15 +219,11 @@ private:
     int scan()
     {
         const int length = segmentLength(bytes_);
-        if (!layout_.hasFrame || length < 2) {
-            refuse();
-            return -1;
-        }
+        if (!layout_.hasFrame || length < 2)
+            return refuse();
         const std::vector<int> values = segmentBytes(bytes_, length);
-        if (int(values.size()) != length - 2) {
-            refuse();
-            return -1;
-        }
+        if (int(values.size()) != length - 2)
+            return refuse();
         if (++layout_.scans > scanLimit_) {
             done_ = true;
             return -1;
@@ -259,7 +245,8 @@ private:
         if (layout_.progressive) {
             if (lowBit != 0 || first > last || last > 63)
                 return;
-            coefficients = (last == 63 ? kAllCoefficients : (quint64(1) << (last + 1)) - 1) & ~((quint64(1) << first) - 1);
+            const quint64 upToLast = last == 63 ? kAllCoefficients : (quint64(1) << (last + 1)) - 1;
+            coefficients = upToLast & ~((quint64(1) << first) - 1);
         }
         for (int i = 0; i < count; ++i) {
             const int id = values[std::size_t(1 + 2 * i)];
@@ -269,10 +256,12 @@ private:
         }
     }
 
-    void refuse()
+    // Marks the file damaged and ends the reading; the code of no marker.
+    int refuse()
     {
         layout_.damaged = true;
         done_ = true;
+        return -1;
     }
 
     DeviceBytes bytes_;

@@ -63,6 +63,13 @@ QSize jpegSize(QIODevice& device)
     return layout.hasFrame && !layout.damaged ? layout.size : QSize();
 }
 
+// `buffer` opened for reading `bytes` (shared, not copied).
+void openForReading(QBuffer& buffer, const QByteArray& bytes)
+{
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+}
+
 void setError(QString* errorMessage, const QString& text)
 {
     if (errorMessage)
@@ -199,8 +206,7 @@ QImage decodeRunLengthBitmap(QIODevice& device, const BitmapHeader& header, QStr
         return {};
     }
     QBuffer buffer;
-    buffer.setData(*unpacked);
-    buffer.open(QIODevice::ReadOnly);
+    openForReading(buffer, *unpacked);
     return decodeStoredWhole(buffer, errorMessage);
 }
 
@@ -273,8 +279,7 @@ QImage PictureLoader::loadFromMemoryForShowing(const QByteArray& data, QSize sho
         return {};
     }
     QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
+    openForReading(buffer, data);
     return decode(buffer, shown, errorMessage);
 }
 
@@ -284,8 +289,7 @@ QSize PictureLoader::declaredSize(const QByteArray& data)
     switch (formatOf(head)) {
     case Format::Jpeg: {
         QBuffer buffer;
-        buffer.setData(data);
-        buffer.open(QIODevice::ReadOnly);
+        openForReading(buffer, data);
         return jpegSize(buffer);
     }
     case Format::Png:

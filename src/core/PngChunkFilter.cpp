@@ -34,28 +34,9 @@ bool leftOut(const char* head)
 
 }  // namespace
 
-PngChunkFilter::PngChunkFilter(QIODevice& source) : source_(source), sourceStart_(source.pos())
+PngChunkFilter::PngChunkFilter(QIODevice& source) : source_(source)
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-}
-
-bool PngChunkFilter::seek(qint64 position)
-{
-    if (position < pos()) {
-        if (!source_.seek(sourceStart_))
-            return false;
-        pending_.clear();
-        bodyLeft_ = 0;
-        signatureGiven_ = false;
-        ended_ = false;
-        QIODevice::seek(0);
-    }
-    char skipped[4096];
-    while (pos() < position) {
-        if (read(skipped, std::min<qint64>(sizeof skipped, position - pos())) <= 0)
-            return false;
-    }
-    return true;
 }
 
 // Reads the next chunk's head and decides: a kept chunk's head becomes

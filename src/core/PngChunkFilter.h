@@ -9,14 +9,13 @@
 // chunk, in their order and byte for byte; the other ancillary chunks (texts,
 // times, EXIF, resolution, background, unknown ones) are left out unread, so
 // that no parser of metadata ever sees a stranger's bytes. Reads the source
-// device from its current position, which is the file's start.
+// device from its current position, which is the file's start, once through:
+// the PNG decoder reads its file in order and never seeks.
 class PngChunkFilter : public QIODevice {
 public:
     explicit PngChunkFilter(QIODevice& source);
 
-    bool isSequential() const override { return false; }
-    // Back to the start, or on to a later position; the source is read again as needed.
-    bool seek(qint64 position) override;
+    bool isSequential() const override { return true; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -26,7 +25,6 @@ private:
     bool startNextChunk();
 
     QIODevice& source_;
-    qint64 sourceStart_;
     QByteArray pending_;       // header bytes to give before the chunk's body
     qint64 bodyLeft_ = 0;      // body and check bytes of a kept chunk still to give
     bool signatureGiven_ = false;
