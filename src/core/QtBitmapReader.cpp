@@ -33,14 +33,19 @@ std::optional<QByteArray> QtBitmapReader::readableBytes(const QByteArray& file)
     return file;
 }
 
-QImage QtBitmapReader::decode(const QByteArray& file)
+QImage QtBitmapReader::read(const QByteArray& file)
 {
-    QByteArray bytes = file;
-    QBuffer buffer(&bytes);
+    QBuffer buffer;
+    buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     prepare(reader);
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+QImage QtBitmapReader::decode(const QByteArray& file)
+{
+    const QImage image = read(file);
     if (image.isNull())
         return {};
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);

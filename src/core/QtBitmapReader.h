@@ -23,8 +23,11 @@ public:
     // end too soon.
     static std::optional<QByteArray> readableBytes(const QByteArray& file);
 
-    // Decodes the whole BMP file held in `file` (as readableBytes gives it)
-    // into a 32-bit image (with an alpha channel when the picture has one); a
-    // null image when Qt cannot.
+    // The picture in the whole BMP file `file` (as readableBytes gives it)
+    // as Qt's reader gives it (a palette picture indexed, say), within the
+    // loader's bounds; a null image when Qt cannot read it.
+    static QImage read(const QByteArray& file);
+
+    // The same picture in 32 bits (with an alpha channel when it has one).
     static QImage decode(const QByteArray& file);
 };

@@ -3,7 +3,6 @@
 #include "core/BitmapHeader.h"
 #include "core/QtBitmapReader.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -31,23 +30,17 @@ QImage BitmapFile::read(const QString& path)
 {
     if (!present(path))
         return {};
-    if (!BitmapHeader::isBitmap(head(path)))
-        return QImageReader(path).read();
-    // An imported icon is a stranger's file: Qt is given only a bitmap that
-    // holds every row, or a run-length one unpacked with its gaps cleared,
-    // never one whose missing rows it would fill from memory.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const std::optional<QByteArray> readable = QtBitmapReader::readableBytes(file.readAll());
-    if (!readable)
-        return {};
-    QBuffer buffer;
-    buffer.setData(*readable);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader bitmap(&buffer, "bmp");
-    bitmap.setAutoDetectImageFormat(false);
-    return bitmap.read();
+    const QByteArray bytes = file.readAll();
+    if (!BitmapHeader::isBitmap(bytes))
+        return QImage::fromData(bytes);
+    // An imported icon is a stranger's file: Qt is given only a bitmap that
+    // holds every row, or a run-length one unpacked with its gaps cleared,
+    // never one whose missing rows it would fill from memory.
+    const std::optional<QByteArray> readable = QtBitmapReader::readableBytes(bytes);
+    return readable ? QtBitmapReader::read(*readable) : QImage();
 }
 
 QSize BitmapFile::size(const QString& path)
