@@ -19,6 +19,7 @@
 namespace {
 
 using namespace hostile_pictures;
+using picture_kind_files::JpegCmyk;
 using picture_kind_files::JpegColour;
 using picture_kind_files::JpegGrey;
 using picture_kind_files::JpegProgressive;
@@ -80,6 +81,25 @@ std::vector<Case> hostileCases()
     cases.push_back({"baseline declaring 16384 x 6103", withFrameSize(baseline, QSize(16384, 6103)),
                      Verdict::DamagedDecoding});
     cases.push_back({"baseline cut in its data", baseline.left(baseline.size() * 2 / 3), Verdict::DamagedDecoding});
+    // The same cut in the other kinds the decoder reads, and with restart markers.
+    const auto every = [](jpeg_compress_struct&) {};
+    const QByteArray grey = jpegWithSettings(QSize(64, 48), JpegGrey, every);
+    const QByteArray cmyk = jpegWithSettings(QSize(64, 48), JpegCmyk, every);
+    const QByteArray restarts =
+        jpegWithSettings(QSize(64, 48), JpegColour, [](jpeg_compress_struct& info) { info.restart_in_rows = 1; });
+    cases.push_back({"grey cut in its data", grey.left(grey.size() * 2 / 3), Verdict::DamagedDecoding});
+    cases.push_back({"CMYK cut in its data", cmyk.left(cmyk.size() * 2 / 3), Verdict::DamagedDecoding});
+    cases.push_back({"restart markers every row, cut in the data", restarts.left(restarts.size() * 2 / 3),
+                     Verdict::DamagedDecoding});
+    cases.push_back({"restart markers every row, lacking only the end marker", withoutEndMarker(restarts),
+                     Verdict::Loads, decoded(restarts), QSize(64, 48)});
+    // Arithmetic-coded data may end early by rule: without its end marker
+    // such a file cannot show that it is whole.
+    const QByteArray arithmetic =
+        jpegWithSettings(QSize(64, 48), JpegColour, [](jpeg_compress_struct& info) { info.arith_code = TRUE; });
+    cases.push_back({"arithmetic-coded: the same pixels as Huffman-coded", arithmetic, Verdict::Loads,
+                     decoded(baseline), QSize(64, 48)});
+    cases.push_back({"arithmetic-coded lacking only its end marker", withoutEndMarker(arithmetic), Verdict::Damaged});
     cases.push_back({"progressive cut between scans", cutBeforeScan(progressive, 6), Verdict::Damaged});
     cases.push_back({"progressive cut inside its last scan",
                      cutInsideLastScan(smallJpeg(QSize(64, 256), JpegProgressive)), Verdict::DamagedDecoding});

@@ -13,6 +13,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <functional>
 #include <jpeglib.h>
 #include <utility>
 #include <vector>
@@ -36,6 +37,24 @@ inline QByteArray smallJpeg(QSize size, picture_kind_files::JpegKind kind)
 {
     const int channels = kind == picture_kind_files::JpegGrey ? 1 : kind == picture_kind_files::JpegCmyk ? 4 : 3;
     return picture_kind_files::jpeg(size.width(), size.height(), kind, gradient(channels));
+}
+
+// A JPEG of `size` and `kind` at quality 95 (CMYK as it comes, not inverted),
+// the compressor's settings changed last by `configure`: arithmetic coding,
+// restart markers, a scan script.
+inline QByteArray jpegWithSettings(QSize size, picture_kind_files::JpegKind kind,
+                                   const std::function<void(jpeg_compress_struct&)>& configure)
+{
+    const int channels = kind == picture_kind_files::JpegGrey ? 1 : kind == picture_kind_files::JpegCmyk ? 4 : 3;
+    const picture_kind_files::Samples samples = gradient(channels);
+    return picture_kind_files::jpegFromRows(
+        size.width(), size.height(), kind, 95,
+        [&](int y, JSAMPLE* row) {
+            for (int x = 0; x < size.width(); ++x)
+                for (const int value : samples(x, y))
+                    *row++ = JSAMPLE(value);
+        },
+        configure);
 }
 
 // The markers of a JPEG in order, as (offset of the 0xFF, code), walked as a
@@ -164,18 +183,10 @@ inline QByteArray progressiveJpeg(QSize size, int scans)
             script.push_back({1, {band.component, 0, 0, 0}, band.first, band.last, bit, bit - 1});
     }
 
-    const picture_kind_files::Samples samples = gradient(3);
-    return picture_kind_files::jpegFromRows(
-        size.width(), size.height(), picture_kind_files::JpegColour, 95,
-        [&](int y, JSAMPLE* row) {
-            for (int x = 0; x < size.width(); ++x)
-                for (const int value : samples(x, y))
-                    *row++ = JSAMPLE(value);
-        },
-        [&script](jpeg_compress_struct& info) {
-            info.scan_info = script.data();
-            info.num_scans = int(script.size());
-        });
+    return jpegWithSettings(size, picture_kind_files::JpegColour, [&script](jpeg_compress_struct& info) {
+        info.scan_info = script.data();
+        info.num_scans = int(script.size());
+    });
 }
 
 // The same picture as progressiveJpeg(size, ...) in one sequential scan:
