@@ -76,12 +76,6 @@ void setError(QString* errorMessage, const QString& text)
         *errorMessage = text;
 }
 
-bool withinBounds(QSize size)
-{
-    return size.width() <= PictureLoader::kMaxSide && size.height() <= PictureLoader::kMaxSide &&
-           qint64(size.width()) * size.height() <= PictureLoader::kMaxPixels;
-}
-
 QString tooManyPixels(QSize size)
 {
     return translate(QStringLiteral("La imagen mide %1 × %2 píxeles; como máximo se admiten %3 píxeles por lado y %4 "
@@ -107,7 +101,7 @@ bool sizeAllowed(QSize size, QString* errorMessage)
         setError(errorMessage, damaged());
         return false;
     }
-    if (!withinBounds(size)) {
+    if (!PictureLoader::withinBounds(size)) {
         setError(errorMessage, tooManyPixels(size));
         return false;
     }
@@ -266,6 +260,11 @@ QImage decode(QIODevice& device, QSize shown, QString* errorMessage)
 }
 
 }  // namespace
+
+bool PictureLoader::withinBounds(QSize size)
+{
+    return size.width() <= kMaxSide && size.height() <= kMaxSide && qint64(size.width()) * size.height() <= kMaxPixels;
+}
 
 quint64 PictureLoader::decodedOnThisThread()
 {

@@ -21,6 +21,9 @@ public:
     // more is refused as damaged, from its markers, before it is decoded.
     static constexpr int kMaxScans = 100;
 
+    // Whether a picture of `size` is within kMaxSide and kMaxPixels.
+    static bool withinBounds(QSize size);
+
     // Decodes the file into a 32-bit image; a null image and a message when the
     // file is missing, unreadable, not a picture or larger than the bounds above
     // (the message then names the file and its size in pixels). A picture

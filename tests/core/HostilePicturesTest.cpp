@@ -165,61 +165,66 @@ Reading reading(Read read)
     return result;
 }
 
+// Reads the case's bytes the four ways and checks each against its verdict.
+void expectVerdict(const Case& c, const QTemporaryDir& dir)
+{
+    SCOPED_TRACE(c.what);
+    const QString damaged = translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar."));
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("picture")), c.bytes);
+    ASSERT_FALSE(path.isEmpty());
+    const Reading readings[] = {
+        reading([&](QString* e) { return PictureLoader::loadFromMemory(c.bytes, e); }),
+        reading([&](QString* e) { return PictureLoader::load(path, e); }),
+        reading([&](QString* e) { return PictureLoader::loadFromMemoryForShowing(c.bytes, c.shown, e); }),
+        reading([&](QString* e) { return PictureLoader::loadForShowing(path, c.shown, e); }),
+    };
+    for (int way = 0; way < 4; ++way) {
+        SCOPED_TRACE(way % 2 == 0 ? "from memory" : "from a file");
+        const Reading& r = readings[way];
+        const bool whole = way < 2;
+        switch (c.verdict) {
+        case Verdict::Loads:
+            ASSERT_FALSE(r.picture.isNull()) << r.error.toStdString();
+            EXPECT_EQ(r.decodings, 1u);
+            if (whole) {
+                EXPECT_EQ(r.picture.size(), c.size);
+                if (!c.expected.isNull()) {
+                    EXPECT_EQ(r.picture, c.expected);
+                }
+            } else if (!c.shownSize.isEmpty()) {
+                EXPECT_EQ(r.picture.size(), c.shownSize);
+            }
+            break;
+        case Verdict::TooLarge:
+            EXPECT_TRUE(r.picture.isNull());
+            EXPECT_EQ(r.decodings, 0u) << "refused from the header";
+            EXPECT_TRUE(r.error.contains(QStringLiteral("%1 × %2").arg(c.size.width()).arg(c.size.height())))
+                << r.error.toStdString();
+            break;
+        case Verdict::Damaged:
+        case Verdict::DamagedDecoding:
+            EXPECT_TRUE(r.picture.isNull());
+            EXPECT_TRUE(r.error.contains(damaged)) << r.error.toStdString();
+            if (c.verdict == Verdict::Damaged) {
+                EXPECT_EQ(r.decodings, 0u) << "refused before decoding";
+            }
+            break;
+        }
+    }
+    // The same bytes give the same picture whichever way they come.
+    EXPECT_TRUE(readings[0].picture == readings[1].picture);
+    EXPECT_TRUE(readings[2].picture == readings[3].picture);
+    // Its size, read from the header alone.
+    if (c.verdict == Verdict::Loads || c.verdict == Verdict::TooLarge) {
+        EXPECT_EQ(PictureLoader::declaredSize(c.bytes), c.size);
+    }
+}
+
 }  // namespace
 
 TEST(HostilePictures, EachIsRefusedOrLoadsAsItsBytesAllow)
 {
     QTemporaryDir dir;
-    const QString damaged = translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar."));
-    for (const Case& c : hostileCases()) {
-        SCOPED_TRACE(c.what);
-        const QString path = writeFileBytes(dir.filePath(QStringLiteral("picture")), c.bytes);
-        ASSERT_FALSE(path.isEmpty());
-        const Reading readings[] = {
-            reading([&](QString* e) { return PictureLoader::loadFromMemory(c.bytes, e); }),
-            reading([&](QString* e) { return PictureLoader::load(path, e); }),
-            reading([&](QString* e) { return PictureLoader::loadFromMemoryForShowing(c.bytes, c.shown, e); }),
-            reading([&](QString* e) { return PictureLoader::loadForShowing(path, c.shown, e); }),
-        };
-        for (int way = 0; way < 4; ++way) {
-            SCOPED_TRACE(way % 2 == 0 ? "from memory" : "from a file");
-            const Reading& r = readings[way];
-            const bool whole = way < 2;
-            switch (c.verdict) {
-            case Verdict::Loads:
-                ASSERT_FALSE(r.picture.isNull()) << r.error.toStdString();
-                EXPECT_EQ(r.decodings, 1u);
-                if (whole) {
-                    EXPECT_EQ(r.picture.size(), c.size);
-                    if (!c.expected.isNull()) {
-                        EXPECT_EQ(r.picture, c.expected);
-                    }
-                } else if (!c.shownSize.isEmpty()) {
-                    EXPECT_EQ(r.picture.size(), c.shownSize);
-                }
-                break;
-            case Verdict::TooLarge:
-                EXPECT_TRUE(r.picture.isNull());
-                EXPECT_EQ(r.decodings, 0u) << "refused from the header";
-                EXPECT_TRUE(r.error.contains(QStringLiteral("%1 × %2").arg(c.size.width()).arg(c.size.height())))
-                    << r.error.toStdString();
-                break;
-            case Verdict::Damaged:
-            case Verdict::DamagedDecoding:
-                EXPECT_TRUE(r.picture.isNull());
-                EXPECT_TRUE(r.error.contains(damaged)) << r.error.toStdString();
-                if (c.verdict == Verdict::Damaged) {
-                    EXPECT_EQ(r.decodings, 0u) << "refused before decoding";
-                }
-                break;
-            }
-        }
-        // The same bytes give the same picture whichever way they come.
-        EXPECT_TRUE(readings[0].picture == readings[1].picture);
-        EXPECT_TRUE(readings[2].picture == readings[3].picture);
-        // Its size, read from the header alone.
-        if (c.verdict == Verdict::Loads || c.verdict == Verdict::TooLarge) {
-            EXPECT_EQ(PictureLoader::declaredSize(c.bytes), c.size);
-        }
-    }
+    for (const Case& c : hostileCases())
+        expectVerdict(c, dir);
 }

@@ -11,6 +11,32 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+struct Case {
+    const char* what;
+    QByteArray bytes;
+    QImage expected;  // null: no picture
+};
+
+// The case's bytes in a file named ".bmp", read as the palette and icons read them.
+void expectRead(const Case& c, const QTemporaryDir& dir)
+{
+    SCOPED_TRACE(c.what);
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("icon.bmp")), c.bytes);
+    ASSERT_FALSE(path.isEmpty());
+    const QImage picture = BitmapFile::read(path);
+    if (c.expected.isNull()) {
+        EXPECT_TRUE(picture.isNull());
+        return;
+    }
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(BitmapFile::size(path), c.expected.size());
+    EXPECT_EQ(picture.convertToFormat(c.expected.format()), c.expected);
+}
+
+}  // namespace
+
 TEST(BitmapFile, ShowsOnlyWhatTheFileHolds)
 {
     using namespace hostile_pictures;
@@ -18,11 +44,7 @@ TEST(BitmapFile, ShowsOnlyWhatTheFileHolds)
     const QImage withAlpha = alphaPicture(35, 21);
     const QByteArray v5 = masked_bitmap::write(withAlpha, masked_bitmap::V5);
     const QByteArray plain = picture_kind_files::bmp(37, 9, 24, picture_kind_files::BmpPlain, gradient(3));
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        QImage expected;  // null: no picture
-    } cases[] = {
+    const Case cases[] = {
         {"32-bit with alpha masks", v5, withAlpha},
         {"32-bit with alpha masks, rows from the top",
          masked_bitmap::write(withAlpha, masked_bitmap::V5, QSize(), masked_bitmap::TopDown), withAlpha},
@@ -31,17 +53,6 @@ TEST(BitmapFile, ShowsOnlyWhatTheFileHolds)
         {"run-length ended early by its end code", runLengthEndingEarly(true), runLengthEndingEarlyPixels()},
         {"run-length whose runs run out", runLengthEndingEarly(false), {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString path = writeFileBytes(dir.filePath(QStringLiteral("icon.bmp")), c.bytes);
-        ASSERT_FALSE(path.isEmpty());
-        const QImage picture = BitmapFile::read(path);
-        if (c.expected.isNull()) {
-            EXPECT_TRUE(picture.isNull());
-            continue;
-        }
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(BitmapFile::size(path), c.expected.size());
-        EXPECT_EQ(picture.convertToFormat(c.expected.format()), c.expected);
-    }
+    for (const Case& c : cases)
+        expectRead(c, dir);
 }
