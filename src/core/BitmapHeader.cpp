@@ -1,22 +1,39 @@
 #include "core/BitmapHeader.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace {
 
 constexpr qint64 kFileHeaderBytes = 14;
-constexpr quint32 kCoreInfoBytes = 12;     // OS/2 1.x: 16-bit width and height, no compression
-constexpr quint32 kWindowsInfoBytes = 40;  // the layout every other info header starts with
-constexpr quint32 kOs2InfoBytes = 64;      // OS/2 2.x, read with the same layout
+constexpr quint32 kCoreInfoBytes = 12;      // OS/2 1.x: 16-bit width and height, no compression
+constexpr quint32 kShortestInfoBytes = 16;  // OS/2 2.x cut to its width, height, planes and bit count
+constexpr quint32 kWindowsInfoBytes = 40;   // the layout every other info header starts with
+constexpr quint32 kMaskedInfoBytes = 52;    // 40 bytes and the red, green and blue masks
+constexpr quint32 kAlphaMaskedInfoBytes = 56;  // and the alpha mask
+constexpr quint32 kOs2InfoBytes = 64;       // OS/2 2.x, read with the same layout
 constexpr quint32 kLargestInfoBytes = 124;  // BITMAPV5HEADER
+constexpr qint64 kMasksAt = kFileHeaderBytes + kWindowsInfoBytes;
 
-quint32 littleEndian(const QByteArray& bytes, int at, int count)
+quint32 littleEndian(const QByteArray& bytes, qint64 at, int count)
 {
     quint32 value = 0;
     for (int i = count - 1; i >= 0; --i)
         value = value << 8 | quint8(bytes[at + i]);
     return value;
+}
+
+// One run of bits within the low `bitCount` bits of a pixel; 0 (no channel)
+// is one too.
+bool maskFits(quint32 mask, int bitCount)
+{
+    if (bitCount < 32 && mask >> bitCount != 0)
+        return false;
+    if (mask == 0)
+        return true;
+    const quint32 run = mask >> std::countr_zero(mask);
+    return (run & (run + 1)) == 0;
 }
 
 }  // namespace
@@ -36,9 +53,11 @@ std::optional<BitmapHeader> BitmapHeader::read(const QByteArray& head)
         header.planes_ = int(littleEndian(head, 22, 2));
         header.bitCount_ = int(littleEndian(head, 24, 2));
     } else {
-        // Shorter OS/2 2.x headers are read with the same layout, as readers do.
-        if (header.infoSize_ < 16 || head.size() < kFileHeaderBytes + kWindowsInfoBytes)
+        const qint64 infoEnd = kFileHeaderBytes + std::min(header.infoSize_, kLargestInfoBytes);
+        if (header.infoSize_ < kShortestInfoBytes || head.size() < infoEnd)
             return std::nullopt;
+        // A field a short OS/2 header leaves out is zero.
+        const auto field = [&](qint64 at) { return at + 4 <= infoEnd ? littleEndian(head, at, 4) : 0u; };
         const auto width = qint32(littleEndian(head, 18, 4));
         const auto height = qint32(littleEndian(head, 22, 4));
         if (width <= 0 || height == 0 || height == INT_MIN)
@@ -48,19 +67,62 @@ std::optional<BitmapHeader> BitmapHeader::read(const QByteArray& head)
         header.topDown_ = height < 0;
         header.planes_ = int(littleEndian(head, 26, 2));
         header.bitCount_ = int(littleEndian(head, 28, 2));
-        header.compression_ = littleEndian(head, 30, 4);
-        header.coloursUsed_ = littleEndian(head, 46, 4);
+        header.compression_ = field(30);
+        header.coloursUsed_ = field(46);
     }
-    if (header.width_ == 0 || header.height_ == 0 || header.bitCount_ == 0 || head.size() < header.headersEnd())
+    // No bit count but for pixels held as a JPEG or PNG stream, which say their own.
+    const bool embedded = header.compression_ == Jpeg || header.compression_ == Png;
+    if (header.width_ == 0 || header.height_ == 0 || (header.bitCount_ == 0 && !embedded) ||
+        head.size() < header.headersEnd()) {
         return std::nullopt;
+    }
+    const int masks = header.maskCount();
+    quint32* mask[4] = {&header.masks_.red, &header.masks_.green, &header.masks_.blue, &header.masks_.alpha};
+    for (int i = 0; i < masks; ++i)
+        *mask[i] = littleEndian(head, kMasksAt + 4 * i, 4);
     return header;
+}
+
+bool BitmapHeader::os2Version2() const
+{
+    if (infoSize_ == kOs2InfoBytes)
+        return true;
+    return infoSize_ >= kShortestInfoBytes && infoSize_ < kOs2InfoBytes && infoSize_ != kWindowsInfoBytes &&
+           infoSize_ != kMaskedInfoBytes && infoSize_ != kAlphaMaskedInfoBytes;
+}
+
+UnsupportedPicture BitmapHeader::unsupported() const
+{
+    if (infoSize_ == kCoreInfoBytes)
+        return bitCount_ == 2 || bitCount_ == 64 ? UnsupportedPicture::BitmapBitCount : UnsupportedPicture::None;
+    // The compression codes 3 and 4 mean Huffman coding and 24-bit run
+    // lengths in OS/2 2.x; Huffman coding is of one-bit bitmaps, which
+    // bit fields are never of, whatever the header.
+    if (compression_ == BitFields && bitCount_ == 1)
+        return UnsupportedPicture::BitmapHuffman;
+    if (compression_ == Jpeg)
+        return os2Version2() ? UnsupportedPicture::BitmapRunLength24 : UnsupportedPicture::BitmapWithJpeg;
+    if (compression_ == Png && !os2Version2())
+        return UnsupportedPicture::BitmapWithPng;
+    if ((bitCount_ == 2 || bitCount_ == 64) && compression_ == Plain)
+        return UnsupportedPicture::BitmapBitCount;
+    return UnsupportedPicture::None;
+}
+
+int BitmapHeader::maskCount() const
+{
+    if (infoSize_ == kWindowsInfoBytes)
+        return compression_ == BitFields ? 3 : compression_ == AlphaBitFields ? 4 : 0;
+    if (infoSize_ == kMaskedInfoBytes)
+        return 3;
+    if (infoSize_ == kAlphaMaskedInfoBytes || infoSize_ == 108 || infoSize_ == kLargestInfoBytes)
+        return 4;
+    return 0;
 }
 
 qint64 BitmapHeader::maskBytes() const
 {
-    if (infoSize_ != kWindowsInfoBytes)
-        return 0;
-    return compression_ == BitFields ? 12 : compression_ == AlphaBitFields ? 16 : 0;
+    return infoSize_ == kWindowsInfoBytes ? 4 * maskCount() : 0;
 }
 
 qint64 BitmapHeader::headersEnd() const
@@ -78,11 +140,16 @@ int BitmapHeader::paletteEntries() const
 
 bool BitmapHeader::runLength() const
 {
-    return (compression_ == RunLength8 && bitCount_ == 8) || (compression_ == RunLength4 && bitCount_ == 4);
+    const bool fits = (compression_ == RunLength8 && bitCount_ == 8) || (compression_ == RunLength4 && bitCount_ == 4);
+    return fits && !topDown_;
 }
 
 bool BitmapHeader::rawRows() const
 {
+    // In OS/2 2.x code 3 is Huffman coding, of one-bit bitmaps only: at more
+    // bits it says nothing a reader can follow (readers that try show memory).
+    if (os2Version2() && compression_ == BitFields)
+        return false;
     if (bitCount_ >= 16)
         return true;
     return infoSize_ == kCoreInfoBytes || compression_ == Plain;
@@ -94,15 +161,48 @@ bool BitmapHeader::plain24() const
            compression_ == Plain && !topDown_ && pixelOffset_ >= kFileHeaderBytes + infoSize_;
 }
 
+std::optional<BitmapHeader::Masks> BitmapHeader::bitFields() const
+{
+    if ((bitCount_ != 16 && bitCount_ != 32) || (compression_ != BitFields && compression_ != AlphaBitFields) ||
+        os2Version2() || maskCount() == 0) {
+        return std::nullopt;
+    }
+    Masks masks = masks_;
+    if (maskCount() < 4)
+        masks.alpha = 0;
+    const quint32 all[4] = {masks.red, masks.green, masks.blue, masks.alpha};
+    quint32 taken = 0;
+    for (const quint32 mask : all) {
+        if (!maskFits(mask, bitCount_) || (taken & mask) != 0)
+            return std::nullopt;
+        taken |= mask;
+    }
+    if ((masks.red | masks.green | masks.blue) == 0)
+        return std::nullopt;
+    return masks;
+}
+
+bool BitmapHeader::unusualInfoHeader() const
+{
+    if (infoSize_ == kMaskedInfoBytes || infoSize_ == kAlphaMaskedInfoBytes)
+        return !bitFields();
+    return os2Version2() && infoSize_ != kOs2InfoBytes;
+}
+
 qint64 BitmapHeader::rowBytes() const
 {
     return (qint64(width_) * bitCount_ + 31) / 32 * 4;
 }
 
+qint64 BitmapHeader::paletteStart() const
+{
+    return kFileHeaderBytes + qint64(infoSize_) + maskBytes();
+}
+
 qint64 BitmapHeader::paletteEnd() const
 {
     const qint64 entryBytes = infoSize_ == kCoreInfoBytes ? 3 : 4;
-    return kFileHeaderBytes + qint64(infoSize_) + maskBytes() + entryBytes * paletteEntries();
+    return paletteStart() + entryBytes * paletteEntries();
 }
 
 qint64 BitmapHeader::rowsStart() const
@@ -142,6 +242,7 @@ bool BitmapHeader::holdsOs2Palette(qint64 fileSize) const
 bool BitmapHeader::holdsRows(qint64 fileSize, qint64 start) const
 {
     const qint64 available = fileSize - start;
+    const qint64 row = rowBytes();
     // Divided rather than multiplied: a header can declare 2^31 rows of 2^37 bytes.
-    return available >= 0 && available / rowBytes() >= height_;
+    return available >= 0 && row > 0 && available / row >= height_;
 }

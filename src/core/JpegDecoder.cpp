@@ -51,19 +51,18 @@ void failWithError(j_common_ptr common)
 
 // Whether the warning just given says that the entropy-coded data ran into
 // the end of the image (the file's end marker, or the one put in place of the
-// bytes a cut file lacks) while blocks were still to come, before the last
-// row of blocks. Data that falls short within the last row of blocks loses
-// no more than that row's end, and is decoded as libjpeg decodes it.
-bool endedBeforeLastRow(const jpeg_decompress_struct& info)
+// bytes a cut file lacks) while blocks were still to be decoded. The decoder
+// warns only when it needs bits that are not there: a file that lacks only
+// its end marker, or padding bits after its last block, gives no such warning.
+bool ranIntoEnd(const jpeg_decompress_struct& info)
 {
     const int code = info.err->msg_code;
-    const bool atEnd = (code == JWRN_HIT_MARKER && info.unread_marker == JPEG_EOI) ||
-                       (code == JWRN_MUST_RESYNC && info.err->msg_parm.i[0] == JPEG_EOI);
-    return atEnd && info.input_iMCU_row + 1 < info.total_iMCU_rows;
+    return (code == JWRN_HIT_MARKER && info.unread_marker == JPEG_EOI) ||
+           (code == JWRN_MUST_RESYNC && info.err->msg_parm.i[0] == JPEG_EOI);
 }
 
 // libjpeg's warnings: damaged data it decodes around, unless the data ends
-// before the last row.
+// before the last block.
 void noteMessage(j_common_ptr common, int level)
 {
     if (level >= 0)
@@ -71,7 +70,7 @@ void noteMessage(j_common_ptr common, int level)
     Decoding& decoding = decodingOf(common);
     if (decoding.stopAtWarning)
         stop(decoding, JpegDecoder::Outcome::Warned);
-    if (endedBeforeLastRow(decoding.info))
+    if (ranIntoEnd(decoding.info))
         stop(decoding, JpegDecoder::Outcome::Cut);
 }
 

@@ -29,9 +29,10 @@ public:
     // stops at libjpeg's first warning (damaged data, a missing end marker),
     // so that its caller reads the picture whole instead. A whole reading
     // keeps what libjpeg makes of damaged data, as long as the Huffman-coded
-    // data does not run into the end of the image before the last row of
-    // blocks: a file that lacks only its end marker loads, one cut short or
-    // declaring more rows than its data holds is Cut. (Arithmetic coding may
-    // end its data early by rule; the caller judges those by their markers.)
+    // data does not run into the end of the image while blocks are still to
+    // be decoded: a file that lacks only its end marker loads, one cut short
+    // (in any row of blocks) or declaring more rows than its data holds is
+    // Cut. (Arithmetic coding may end its data early by rule; the caller
+    // judges those by their markers.)
     static Outcome decode(QIODevice& device, int reduction, int scanLimit, QImage& image);
 };

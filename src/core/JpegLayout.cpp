@@ -17,9 +17,15 @@ constexpr int kFirstRestart = 0xD0;
 constexpr int kLastRestart = 0xD7;
 constexpr int kTemporary = 0x01;
 
-// libjpeg's limit on the components of a frame.
-constexpr int kMostComponents = 10;
+// The most components the decoder reads: grey, two, colour, CMYK.
+constexpr int kMostComponents = 4;
 constexpr quint64 kAllCoefficients = ~quint64(0);
+// Hierarchical files start their frames with a DHP segment and expand them by EXP.
+constexpr int kHierarchicalProgression = 0xDE;
+constexpr int kExpandReference = 0xDF;
+// JPEG-LS: its frame header and its parameter segment.
+constexpr int kJpegLsFrame = 0xF7;
+constexpr int kJpegLsParameters = 0xF8;
 
 // The bytes of the device, read ahead a block at a time.
 class DeviceBytes {
@@ -135,6 +141,31 @@ bool isSupportedFrame(int code)
     return code == 0xC0 || code == 0xC1 || code == 0xC2 || code == 0xC9 || code == 0xCA;
 }
 
+// The frame headers of the processes libjpeg does not decode, which a valid
+// file may still use: the lossless ones (SOF3, SOF7, SOF11, SOF15), the
+// differential ones of the hierarchical process (SOF5-7, SOF13-15), and
+// JPEG-LS. SOF4, SOF8 and SOF12 are not frame headers (DHT, JPG, DAC).
+UnsupportedPicture unsupportedFrame(int code)
+{
+    switch (code) {
+    case 0xC3:
+    case 0xCB:
+        return UnsupportedPicture::JpegLossless;
+    case 0xC5:
+    case 0xC6:
+    case 0xC7:
+    case 0xCD:
+    case 0xCE:
+    case 0xCF:
+        return UnsupportedPicture::JpegHierarchical;
+    case kJpegLsFrame:
+    case kJpegLsParameters:
+        return UnsupportedPicture::JpegLs;
+    default:
+        return UnsupportedPicture::None;
+    }
+}
+
 // Segments libjpeg parses itself: Huffman and quantisation tables, the
 // restart interval and arithmetic conditioning.
 bool isTableSegment(int code)
@@ -183,6 +214,13 @@ private:
             return nextMarker(bytes_, false);
         if (isSupportedFrame(code))
             return frame(code);
+        // Before the frame these tell the kind of file; after it, they would
+        // be a second frame, which libjpeg refuses.
+        const UnsupportedPicture kind = code == kHierarchicalProgression || code == kExpandReference
+                                            ? UnsupportedPicture::JpegHierarchical
+                                            : unsupportedFrame(code);
+        if (kind != UnsupportedPicture::None)
+            return layout_.hasFrame ? refuse() : stopUnsupported(kind);
         if (!isTableSegment(code) && !isSkippedSegment(code))
             return refuse();  // a second start of image, another coding process, a reserved marker
         const int length = segmentLength(bytes_);
@@ -199,15 +237,20 @@ private:
         if (layout_.hasFrame || length < 8)
             return refuse();
         const std::vector<int> values = segmentBytes(bytes_, length);
-        if (int(values.size()) != length - 2 || values[5] < 1 || values[5] > kMostComponents ||
-            length != 8 + 3 * values[5]) {
+        if (int(values.size()) != length - 2 || values[5] < 1 || length != 8 + 3 * values[5])
             return refuse();
-        }
+        const int precision = values[0];
         layout_.hasFrame = true;
         layout_.progressive = code == 0xC2 || code == 0xCA;
         layout_.arithmetic = code == 0xC9 || code == 0xCA;
         layout_.size = QSize(values[3] << 8 | values[4], values[1] << 8 | values[2]);
         layout_.components = values[5];
+        // Baseline files are 8 bits a sample; the other processes may be 12.
+        // (libjpeg refuses any other precision as it decodes.)
+        if (precision == 12 && code != 0xC0)
+            return stopUnsupported(UnsupportedPicture::Jpeg12Bit);
+        if (layout_.components > kMostComponents)
+            return stopUnsupported(UnsupportedPicture::JpegComponents);
         for (int i = 0; i < layout_.components; ++i)
             componentIds_.push_back(values[std::size_t(6 + 3 * i)]);
         sent_.assign(std::size_t(layout_.components), 0);
@@ -228,32 +271,48 @@ private:
             done_ = true;
             return -1;
         }
-        noteCoefficients(values);
+        if (!noteCoefficients(values))
+            return refuse();
         return nextMarker(bytes_, true);
     }
 
-    // Marks the coefficients the scan sends to their last bit, for each of its components.
-    void noteCoefficients(const std::vector<int>& values)
+    // Marks the coefficients the scan sends to their last bit, for each of
+    // its components; false when a sequential file sends a component again.
+    bool noteCoefficients(const std::vector<int>& values)
     {
         const int count = values.empty() ? 0 : values[0];
         if (int(values.size()) != 1 + 2 * count + 3)
-            return;
+            return true;
         const int first = values[std::size_t(1 + 2 * count)];
         const int last = values[std::size_t(2 + 2 * count)];
         const int lowBit = values[std::size_t(3 + 2 * count)] & 0x0F;
         quint64 coefficients = kAllCoefficients;
         if (layout_.progressive) {
             if (lowBit != 0 || first > last || last > 63)
-                return;
+                return true;
             const quint64 upToLast = last == 63 ? kAllCoefficients : (quint64(1) << (last + 1)) - 1;
             coefficients = upToLast & ~((quint64(1) << first) - 1);
         }
         for (int i = 0; i < count; ++i) {
             const int id = values[std::size_t(1 + 2 * i)];
-            for (std::size_t c = 0; c < componentIds_.size(); ++c)
-                if (componentIds_[c] == id)
-                    sent_[c] |= coefficients;
+            for (std::size_t c = 0; c < componentIds_.size(); ++c) {
+                if (componentIds_[c] != id)
+                    continue;
+                if (!layout_.progressive && sent_[c] != 0)
+                    return false;
+                sent_[c] |= coefficients;
+            }
         }
+        return true;
+    }
+
+    // Marks the file as of a kind the decoder does not read and ends the
+    // reading; the code of no marker.
+    int stopUnsupported(UnsupportedPicture kind)
+    {
+        layout_.unsupported = kind;
+        done_ = true;
+        return -1;
     }
 
     // Marks the file damaged and ends the reading; the code of no marker.

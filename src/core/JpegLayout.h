@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UnsupportedPicture.h"
+
 #include <QSize>
 
 class QIODevice;
@@ -27,10 +29,17 @@ struct JpegLayout {
     static JpegLayout read(QIODevice& device, Depth depth, int scanLimit = 0);
 
     bool hasFrame = false;  // a frame header was read
-    // A segment libjpeg refuses (a second frame header, a process it does not
-    // decode, an unknown marker, a length too short for the segment), or one
-    // that the end of the file cuts.
+    // A segment libjpeg refuses (a second frame header, an unknown marker, a
+    // length too short for the segment), one that the end of the file cuts, or a
+    // sequential file that sends a component in more than one scan (each
+    // must be sent whole in one: a later scan would overwrite an earlier one,
+    // so a copy cut between them could not be told from a whole file).
     bool damaged = false;
+    // A valid JPEG of a kind the decoder does not read (12 bits a sample,
+    // the lossless and hierarchical processes, JPEG-LS, more than four
+    // components), told by the markers before and in its frame header; the
+    // reading stops at the marker that tells it.
+    UnsupportedPicture unsupported = UnsupportedPicture::None;
     QSize size;
     int components = 0;
     bool progressive = false;

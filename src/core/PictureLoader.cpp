@@ -1,5 +1,6 @@
 #include "core/PictureLoader.h"
 
+#include "core/BitFieldBitmapDecoder.h"
 #include "core/BitmapHeader.h"
 #include "core/FreeImageDecoder.h"
 #include "core/JpegDecoder.h"
@@ -8,6 +9,7 @@
 #include "core/PngChunkFilter.h"
 #include "core/QtBitmapReader.h"
 #include "core/RunLengthBitmap.h"
+#include "core/UnusualInfoHeader.h"
 #include "i18n/Translation.h"
 
 #include <QBuffer>
@@ -89,6 +91,45 @@ QString damaged()
     return translate(QStringLiteral("La imagen está dañada y no se ha podido descodificar."));
 }
 
+// The kind of a valid picture no decoder here reads, as the user knows it;
+// `number` is the components of a JPEG or the bits a pixel of a bitmap.
+QString kindName(UnsupportedPicture kind, int number)
+{
+    switch (kind) {
+    case UnsupportedPicture::Jpeg12Bit:
+        return translate(QStringLiteral("JPEG de 12 bits"));
+    case UnsupportedPicture::JpegLossless:
+        return translate(QStringLiteral("JPEG sin pérdidas"));
+    case UnsupportedPicture::JpegHierarchical:
+        return translate(QStringLiteral("JPEG jerárquico"));
+    case UnsupportedPicture::JpegLs:
+        return QStringLiteral("JPEG-LS");
+    case UnsupportedPicture::JpegComponents:
+        return translate(QStringLiteral("JPEG de %1 componentes")).arg(number);
+    case UnsupportedPicture::BitmapWithJpeg:
+        return translate(QStringLiteral("BMP con una imagen JPEG dentro"));
+    case UnsupportedPicture::BitmapWithPng:
+        return translate(QStringLiteral("BMP con una imagen PNG dentro"));
+    case UnsupportedPicture::BitmapHuffman:
+        return translate(QStringLiteral("BMP de OS/2 con compresión Huffman"));
+    case UnsupportedPicture::BitmapRunLength24:
+        return translate(QStringLiteral("BMP de OS/2 con compresión RLE24"));
+    case UnsupportedPicture::BitmapBitCount:
+        return translate(QStringLiteral("BMP de %1 bits por píxel")).arg(number);
+    case UnsupportedPicture::None:
+        break;
+    }
+    return {};
+}
+
+// A valid picture that is not damaged, only of a kind no decoder here reads.
+QString unsupported(UnsupportedPicture kind, int number)
+{
+    return translate(QStringLiteral("Este tipo de imagen no se admite (%1); guárdela de nuevo como JPEG, BMP o PNG "
+                                    "corriente."))
+        .arg(kindName(kind, number));
+}
+
 QString tooLarge()
 {
     return translate(QStringLiteral("La imagen es demasiado grande para cargarla."));
@@ -122,6 +163,10 @@ QImage freeImageResult(QImage image, FreeImageDecoder::Outcome outcome, QString*
 QImage decodeJpeg(QIODevice& device, QSize shown, QString* errorMessage)
 {
     const JpegLayout layout = JpegLayout::read(device, JpegLayout::Depth::Scans, PictureLoader::kMaxScans);
+    if (layout.unsupported != UnsupportedPicture::None) {
+        setError(errorMessage, unsupported(layout.unsupported, layout.components));
+        return {};
+    }
     if (!layout.hasFrame || layout.damaged) {
         setError(errorMessage, damaged());
         return {};
@@ -173,9 +218,9 @@ QImage decodePng(QIODevice& device, const QByteArray& head, QString* errorMessag
 
 // ---- BMP ----
 
-// FreeImage first, then Qt's reader for what FreeImage turns down (32-bit
-// pictures with V4 and V5 headers and alpha masks, palette pictures with
-// those headers), given only what QtBitmapReader::readableBytes lets through.
+// FreeImage first, then Qt's reader for what FreeImage turns down (palette
+// pictures with V4 and V5 headers, say; bit fields never come here), given
+// only what QtBitmapReader::readableBytes lets through.
 QImage decodeStoredWhole(QIODevice& device, QString* errorMessage)
 {
     FreeImageDecoder::Outcome outcome;
@@ -216,11 +261,46 @@ QImage decodeRawBitmap(QIODevice& device, const BitmapHeader& header, QSize show
     return image;
 }
 
+// A bitmap whose headers are checked and of a form the decoders know,
+// decoded by the one its form needs.
+QImage decodeKnownBitmap(QIODevice& device, const BitmapHeader& header, QSize shown, QString* errorMessage)
+{
+    if (header.bitFields()) {
+        QImage image = BitFieldBitmapDecoder::decode(device, header);
+        if (image.isNull())
+            setError(errorMessage, damaged());
+        return image;
+    }
+    if (header.runLength())
+        return decodeRunLengthBitmap(device, header, errorMessage);
+    return decodeRawBitmap(device, header, shown, errorMessage);
+}
+
+// A bitmap with an info header no decoder knows, read as the same bitmap
+// with the 40-byte Windows header.
+QImage decodeUnusualInfoHeader(QIODevice& device, const BitmapHeader& header, QSize shown, QString* errorMessage)
+{
+    const std::optional<QByteArray> rewritten = UnusualInfoHeader::rewrite(device.readAll(), header);
+    const std::optional<BitmapHeader> standard =
+        rewritten ? BitmapHeader::read(rewritten->left(BitmapHeader::kHeadBytes)) : std::nullopt;
+    if (!standard) {
+        setError(errorMessage, damaged());
+        return {};
+    }
+    QBuffer buffer;
+    openForReading(buffer, *rewritten);
+    return decodeKnownBitmap(buffer, *standard, shown, errorMessage);
+}
+
 QImage decodeBitmap(QIODevice& device, const QByteArray& head, QSize shown, QString* errorMessage)
 {
     const std::optional<BitmapHeader> header = BitmapHeader::read(head);
     if (!header) {
         setError(errorMessage, damaged());
+        return {};
+    }
+    if (header->unsupported() != UnsupportedPicture::None) {
+        setError(errorMessage, unsupported(header->unsupported(), header->bitCount()));
         return {};
     }
     if (!sizeAllowed(header->size(), errorMessage))
@@ -235,9 +315,9 @@ QImage decodeBitmap(QIODevice& device, const QByteArray& head, QSize shown, QStr
         return {};
     }
     ++decodedHere;
-    if (header->runLength())
-        return decodeRunLengthBitmap(device, *header, errorMessage);
-    return decodeRawBitmap(device, *header, shown, errorMessage);
+    if (header->unusualInfoHeader())
+        return decodeUnusualInfoHeader(device, *header, shown, errorMessage);
+    return decodeKnownBitmap(device, *header, shown, errorMessage);
 }
 
 // Recognises, checks and decodes the picture on `device` (a file or a buffer,

@@ -27,9 +27,11 @@ public:
     // Decodes the file into a 32-bit image; a null image and a message when the
     // file is missing, unreadable, not a picture or larger than the bounds above
     // (the message then names the file and its size in pixels). A picture
-    // whose data ends before its last row is damaged; a run-length bitmap may
+    // whose data ends before its last pixel is damaged; a run-length bitmap may
     // end early by its end code (what it leaves out is palette colour 0), and
-    // a JPEG that lacks only its end marker loads.
+    // a JPEG that lacks only its end marker loads. A valid picture of a kind
+    // no decoder here reads (a 12-bit JPEG, a bitmap holding a PNG, ...) is
+    // refused with a message that names its kind as not supported.
     static QImage load(const QString& path, QString* errorMessage = nullptr);
 
     // Decodes a picture held in memory, as load() does.

@@ -3,6 +3,7 @@
 #include "core/BitmapHeader.h"
 #include "core/PictureLoader.h"
 #include "core/RunLengthBitmap.h"
+#include "core/UnusualInfoHeader.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -24,10 +25,22 @@ void prepare(QImageReader& reader)
 std::optional<QByteArray> QtBitmapReader::readableBytes(const QByteArray& file)
 {
     const std::optional<BitmapHeader> header = BitmapHeader::read(file.left(BitmapHeader::kHeadBytes));
-    if (!header || !header->holdsOs2Palette(file.size()))
+    if (!header || header->unsupported() != UnsupportedPicture::None || !PictureLoader::withinBounds(header->size()) ||
+        !header->holdsOs2Palette(file.size())) {
         return std::nullopt;
-    if (header->runLength())
-        return RunLengthBitmap::unpack(file, *header);
+    }
+    // A header Qt does not know is rewritten, and run lengths are unpacked;
+    // what comes out is held to the rules of any stored bitmap, so that the
+    // rows of an unpacked bitmap whose pixels start inside its palette (where
+    // Qt would look for them only after the palette) are not read from memory.
+    if (header->unusualInfoHeader()) {
+        const std::optional<QByteArray> rewritten = UnusualInfoHeader::rewrite(file, *header);
+        return rewritten ? readableBytes(*rewritten) : std::nullopt;
+    }
+    if (header->runLength()) {
+        const std::optional<QByteArray> unpacked = RunLengthBitmap::unpack(file, *header);
+        return unpacked ? readableBytes(*unpacked) : std::nullopt;
+    }
     if (!header->rawRows() || !header->holdsRows(file.size(), header->latestRowsStart()))
         return std::nullopt;
     return file;

@@ -3,12 +3,18 @@
 // size beyond the bounds or a JPEG of too many scans is refused from its
 // markers before anything is decoded, a picture cut short is damaged, a
 // bitmap shows only what its file holds, and what is well formed loads.
+// Beside them, the less common forms of the formats: each valid one shows as
+// viewers show it, each near miss is refused as damaged, and a valid picture
+// of a kind no decoder here reads is refused as unsupported, naming its kind.
+#include "core/BitmapHeader.h"
 #include "core/PictureLoader.h"
 #include "i18n/Translation.h"
 #include "support/FileBytes.h"
 #include "support/HostilePictureFiles.h"
 #include "support/MaskedBitmap.h"
 #include "support/PictureKindFiles.h"
+#include "support/PictureVariantFiles.h"
+#include "support/ScopedLanguage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +35,7 @@ enum class Verdict {
     TooLarge,         // refused from the header, naming the declared size
     Damaged,          // refused as damaged before a pixel is decoded
     DamagedDecoding,  // refused as damaged once the decoding finds the data short
+    Unsupported,      // refused before decoding as a kind no decoder here reads
 };
 
 struct Case {
@@ -39,6 +46,7 @@ struct Case {
     QSize size = {};          // Loads: the whole picture's size; TooLarge: the size declared
     QSize shown = {8, 8};     // the size the reading for showing is asked for
     QSize shownSize = {};     // Loads: the size that reading gives (empty: not checked)
+    QString kind = {};        // Unsupported: the kind the message names, untranslated
 };
 
 QImage decoded(const QByteArray& bytes)
@@ -209,6 +217,12 @@ void expectVerdict(const Case& c, const QTemporaryDir& dir)
                 EXPECT_EQ(r.decodings, 0u) << "refused before decoding";
             }
             break;
+        case Verdict::Unsupported:
+            EXPECT_TRUE(r.picture.isNull());
+            EXPECT_EQ(r.decodings, 0u) << "refused before decoding";
+            EXPECT_TRUE(r.error.contains(translate(c.kind))) << r.error.toStdString();
+            EXPECT_FALSE(r.error.contains(damaged)) << r.error.toStdString();
+            break;
         }
     }
     // The same bytes give the same picture whichever way they come.
@@ -220,6 +234,153 @@ void expectVerdict(const Case& c, const QTemporaryDir& dir)
     }
 }
 
+// ---- The less common forms ----
+
+using namespace picture_variants;
+
+// An opaque picture whose pixels all differ, in every channel.
+QImage variedColours(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 9 % 256, y * 23 % 256, (x * y + 40) % 256));
+    return picture;
+}
+
+Case loads(const char* what, const QByteArray& bytes, const QImage& expected)
+{
+    return {what, bytes, Verdict::Loads, expected, expected.size()};
+}
+
+Case unsupportedKind(const char* what, const QByteArray& bytes, const QString& kind)
+{
+    Case c{what, bytes, Verdict::Unsupported};
+    c.kind = kind;
+    return c;
+}
+
+std::vector<Case> bitFieldCases()
+{
+    std::vector<Case> cases;
+    const QImage opaque = variedColours(35, 21);
+    const QImage withAlpha = alphaPicture(35, 21);
+    const Masks unusual{0xFF000000, 0x00000FF0, 0x00FF0000, 0};
+    cases.push_back(loads("32 bits, masks R 0xFF000000 G 0x00000FF0 B 0x00FF0000, 40-byte header",
+                          bitFieldBitmap(opaque, 40, 32, unusual), opaque));
+    cases.push_back(loads("the same masks in a 108-byte header, rows from the top",
+                          bitFieldBitmap(opaque, 108, 32, unusual, true), opaque));
+    // The fourth byte of each pixel holds levels, but no mask says alpha: the picture is opaque.
+    const Masks usual{0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+    cases.push_back(loads("32 bits, the usual masks, the bits no mask covers not zero",
+                          withField(bitFieldBitmap(withAlpha, 40, 32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}),
+                                    30, BitmapHeader::BitFields),
+                          withAlpha.convertToFormat(QImage::Format_RGB32)));
+    cases.push_back(loads("32 bits, 52-byte header with its masks inside", bitFieldBitmap(opaque, 52, 32, usual), opaque));
+    cases.push_back(loads("32 bits, 56-byte header with an alpha mask",
+                          bitFieldBitmap(withAlpha, 56, 32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}),
+                          withAlpha));
+    cases.push_back(loads("32 bits, 56-byte header without an alpha mask", bitFieldBitmap(opaque, 56, 32, usual),
+                          opaque));
+    // Rows that would start inside the header: where they are is anyone's guess.
+    cases.push_back({"32 bits, the pixel offset inside the header",
+                     withField(bitFieldBitmap(opaque, 124, 32, unusual), 10, 14 + 100), Verdict::DamagedDecoding});
+    cases.push_back(loads("32 bits, alpha bit fields after a 40-byte header",
+                          bitFieldBitmap(withAlpha, 40, 32, {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000}),
+                          withAlpha));
+    // Fields wider and narrower than 8 bits: their full levels are 255, whatever their width.
+    const QImage fullOpaque = fullLevels(11, 5, false);
+    const QImage fullAlpha = fullLevels(11, 5, true);
+    cases.push_back(loads("32 bits of 10-10-10-2 with alpha", bitFieldBitmap(fullAlpha, 124, 32, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}), fullAlpha));
+    cases.push_back(loads("16 bits of 4-4-4-4 with alpha", bitFieldBitmap(fullAlpha, 124, 16, {0x0F00, 0x00F0, 0x000F, 0xF000}), fullAlpha));
+    cases.push_back(loads("16 bits of 1-5-5-5 with alpha", bitFieldBitmap(fullAlpha, 108, 16, {0x7C00, 0x03E0, 0x001F, 0x8000}), fullAlpha));
+    cases.push_back(loads("16 bits of 5-6-5, red and blue swapped", bitFieldBitmap(fullOpaque, 40, 16, {0x001F, 0x07E0, 0xF800, 0}), fullOpaque));
+    return cases;
+}
+
+std::vector<Case> headerCases()
+{
+    std::vector<Case> cases;
+    const QByteArray palette8 = paletteBitmap();
+    const QImage palettePixels = decoded(palette8);
+    cases.push_back(loads("8 bits, OS/2 2.x header of 16 bytes", reheaded(palette8, 16), palettePixels));
+    cases.push_back(loads("8 bits, OS/2 2.x header of 16 bytes, three-byte palette entries", reheaded(palette8, 16, 3),
+                          palettePixels));
+    cases.push_back(loads("8 bits, 56-byte header", reheaded(palette8, 56), palettePixels));
+    const QByteArray plain24 = plainBitmap(QSize(13, 7));
+    cases.push_back(loads("24 bits, 52-byte header", reheaded(plain24, 52), decoded(plain24)));
+    QByteArray runLength = picture_kind_files::bmp(
+        6, 4, 8, picture_kind_files::BmpRle8, [](int x, int y) { return std::vector<int>{x + 6 * y}; },
+        QByteArray(256 * 3, '\x40'));
+    cases.push_back({"run-length bitmap with its rows from the top", withField(runLength, 22, quint32(-4)),
+                     Verdict::Damaged});
+    return cases;
+}
+
+std::vector<Case> unsupportedCases()
+{
+    std::vector<Case> cases;
+    const QByteArray photo = smallJpeg(QSize(48, 32), JpegColour);
+    cases.push_back(unsupportedKind("JPEG of 12 bits a sample", withFrame(photo, 0xC1, 12),
+                                    QStringLiteral("JPEG de 12 bits")));
+    cases.push_back(unsupportedKind("lossless JPEG", withFrame(photo, 0xC3), QStringLiteral("JPEG sin pérdidas")));
+    cases.push_back(unsupportedKind("hierarchical JPEG", withSegmentBeforeFrame(photo, 0xDE),
+                                    QStringLiteral("JPEG jerárquico")));
+    cases.push_back(unsupportedKind("JPEG-LS", withFrame(photo, 0xF7), QStringLiteral("JPEG-LS")));
+    cases.push_back(unsupportedKind("BMP holding a JPEG", bitmapHolding(photo, 4, QSize(48, 32)),
+                                    QStringLiteral("BMP con una imagen JPEG dentro")));
+    const QByteArray png = picture_kind_files::png(8, 4, picture_kind_files::PngRgb, 8, gradient(3));
+    cases.push_back(unsupportedKind("BMP holding a PNG", bitmapHolding(png, 5, QSize(8, 4)),
+                                    QStringLiteral("BMP con una imagen PNG dentro")));
+    for (const int bitCount : {2, 64})
+        cases.push_back(unsupportedKind("BMP of an unread depth", bitmapOfKind(bitCount, 0),
+                                        translate(QStringLiteral("BMP de %1 bits por píxel")).arg(bitCount)));
+    cases.push_back(unsupportedKind("OS/2 Huffman-coded BMP", bitmapOfKind(1, 3, 64),
+                                    QStringLiteral("BMP de OS/2 con compresión Huffman")));
+    cases.push_back(unsupportedKind("OS/2 BMP of 24-bit run lengths", bitmapOfKind(24, 4, 64),
+                                    QStringLiteral("BMP de OS/2 con compresión RLE24")));
+    // Not of any kind: a precision the baseline process does not have, a
+    // Huffman code at a bit count it is not for.
+    cases.push_back({"baseline JPEG of 12 bits a sample", withFrame(photo, 0xC0, 12), Verdict::DamagedDecoding});
+    cases.push_back({"OS/2 BMP of 32 bits, Huffman-coded", bitmapOfKind(32, 3, 64), Verdict::Damaged});
+    return cases;
+}
+
+std::vector<Case> cutJpegCases()
+{
+    std::vector<Case> cases;
+    // Cut within the last (here the only) row of blocks.
+    const QByteArray banner = smallJpeg(QSize(480, 16), JpegColour);
+    cases.push_back({"480 x 16 banner cut in half", banner.left(banner.size() / 2), Verdict::DamagedDecoding});
+    const QByteArray photo = smallJpeg(QSize(480, 270), JpegColour);
+    for (const int missing : {50, 1000})
+        cases.push_back({"480 x 270 photo missing its last bytes", photo.left(photo.size() - missing),
+                         Verdict::DamagedDecoding});
+    for (int missing = 1; missing <= 10; ++missing)
+        cases.push_back({"lacking its end marker and the last bytes of data", withoutEndMarker(photo).chopped(missing),
+                         Verdict::DamagedDecoding});
+    const QByteArray progressive = smallJpeg(QSize(64, 48), JpegProgressive);
+    cases.push_back({"progressive lacking its end marker and a byte of data", withoutEndMarker(progressive).chopped(1),
+                     Verdict::DamagedDecoding});
+    // What a decoder never needs may be missing.
+    const QImage photoPixels = decoded(photo);
+    cases.push_back(loads("lacking its end marker and a last byte that was only padding",
+                          withoutEndMarker(withPaddingByte(photo)).chopped(1), photoPixels));
+    cases.push_back(loads("bytes after the end marker", photo + QByteArray("\0\0trailing bytes\xFF\xD9"), photoPixels));
+    // A sequential file sends each component once; a second scan of one
+    // would overwrite the first, so a copy cut between them would pass for whole.
+    const QByteArray twice = sequentialSendingAComponentTwice(QSize(64, 48));
+    cases.push_back({"sequential, a component sent twice", twice, Verdict::Damaged});
+    cases.push_back({"sequential, a component sent twice, lacking its end marker", withoutEndMarker(twice),
+                     Verdict::Damaged});
+    const QByteArray separate = scanEachComponent(QSize(64, 48));
+    cases.push_back(loads("sequential, a scan for each component, lacking its end marker", withoutEndMarker(separate),
+                          decoded(separate)));
+    cases.push_back({"sequential, a scan for each component, cut before its last", cutBeforeScan(separate, 2),
+                     Verdict::Damaged});
+    return cases;
+}
+
 }  // namespace
 
 TEST(HostilePictures, EachIsRefusedOrLoadsAsItsBytesAllow)
@@ -227,4 +388,22 @@ TEST(HostilePictures, EachIsRefusedOrLoadsAsItsBytesAllow)
     QTemporaryDir dir;
     for (const Case& c : hostileCases())
         expectVerdict(c, dir);
+}
+
+TEST(PictureVariants, EachShowsAsViewersShowItOrIsRefusedForWhatItIs)
+{
+    QTemporaryDir dir;
+    for (const auto& cases : {bitFieldCases(), headerCases(), unsupportedCases(), cutJpegCases()})
+        for (const Case& c : cases)
+            expectVerdict(c, dir);
+}
+
+TEST(PictureVariants, AnUnsupportedKindIsNamedInTheLanguageInForce)
+{
+    const QByteArray twelveBits = withFrame(smallJpeg(QSize(48, 32), JpegColour), 0xC1, 12);
+    ScopedLanguage english(ScopedLanguage::English);
+    QString error;
+    EXPECT_TRUE(PictureLoader::loadFromMemory(twelveBits, &error).isNull());
+    EXPECT_EQ(error, QStringLiteral("This kind of image is not supported (12-bit JPEG); save it again as an ordinary "
+                                    "JPEG, BMP or PNG."));
 }

@@ -52,10 +52,28 @@ QByteArray cmykJpeg(QSize size)
     });
 }
 
-// Runs the job `start` starts and returns its outcome once it reached this
-// thread; none when it did not start or end.
+// The bands of bandedJpeg with a restart marker after every row of blocks:
+// damage to its data stays within the row where it lies.
+QByteArray bandedJpegWithRestarts(QSize size)
+{
+    return picture_kind_files::jpegFromRows(
+        size.width(), size.height(), picture_kind_files::JpegColour, 90,
+        [size](int, JSAMPLE* row) {
+            for (int x = 0; x < size.width(); ++x) {
+                const bool band = x % 37 < 11;
+                const JSAMPLE pixel[3] = {JSAMPLE(band ? x % 256 : 30), JSAMPLE(band ? 200 : 120),
+                                          JSAMPLE(band ? 255 - x % 256 : 60)};
+                std::copy(pixel, pixel + 3, row + std::size_t(x) * 3);
+            }
+        },
+        [](jpeg_compress_struct& info) { info.restart_in_rows = 1; });
+}
+
 // A JPEG whose entropy-coded data is damaged in the middle (zero bytes make
 // no marker), all of it still there: libjpeg warns and decodes what it can.
+// (Without restart markers the damage would throw the decoding out of step,
+// and it would run into the end of the data with blocks still to decode: a
+// picture cut short.)
 QByteArray zeroedInTheMiddle(QByteArray jpeg)
 {
     const qsizetype middle = jpeg.size() / 2;
@@ -64,6 +82,8 @@ QByteArray zeroedInTheMiddle(QByteArray jpeg)
     return jpeg;
 }
 
+// Runs the job `start` starts and returns its outcome once it reached this
+// thread; none when it did not start or end.
 std::optional<UrlBackgroundDownload::Outcome> runJob(const std::function<bool(UrlBackgroundDownload&)>& start)
 {
     UrlBackgroundDownload job;
@@ -88,14 +108,13 @@ TEST(UrlBackgroundDownload, ThePictureReachesTheWindowsThreadAtTheSizeItIsShown)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QSize area(PanelDesigner::kAreaWidth, PanelDesigner::kAreaHeight);
-    const QByteArray large = bandedJpeg(QSize(1600, 900));
     struct Case {
         const char* name;
         QByteArray bytes;
     };
     const Case cases[] = {
         {"reduced.jpg", bandedJpeg(QSize(3200, 1800))},  // read reduced by the loader
-        {"damaged.jpg", zeroedInTheMiddle(large)},        // damaged data, all there: decoded whole
+        {"damaged.jpg", zeroedInTheMiddle(bandedJpegWithRestarts(QSize(1600, 900)))},  // damaged data, all there: decoded whole
         {"small.jpg", bandedJpeg(QSize(320, 180))},      // smaller than the area
         {"cmyk.jpg", cmykJpeg(QSize(1600, 900))},        // CMYK: decoded whole
     };

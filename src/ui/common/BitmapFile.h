@@ -7,9 +7,11 @@
 // Pictures in files named ".bmp", read as the bitmaps their content says,
 // with the format named and no guessing: a read that may guess loads every
 // image plugin Qt has, to ask each whether it knows the format. A file of
-// another format under that name is still read. A missing file gives a null
-// picture or an invalid size, quietly; a bitmap whose rows are not all in it
-// a null picture.
+// another format under that name is still read, by the picture loader and
+// within its rules (JPEG, BMP and PNG; its bounds, scan limit and refusal of
+// cut files). A missing file gives a null picture or an invalid size,
+// quietly; a bitmap whose rows are not all in it (also once unpacked from
+// its run lengths) a null picture.
 class BitmapFile {
 public:
     static QImage read(const QString& path);
