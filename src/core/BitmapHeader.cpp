@@ -13,6 +13,7 @@ constexpr quint32 kWindowsInfoBytes = 40;   // the layout every other info heade
 constexpr quint32 kMaskedInfoBytes = 52;    // 40 bytes and the red, green and blue masks
 constexpr quint32 kAlphaMaskedInfoBytes = 56;  // and the alpha mask
 constexpr quint32 kOs2InfoBytes = 64;       // OS/2 2.x, read with the same layout
+constexpr quint32 kV4InfoBytes = 108;       // BITMAPV4HEADER
 constexpr quint32 kLargestInfoBytes = 124;  // BITMAPV5HEADER
 constexpr qint64 kMasksAt = kFileHeaderBytes + kWindowsInfoBytes;
 
@@ -115,7 +116,7 @@ int BitmapHeader::maskCount() const
         return compression_ == BitFields ? 3 : compression_ == AlphaBitFields ? 4 : 0;
     if (infoSize_ == kMaskedInfoBytes)
         return 3;
-    if (infoSize_ == kAlphaMaskedInfoBytes || infoSize_ == 108 || infoSize_ == kLargestInfoBytes)
+    if (infoSize_ == kAlphaMaskedInfoBytes || infoSize_ == kV4InfoBytes || infoSize_ == kLargestInfoBytes)
         return 4;
     return 0;
 }
@@ -157,14 +158,17 @@ bool BitmapHeader::rawRows() const
 
 bool BitmapHeader::plain24() const
 {
-    return (infoSize_ == 40 || infoSize_ == 108 || infoSize_ == 124) && planes_ == 1 && bitCount_ == 24 &&
-           compression_ == Plain && !topDown_ && pixelOffset_ >= kFileHeaderBytes + infoSize_;
+    const bool windowsHeader =
+        infoSize_ == kWindowsInfoBytes || infoSize_ == kV4InfoBytes || infoSize_ == kLargestInfoBytes;
+    return windowsHeader && planes_ == 1 && bitCount_ == 24 && compression_ == Plain && !topDown_ &&
+           pixelOffset_ >= kFileHeaderBytes + infoSize_;
 }
 
 std::optional<BitmapHeader::Masks> BitmapHeader::bitFields() const
 {
+    // Only Windows headers hold masks: maskCount() is 0 for every OS/2 one.
     if ((bitCount_ != 16 && bitCount_ != 32) || (compression_ != BitFields && compression_ != AlphaBitFields) ||
-        os2Version2() || maskCount() == 0) {
+        maskCount() == 0) {
         return std::nullopt;
     }
     Masks masks = masks_;
