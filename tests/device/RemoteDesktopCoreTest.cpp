@@ -411,6 +411,20 @@ TEST(FrameDecoder, ReadsJpegPngAndBmpAndRefusesTheRest)
     EXPECT_TRUE(FrameDecoder().decode(encoded(picture, "PNG").left(60)).isNull());
 }
 
+// A frame lost on the way is not shown with its last blocks grey: a JPEG whose
+// data ends before its last block is refused, one lacking only its end marker
+// is shown whole.
+TEST(FrameDecoder, RefusesAJpegFrameCutInItsLastRowOfBlocks)
+{
+    const QByteArray jpeg = encoded(testPicture(480, 272), "JPEG");
+    ASSERT_TRUE(jpeg.endsWith("\xFF\xD9"));
+    const QByteArray withoutEndMarker = jpeg.chopped(2);
+    EXPECT_EQ(FrameDecoder().decode(withoutEndMarker).size(), QSize(480, 272));
+    QString error;
+    EXPECT_TRUE(FrameDecoder().decode(withoutEndMarker.chopped(8), &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(FrameDecoder, RefusesDeclaredDimensionsAboveItsBoundBeforeDecoding)
 {
     QString error;
